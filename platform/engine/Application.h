@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tarnvale::engine {
+
+struct ApplicationOptions {
+    std::filesystem::path dataDir;
+    bool android = false;
+    std::string systemLanguage = "English";
+    std::string version = "1.0.0";
+    int versionCode = 1;
+    std::string packageName = "com.morrowick.tarnvale";
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    float dpi = 440;
+    bool internetReachable = true;
+};
+
+// What the game knows of the device it runs on. Configured by the runtime;
+// safe to read from any thread.
+class Application {
+public:
+    static void Configure(const ApplicationOptions& options);
+
+    // The configured data folder; when none: $TARNVALE_DATA_DIR, else
+    // $XDG_DATA_HOME/tarnvale, else ~/.local/share/tarnvale. Created on demand.
+    static std::filesystem::path PersistentDataPath();
+
+    static bool IsAndroid();
+    static std::string SystemLanguage();
+    static std::string Version();
+    static int VersionCode();
+    static std::string PackageName();
+
+    // 32 hex characters, generated once per data folder and kept in the file
+    // "device_id" there, so it stays the same across runs.
+    static std::string DeviceUniqueIdentifier();
+
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static float Dpi();
+    static bool InternetReachable();
+
+    static void SetDpi(float dpi);
+    static void SetScreenSize(int width, int height);
+    static void SetInternetReachable(bool reachable);
+};
+
+}  // namespace tarnvale::engine

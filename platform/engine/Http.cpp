@@ -1,0 +1,344 @@
+#include "platform/engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace tarnvale::engine {
+
+namespace {
+
+constexpr long kMaxRedirects = 8;
+constexpr int kPollMilliseconds = 200;
+const float kAlmostOne = std::nextafter(1.0f, 0.0f);
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool HasWebScheme(const std::string& url) {
+    std::string head = url.substr(0, 8);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return head.starts_with("http://") || head.starts_with("https://");
+}
+
+// "HTTP/1.1 404 Not Found" -> "404 Not Found".
+std::string StatusText(const std::string& statusLine, long status) {
+    std::string text;
+    if (const auto space = statusLine.find(' '); space != std::string::npos) {
+        text = statusLine.substr(space + 1);
+    }
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    if (text.find(' ') == std::string::npos) {
+        return "HTTP error " + std::to_string(status);
+    }
+    return text;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+    struct Job {
+        std::shared_ptr<HttpRequest> request;
+        Callback done;
+        HttpResponse response;
+        CURL* easy = nullptr;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        std::string statusLine;
+        long connectTimeoutMs = 0;
+        long timeoutMs = 0;
+    };
+
+    std::mutex mutex;
+    std::deque<std::unique_ptr<Job>> queued;      // guarded by mutex
+    std::vector<std::unique_ptr<Job>> finished;   // guarded by mutex
+    std::size_t outstanding = 0;                  // guarded by mutex
+    bool stopping = false;                        // guarded by mutex
+
+    std::atomic<long> connectTimeoutMs{10'000};
+    std::atomic<long> timeoutMs{60'000};
+
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Job>> running;    // worker thread only
+    std::thread worker;
+
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* job = static_cast<Job*>(user);
+        job->response.body.append(data, size * count);
+        return size * count;
+    }
+
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* job = static_cast<Job*>(user);
+        const std::string_view line(data, size * count);
+        // After a redirect the last status line is the one that counts.
+        if (line.starts_with("HTTP/")) {
+            job->statusLine = std::string(line);
+        }
+        return size * count;
+    }
+
+    static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
+        auto* job = static_cast<Job*>(user);
+        if (downloadTotal > 0) {
+            const float fraction = static_cast<float>(static_cast<double>(downloaded) / static_cast<double>(downloadTotal));
+            // 1 is kept for a finished transfer, once its result is queued.
+            job->request->progress_.store(std::clamp(fraction, 0.0f, kAlmostOne), std::memory_order_relaxed);
+        }
+        return 0;
+    }
+
+    void Finish(std::unique_ptr<Job> job, const std::string& error) {
+        job->response.error = error;
+        // Under the lock, so a Pump that follows a Progress() of 1 delivers it.
+        std::lock_guard lock(mutex);
+        job->request->progress_.store(1.0f, std::memory_order_relaxed);
+        finished.push_back(std::move(job));
+    }
+
+    bool Start(Job& job) {
+        CURL* easy = curl_easy_init();
+        if (easy == nullptr) {
+            return false;
+        }
+        job.easy = easy;
+        curl_easy_setopt(easy, CURLOPT_URL, job.request->Url().c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, job.timeoutMs);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &job);
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            curl_easy_cleanup(easy);
+            job.easy = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    void Complete(CURL* easy, CURLcode code) {
+        auto it = std::find_if(running.begin(), running.end(),
+                               [easy](const std::unique_ptr<Job>& job) { return job->easy == easy; });
+        if (it == running.end()) {
+            return;
+        }
+        std::unique_ptr<Job> job = std::move(*it);
+        running.erase(it);
+        curl_multi_remove_handle(multi, easy);
+
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        job->response.status = status;
+        std::string error;
+        if (code != CURLE_OK) {
+            error = job->errorBuffer[0] != '\0' ? std::string(job->errorBuffer) : curl_easy_strerror(code);
+            if (error.empty()) {
+                error = "HTTP request failed";
+            }
+        } else if (status >= 400) {
+            // A failed status counts as an error, as the game's callers expect.
+            error = StatusText(job->statusLine, status);
+        }
+        curl_easy_cleanup(easy);
+        job->easy = nullptr;
+        Finish(std::move(job), error);
+    }
+
+    void Run() {
+        for (;;) {
+            std::vector<std::unique_ptr<Job>> starting;
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) {
+                    break;
+                }
+                while (!queued.empty() && running.size() + starting.size() < kMaxRunning) {
+                    starting.push_back(std::move(queued.front()));
+                    queued.pop_front();
+                }
+            }
+            for (auto& job : starting) {
+                if (Start(*job)) {
+                    running.push_back(std::move(job));
+                } else {
+                    Finish(std::move(job), "cannot start the HTTP request");
+                }
+            }
+
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE) {
+                    Complete(message->easy_handle, message->data.result);
+                }
+            }
+            // A finished transfer frees a slot: start the next queued one at once.
+            bool startMore = false;
+            {
+                std::lock_guard lock(mutex);
+                startMore = !queued.empty() && running.size() < kMaxRunning;
+            }
+            if (!startMore) {
+                curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            }
+        }
+
+        // Shutting down: drop every transfer without a word to its caller.
+        for (auto& job : running) {
+            curl_multi_remove_handle(multi, job->easy);
+            curl_easy_cleanup(job->easy);
+        }
+        running.clear();
+    }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+    GlobalInit();
+    impl_->multi = curl_multi_init();
+    if (impl_->multi == nullptr) {
+        Log::Error("Http: cannot create the transfer handle; every request will fail");
+        return;
+    }
+    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    if (impl_->multi != nullptr) {
+        curl_multi_wakeup(impl_->multi);
+    }
+    if (impl_->worker.joinable()) {
+        impl_->worker.join();
+    }
+    if (impl_->multi != nullptr) {
+        curl_multi_cleanup(impl_->multi);
+    }
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, Callback done) {
+    auto request = std::make_shared<HttpRequest>(std::move(url));
+    auto job = std::make_unique<Impl::Job>();
+    job->request = request;
+    job->done = std::move(done);
+    job->connectTimeoutMs = impl_->connectTimeoutMs.load();
+    job->timeoutMs = impl_->timeoutMs.load();
+
+    std::string refusal;
+    if (!HasWebScheme(request->Url())) {
+        refusal = "unsupported URL (http and https only)";
+    } else if (impl_->multi == nullptr) {
+        refusal = "HTTP is unavailable";
+    }
+
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (refusal.empty() && impl_->outstanding >= kMaxOutstanding) {
+            refusal = "too many HTTP requests at once";
+        }
+        ++impl_->outstanding;
+        if (refusal.empty()) {
+            impl_->queued.push_back(std::move(job));
+        } else {
+            // Still answered through Pump, never from inside Get.
+            job->response.error = refusal;
+            job->request->progress_.store(1.0f, std::memory_order_relaxed);
+            impl_->finished.push_back(std::move(job));
+        }
+    }
+    if (refusal.empty()) {
+        curl_multi_wakeup(impl_->multi);
+    } else {
+        Log::Warning("Http: GET refused: " + refusal);
+    }
+    return request;
+}
+
+void HttpClient::Pump() {
+    std::vector<std::unique_ptr<Impl::Job>> ready;
+    {
+        std::lock_guard lock(impl_->mutex);
+        ready.swap(impl_->finished);
+        impl_->outstanding -= ready.size();
+    }
+    for (auto& job : ready) {
+        job->request->done_.store(true, std::memory_order_release);
+        if (job->done) {
+            job->done(job->response);
+        }
+    }
+}
+
+void HttpClient::SetConnectTimeout(std::chrono::milliseconds timeout) {
+    impl_->connectTimeoutMs.store(static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1)));
+}
+
+void HttpClient::SetTimeout(std::chrono::milliseconds timeout) {
+    impl_->timeoutMs.store(static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1)));
+}
+
+std::chrono::milliseconds HttpClient::ConnectTimeout() const {
+    return std::chrono::milliseconds(impl_->connectTimeoutMs.load());
+}
+
+std::chrono::milliseconds HttpClient::Timeout() const { return std::chrono::milliseconds(impl_->timeoutMs.load()); }
+
+std::size_t HttpClient::Outstanding() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->outstanding;
+}
+
+namespace {
+
+HttpClient*& CurrentClient() {
+    static HttpClient* client = nullptr;
+    return client;
+}
+
+}  // namespace
+
+void Http::SetCurrent(HttpClient* client) { CurrentClient() = client; }
+
+HttpClient* Http::Current() { return CurrentClient(); }
+
+std::shared_ptr<HttpRequest> Http::Get(std::string url, HttpClient::Callback done) {
+    if (HttpClient* client = CurrentClient()) {
+        return client->Get(std::move(url), std::move(done));
+    }
+    Log::Error("Http: no HTTP client installed; GET dropped");
+    auto request = std::make_shared<HttpRequest>(std::move(url));
+    request->progress_.store(1.0f, std::memory_order_relaxed);
+    request->done_.store(true, std::memory_order_release);
+    return request;
+}
+
+}  // namespace tarnvale::engine

@@ -1,0 +1,166 @@
+#include "platform/engine/Files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Log.h"
+
+namespace tarnvale::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("tarnvale-files-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Log::SetSink(&log_);
+    }
+    void TearDown() override {
+        Files::SetBeforeRenameHookForTests(nullptr);
+        Log::SetSink(nullptr);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    int EntriesInDir() const {
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) {
+            ++count;
+        }
+        return count;
+    }
+
+    fs::path dir_;
+    CaptureLogSink log_;
+};
+
+TEST_F(FilesTest, WriteAtomicRoundTripsTextAndBytes) {
+    const fs::path file = dir_ / "profile.dat";
+    const std::string bytes("a\0b\r\nc\xff", 7);
+    ASSERT_TRUE(Files::WriteAtomic(file, bytes));
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_EQ(Files::ReadAllText(file), bytes);
+    const auto read = Files::ReadAllBytes(file);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
+
+    const std::vector<std::uint8_t> replacement{1, 2, 3};
+    ASSERT_TRUE(Files::WriteAtomic(file, std::span<const std::uint8_t>(replacement)));
+    EXPECT_EQ(Files::ReadAllBytes(file), replacement);
+    // The temporary file is gone after the rename.
+    EXPECT_EQ(EntriesInDir(), 1);
+}
+
+TEST_F(FilesTest, WriteAtomicCreatesMissingFolders) {
+    const fs::path file = dir_ / "cache" / "tables" / "units.csv";
+    ASSERT_TRUE(Files::WriteAtomic(file, "id;name\n"));
+    EXPECT_EQ(Files::ReadAllText(file), "id;name\n");
+}
+
+TEST_F(FilesTest, CrashBeforeRenameKeepsThePreviousFile) {
+    const fs::path file = dir_ / "profile.dat";
+    ASSERT_TRUE(Files::WriteAtomic(file, "old contents"));
+
+    fs::path seenTemp;
+    Files::SetBeforeRenameHookForTests([&](const fs::path& temp, const fs::path& target) {
+        seenTemp = temp;
+        // The new bytes are complete on disk before the rename would happen.
+        std::ifstream in(temp, std::ios::binary);
+        std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written, "new contents");
+        EXPECT_EQ(target, file);
+        return false;
+    });
+    EXPECT_FALSE(Files::WriteAtomic(file, "new contents"));
+    Files::SetBeforeRenameHookForTests(nullptr);
+
+    EXPECT_EQ(Files::ReadAllText(file), "old contents");
+    EXPECT_EQ(seenTemp.parent_path(), file.parent_path());
+    EXPECT_TRUE(fs::exists(seenTemp));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+
+    // The next write goes through despite the leftover.
+    ASSERT_TRUE(Files::WriteAtomic(file, "newer contents"));
+    EXPECT_EQ(Files::ReadAllText(file), "newer contents");
+}
+
+TEST_F(FilesTest, FailedRenameKeepsTheTargetAndReportsFailure) {
+    // A folder in the target's place cannot be replaced by a file.
+    const fs::path target = dir_ / "occupied";
+    fs::create_directories(target / "inside");
+    EXPECT_FALSE(Files::WriteAtomic(target, "bytes"));
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(EntriesInDir(), 1);
+    EXPECT_TRUE(log_.Contains("cannot replace"));
+}
+
+TEST_F(FilesTest, MissingFilesReadAsNothing) {
+    EXPECT_FALSE(Files::Exists(dir_ / "none"));
+    EXPECT_FALSE(Files::ReadAllText(dir_ / "none").has_value());
+    EXPECT_FALSE(Files::ReadAllBytes(dir_ / "none").has_value());
+    EXPECT_FALSE(Files::ReadFirstLine(dir_ / "none").has_value());
+    // A folder is not a file.
+    EXPECT_FALSE(Files::Exists(dir_));
+    EXPECT_FALSE(Files::ReadAllText(dir_).has_value());
+}
+
+TEST_F(FilesTest, ReadFirstLineDropsTheLineEnding) {
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "crlf", "lastFileName\r\nsecond\r\n"));
+    EXPECT_EQ(Files::ReadFirstLine(dir_ / "crlf"), "lastFileName");
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "single", "only"));
+    EXPECT_EQ(Files::ReadFirstLine(dir_ / "single"), "only");
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "empty", ""));
+    EXPECT_EQ(Files::ReadFirstLine(dir_ / "empty"), "");
+}
+
+TEST_F(FilesTest, DeleteAndCreateDirectories) {
+    const fs::path file = dir_ / "old.txt";
+    ASSERT_TRUE(Files::WriteAtomic(file, "x"));
+    EXPECT_TRUE(Files::Delete(file));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_TRUE(Files::Delete(file));  // already gone is fine
+
+    EXPECT_TRUE(Files::CreateDirectories(dir_ / "a" / "b"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
+    EXPECT_TRUE(Files::CreateDirectories(dir_ / "a" / "b"));
+    EXPECT_FALSE(Files::Delete(dir_ / "a"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
+
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "plain", "x"));
+    EXPECT_FALSE(Files::CreateDirectories(dir_ / "plain" / "sub"));
+}
+
+struct NameCase {
+    const char* name;
+    bool plain;
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.name)); }
+};
+
+class PlainFileNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PlainFileNameTest, Matches) { EXPECT_EQ(Files::IsPlainFileName(GetParam().name), GetParam().plain); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlainFileNameTest,
+    ::testing::Values(NameCase{"profile_1234.dat", true}, NameCase{"A-b.C_9", true}, NameCase{".hidden", true},
+                      NameCase{"", false}, NameCase{"..", false}, NameCase{"a..b", false},
+                      NameCase{"../profile", false}, NameCase{"dir/file", false}, NameCase{"dir\\file", false},
+                      NameCase{"with space", false}, NameCase{"caf\xc3\xa9", false}, NameCase{"semi;colon", false},
+                      NameCase{"x\n", false}));
+
+TEST(PlainFileNameLengthTest, AtMost128Characters) {
+    EXPECT_TRUE(Files::IsPlainFileName(std::string(128, 'a')));
+    EXPECT_FALSE(Files::IsPlainFileName(std::string(129, 'a')));
+    EXPECT_FALSE(Files::IsPlainFileName(std::string_view("a\0b", 3)));
+}
+
+}  // namespace
+}  // namespace tarnvale::engine

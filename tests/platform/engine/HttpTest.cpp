@@ -1,0 +1,465 @@
+#include "platform/engine/Http.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "platform/engine/Log.h"
+#include "tests/support/LoopbackHttpServer.h"
+
+namespace tarnvale::engine {
+namespace {
+
+using namespace std::chrono_literals;
+using tarnvale::testing::LoopbackHttpServer;
+
+constexpr auto kWaitLimit = 10s;
+
+// Pumps like the frame loop does until the condition holds or time runs out.
+template <typename Condition>
+bool PumpUntil(HttpClient& client, Condition condition, std::chrono::milliseconds limit = kWaitLimit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        client.Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition, std::chrono::milliseconds limit = kWaitLimit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// A port bound on 127.0.0.1 that never listens, so connecting is refused.
+class RefusingPort {
+public:
+    RefusingPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~RefusingPort() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    std::uint16_t Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+#ifdef TARNVALE_OPENSSL_PATH
+constexpr const char* kOpenssl = TARNVALE_OPENSSL_PATH;
+#else
+constexpr const char* kOpenssl = "openssl";
+#endif
+
+// `openssl s_server` with a fresh self-signed certificate on 127.0.0.1, a
+// peer whose certificate no trust store vouches for.
+class SelfSignedTlsServer {
+public:
+    SelfSignedTlsServer() {
+        dir_ = std::filesystem::temp_directory_path() / ("tarnvale-tls-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        if (*kOpenssl == '\0') {
+            return;
+        }
+        const std::string make = "'" + std::string(kOpenssl) + "' req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout '" +
+                                 (dir_ / "key.pem").string() + "' -out '" + (dir_ / "cert.pem").string() +
+                                 "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) {
+            return;
+        }
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const std::string cert = (dir_ / "cert.pem").string();
+        const std::string key = (dir_ / "key.pem").string();
+        const char* argv[] = {"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert.c_str(),
+                              "-key", key.c_str(), "-www", "-naccept", "1", nullptr};
+        if (posix_spawnp(&pid_, kOpenssl, &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        // Its first lines say where it listens: "ACCEPT 127.0.0.1:43781".
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (pid_ > 0 && port_ == 0 && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{out[0], POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) {
+                continue;
+            }
+            char buffer[256];
+            const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+            if (const auto at = text.find("ACCEPT 127.0.0.1:"); at != std::string::npos &&
+                                                               text.find('\n', at) != std::string::npos) {
+                port_ = static_cast<std::uint16_t>(std::atoi(text.c_str() + at + 17));
+            }
+        }
+        ::close(out[0]);
+    }
+    ~SelfSignedTlsServer() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::uint16_t Port() const { return port_; }
+
+private:
+    std::filesystem::path dir_;
+    pid_t pid_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetSink(&log_);
+        ASSERT_TRUE(server_.IsListening());
+    }
+    void TearDown() override {
+        Http::SetCurrent(nullptr);
+        Log::SetSink(nullptr);
+    }
+
+    CaptureLogSink log_;
+    LoopbackHttpServer server_;
+};
+
+TEST_F(HttpTest, ResultArrivesOnTheMainThreadInALaterPump) {
+    server_.Handle("/hosts.csv", {.status = 200, .body = "version;address\n1.0.4;http://host:1\n"});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    std::thread::id callbackThread;
+    bool insideGet = true;
+    auto request = client.Get(server_.Url("/hosts.csv?time=1&filename=x"), [&](const HttpResponse& response) {
+        EXPECT_FALSE(insideGet);
+        callbackThread = std::this_thread::get_id();
+        result = response;
+    });
+    insideGet = false;
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(result.has_value());
+    EXPECT_FALSE(request->IsDone());
+
+    // Finished on the worker, but nothing is delivered until a Pump.
+    ASSERT_TRUE(WaitUntil([&] { return server_.FinishedConnections() == 1 && request->Progress() == 1.0f; }));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_FALSE(request->IsDone());
+
+    client.Pump();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(callbackThread, std::this_thread::get_id());
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, "version;address\n1.0.4;http://host:1\n");
+    EXPECT_EQ(result->error, "");
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Progress(), 1.0f);
+    EXPECT_EQ(server_.RequestCount("/hosts.csv"), 1);
+    EXPECT_EQ(client.Outstanding(), 0u);
+
+    // Delivered once only.
+    result.reset();
+    client.Pump();
+    EXPECT_FALSE(result.has_value());
+}
+
+struct StatusCase {
+    int status;
+    const char* body;
+    bool ok;
+    friend void PrintTo(const StatusCase& c, std::ostream* os) { *os << "status " << c.status; }
+};
+
+class HttpStatusTest : public HttpTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(HttpStatusTest, FailedStatusIsAnError) {
+    const auto& param = GetParam();
+    server_.Handle("/file", {.status = param.status, .body = param.body});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/file"), [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, param.status);
+    EXPECT_EQ(result->body, param.body);
+    EXPECT_EQ(result->error.empty(), param.ok) << result->error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest,
+                         ::testing::Values(StatusCase{200, "ok", true}, StatusCase{204, "", true},
+                                           StatusCase{404, "missing", false}, StatusCase{500, "boom", false},
+                                           StatusCase{503, "", false}));
+
+TEST_F(HttpTest, NotFoundCarriesTheStatusText) {
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/nowhere"), [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, 404);
+    EXPECT_EQ(result->error, "404 Not Found");
+}
+
+TEST_F(HttpTest, RefusedPortGivesAnErrorText) {
+    RefusingPort refusing;
+    ASSERT_NE(refusing.Port(), 0);
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    auto request = client.Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/ping",
+                              [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_FALSE(result->error.empty());
+    EXPECT_EQ(result->status, 0);
+    EXPECT_TRUE(result->body.empty());
+    EXPECT_TRUE(request->IsDone());
+}
+
+TEST_F(HttpTest, UntrustedCertificateIsRefused) {
+    SelfSignedTlsServer tls;
+    if (tls.Port() == 0) {
+        GTEST_SKIP() << "the openssl command line is not available";
+    }
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get("https://127.0.0.1:" + std::to_string(tls.Port()) + "/",
+               [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_FALSE(result->error.empty());
+    EXPECT_NE(result->error.find("certificate"), std::string::npos) << result->error;
+    EXPECT_TRUE(result->body.empty());
+}
+
+TEST_F(HttpTest, RefusedUrlIsAnsweredInTheNextPumpNotInsideGet) {
+    HttpClient client;
+    int calls = 0;
+    std::string error;
+    auto request = client.Get("file:///etc/passwd", [&](const HttpResponse& response) {
+        ++calls;
+        error = response.error;
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(request->IsDone());
+    client.Pump();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(request->IsDone());
+}
+
+TEST_F(HttpTest, GetFromACallbackIsDeliveredInALaterPump) {
+    server_.Handle("/a", {.body = "A"});
+    HttpClient client;
+    std::vector<std::string> order;
+    client.Get(server_.Url("/a"), [&](const HttpResponse& response) {
+        order.push_back(response.body);
+        // Refused at once, so it is ready immediately: still not in this Pump.
+        client.Get("gopher://x", [&](const HttpResponse&) { order.push_back("nested"); });
+    });
+    ASSERT_TRUE(PumpUntil(client, [&] { return !order.empty(); }));
+    ASSERT_EQ(order, std::vector<std::string>{"A"});
+    client.Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "nested"}));
+}
+
+TEST_F(HttpTest, SlowResponseDoesNotBlockTheLoop) {
+    server_.Handle("/slow", {.body = "late body", .holdAfterBytes = 0});
+    HttpClient client;
+    bool delivered = false;
+    auto request = client.Get(server_.Url("/slow"), [&](const HttpResponse&) { delivered = true; });
+    ASSERT_TRUE(WaitUntil([&] { return server_.RequestCount("/slow") == 1; }));
+
+    // The loop keeps turning while the server holds the body back.
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (; frames < 200; ++frames) {
+        client.Pump();
+    }
+    EXPECT_EQ(frames, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_FALSE(delivered);
+    EXPECT_FALSE(request->IsDone());
+
+    std::optional<HttpResponse> result;
+    server_.Handle("/fast", {.body = "fast"});
+    client.Get(server_.Url("/fast"), [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->body, "fast");
+    EXPECT_FALSE(delivered);  // the slow one did not hold the fast one up
+
+    server_.ReleaseHeld();
+    ASSERT_TRUE(PumpUntil(client, [&] { return delivered; }));
+    EXPECT_TRUE(request->IsDone());
+}
+
+TEST_F(HttpTest, ProgressMovesWhileTheBodyArrives) {
+    std::string body(1 << 20, 'x');
+    for (std::size_t i = 0; i < body.size(); i += 4096) {
+        body[i] = static_cast<char>('a' + (i / 4096) % 26);
+    }
+    server_.Handle("/big", {.body = body, .holdAfterBytes = body.size() / 2});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    auto request = client.Get(server_.Url("/big"), [&](const HttpResponse& response) { result = response; });
+    EXPECT_EQ(request->Progress(), 0.0f);
+
+    ASSERT_TRUE(PumpUntil(client, [&] { return request->Progress() >= 0.5f; }));
+    EXPECT_LT(request->Progress(), 1.0f);
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_FALSE(result.has_value());
+
+    server_.ReleaseHeld();
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(request->Progress(), 1.0f);
+    EXPECT_EQ(result->error, "");
+    EXPECT_EQ(result->body, body);
+}
+
+TEST_F(HttpTest, WholeTransferTimeOutIsAnError) {
+    server_.Handle("/stuck", {.body = "never", .holdAfterBytes = 0});
+    HttpClient client;
+    client.SetTimeout(300ms);
+    EXPECT_EQ(client.Timeout(), 300ms);
+    client.SetConnectTimeout(2s);
+    EXPECT_EQ(client.ConnectTimeout(), 2s);
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/stuck"), [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_FALSE(result->error.empty());
+    EXPECT_NE(result->error.find("imed out"), std::string::npos) << result->error;
+}
+
+TEST_F(HttpTest, DestroyingTheClientMidTransferNeitherHangsNorCallsBack) {
+    server_.Handle("/held", {.body = std::string(4096, 'h'), .holdAfterBytes = 100});
+    bool called = false;
+    auto client = std::make_unique<HttpClient>();
+    auto request = client->Get(server_.Url("/held"), [&](const HttpResponse&) { called = true; });
+    ASSERT_TRUE(WaitUntil([&] { return request->Progress() > 0.0f; }));
+    client->Pump();
+    // Queued ones are dropped as well.
+    for (int i = 0; i < 20; ++i) {
+        client->Get(server_.Url("/held"), [&](const HttpResponse&) { called = true; });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(request->IsDone());
+    // The server sees the connection go away rather than waiting for a release.
+    EXPECT_TRUE(WaitUntil([&] { return server_.SawClientDisconnect(); }));
+}
+
+TEST_F(HttpTest, ManyRequestsAtOnceAllArrive) {
+    constexpr int kRequests = 30;  // more than run at once
+    for (int i = 0; i < kRequests; ++i) {
+        server_.Handle("/r" + std::to_string(i), {.body = "body " + std::to_string(i)});
+    }
+    HttpClient client;
+    std::vector<std::string> bodies(kRequests);
+    int done = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        client.Get(server_.Url("/r" + std::to_string(i)), [&, i](const HttpResponse& response) {
+            EXPECT_EQ(response.error, "");
+            bodies[static_cast<std::size_t>(i)] = response.body;
+            ++done;
+        });
+    }
+    EXPECT_EQ(client.Outstanding(), static_cast<std::size_t>(kRequests));
+    ASSERT_TRUE(PumpUntil(client, [&] { return done == kRequests; }));
+    for (int i = 0; i < kRequests; ++i) {
+        EXPECT_EQ(bodies[static_cast<std::size_t>(i)], "body " + std::to_string(i));
+    }
+    EXPECT_EQ(client.Outstanding(), 0u);
+}
+
+TEST_F(HttpTest, RequestsBeyondTheBoundAreRefused) {
+    RefusingPort refusing;
+    const std::string url = "http://127.0.0.1:" + std::to_string(refusing.Port()) + "/";
+    HttpClient client;
+    std::size_t delivered = 0;
+    std::size_t refusedForLoad = 0;
+    const auto count = [&](const HttpResponse& response) {
+        ++delivered;
+        EXPECT_FALSE(response.error.empty());
+        if (response.error.find("too many") != std::string::npos) {
+            ++refusedForLoad;
+        }
+    };
+    for (std::size_t i = 0; i < HttpClient::kMaxOutstanding + 3; ++i) {
+        client.Get(url, count);
+    }
+    EXPECT_EQ(delivered, 0u);
+    ASSERT_TRUE(PumpUntil(client, [&] { return delivered == HttpClient::kMaxOutstanding + 3; }));
+    EXPECT_EQ(refusedForLoad, 3u);
+    EXPECT_EQ(client.Outstanding(), 0u);
+
+    // Room again once the results are delivered.
+    std::optional<HttpResponse> result;
+    client.Get(url, [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->error.find("too many"), std::string::npos);
+}
+
+TEST_F(HttpTest, FacadeUsesTheCurrentClient) {
+    server_.Handle("/ping", {.body = "pong"});
+    auto dropped = Http::Get(server_.Url("/ping"), [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
+    EXPECT_TRUE(dropped->IsDone());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+
+    HttpClient client;
+    Http::SetCurrent(&client);
+    EXPECT_EQ(Http::Current(), &client);
+    std::optional<HttpResponse> result;
+    Http::Get(server_.Url("/ping"), [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->body, "pong");
+    Http::SetCurrent(nullptr);
+    EXPECT_EQ(server_.RequestCount("/ping"), 1);
+}
+
+}  // namespace
+}  // namespace tarnvale::engine
