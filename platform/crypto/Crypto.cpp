@@ -1,0 +1,215 @@
+#include "platform/crypto/Crypto.h"
+
+#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
+#include <cryptopp/base64.h>
+#include <cryptopp/des.h>
+#include <cryptopp/filters.h>
+#include <cryptopp/md5.h>
+#include <cryptopp/modes.h>
+
+namespace tarnvale::platform {
+
+namespace {
+
+template <class Fn>
+bool Guarded(Fn&& fn) {
+    // Crypto++ reports bad keys and bad padding by exception; keep them here.
+    try {
+        fn();
+        return true;
+    } catch (const CryptoPP::Exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<Crypto::Bytes> Crypto::DesCbcEncrypt(std::span<const std::uint8_t> key,
+                                                   std::span<const std::uint8_t> iv,
+                                                   std::span<const std::uint8_t> plain) {
+    if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != CryptoPP::DES::BLOCKSIZE) {
+        return std::nullopt;
+    }
+    std::string out;
+    const bool ok = Guarded([&] {
+        CryptoPP::CBC_Mode<CryptoPP::DES>::Encryption enc(key.data(), key.size(), iv.data());
+        CryptoPP::StringSource source(plain.data(), plain.size(), true,
+                                      new CryptoPP::StreamTransformationFilter(
+                                          enc, new CryptoPP::StringSink(out),
+                                          CryptoPP::StreamTransformationFilter::PKCS_PADDING));
+    });
+    if (!ok) return std::nullopt;
+    return Bytes(out.begin(), out.end());
+}
+
+std::optional<Crypto::Bytes> Crypto::DesCbcDecrypt(std::span<const std::uint8_t> key,
+                                                   std::span<const std::uint8_t> iv,
+                                                   std::span<const std::uint8_t> cipher) {
+    if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != CryptoPP::DES::BLOCKSIZE ||
+        cipher.empty() || cipher.size() % CryptoPP::DES::BLOCKSIZE != 0) {
+        return std::nullopt;
+    }
+    std::string out;
+    const bool ok = Guarded([&] {
+        CryptoPP::CBC_Mode<CryptoPP::DES>::Decryption dec(key.data(), key.size(), iv.data());
+        CryptoPP::StringSource source(cipher.data(), cipher.size(), true,
+                                      new CryptoPP::StreamTransformationFilter(
+                                          dec, new CryptoPP::StringSink(out),
+                                          CryptoPP::StreamTransformationFilter::PKCS_PADDING));
+    });
+    if (!ok) return std::nullopt;
+    return Bytes(out.begin(), out.end());
+}
+
+std::optional<Crypto::Bytes> Crypto::TripleDesEcbEncryptZeroPadded(
+    std::span<const std::uint8_t> key, std::span<const std::uint8_t> plain) {
+    Bytes padded(plain.begin(), plain.end());
+    padded.resize((padded.size() + 7) / 8 * 8, 0);
+    Bytes out(padded.size());
+    bool ok = false;
+    if (key.size() == CryptoPP::DES_EDE2::DEFAULT_KEYLENGTH) {
+        ok = Guarded([&] {
+            CryptoPP::ECB_Mode<CryptoPP::DES_EDE2>::Encryption enc(key.data(), key.size());
+            if (!padded.empty()) enc.ProcessData(out.data(), padded.data(), padded.size());
+        });
+    } else if (key.size() == CryptoPP::DES_EDE3::DEFAULT_KEYLENGTH) {
+        ok = Guarded([&] {
+            CryptoPP::ECB_Mode<CryptoPP::DES_EDE3>::Encryption enc(key.data(), key.size());
+            if (!padded.empty()) enc.ProcessData(out.data(), padded.data(), padded.size());
+        });
+    }
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+std::array<std::uint8_t, 16> Crypto::Md5(std::span<const std::uint8_t> data) {
+    std::array<std::uint8_t, 16> digest{};
+    CryptoPP::Weak::MD5 md5;
+    md5.CalculateDigest(digest.data(), data.data(), data.size());
+    return digest;
+}
+
+std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
+    std::string out;
+    CryptoPP::StringSource source(data.data(), data.size(), true,
+                                  new CryptoPP::Base64Encoder(new CryptoPP::StringSink(out),
+                                                              /*insertLineBreaks=*/false));
+    return out;
+}
+
+std::optional<Crypto::Bytes> Crypto::Base64Decode(std::string_view text) {
+    // Crypto++'s decoder skips characters it does not know; check the form first.
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::size_t padding = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '+' || c == '/';
+        if (c == '=') {
+            ++padding;
+        } else if (!alpha || padding > 0) {
+            return std::nullopt;
+        }
+    }
+    if (padding > 2) return std::nullopt;
+    std::string out;
+    const bool ok = Guarded([&] {
+        CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(text.data()),
+                                      text.size(), true,
+                                      new CryptoPP::Base64Decoder(new CryptoPP::StringSink(out)));
+    });
+    if (!ok) return std::nullopt;
+    return Bytes(out.begin(), out.end());
+}
+
+std::optional<Crypto::Bytes> Crypto::Utf8ToUtf16Le(std::string_view text) {
+    Bytes out;
+    out.reserve(text.size() * 2);
+    auto put = [&out](std::uint32_t unit) {
+        out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(unit >> 8));
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<std::uint8_t>(text[i]);
+        std::uint32_t cp = 0;
+        std::size_t len = 0;
+        if (b0 < 0x80) { cp = b0; len = 1; }
+        else if ((b0 & 0xE0) == 0xC0) { cp = b0 & 0x1F; len = 2; }
+        else if ((b0 & 0xF0) == 0xE0) { cp = b0 & 0x0F; len = 3; }
+        else if ((b0 & 0xF8) == 0xF0) { cp = b0 & 0x07; len = 4; }
+        else return std::nullopt;
+        if (i + len > text.size()) return std::nullopt;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto b = static_cast<std::uint8_t>(text[i + k]);
+            if ((b & 0xC0) != 0x80) return std::nullopt;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            put(0xD800 + (cp >> 10));
+            put(0xDC00 + (cp & 0x3FF));
+        } else {
+            put(cp);
+        }
+        i += len;
+    }
+    return out;
+}
+
+std::optional<std::string> Crypto::Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        std::uint32_t cp = bytes[i] | (static_cast<std::uint32_t>(bytes[i + 1]) << 8);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 3 >= bytes.size()) return std::nullopt;
+            const std::uint32_t low = bytes[i + 2] | (static_cast<std::uint32_t>(bytes[i + 3]) << 8);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            return std::nullopt;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::optional<Crypto::Bytes> Crypto::FromHex(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    Bytes out;
+    out.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = nibble(hex[i]);
+        const int lo = nibble(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    return out;
+}
+
+}  // namespace tarnvale::platform

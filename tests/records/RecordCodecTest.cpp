@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "records/Records.h"
+
+namespace tarnvale {
+namespace {
+
+using Bytes = ProtoByteArray;
+
+template <class T>
+Bytes Encode(const T& record) {
+    auto bytes = ProtoLoader::Serialize(record);
+    EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().message);
+    return bytes ? *bytes : Bytes{};
+}
+
+template <class T>
+T Decode(const Bytes& bytes) {
+    auto record = ProtoLoader::Deserialize<T>(bytes);
+    EXPECT_TRUE(record) << (record ? "" : record.error().message);
+    return record ? std::move(*record) : T{};
+}
+
+Bytes Cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const Bytes kMinusOne{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+
+// ---- writer ----------------------------------------------------------------------
+
+TEST(RecordCodecTest, ScalarEncodings) {
+    EXPECT_EQ(Encode(OutProtoCurrentGameId(-1)), Cat({{0x08}, kMinusOne}));
+    EXPECT_EQ(Encode(OutProtoCurrentGameId(1)), (Bytes{0x08, 0x01}));
+    EXPECT_EQ(Encode(ProtoVector2(1, 0)), (Bytes{0x0D, 0x00, 0x00, 0x80, 0x3F}));
+    EXPECT_EQ(Encode(ProtoVector3(-0.0f, 0, 0)), Bytes{});
+    EXPECT_EQ(Encode(OutProtoApplicationBackgroundActivity(false)), Bytes{});
+    EXPECT_EQ(Encode(OutProtoApplicationBackgroundActivity(true)), (Bytes{0x08, 0x01}));
+    EXPECT_EQ(Encode(ProtoLongValue::Masked(-1, 0)), Cat({{0x08}, kMinusOne}));
+    EXPECT_EQ(Encode(ProtoDoubleValue::Masked(1.0, 0)), (Bytes{0x09, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+}
+
+TEST(RecordCodecTest, NanIsWrittenAndReadBack) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    OutProtoMainHeroSpawned hero(1, 0, 0, 0, 0, 0, {0, 0, 0}, 0, 0, nullptr, nan);
+    const Bytes bytes = Encode(hero);
+    ASSERT_EQ(bytes.size(), 2u + 6u + 5u);  // id; position {id, empty point}; range
+    InProtoSpawnAllyHero ally = Decode<InProtoSpawnAllyHero>(bytes);
+    EXPECT_TRUE(std::isnan(ally.visualRange));
+    EXPECT_EQ(ally.uniquePersonId, 1);
+}
+
+TEST(RecordCodecTest, TextsAndNestedRecordsPresentButEmptyAreWritten) {
+    ProtoPlayerProfile profile;
+    profile.curentLevel = "";
+    const Bytes bytes = Encode(profile);
+    // Every -1 number is written in full, and the empty text as 9A 01 00.
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 11), Cat({{0x28}, kMinusOne}));
+    const Bytes tail{0x9A, 0x01, 0x00};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), tail.begin(), tail.end()), bytes.end());
+
+    EXPECT_EQ(Encode(OutProtoPersonCreatedOnMap(0, 0, {0, 0, 0})), (Bytes{0x1A, 0x00}));
+    EXPECT_EQ(Encode(ProtoTransform()), (Bytes{0x0A, 0x00, 0x12, 0x00, 0x1A, 0x05, 0x25, 0x00, 0x00, 0x80, 0x3F,
+                                               0x22, 0x05, 0x25, 0x00, 0x00, 0x80, 0x3F, 0x2A, 0x00, 0x32, 0x00}));
+    // The activation result starts with a present empty token.
+    EXPECT_EQ(Encode(InProtoActivateUserResult()), (Bytes{0x12, 0x00}));
+}
+
+TEST(RecordCodecTest, ZeroWithANonZeroDefaultIsWritten) {
+    // A hero type of 0 (Fox) and a gold balance of 0 must survive the trip,
+    // where their defaults are -1.
+    ProtoUserInfo card("n", 3, 10, 20, 0, 0, -1);
+    const auto back = Decode<ProtoUserInfo>(Encode(card));
+    EXPECT_EQ(back.heroType, 0);
+    EXPECT_EQ(back.winnedGameCount, 0);
+    EXPECT_EQ(back.rank, -1);
+
+    ProtoPlayerProfile profile;
+    profile.goldCount = 0;
+    EXPECT_EQ(Decode<ProtoPlayerProfile>(Encode(profile)).goldCount, 0);
+    EXPECT_EQ(Decode<ProtoPlayerProfile>(Encode(ProtoPlayerProfile())).goldCount, -1);
+
+    // A black hit title keeps its zero channels.
+    OutProtoAttackHitResult hit(4, "12", engine::Color(0, 0, 0, 1));
+    const auto title = Decode<InProtoAttackResult>(Encode(hit));
+    ASSERT_TRUE(title.color);
+    EXPECT_EQ(title.color->ToEngine(), engine::Color(0, 0, 0, 1));
+
+    // Leaderboard "dynamic" defaults to 0: a 0 there is still left out.
+    ProtoLeaderboardUserInfo row;
+    row.placeNumber = 0;
+    row.dynamic = 0;
+    EXPECT_EQ(Encode(row).size(), 2u + 4u * 11u);
+}
+
+TEST(RecordCodecTest, ArraysAreUnpackedAndSkipAbsentElements) {
+    OutProtoGetFriendsProgress friends(MakeProtoArray<ProtoText>({"a", std::nullopt, "bc"}));
+    EXPECT_EQ(Encode(friends), (Bytes{0x0A, 0x01, 'a', 0x0A, 0x02, 'b', 'c'}));
+    EXPECT_EQ(Encode(OutProtoGetFriendsProgress(MakeProtoArray<ProtoText>())), Bytes{});
+    EXPECT_EQ(Encode(OutProtoGetFriendsProgress(nullptr)), Bytes{});
+
+    auto list = MakeProtoArray<ProtoRef<ProtoPersonPosition>>(
+        {MakeProto<ProtoPersonPosition>(1, 0.f, 0.f, 0.f, 0.f, 0.f), nullptr,
+         MakeProto<ProtoPersonPosition>(2, 0.f, 0.f, 0.f, 0.f, 0.f)});
+    EXPECT_EQ(Encode(OutProtoPositionsChanged(list)),
+              (Bytes{0x0A, 0x04, 0x08, 0x01, 0x12, 0x00, 0x0A, 0x04, 0x08, 0x02, 0x12, 0x00}));
+}
+
+TEST(RecordCodecTest, PositionEntriesAreEncodedAsTheyAreAtSendTime) {
+    auto kept = MakeProto<ProtoPersonPosition>(1, 0.f, 0.f, 0.f, 2.f, 0.f);
+    OutProtoPositionsChanged record(MakeProtoArray<ProtoRef<ProtoPersonPosition>>({kept}));
+    kept->Update(5, 0, 0, 2, 1);
+    const auto back = Decode<InProtoNeedUpdatePositions>(Encode(record));
+    ASSERT_TRUE(back.personPositionList);
+    ASSERT_EQ(back.personPositionList->size(), 1u);
+    EXPECT_EQ((*back.personPositionList)[0]->position->x, 5.f);
+    EXPECT_EQ((*back.personPositionList)[0]->currentMoveSpeed, 1.f);
+}
+
+TEST(RecordCodecTest, StandaloneEnumerationsAlwaysWriteFieldOne) {
+    using L = InProtoLoginResult::LoginResult;
+    EXPECT_EQ(Encode(L::OK), (Bytes{0x08, 0x01}));
+    EXPECT_EQ(Encode(L::UNKNOWN_ERROR), (Bytes{0x08, 0x00}));
+    EXPECT_EQ(Encode(L::NOT_INIT), Cat({{0x08}, kMinusOne}));
+    EXPECT_EQ(*ProtoLoader::Deserialize<L>(Bytes{0x08, 0x04}), L::LOCKED);
+    auto bad = ProtoLoader::Serialize(static_cast<L>(9));
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error().code, ProtoErrorCode::Enumeration);
+}
+
+TEST(RecordCodecTest, EnumerationFieldsAreChecked) {
+    InProtoActivateUserResult result;
+    result.result = static_cast<InProtoActivateUserResult::ActivateUserResult>(7);
+    auto bytes = ProtoLoader::Serialize(result);
+    ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.error().code, ProtoErrorCode::Enumeration);
+
+    auto read = ProtoLoader::Deserialize<InProtoLoginResult>(Bytes{0x08, 0x05});
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, ProtoErrorCode::Enumeration);
+
+    EXPECT_EQ(Decode<InProtoLoginResult>(Cat({{0x08}, kMinusOne})).result, InProtoLoginResult::LoginResult::NOT_INIT);
+    result.result = InProtoActivateUserResult::ActivateUserResult::NOT_INIT;
+    EXPECT_EQ(Encode(result), Cat({{0x08}, kMinusOne, {0x12, 0x00}}));
+}
+
+// ---- reader rules -------------------------------------------------------------------
+
+TEST(RecordCodecTest, ReaderKeepsConstructorValuesForAbsentFields) {
+    const auto card = Decode<ProtoUserInfo>(Bytes{0x0A, 0x01, 'x'});
+    EXPECT_EQ(card.userName, "x");
+    EXPECT_EQ(card.heroLevel, -1);
+    EXPECT_EQ(card.rank, -1);
+    const auto color = Decode<ProtoColor>(Bytes{0x0D, 0, 0, 0, 0x3F, 0x25, 0, 0, 0, 0});
+    EXPECT_EQ(color.ToEngine(), engine::Color(0.5f, 1, 1, 0));
+    EXPECT_EQ(Decode<ProtoQuaternion>({}).ToEngine(), engine::Quaternion(1, 0, 0, 0));
+    const auto activation = Decode<InProtoActivateUserResult>({});
+    EXPECT_EQ(activation.token, "");
+    EXPECT_FALSE(Decode<InProtoFriendsProgress>({}).friendsList);
+    EXPECT_FALSE(Decode<InProtoNeedUpdatePositions>({}).personPositionList);
+}
+
+TEST(RecordCodecTest, LastScalarWinsAndEmptyTextStaysPresent) {
+    const auto v = Decode<ProtoVector3>(Bytes{0x15, 0, 0, 0x80, 0x3F, 0x15, 0, 0, 0, 0x40});
+    EXPECT_EQ(v.y, 2.f);
+    const auto chat = Decode<InProtoChatActivity>(Bytes{0x0A, 0x00});
+    ASSERT_TRUE(chat.userName.has_value());
+    EXPECT_TRUE(chat.userName->empty());
+    EXPECT_FALSE(chat.message.has_value());
+}
+
+TEST(RecordCodecTest, BytesFieldsConcatenate) {
+    const auto envelope = Decode<ProtoPairNameArgs>(Bytes{0x12, 0x01, 0xAA, 0x18, 0x01, 0x12, 0x02, 0xBB, 0xCC});
+    EXPECT_EQ(envelope.args, (Bytes{0xAA, 0xBB, 0xCC}));
+}
+
+TEST(RecordCodecTest, NestedRecordsMergeIntoExistingOnes) {
+    // rotation = { z: 0.5 }
+    const auto transform = Decode<ProtoTransform>(Bytes{0x1A, 0x05, 0x1D, 0, 0, 0, 0x3F});
+    EXPECT_EQ(transform.rotation->ToEngine(), engine::Quaternion(1, 0, 0, 0.5f));
+    EXPECT_EQ(transform.localRotation->w, 1.f);
+
+    ProtoSphereCollider sphere;
+    sphere.center = MakeProto<ProtoVector3>(1.f, 2.f, 3.f);
+    auto original = sphere.center;
+    ASSERT_TRUE(ProtoLoader::DeserializeInto(Bytes{0x08, 0x01, 0x12, 0x05, 0x15, 0, 0, 0, 0x41, 0x1D, 0, 0, 0x80, 0x3F},
+                                             sphere));
+    EXPECT_TRUE(sphere.isTrigger);
+    EXPECT_EQ(sphere.center, original);  // the very same object, merged
+    EXPECT_EQ(sphere.center->ToEngine(), engine::Vector3(1, 8, 3));
+    EXPECT_EQ(sphere.radius, 1.f);
+}
+
+TEST(RecordCodecTest, RepeatedRunsAppendAfterExistingElements) {
+    const Bytes hero = {0x52, 0x02, 0x08, 0x01};  // field 10 { type: 1 }
+    const Bytes bag = {0x5A, 0x01, 'b'};
+    Bytes input = Cat({hero, hero, hero, bag, hero, hero});
+    const auto profile = Decode<ProtoPlayerProfile>(input);
+    ASSERT_TRUE(profile.heroProgressList);
+    EXPECT_EQ(profile.heroProgressList->size(), 5u);
+    EXPECT_EQ((*profile.heroProgressList)[4]->level, -1);
+    EXPECT_EQ(profile.bag, "b");
+
+    InProtoSpawnAllyHero ally;
+    auto old = MakeProtoArray<ProtoText>({"x", "y"});
+    ally.abilitiesData = old;
+    ASSERT_TRUE(ProtoLoader::DeserializeInto(Bytes{0x42, 0x01, 'a', 0x42, 0x00, 0x08, 0x05, 0x42, 0x01, 'c'}, ally));
+    ASSERT_EQ(ally.abilitiesData->size(), 5u);
+    EXPECT_EQ((*ally.abilitiesData)[0], "x");
+    EXPECT_EQ((*ally.abilitiesData)[3], "");
+    EXPECT_EQ((*ally.abilitiesData)[4], "c");
+    EXPECT_EQ(old->size(), 2u);  // whoever shared the old array still sees it unchanged
+}
+
+TEST(RecordCodecTest, UnknownFieldsAreSkippedByWireType) {
+    // personId 1, then unknown fields of wire types 0, 1, 2, 5, then targetId 2.
+    const Bytes input{0x08, 0x01, 0x18, 0x96, 0x01, 0x21, 1, 2, 3, 4, 5, 6, 7, 8, 0x2A, 0x02, 0xAA, 0xBB,
+                      0x35, 1, 2, 3, 4, 0x10, 0x02};
+    const auto target = Decode<InProtoSetAttackTarget>(input);
+    EXPECT_EQ(target.personId, 1);
+    EXPECT_EQ(target.targetId, 2);
+}
+
+TEST(RecordCodecTest, SentBattleRecordsAreNotReceivedOnes) {
+    // Field 1 of the sent record is the time marker, a fixed32 where the
+    // received record has a text: the wire types do not fit.
+    auto trouble = ProtoLoader::Deserialize<InProtoActivateTrouble>(Encode(OutProtoActivateTrouble(1.5f, "t")));
+    ASSERT_FALSE(trouble);
+    EXPECT_EQ(trouble.error().code, ProtoErrorCode::Malformed);
+}
+
+TEST(RecordCodecTest, SentRecordsCannotBeCreatedByTheReader) {
+    auto chat = ProtoLoader::Deserialize<OutProtoChatMessage>({});
+    ASSERT_FALSE(chat);
+    EXPECT_EQ(chat.error().code, ProtoErrorCode::NoParameterlessConstructor);
+    // A log entry inside a sent record fails the same way, even when reading
+    // into an existing record.
+    OutProtoGameSessionComplete complete(0.f, nullptr);
+    auto status = ProtoLoader::DeserializeInto(Bytes{0x12, 0x00}, complete);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().code, ProtoErrorCode::NoParameterlessConstructor);
+    EXPECT_FALSE(complete.logDump);
+}
+
+// ---- malformed input ------------------------------------------------------------------
+
+struct MalformedCase {
+    const char* name;
+    Bytes input;
+    ProtoErrorCode code;
+};
+
+class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedInputTest, FailsWithNoRecord) {
+    const auto& c = GetParam();
+    auto record = ProtoLoader::Deserialize<InProtoRunCooperativeGame>(c.input);
+    ASSERT_FALSE(record) << c.name;
+    EXPECT_EQ(record.error().code, c.code) << c.name << ": " << record.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedInputTest,
+    ::testing::Values(
+        MalformedCase{"TruncatedVarint", {0x18, 0x96}, ProtoErrorCode::Malformed},
+        MalformedCase{"TruncatedTag", {0x80}, ProtoErrorCode::Malformed},
+        MalformedCase{"LengthPastTheEnd", {0x0A, 0x05, 0x08}, ProtoErrorCode::Malformed},
+        MalformedCase{"HugeLength", {0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, ProtoErrorCode::Malformed},
+        MalformedCase{"NestedLengthPastItsItem", {0x0A, 0x02, 0x0A, 0x05, 'a', 'b'}, ProtoErrorCode::Malformed},
+        MalformedCase{"NestedVarintCutByItsItem", {0x0A, 0x01, 0x10, 0x01}, ProtoErrorCode::Malformed},
+        MalformedCase{"FieldZero", {0x00}, ProtoErrorCode::Malformed},
+        MalformedCase{"FieldZeroWithWireType", {0x02, 0x00}, ProtoErrorCode::Malformed},
+        MalformedCase{"FieldZeroAfterAField", {0x18, 0x01, 0x00}, ProtoErrorCode::Malformed},
+        MalformedCase{"StartGroup", {0x2B}, ProtoErrorCode::Malformed},
+        MalformedCase{"EndGroup", {0x2C}, ProtoErrorCode::Malformed},
+        MalformedCase{"WireType6", {0x2E}, ProtoErrorCode::Malformed},
+        MalformedCase{"WireType7", {0x2F}, ProtoErrorCode::Malformed},
+        MalformedCase{"WrongWireTypeForNumber", {0x1D, 1, 2, 3, 4}, ProtoErrorCode::Malformed},
+        MalformedCase{"WrongWireTypeForRecord", {0x08, 0x01}, ProtoErrorCode::Malformed},
+        MalformedCase{"PackedLookingInt", {0x1A, 0x01, 0x05}, ProtoErrorCode::Malformed},
+        MalformedCase{"TruncatedFixed32", {0x1D, 0x00}, ProtoErrorCode::Malformed},
+        MalformedCase{"TruncatedUnknownFixed64", {0x29, 1, 2, 3}, ProtoErrorCode::Malformed},
+        MalformedCase{"TenByteVarintOverflow", {0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},
+                      ProtoErrorCode::Malformed}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RecordCodecTest, MapEntriesNeedUniqueKeys) {
+    const Bytes entryA{0x0A, 0x05, 0x0A, 0x01, 'a', 0x12, 0x00};
+    const Bytes noKey{0x0A, 0x02, 0x12, 0x00};
+    auto dup = ProtoLoader::Deserialize<ProtoValuesRoot>(Cat({entryA, entryA}));
+    ASSERT_FALSE(dup);
+    EXPECT_EQ(dup.error().code, ProtoErrorCode::MapEntry);
+    auto missing = ProtoLoader::Deserialize<ProtoValuesRoot>(noKey);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code, ProtoErrorCode::MapEntry);
+}
+
+TEST(RecordCodecTest, DeepJunkInUnknownFieldsIsSkippedWithoutRecursion) {
+    // 5000 levels of length-delimited junk under an unknown field number.
+    Bytes junk;
+    for (int i = 0; i < 5000; ++i) {
+        Bytes outer{0x7A};  // field 15, length-delimited
+        std::uint32_t n = static_cast<std::uint32_t>(junk.size());
+        do {
+            outer.push_back(static_cast<std::uint8_t>((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
+            n >>= 7;
+        } while (n);
+        outer.insert(outer.end(), junk.begin(), junk.end());
+        junk = std::move(outer);
+    }
+    EXPECT_TRUE(ProtoLoader::Deserialize<InProtoRunCooperativeGame>(junk));
+}
+
+TEST(RecordCodecTest, FailedDecodeIntoLeavesTheRecordUnchanged) {
+    InProtoSpawnAllyHero ally;
+    ally.spawnPosition = MakeProto<ProtoPersonPosition>(3, 1.f, 1.f, 1.f, 1.f, 1.f);
+    // A valid nested update, then a truncated field.
+    auto status = ProtoLoader::DeserializeInto(Bytes{0x08, 0x07, 0x3A, 0x02, 0x08, 0x09, 0x4D, 0x00}, ally);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(ally.uniquePersonId, 0);
+    EXPECT_EQ(ally.spawnPosition->personId, 3);
+}
+
+// ---- profile dictionary ---------------------------------------------------------------
+
+ProtoDictionary FullProfileDictionary() {
+    ProtoDictionary d;
+    for (const char* key : {"userName", "fbId", "OrvaneId", "locationCountry", "bag", "boosts", "chests",
+                            "lastOpenChest", "deviceId", "adventureProgress", "mapChests"}) {
+        d[key] = std::string(key) + "-text";
+    }
+    d["curentLevel"] = std::string();
+    for (const char* key : {"userAge", "userGender", "userGameExperienceYears", "userLevel", "userExperience",
+                            "runeCount", "goldCount", "adventureModeGamesPlayed", "adventureModeGamesWinned",
+                            "adventureModeGamesLosses", "multiplayerModeGamesPlayed", "multiplayerModeGamesWinned",
+                            "multiplayerModeGamesLosses"}) {
+        d[key] = std::int32_t{7};
+    }
+    d["heroProgressList"] = std::monostate{};
+    d["currentData"] = std::string("2024-01-01 10:00:00");
+    d["goldReasons"] = MakeProtoArray<ProtoRef<ProtoReason>>();
+    d["runeReasons"] = std::monostate{};
+    return d;
+}
+
+TEST(RecordCodecTest, ProfileFromDictionary) {
+    auto d = FullProfileDictionary();
+    ProtoDictionary hero{{"type", std::int32_t{8}}, {"level", std::int32_t{2}}, {"experience", std::int32_t{0}},
+                         {"abilities", std::string("a=True")}, {"things", std::string(",,")}};
+    auto spider = HeroProgressInfo::FromDictionary(hero);
+    ASSERT_TRUE(spider);
+    d["heroProgressList"] = MakeProtoArray<ProtoRef<HeroProgressInfo>>({MakeProto<HeroProgressInfo>(*spider)});
+    d["goldCount"] = std::int32_t{0};
+
+    auto changed = OutProtoPlayerProfileChanged::FromDictionary(d);
+    ASSERT_TRUE(changed) << changed.error().message;
+    EXPECT_EQ(changed->profile->orvaneId, "OrvaneId-text");
+    EXPECT_EQ(changed->profile->curentLevel, "");
+    EXPECT_EQ(changed->lastChangeData, "2024-01-01 10:00:00");
+
+    // Empty gold list and absent rune list write neither field 2 nor 3.
+    const Bytes bytes = Encode(*changed);
+    const auto profileBytes = Encode(*changed->profile);
+    EXPECT_EQ(bytes.size(), 1 + 2 + profileBytes.size() + 1 + 1 + 19);
+
+    auto back = Decode<ProtoPlayerProfile>(profileBytes);
+    EXPECT_EQ(back.goldCount, 0);
+    ASSERT_TRUE(back.heroProgressList);
+    EXPECT_EQ((*back.heroProgressList)[0]->type, 8);
+    EXPECT_EQ((*back.heroProgressList)[0]->experience, 0);
+
+    d["userAge"] = std::string("12");
+    EXPECT_FALSE(ProtoPlayerProfile::FromDictionary(d));
+    d.erase("userAge");
+    EXPECT_FALSE(ProtoPlayerProfile::FromDictionary(d));
+    auto noRunes = FullProfileDictionary();
+    noRunes.erase("runeReasons");
+    EXPECT_FALSE(OutProtoPlayerProfileChanged::FromDictionary(noRunes));
+}
+
+// ---- files and resources ----------------------------------------------------------------
+
+class ProtoLoaderFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("records-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ProtoLoaderFileTest, SaveCreatesTheFolderAndReplacesTheFile) {
+    const std::string folder = (dir_ / "a" / "b").string() + "/";
+    ProtoPairNameArgs big("a-long-event-name", Bytes(100, 1), 1);
+    ASSERT_TRUE(ProtoLoader::SaveObjectToPath(folder, "x.data", big));
+    ProtoPairNameArgs small("e", std::nullopt, 0);
+    ASSERT_TRUE(ProtoLoader::SaveObjectToPath(folder, "x.data", small));
+    EXPECT_EQ(std::filesystem::file_size(folder + "x.data"), 3u);
+
+    auto loaded = ProtoLoader::LoadObjectFromPath<ProtoPairNameArgs>(folder + "x.data");
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->has_value());
+    EXPECT_EQ((*loaded)->name, "e");
+    EXPECT_FALSE((*loaded)->args);
+}
+
+TEST_F(ProtoLoaderFileTest, MissingFileOrResourceIsNoneWithoutError) {
+    auto loaded = ProtoLoader::LoadObjectFromPath<ProtoPairNameArgs>((dir_ / "none.data").string());
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->has_value());
+    auto resource = ProtoLoader::LoadObjectFromResources<ProtoPairNameArgs>("records/no-such-resource");
+    ASSERT_TRUE(resource);
+    EXPECT_FALSE(resource->has_value());
+}
+
+TEST_F(ProtoLoaderFileTest, CorruptFileIsAnError) {
+    std::filesystem::create_directories(dir_);
+    std::ofstream((dir_ / "bad.data").string(), std::ios::binary) << std::string("\x0A\x09", 2);
+    auto loaded = ProtoLoader::LoadObjectFromPath<ProtoValuesRoot>((dir_ / "bad.data").string());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().code, ProtoErrorCode::Malformed);
+}
+
+}  // namespace
+}  // namespace tarnvale
