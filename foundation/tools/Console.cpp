@@ -1,0 +1,55 @@
+#include "foundation/tools/Console.h"
+
+#include "platform/engine/Static.h"
+
+namespace tarnvale {
+
+namespace {
+
+// The Console installed by Set(), if any; reset with the other class-level
+// state, which uninstalls it first (see the destructor).
+engine::Static<std::unique_ptr<Console>> installedConsole;
+
+engine::StderrLogSink& FallbackSink() {
+    static engine::StderrLogSink sink;
+    return sink;
+}
+
+}  // namespace
+
+std::string Console::ColorToHex(Rgba32 colour) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "#";
+    for (std::uint8_t byte : {colour.r, colour.g, colour.b}) {
+        out.push_back(kHex[byte >> 4]);
+        out.push_back(kHex[byte & 0x0F]);
+    }
+    return out;
+}
+
+void Console::Set() {
+    if (installedConsole.Get()) return;
+    // The engine log does not tell which sink is current, so the one put back
+    // by UnSet() is the engine's default.
+    installedConsole.Get().reset(new Console(nullptr));
+    engine::Log::SetSink(installedConsole.Get().get());
+}
+
+void Console::UnSet() {
+    if (!installedConsole.Get()) return;
+    installedConsole.Get().reset();  // the destructor restores the earlier sink
+}
+
+bool Console::IsSet() { return installedConsole.Get() != nullptr; }
+
+void Console::Write(engine::LogLevel level, std::string_view line) {
+    engine::LogSink& target = defaultLogHandler_ != nullptr ? *defaultLogHandler_ : FallbackSink();
+    target.Write(level, line);
+}
+
+Console::~Console() {
+    // Never leave the engine log pointing at a dead sink.
+    engine::Log::SetSink(defaultLogHandler_);
+}
+
+}  // namespace tarnvale

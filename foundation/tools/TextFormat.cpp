@@ -1,0 +1,518 @@
+#include "foundation/tools/TextFormat.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+namespace tarnvale {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view TrimNumberWhite(std::string_view text) {
+    while (!text.empty() && IsNumberWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsNumberWhite(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view text, bool* overflow) {
+    if (overflow != nullptr) *overflow = false;
+    text = TrimNumberWhite(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    for (char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+    }
+    // Digits go through the unsigned magnitude so the most negative value parses.
+    using Wide = std::make_unsigned_t<T>;
+    Wide magnitude = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    const Wide limit = negative ? static_cast<Wide>(std::numeric_limits<T>::max()) + 1
+                                : static_cast<Wide>(std::numeric_limits<T>::max());
+    if (ec == std::errc::result_out_of_range || magnitude > limit) {
+        if (overflow != nullptr) *overflow = true;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    if (negative) {
+        return magnitude == limit ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(magnitude));
+    }
+    return static_cast<T>(magnitude);
+}
+
+// Checks the invariant float syntax and hands back the text without a '+'
+// sign (from_chars takes none) and whether the value is far below one.
+struct FloatSyntax {
+    bool ok = false;
+    bool negative = false;
+    bool tiny = false;  // decimal exponent of the first significant digit < 0
+    std::string_view body;
+};
+
+FloatSyntax CheckFloatSyntax(std::string_view text) {
+    FloatSyntax result;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        result.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::size_t i = 0;
+    int intDigits = 0;
+    int leadingFractionZeros = 0;
+    bool nonZeroSeen = false;
+    int digits = 0;
+    int firstNonZeroIntPos = -1;
+    while (i < text.size() && IsDigit(text[i])) {
+        if (text[i] != '0' && firstNonZeroIntPos < 0) firstNonZeroIntPos = intDigits;
+        ++intDigits;
+        ++i;
+    }
+    digits += intDigits;
+    if (firstNonZeroIntPos >= 0) nonZeroSeen = true;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            if (!nonZeroSeen) {
+                if (text[i] == '0') {
+                    ++leadingFractionZeros;
+                } else {
+                    nonZeroSeen = true;
+                }
+            }
+            ++digits;
+            ++i;
+        }
+    }
+    if (digits == 0) return result;
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negExp = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negExp = text[i] == '-';
+            ++i;
+        }
+        if (i >= text.size() || !IsDigit(text[i])) return result;
+        while (i < text.size() && IsDigit(text[i])) {
+            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (negExp) exponent = -exponent;
+    }
+    if (i != text.size()) return result;
+    long long magnitude = 0;
+    if (firstNonZeroIntPos >= 0) {
+        magnitude = intDigits - firstNonZeroIntPos - 1;
+    } else {
+        magnitude = -leadingFractionZeros - 1;
+    }
+    result.tiny = !nonZeroSeen || magnitude + exponent < 0;
+    result.ok = true;
+    result.body = text;
+    return result;
+}
+
+std::optional<double> ParseDoubleImpl(std::string_view text, bool* overflow) {
+    if (overflow != nullptr) *overflow = false;
+    text = TrimNumberWhite(text);
+    if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (text == "Infinity" || text == "+Infinity") return std::numeric_limits<double>::infinity();
+    if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+    const FloatSyntax syntax = CheckFloatSyntax(text);
+    if (!syntax.ok) return std::nullopt;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(syntax.body.data(), syntax.body.data() + syntax.body.size(), value,
+                                     std::chars_format::general);
+    if (ec == std::errc::result_out_of_range) {
+        if (syntax.tiny) return syntax.negative ? -0.0 : 0.0;
+        if (overflow != nullptr) *overflow = true;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != syntax.body.data() + syntax.body.size()) return std::nullopt;
+    return syntax.negative ? -value : value;
+}
+
+}  // namespace
+
+double TextFormat::RoundHalfToEven(double value) {
+    if (!std::isfinite(value)) return value;
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff < 0.5) return lower;
+    if (diff > 0.5) return lower + 1.0;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+float TextFormat::RoundHalfToEven(float value) {
+    return static_cast<float>(RoundHalfToEven(static_cast<double>(value)));
+}
+
+int TextFormat::RoundToInt(float value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = RoundHalfToEven(static_cast<double>(value));
+    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(rounded);
+}
+
+std::string TextFormat::FormatGeneral(double value, int precision) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0.0) return "0";
+
+    // The runtime first takes 15 correctly rounded significant digits and
+    // then rounds that digit string (halves away from zero) to the precision.
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    if (ec != std::errc()) return "0";
+    std::string_view sci(buf, static_cast<std::size_t>(end - buf));
+    const bool negative = sci.front() == '-';
+    if (negative) sci.remove_prefix(1);
+    const std::size_t ePos = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, ePos)) {
+        if (IsDigit(c)) digits.push_back(c);
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+
+    if (precision < static_cast<int>(digits.size())) {
+        const bool roundUp = digits[static_cast<std::size_t>(precision)] >= '5';
+        digits.resize(static_cast<std::size_t>(precision));
+        if (roundUp) {
+            int i = precision - 1;
+            while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+                digits[static_cast<std::size_t>(i)] = '0';
+                --i;
+            }
+            if (i >= 0) {
+                ++digits[static_cast<std::size_t>(i)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++exponent;
+            }
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (negative) out.push_back('-');
+    if (exponent >= precision || exponent < -4) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int absExp = exponent < 0 ? -exponent : exponent;
+        if (absExp < 10) out.push_back('0');
+        out.append(std::to_string(absExp));
+    } else if (exponent >= 0) {
+        const auto intCount = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intCount) {
+            out.append(digits);
+            out.append(intCount - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intCount);
+            out.push_back('.');
+            out.append(digits, intCount);
+        }
+    } else {
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+    }
+    return out;
+}
+
+std::string TextFormat::SimpleTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string full = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    // The last "::" outside template arguments starts the simple name.
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < full.size(); ++i) {
+        const char c = full[i];
+        if (c == '<') ++depth;
+        else if (c == '>') --depth;
+        else if (depth == 0 && c == ':' && full[i + 1] == ':') start = i + 2;
+    }
+    return full.substr(start);
+}
+
+std::string TextFormat::FloatText(float value) { return FormatGeneral(static_cast<double>(value), 7); }
+
+std::string TextFormat::DoubleText(double value) { return FormatGeneral(value, 15); }
+
+std::optional<std::int32_t> TextFormat::ParseInt32(std::string_view text, bool* overflow) {
+    return ParseInteger<std::int32_t>(text, overflow);
+}
+
+std::optional<std::int64_t> TextFormat::ParseInt64(std::string_view text, bool* overflow) {
+    return ParseInteger<std::int64_t>(text, overflow);
+}
+
+std::optional<double> TextFormat::ParseDouble(std::string_view text, bool* overflow) {
+    return ParseDoubleImpl(text, overflow);
+}
+
+std::optional<float> TextFormat::ParseFloat(std::string_view text, bool* overflow) {
+    // Read as a double and narrowed, as the runtime does; a finite text that
+    // only fits a double is an overflow.
+    const std::optional<double> wide = ParseDoubleImpl(text, overflow);
+    if (!wide) return std::nullopt;
+    const auto narrow = static_cast<float>(*wide);
+    if (std::isinf(narrow) && !std::isinf(*wide)) {
+        if (overflow != nullptr) *overflow = true;
+        return std::nullopt;
+    }
+    return narrow;
+}
+
+std::optional<float> TextFormat::ParseFloatCommaDecimal(std::string_view text, bool* overflow) {
+    std::string pointed(text);
+    for (char& c : pointed) {
+        if (c == ',') c = '.';
+    }
+    return ParseFloat(pointed, overflow);
+}
+
+std::optional<bool> TextFormat::ParseBool(std::string_view text) {
+    auto isWhite = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
+    auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            char x = a[i];
+            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+            if (x != b[i]) return false;
+        }
+        return true;
+    };
+    if (equalsIgnoringCase(text, "true")) return true;
+    if (equalsIgnoringCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+void TextFormat::AppendUtf8(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::u16string TextFormat::Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    const std::size_t n = utf8.size();
+    auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    while (i < n) {
+        const unsigned char b0 = byteAt(i);
+        char32_t cp = 0;
+        std::size_t length = 0;
+        char32_t minimum = 0;
+        if (b0 < 0x80) {
+            out.push_back(static_cast<char16_t>(b0));
+            ++i;
+            continue;
+        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+            cp = b0 & 0x1F;
+            length = 2;
+            minimum = 0x80;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            cp = b0 & 0x0F;
+            length = 3;
+            minimum = 0x800;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            cp = b0 & 0x07;
+            length = 4;
+            minimum = 0x10000;
+        } else {
+            out.push_back(static_cast<char16_t>(kReplacement));
+            ++i;
+            continue;
+        }
+        // Consume continuation bytes as long as they can still form a valid
+        // sequence; the bad part becomes one replacement character.
+        std::size_t k = 1;
+        bool bad = false;
+        for (; k < length; ++k) {
+            if (i + k >= n) {
+                bad = true;
+                break;
+            }
+            const unsigned char b = byteAt(i + k);
+            if ((b & 0xC0) != 0x80) {
+                bad = true;
+                break;
+            }
+            cp = (cp << 6) | (b & 0x3F);
+            if (k == 1) {
+                // Reject overlong, surrogate and too-large forms at the first continuation.
+                const char32_t partial = cp << (6 * (length - 2));
+                if ((length == 3 && (partial < 0x800 || (partial >= 0xD800 && partial <= 0xDFFF))) ||
+                    (length == 4 && (partial < 0x10000 || partial > 0x10FFFF))) {
+                    bad = true;
+                    break;
+                }
+            }
+        }
+        if (bad) {
+            out.push_back(static_cast<char16_t>(kReplacement));
+            i += k;
+            continue;
+        }
+        i += length;
+        if (cp < minimum) {
+            out.push_back(static_cast<char16_t>(kReplacement));
+        } else if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::string TextFormat::Utf16ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t u = utf16[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
+                                (static_cast<char32_t>(utf16[i + 1]) - 0xDC00);
+            AppendUtf8(out, cp);
+            ++i;
+        } else {
+            AppendUtf8(out, u);  // a lone surrogate turns into U+FFFD there
+        }
+    }
+    return out;
+}
+
+TextFormat::Bytes TextFormat::Utf8ToUtf16Le(std::string_view utf8) {
+    const std::u16string units = Utf8ToUtf16(utf8);
+    Bytes out;
+    out.reserve(units.size() * 2);
+    for (char16_t u : units) {
+        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    return out;
+}
+
+namespace {
+
+std::u16string UnitsFrom(std::span<const std::uint8_t> bytes, bool bigEndian, bool& oddTail) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const unsigned hi = bigEndian ? bytes[i] : bytes[i + 1];
+        const unsigned lo = bigEndian ? bytes[i + 1] : bytes[i];
+        units.push_back(static_cast<char16_t>((hi << 8) | lo));
+    }
+    oddTail = bytes.size() % 2 != 0;
+    return units;
+}
+
+}  // namespace
+
+std::string TextFormat::Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
+    bool oddTail = false;
+    std::string out = Utf16ToUtf8(UnitsFrom(bytes, false, oddTail));
+    if (oddTail) AppendUtf8(out, kReplacement);
+    return out;
+}
+
+std::string TextFormat::Utf16BeToUtf8(std::span<const std::uint8_t> bytes) {
+    bool oddTail = false;
+    std::string out = Utf16ToUtf8(UnitsFrom(bytes, true, oddTail));
+    if (oddTail) AppendUtf8(out, kReplacement);
+    return out;
+}
+
+namespace {
+
+std::string Utf32ToUtf8(std::span<const std::uint8_t> bytes, bool bigEndian,
+                        void (*append)(std::string&, char32_t)) {
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 3 < bytes.size(); i += 4) {
+        char32_t cp = 0;
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t at = bigEndian ? i + static_cast<std::size_t>(k) : i + 3 - static_cast<std::size_t>(k);
+            cp = (cp << 8) | bytes[at];
+        }
+        append(out, cp);
+    }
+    if (i < bytes.size()) append(out, kReplacement);
+    return out;
+}
+
+}  // namespace
+
+std::string TextFormat::Utf32LeToUtf8(std::span<const std::uint8_t> bytes) {
+    return Utf32ToUtf8(bytes, false, &TextFormat::AppendUtf8);
+}
+
+std::string TextFormat::Utf32BeToUtf8(std::span<const std::uint8_t> bytes) {
+    return Utf32ToUtf8(bytes, true, &TextFormat::AppendUtf8);
+}
+
+std::string TextFormat::DecodeText(std::span<const std::uint8_t> bytes) {
+    auto startsWith = [&](std::initializer_list<std::uint8_t> mark) {
+        if (bytes.size() < mark.size()) return false;
+        std::size_t i = 0;
+        for (std::uint8_t b : mark) {
+            if (bytes[i++] != b) return false;
+        }
+        return true;
+    };
+    // UTF-32 LE before UTF-16 LE: its mark starts with the same two bytes.
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00})) return Utf32LeToUtf8(bytes.subspan(4));
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF})) return Utf32BeToUtf8(bytes.subspan(4));
+    if (startsWith({0xEF, 0xBB, 0xBF})) bytes = bytes.subspan(3);
+    else if (startsWith({0xFF, 0xFE})) return Utf16LeToUtf8(bytes.subspan(2));
+    else if (startsWith({0xFE, 0xFF})) return Utf16BeToUtf8(bytes.subspan(2));
+    // Plain UTF-8, with malformed bytes replaced the way the decoder would.
+    const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return Utf16ToUtf8(Utf8ToUtf16(raw));
+}
+
+}  // namespace tarnvale
