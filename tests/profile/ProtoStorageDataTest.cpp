@@ -1,0 +1,345 @@
+#include "profile/ProtoStorageData.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <limits>
+#include <set>
+
+#include "platform/crypto/Crypto.h"
+#include "profile/TXTStorageData.h"
+#include "records/codec/ProtoLoader.h"
+#include "records/protocol/SharedRecords.h"
+#include "tests/profile/StorageDataTestSupport.h"
+
+namespace tarnvale::test {
+namespace {
+
+using platform::Crypto;
+
+class ProtoStorageDataTest : public StorageDataTest {
+protected:
+    // The root as it lies in the file.
+    ProtoValuesRoot FileRoot(const std::string& name) const {
+        const auto bytes = engine::Files::ReadAllBytes(DataFile(name + ".data"));
+        EXPECT_TRUE(bytes.has_value());
+        auto root = ProtoLoader::Deserialize<ProtoValuesRoot>(bytes.value_or(ProtoByteArray{}));
+        EXPECT_TRUE(root.ok());
+        return root.ok() ? *root : ProtoValuesRoot{};
+    }
+
+    // The key cipher worked out from the primitives, apart from the records code.
+    static std::string ExpectedKey(std::string_view key) {
+        const std::string secret = engine::Application::DeviceUniqueIdentifier() +
+                                   *engine::Settings::GetString("ciphers.storageKeySuffix");
+        const auto digest = Crypto::Md5(Crypto::AsBytes(secret));
+        const auto cipher = Crypto::TripleDesEcbEncryptZeroPadded(digest, Crypto::AsBytes(key));
+        return Crypto::Base64Encode(*cipher);
+    }
+
+    template <class R>
+    static R Decode(const std::optional<StorageBytes>& bytes) {
+        auto record = ProtoLoader::Deserialize<R>(bytes.value_or(StorageBytes{}));
+        EXPECT_TRUE(record.ok());
+        return record.ok() ? *record : R{};
+    }
+};
+
+struct ProtoRoundTripCase {
+    std::string name;
+    std::function<void(IStorageData&)> set;
+    std::function<void(IStorageData&)> check;
+};
+
+class ProtoStorageRoundTripTest : public ProtoStorageDataTest,
+                                  public ::testing::WithParamInterface<ProtoRoundTripCase> {};
+
+TEST_P(ProtoStorageRoundTripTest, ValueReadsBackAfterSaveAndReopen) {
+    {
+        ProtoStorageData store("record");
+        GetParam().set(store);
+        GetParam().check(store);
+        store.Flush();
+    }
+    ProtoStorageData reopened("record");
+    EXPECT_FALSE(reopened.RootChanged());
+    GetParam().check(reopened);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
+}
+
+engine::Quaternion Quat(float x, float y, float z, float w) {
+    engine::Quaternion q;
+    q.x = x;
+    q.y = y;
+    q.z = z;
+    q.w = w;
+    return q;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ProtoStorageRoundTripTest,
+    ::testing::Values(
+        ProtoRoundTripCase{"IntLimits",
+                           [](IStorageData& s) {
+                               s.SetInt("max", std::numeric_limits<std::int32_t>::max());
+                               s.SetInt("min", std::numeric_limits<std::int32_t>::min());
+                               s.SetInt("zero", 0);
+                           },
+                           [](IStorageData& s) {
+                               EXPECT_EQ(s.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+                               EXPECT_EQ(s.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+                               EXPECT_EQ(s.GetInt("zero", 5), 0);
+                           }},
+        ProtoRoundTripCase{"LongReadWithDefault", [](IStorageData& s) { s.SetLong("l", -9000000000000LL); },
+                           [](IStorageData& s) { EXPECT_EQ(s.GetLong("l", 1), -9000000000000LL); }},
+        ProtoRoundTripCase{"Floats",
+                           [](IStorageData& s) {
+                               s.SetFloat("f", 0.25f);
+                               s.SetDouble("d", -0.5);
+                           },
+                           [](IStorageData& s) {
+                               EXPECT_EQ(s.GetFloat("f"), 0.25f);
+                               EXPECT_EQ(s.GetDouble("d"), -0.5);
+                           }},
+        ProtoRoundTripCase{"Texts",
+                           [](IStorageData& s) {
+                               s.SetString("t", "Ёж : ; \xF0\x9F\x90\xBB");
+                               s.SetString("empty", "");
+                           },
+                           [](IStorageData& s) {
+                               EXPECT_EQ(s.GetString("t"), "Ёж : ; \xF0\x9F\x90\xBB");
+                               EXPECT_EQ(s.GetString("empty", "x"), "");
+                           }},
+        ProtoRoundTripCase{"Bytes",
+                           [](IStorageData& s) {
+                               s.SetBytes("b", std::vector<std::uint8_t>{0, 1, 0xFF});
+                           },
+                           [](IStorageData& s) {
+                               EXPECT_EQ(s.GetBytes("b"), (std::vector<std::uint8_t>{0, 1, 0xFF}));
+                           }},
+        ProtoRoundTripCase{"Geometry",
+                           [](IStorageData& s) {
+                               s.SetVector2("v2", {0.0f, -1.5f});
+                               s.SetVector3("v3", {1.0f, 0.0f, 3.0f});
+                               s.SetVector4("v4", {0.0f, 0.0f, 0.0f, 0.0f});
+                               s.SetQuaternion("q", Quat(0.0f, 1.0f, 0.0f, 0.0f));
+                               s.SetColor("black", engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+                               s.SetColor("clear", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+                           },
+                           [](IStorageData& s) {
+                               EXPECT_EQ(s.GetVector2("v2"), engine::Vector2(0.0f, -1.5f));
+                               EXPECT_EQ(s.GetVector3("v3"), engine::Vector3(1.0f, 0.0f, 3.0f));
+                               EXPECT_EQ(s.GetVector4("v4", engine::Vector4(9.0f)), engine::Vector4(0.0f));
+                               const auto q = s.GetQuaternion("q");
+                               EXPECT_EQ(q.y, 1.0f);
+                               EXPECT_EQ(q.w, 0.0f);
+                               EXPECT_EQ(s.GetColor("black"), (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
+                               EXPECT_EQ(s.GetColor("clear"), (engine::Color{0.0f, 0.0f, 0.0f, 0.0f}));
+                           }},
+        ProtoRoundTripCase{
+            "Record",
+            [](IStorageData& s) { EXPECT_TRUE(s.SetObject("user", ProtoUserInfo("Ann", 3, 0, 0, 2, 0, 7))); },
+            [](IStorageData& s) {
+                const auto user = s.GetObject<ProtoUserInfo>("user");
+                ASSERT_TRUE(user.has_value());
+                EXPECT_EQ(user->userName, "Ann");
+                EXPECT_EQ(user->heroLevel, 3);
+                EXPECT_EQ(user->heroExperience, 0);
+                EXPECT_EQ(user->rank, 7);
+            }}),
+    [](const ::testing::TestParamInfo<ProtoRoundTripCase>& testInfo) { return testInfo.param.name; });
+
+// The text store restores records too, under the same table.
+TEST_F(ProtoStorageDataTest, TextStoreRestoresARecordSetThroughSetObject) {
+    {
+        TXTStorageData store("withRecord");
+        EXPECT_TRUE(store.SetObject("user", ProtoUserInfo("Ann", 3, 0, 0, 2, 0, 7)));
+        store.Flush();
+    }
+    TXTStorageData reopened("withRecord");
+    const auto user = reopened.GetObject<ProtoUserInfo>("user");
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->userName, "Ann");
+    EXPECT_EQ(user->heroExperience, 0);
+    EXPECT_EQ(reopened.GetObject<ProtoUserInfo>("missing"), std::nullopt);
+    const auto fallback = reopened.GetObject("other", ProtoUserInfo("Bob", 1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(fallback.userName, "Bob");
+    EXPECT_TRUE(reopened.HasKey("other"));
+}
+
+TEST_F(ProtoStorageDataTest, LargestIntWrapsInTheFileAndReadsBackExactly) {
+    ProtoStorageData store("wrap");
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+        engine::Random::Seed(seed);
+        store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+        const auto record = Decode<ProtoIntValue>(store.GetBytes("max"));
+        if (record.offset > 0) {
+            EXPECT_LT(record.value, 0) << "the masked sum wraps around";
+        }
+        EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    }
+}
+
+TEST_F(ProtoStorageDataTest, BooleansReadBackUnderBothRandomBits) {
+    std::set<std::pair<bool, bool>> seen;  // (value, offset bit)
+    for (std::uint32_t seed = 0; seed < 64 && seen.size() < 4; ++seed) {
+        engine::Random::Seed(seed);
+        const bool value = seed % 2 == 0;
+        {
+            ProtoStorageData store("bools");
+            store.SetBool("b", value);
+            seen.emplace(value, Decode<ProtoBoolValue>(store.GetBytes("b")).offset);
+            EXPECT_EQ(store.GetBool("b", !value), value);
+            store.Flush();
+        }
+        EXPECT_EQ(ProtoStorageData("bools").GetBool("b", !value), value) << "seed " << seed;
+    }
+    EXPECT_EQ(seen.size(), 4u) << "not every value met both random bits";
+}
+
+TEST_F(ProtoStorageDataTest, TwoWritesOfOneValueDrawTheirOwnOffsets) {
+    ProtoStorageData store("offsets");
+    std::set<std::int32_t> offsets;
+    for (int i = 0; i < 10; ++i) {
+        store.SetInt("n", 42);
+        offsets.insert(Decode<ProtoIntValue>(store.GetBytes("n")).offset);
+        EXPECT_EQ(store.GetInt("n"), 42);
+    }
+    EXPECT_GT(offsets.size(), 1u);
+}
+
+TEST_F(ProtoStorageDataTest, KeysAreEncipheredWithTheDeviceKeyAndTextsWithTheRecordCipher) {
+    {
+        ProtoStorageData store("ciphered");
+        store.SetString("abc", "abc");
+        store.SetString("empty", "");
+        store.Flush();
+    }
+    const std::string file = ReadFile(DataFile("ciphered.data"));
+    EXPECT_EQ(file.find("abc"), std::string::npos) << "a key or text in the clear";
+
+    const auto root = FileRoot("ciphered");
+    ASSERT_EQ(root.storage->Size(), 2u);
+    const auto& entries = root.storage->Entries();
+    EXPECT_EQ(entries[0].first, ExpectedKey("abc"));
+    EXPECT_EQ(entries[1].first, ExpectedKey("empty"));
+    EXPECT_EQ(entries[0].first, *ProtoValuesRoot::EncryptKey("abc"));
+    // The stored-text known answers of the record cipher.
+    EXPECT_EQ(Decode<ProtoStringValue>(entries[0].second).value, "ZQPGvZUMyc4=");
+    EXPECT_EQ(Decode<ProtoStringValue>(entries[1].second).value, "tGwqWqtf14c=");
+}
+
+TEST_F(ProtoStorageDataTest, MissingKeysGiveFixedValuesAndStoreOnlyDefaults) {
+    ProtoStorageData store("missing");
+    store.Flush();
+    EXPECT_EQ(store.GetString("s"), std::string());
+    EXPECT_EQ(store.GetInt("i"), 0);
+    EXPECT_FALSE(store.GetBool("b"));
+    EXPECT_EQ(store.GetBytes("bytes"), std::nullopt);
+    EXPECT_EQ(store.GetQuaternion("q").w, 1.0f);
+    EXPECT_EQ(store.GetColor("c"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_FALSE(store.RootChanged());
+
+    EXPECT_EQ(store.GetString("secret", "hidden words"), "hidden words");
+    EXPECT_TRUE(store.RootChanged());
+    store.Flush();
+    EXPECT_EQ(ProtoStorageData("missing").GetString("secret"), "hidden words");
+    EXPECT_EQ(ReadFile(DataFile("missing.data")).find("hidden"), std::string::npos);
+}
+
+TEST_F(ProtoStorageDataTest, DeletesMarkChangedOnlyWhenSomethingGoes) {
+    ProtoStorageData store("deletes");
+    store.Flush();
+    store.DeleteKey("none");
+    store.DeleteAll();
+    EXPECT_FALSE(store.RootChanged());
+    store.SetInt("a", 1);
+    store.Flush();
+    store.DeleteKey("a");
+    EXPECT_TRUE(store.RootChanged());
+    EXPECT_FALSE(store.HasKey("a"));
+}
+
+TEST_F(ProtoStorageDataTest, StoreOpenedWithASourceSharesItsTable) {
+    ProtoStorageData source("source");
+    ProtoStorageData shared("shared", &source);
+    EXPECT_TRUE(shared.RootChanged());
+    source.SetInt("gold", 5);
+    EXPECT_EQ(shared.GetInt("gold"), 5);
+    shared.SetInt("runes", 7);
+    EXPECT_EQ(source.GetInt("runes"), 7);
+}
+
+TEST_F(ProtoStorageDataTest, FlushAndCloneToLeavesTwoIdenticalFiles) {
+    ProtoStorageData store("A");
+    store.SetInt("gold", 100);
+    store.FlushAndCloneTo("B");
+    EXPECT_TRUE(store.IsCurrentFileNameEqual("B"));
+    EXPECT_FALSE(store.RootChanged());
+    EXPECT_EQ(ReadFile(DataFile("A.data")), ReadFile(DataFile("B.data")));
+    EXPECT_EQ(ProtoStorageData("A").GetInt("gold"), 100);
+    EXPECT_EQ(ProtoStorageData("B").GetInt("gold"), 100);
+    ProtoStorageData def;
+    EXPECT_TRUE(def.IsCurrentFileNameEqual("Storage"));
+}
+
+TEST_F(ProtoStorageDataTest, UnreadableFileIsKeptAsideAndUnsafeNamesAreRefused) {
+    const std::string garbage = "\x0A\x7F garbage that runs past its length";
+    WriteFile(DataFile("bad.data"), garbage);
+    {
+        ProtoStorageData store("bad");
+        EXPECT_TRUE(LoggedError("does not decode"));
+        EXPECT_TRUE(store.RootChanged());
+        store.SetInt("gold", 1);
+        store.Flush();
+    }
+    EXPECT_EQ(ReadFile(DataFile("bad.data.unreadable")), garbage);
+    EXPECT_EQ(ProtoStorageData("bad").GetInt("gold"), 1);
+
+    ProtoStorageData unsafe("../escape");
+    unsafe.SetInt("gold", 1);
+    unsafe.Flush();
+    EXPECT_TRUE(unsafe.RootChanged());
+    EXPECT_FALSE(ProtoStorageData::HasFile("../escape"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir_.parent_path() / "escape.data"));
+    EXPECT_TRUE(LoggedError("not a plain file name"));
+}
+
+TEST_F(ProtoStorageDataTest, ProtoCopyOfTheTextStoreHoldsItsTwelveKinds) {
+    TXTStorageData text("copied");
+    text.SetString("s", "text");
+    text.SetInt("i", -3);
+    text.SetLong("l", 1LL << 40);
+    text.SetFloat("f", 1.5f);
+    text.SetBool("b", true);
+    text.SetBytes("bytes", std::vector<std::uint8_t>{7});
+    text.SetDouble("d", 2.25);
+    text.SetVector2("v2", {1, 2});
+    text.SetVector3("v3", {1, 2, 3});
+    text.SetVector4("v4", {1, 2, 3, 4});
+    text.SetQuaternion("q", Quat(0, 0, 0, 1));
+    text.SetColor("c", engine::Color{0, 0, 0, 1});
+    text.SetObject("user", ProtoUserInfo("Ann", 3, 0, 0, 2, 0, 7));
+
+    auto copy = text.GetProtoCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsCurrentFileNameEqual("copied"));
+    copy->Flush();
+    ProtoStorageData reopened("copied");
+    EXPECT_EQ(reopened.GetString("s"), "text");
+    EXPECT_EQ(reopened.GetInt("i"), -3);
+    EXPECT_EQ(reopened.GetLong("l"), 1LL << 40);
+    EXPECT_EQ(reopened.GetFloat("f"), 1.5f);
+    EXPECT_TRUE(reopened.GetBool("b"));
+    EXPECT_EQ(reopened.GetBytes("bytes"), std::vector<std::uint8_t>{7});
+    EXPECT_EQ(reopened.GetDouble("d"), 2.25);
+    EXPECT_EQ(reopened.GetVector2("v2"), engine::Vector2(1, 2));
+    EXPECT_EQ(reopened.GetVector3("v3"), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(reopened.GetVector4("v4"), engine::Vector4(1, 2, 3, 4));
+    EXPECT_EQ(reopened.GetQuaternion("q").w, 1.0f);
+    EXPECT_EQ(reopened.GetColor("c"), (engine::Color{0, 0, 0, 1}));
+    EXPECT_FALSE(reopened.HasKey("user"));
+}
+
+}  // namespace
+}  // namespace tarnvale::test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Settings.h"
+
+namespace tarnvale::test {
+
+// Each test gets its own empty data folder, the bundled settings and a log
+// capture; nothing is shared between tests.
+class StorageDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("tarnvale-storage-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        engine::ApplicationOptions options;
+        options.dataDir = dataDir_;
+        engine::Application::Configure(options);
+        engine::Settings::Reset();
+        engine::Settings::Load(TARNVALE_TEST_DATA_ROOT, dataDir_);
+        engine::Log::SetSink(&log_);
+        engine::Random::Seed(1234);
+    }
+
+    void TearDown() override {
+        engine::Files::SetBeforeRenameHookForTests(nullptr);
+        engine::Log::SetSink(nullptr);
+        engine::Settings::Reset();
+        engine::Application::Configure({});
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    std::filesystem::path DataFile(const std::string& name) const { return dataDir_ / name; }
+
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void WriteFile(const std::filesystem::path& path, const std::string& content) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << content;
+    }
+
+    bool LoggedError(std::string_view fragment) const {
+        for (const auto& line : log_.Lines()) {
+            if (line.level == engine::LogLevel::Error && line.text.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::filesystem::path dataDir_;
+    engine::CaptureLogSink log_;
+};
+
+}  // namespace tarnvale::test
