@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Component.h"
+#include "profile/TextCryptography.h"
+
+namespace tarnvale {
+
+// The configuration tables: read synchronously on first need from a placed
+// plain file, the enciphered cache or the bundled table, and refreshed from
+// the settings server in the background when the scene's manager starts.
+// A refresh only changes the cache, so a table already read stays as it was
+// until its reader reads it again.
+class PreloadCSVConfigsManager final : public engine::Component {
+public:
+    struct Settings {
+        // The table paths to refresh from the settings server at start.
+        std::vector<std::string> fileNames;
+    };
+
+    // The text cipher of the profile file and of the table cache.
+    using Cryptography = TextCryptography;
+
+    static constexpr const char* kPlainExtension = ".csv";
+    static constexpr const char* kCacheExtension = ".qvcsv";
+
+    PreloadCSVConfigsManager() = default;
+    explicit PreloadCSVConfigsManager(Settings settings) : fileNames_(std::move(settings.fileNames)) {}
+
+    // The bytes of a table by its path ("localization", "a/b/table"); empty
+    // when there is none, never absent.
+    static std::vector<std::uint8_t> LoadCsvFile(std::string_view fileName);
+    // Enciphers the bytes into the table's cache file (written atomically);
+    // true when written. Empty data leaves the old cache.
+    static bool SaveCsvFile(std::string_view fileName, std::span<const std::uint8_t> data);
+
+    // True when the bytes read as a table: text with a non-empty header row.
+    static bool IsTable(std::span<const std::uint8_t> bytes);
+
+    const std::vector<std::string>& FileNames() const { return fileNames_; }
+    void SetFileNames(std::vector<std::string> fileNames) { fileNames_ = std::move(fileNames); }
+
+protected:
+    void OnStart() override;
+
+private:
+    static void OnTableDownloaded(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+
+    std::vector<std::string> fileNames_;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PreloadCSVConfigsManager::Settings, fileNames)
+
+}  // namespace tarnvale

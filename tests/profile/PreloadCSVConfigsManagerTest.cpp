@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Settings.h"
+#include "profile/PreloadCSVConfigsManager.h"
+#include "profile/TextCryptography.h"
+#include "tests/profile/ConfigTablesFixture.h"
+
+namespace tarnvale::test {
+namespace {
+
+using Manager = PreloadCSVConfigsManager;
+
+constexpr const char* kBundled = "key,value\nbundled,1\n";
+constexpr const char* kCached = "key,value\ncached,2\n";
+constexpr const char* kPlaced = "key,value\nplaced,3\n";
+
+class PreloadCSVConfigsManagerTest : public ConfigTablesFixture {};
+
+TEST_F(PreloadCSVConfigsManagerTest, CacheOfAPathWithFoldersIsNamedAfterItsLastPartAndHoldsRawCipherBytes) {
+    Bundle("a/b/tbl", kBundled);
+    ASSERT_TRUE(Manager::SaveCsvFile("a/b/tbl", Bytes(kCached)));
+
+    ASSERT_TRUE(engine::Files::Exists(CacheFile("tbl")));
+    EXPECT_FALSE(engine::Files::Exists(DataDir() / "a"));
+    const std::string stored = ReadFile(CacheFile("tbl"));
+    const auto expected = Manager::Cryptography::EncryptToBytes(Bytes(kCached));
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(stored, Text(*expected));  // no Base64, no length prefix
+    EXPECT_EQ(stored.size() % 8, 0u);
+    EXPECT_EQ(stored.find("cached"), std::string::npos);
+
+    EXPECT_EQ(Read("a/b/tbl"), kCached);  // the cache wins over the bundled table
+}
+
+TEST_F(PreloadCSVConfigsManagerTest, BundledTableIsReadWhenThereIsNoCacheAndAMissingTableIsEmpty) {
+    Bundle("a/b/tbl", kBundled);
+    Bundle("example", "h\n");
+    EXPECT_EQ(Read("a/b/tbl"), kBundled);
+    EXPECT_EQ(Read("example"), "h\n");
+    EXPECT_TRUE(Manager::LoadCsvFile("no/such/table").empty());
+    EXPECT_FALSE(engine::Files::Exists(CacheFile("tbl")));  // reading never writes the cache
+}
+
+// The game's own bundled data folder.
+class BundledDataTest : public testing::SceneFixture {};
+
+TEST_F(BundledDataTest, TheExampleTableReadsAsATable) {
+    const auto bytes = Manager::LoadCsvFile("example_table");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(Manager::IsTable(bytes));
+}
+
+TEST_F(PreloadCSVConfigsManagerTest, PlacedPlainTableIsAbsorbedIntoTheCacheOnce) {
+    Bundle("a/b/tbl", kBundled);
+    ASSERT_TRUE(Manager::SaveCsvFile("a/b/tbl", Bytes(kCached)));
+    WriteFile(PlainFile("tbl"), kPlaced);
+
+    EXPECT_EQ(Read("a/b/tbl"), kPlaced);
+    EXPECT_FALSE(engine::Files::Exists(PlainFile("tbl")));
+    ASSERT_TRUE(engine::Files::Exists(CacheFile("tbl")));
+    const auto cached = Manager::Cryptography::DecryptToBytes(Bytes(ReadFile(CacheFile("tbl"))));
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_EQ(Text(*cached), kPlaced);
+
+    EXPECT_EQ(Read("a/b/tbl"), kPlaced);  // now from the cache
+}
+
+TEST_F(PreloadCSVConfigsManagerTest, PlacedTableStaysWhenTheCacheCannotBeWritten) {
+    WriteFile(PlainFile("tbl"), kPlaced);
+    engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
+
+    EXPECT_EQ(Read("a/b/tbl"), kPlaced);
+    EXPECT_TRUE(engine::Files::Exists(PlainFile("tbl"))) << "the only copy of the table must not be deleted";
+    EXPECT_TRUE(LogCapture().Contains("could not cache the placed table"));
+
+    engine::Files::SetBeforeRenameHookForTests(nullptr);
+    EXPECT_EQ(Read("a/b/tbl"), kPlaced);
+    EXPECT_FALSE(engine::Files::Exists(PlainFile("tbl")));
+}
+
+TEST_F(PreloadCSVConfigsManagerTest, EmptyDataLeavesTheOldCache) {
+    ASSERT_TRUE(Manager::SaveCsvFile("tbl", Bytes(kCached)));
+    const std::string before = ReadFile(CacheFile("tbl"));
+    EXPECT_FALSE(Manager::SaveCsvFile("tbl", {}));
+    EXPECT_EQ(ReadFile(CacheFile("tbl")), before);
+    EXPECT_EQ(Read("tbl"), kCached);
+}
+
+TEST_F(PreloadCSVConfigsManagerTest, InterruptedCacheWriteLeavesTheOldCacheWhole) {
+    ASSERT_TRUE(Manager::SaveCsvFile("tbl", Bytes(kCached)));
+    engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
+    EXPECT_FALSE(Manager::SaveCsvFile("tbl", Bytes("key,value\nnew,9\n")));
+    engine::Files::SetBeforeRenameHookForTests(nullptr);
+    EXPECT_EQ(Read("tbl"), kCached);
+}
+
+TEST_F(PreloadCSVConfigsManagerTest, NamesThatCannotBeDataFilesAreRefusedThere) {
+    Bundle("dir/x", kBundled);
+    EXPECT_FALSE(Manager::SaveCsvFile("dir/..", Bytes(kCached)));
+    EXPECT_FALSE(Manager::SaveCsvFile("dir/", Bytes(kCached)));
+    EXPECT_FALSE(Manager::SaveCsvFile("a\\b", Bytes(kCached)));
+    EXPECT_FALSE(engine::Files::Exists(DataDir() / "...qvcsv"));
+    EXPECT_FALSE(engine::Files::Exists(DataDir() / ".qvcsv"));
+    EXPECT_EQ(Read("dir/x"), kBundled);
+}
+
+// A cache that is cut short or made under another key falls back to the
+// bundled table, with a log line.
+struct BrokenCache {
+    const char* name;
+    std::string (*spoil)(const std::string& cipher);
+};
+
+std::string CutByThree(const std::string& c) { return c.substr(0, c.size() - 3); }
+std::string CutToABlockBoundary(const std::string& c) { return c.substr(0, c.size() - 8); }
+std::string Emptied(const std::string&) { return ""; }
+std::string NotCipherAtAll(const std::string&) { return "key,value\nplain,1\n"; }
+std::string OtherKey(const std::string&) {
+    const auto gameKey = engine::Settings::GetString("profileStorage.desKey");
+    engine::Settings::Override("profileStorage.desKey", "0123456789abcdef");
+    const std::string table = "key,value\nother,1\n";
+    const auto other = TextCryptography::EncryptToBytes(std::vector<std::uint8_t>(table.begin(), table.end()));
+    engine::Settings::Override("profileStorage.desKey", gameKey.value_or(""));
+    return other ? std::string(other->begin(), other->end()) : std::string();
+}
+
+void PrintTo(const BrokenCache& c, std::ostream* os) { *os << c.name; }
+
+class BrokenCacheTest : public ConfigTablesFixture, public ::testing::WithParamInterface<BrokenCache> {};
+
+TEST_P(BrokenCacheTest, FallsBackToTheBundledTable) {
+    Bundle("a/b/tbl", kBundled);
+    ASSERT_TRUE(Manager::SaveCsvFile("a/b/tbl", Bytes("key,value\ncached,2\nmore,3\nrows,4\n")));
+    const std::string spoiled = GetParam().spoil(ReadFile(CacheFile("tbl")));
+    WriteFile(CacheFile("tbl"), spoiled);
+
+    EXPECT_EQ(Read("a/b/tbl"), kBundled);
+    EXPECT_TRUE(LogCapture().Contains("does not decipher to a table"));
+    EXPECT_EQ(ReadFile(CacheFile("tbl")), spoiled);  // left for the next download to replace
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, BrokenCacheTest,
+                         ::testing::Values(BrokenCache{"CutByThree", CutByThree},
+                                           BrokenCache{"CutToABlockBoundary", CutToABlockBoundary},
+                                           BrokenCache{"Empty", Emptied}, BrokenCache{"PlainText", NotCipherAtAll},
+                                           BrokenCache{"OtherKey", OtherKey}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct TableCase {
+    const char* name;
+    std::string bytes;
+    bool table;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+class IsTableTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(IsTableTest, TellsTablesFromOtherBytes) {
+    const std::vector<std::uint8_t> bytes(GetParam().bytes.begin(), GetParam().bytes.end());
+    EXPECT_EQ(PreloadCSVConfigsManager::IsTable(bytes), GetParam().table);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, IsTableTest,
+    ::testing::Values(TableCase{"HeaderAndRows", "key,value\na,1\n", true},
+                      TableCase{"HeaderOnlyWithoutLineEnd", "key", true},
+                      TableCase{"Utf8BomAndCrLf", "\xEF\xBB\xBFkey,\xD0\x9A\r\na,1\r\n", true},
+                      TableCase{"Utf16LeBom", std::string("\xFF\xFEk\0e\0y\0\n\0", 10), true},
+                      TableCase{"Empty", "", false},
+                      TableCase{"EmptyFirstLine", "\nkey,value\n", false},
+                      TableCase{"OnlyEmptyFields", ",,\na,1\n", false},
+                      TableCase{"BrokenUtf8", "key,\xC3\x28\n", false},
+                      TableCase{"Nul", std::string("key\0,value\n", 11), false},
+                      TableCase{"BinaryNoise", std::string("\x00\xC3\x28\xFF\x01\x02\x00\xA0\xA1\x0A\xFE\x00", 12),
+                                false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace tarnvale::test
