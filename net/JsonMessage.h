@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/tools/Console.h"
+#include "net/Message.h"
+
+namespace tarnvale {
+
+// "4:" [id] ":" [endpoint] ":" json
+class JsonMessage final : public Message {
+public:
+    JsonMessage() = default;
+    explicit JsonMessage(const nlohmann::json& object) { SerializeObject(object); }
+    JsonMessage(const nlohmann::json& object, std::optional<std::int32_t> id, std::string endPoint) {
+        SerializeObject(object);
+        id_ = id;
+        endPoint_ = std::move(endPoint);
+    }
+
+    MessageTypes Type() const override { return MessageTypes::Json; }
+    std::optional<Bytes> GetEncoded() const override;
+
+    const std::string& Text() const { return text_; }
+    void SerializeObject(const nlohmann::json& value) { text_ = value.dump(); }
+
+    // T's default when the text is not JSON of that shape.
+    template <class T>
+    T DeserializeObject() const {
+        const auto parsed = nlohmann::json::parse(text_, nullptr, false);
+        if (parsed.is_discarded()) {
+            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:",
+                           "not JSON text");
+            return T{};
+        }
+        try {
+            return parsed.get<T>();
+        } catch (const nlohmann::json::exception& error) {
+            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:",
+                           error.what());
+            return T{};
+        }
+    }
+
+    static std::shared_ptr<JsonMessage> Deserialize(ByteView rawData);
+
+private:
+    std::string text_;
+};
+
+}  // namespace tarnvale

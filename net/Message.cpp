@@ -1,0 +1,55 @@
+#include "net/Message.h"
+
+#include <charconv>
+
+namespace tarnvale {
+
+std::vector<Message::ByteView> Message::Split(ByteView bytes, std::uint8_t separator, int limit) {
+    std::vector<ByteView> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (limit > 0 && parts.size() == static_cast<std::size_t>(limit - 1)) {
+            break;
+        }
+        if (bytes[i] == separator) {
+            parts.push_back(bytes.subspan(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size()) {
+        parts.push_back(bytes.subspan(start));
+    }
+    return parts;
+}
+
+std::optional<std::int32_t> Message::ParseId(ByteView part) {
+    if (part.empty()) {
+        return std::nullopt;
+    }
+    const char* first = reinterpret_cast<const char*>(part.data());
+    const char* last = first + part.size();
+    std::int32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc{} || ptr != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+Message::Bytes Message::EncodeHead(char kind, bool wantsAck) const {
+    Bytes out;
+    out.push_back(static_cast<std::uint8_t>(kind));
+    out.push_back(SEPARATOR);
+    if (id_) {
+        Append(out, std::to_string(*id_));
+        if (wantsAck) {
+            out.push_back(ID_SEPARATOR);
+        }
+    }
+    out.push_back(SEPARATOR);
+    Append(out, endPoint_);
+    out.push_back(SEPARATOR);
+    return out;
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarnvale::platform {
+
+// The four ready states, with the numbers the socket.io client reports.
+enum class WebSocketState : int { Connecting = 0, Open = 1, Closing = 2, Closed = 3 };
+
+struct WebSocketOptions {
+    // One PEM certificate (a CA, or a server's own self-signed one) trusted on
+    // top of the system store. Empty: the system store alone.
+    std::string extraTrustedCertificatePem;
+    // Bounds the whole opening: name lookup, TCP connect, TLS and the upgrade.
+    std::chrono::milliseconds connectTimeout{15000};
+    // Bounds the closing handshake; a peer that doesn't answer is cut off.
+    std::chrono::milliseconds closeTimeout{5000};
+};
+
+struct WebSocketCloseInfo {
+    int code = 1006;     // 1006: the connection ended without a close frame
+    std::string reason;
+    bool wasClean = false;
+};
+
+// A WebSocket client for ws:// and wss:// addresses, without sub-protocols.
+// Every socket runs on a thread of its own; the open, message, error and close
+// events are raised on that thread, in that order of life: at most one open,
+// any number of messages, then (after a failure) one error and one close.
+// wss:// certificates are checked against the system trust store and the
+// address's host name (or IP address).
+class WebSocket {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    using OpenHandler = std::function<void()>;
+    using MessageHandler = std::function<void(const Bytes& data, bool isText)>;
+    using ErrorHandler = std::function<void(const std::string& message)>;
+    using CloseHandler = std::function<void(const WebSocketCloseInfo& info)>;
+
+    // Never fails here: a bad address is reported by the error event once
+    // ConnectAsync runs.
+    static std::shared_ptr<WebSocket> Create(std::string url, WebSocketOptions options = {});
+
+    virtual ~WebSocket();
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+
+    virtual const std::string& Url() const = 0;
+    // Connecting from creation until the socket opens or fails.
+    virtual WebSocketState ReadyState() const = 0;
+
+    // An empty handler detaches. A setter never waits for the socket's
+    // thread (so it may be called from a handler, or under a lock that a
+    // handler takes); a raise already under way may still reach the old
+    // handler, so a handler must not capture anything that dies before the
+    // socket does. Handlers must not throw.
+    virtual void SetOnOpen(OpenHandler handler) = 0;
+    virtual void SetOnMessage(MessageHandler handler) = 0;
+    virtual void SetOnError(ErrorHandler handler) = 0;
+    virtual void SetOnClose(CloseHandler handler) = 0;
+
+    // Starts the socket's thread and the connection; later calls do nothing.
+    virtual void ConnectAsync() = 0;
+
+    // Each call is one WebSocket message, sent in call order. False (and
+    // nothing sent) unless the socket is Open.
+    virtual bool Send(Bytes data) = 0;
+    virtual bool SendText(std::string text) = 0;
+
+    // Starts the closing handshake (or abandons a connect in progress).
+    virtual void CloseAsync() = 0;
+    // As CloseAsync, then waits until the socket is Closed (bounded by the
+    // close timeout). On the socket's own thread it only starts the close.
+    virtual void Close() = 0;
+
+protected:
+    WebSocket() = default;
+};
+
+}  // namespace tarnvale::platform
