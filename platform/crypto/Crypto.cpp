@@ -1,7 +1,6 @@
 #include "platform/crypto/Crypto.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#include <cryptopp/base64.h>
 #include <cryptopp/des.h>
 #include <cryptopp/filters.h>
 #include <cryptopp/md5.h>
@@ -89,37 +88,69 @@ std::array<std::uint8_t, 16> Crypto::Md5(std::span<const std::uint8_t> data) {
     return digest;
 }
 
+namespace {
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// 0..63 for the alphabet, 64 for '=', 255 for anything else.
+constexpr std::array<std::uint8_t, 256> MakeBase64Values() {
+    std::array<std::uint8_t, 256> values{};
+    for (auto& v : values) v = 255;
+    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<std::uint8_t>(i);
+    values['='] = 64;
+    return values;
+}
+constexpr auto kBase64Values = MakeBase64Values();
+
+}  // namespace
+
+// Hand-rolled: the profile file is one long Base64 line, and the library's
+// filter chain costs more than the cipher itself on it.
 std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
     std::string out;
-    CryptoPP::StringSource source(data.data(), data.size(), true,
-                                  new CryptoPP::Base64Encoder(new CryptoPP::StringSink(out),
-                                                              /*insertLineBreaks=*/false));
+    out.resize((data.size() + 2) / 3 * 4);
+    std::size_t o = 0;
+    std::size_t i = 0;
+    for (; i + 3 <= data.size(); i += 3) {
+        const std::uint32_t n = (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
+        out[o++] = kBase64Alphabet[(n >> 18) & 63];
+        out[o++] = kBase64Alphabet[(n >> 12) & 63];
+        out[o++] = kBase64Alphabet[(n >> 6) & 63];
+        out[o++] = kBase64Alphabet[n & 63];
+    }
+    const std::size_t rest = data.size() - i;
+    if (rest > 0) {
+        std::uint32_t n = std::uint32_t{data[i]} << 16;
+        if (rest == 2) n |= std::uint32_t{data[i + 1]} << 8;
+        out[o++] = kBase64Alphabet[(n >> 18) & 63];
+        out[o++] = kBase64Alphabet[(n >> 12) & 63];
+        out[o++] = rest == 2 ? kBase64Alphabet[(n >> 6) & 63] : '=';
+        out[o++] = '=';
+    }
     return out;
 }
 
 std::optional<Crypto::Bytes> Crypto::Base64Decode(std::string_view text) {
-    // Crypto++'s decoder skips characters it does not know; check the form first.
+    // Strict form: whole groups of four, '=' only as the last one or two characters.
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '+' || c == '/';
-        if (c == '=') {
-            ++padding;
-        } else if (!alpha || padding > 0) {
-            return std::nullopt;
+    if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+    Bytes out;
+    out.reserve(text.size() / 4 * 3);
+    const std::size_t body = text.size() - padding;
+    std::uint32_t acc = 0;
+    int bits = 0;
+    for (std::size_t i = 0; i < body; ++i) {
+        const std::uint8_t v = kBase64Values[static_cast<unsigned char>(text[i])];
+        if (v >= 64) return std::nullopt;
+        acc = (acc << 6) | v;
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<std::uint8_t>((acc >> bits) & 0xFF));
         }
     }
-    if (padding > 2) return std::nullopt;
-    std::string out;
-    const bool ok = Guarded([&] {
-        CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(text.data()),
-                                      text.size(), true,
-                                      new CryptoPP::Base64Decoder(new CryptoPP::StringSink(out)));
-    });
-    if (!ok) return std::nullopt;
-    return Bytes(out.begin(), out.end());
+    return out;
 }
 
 std::optional<Crypto::Bytes> Crypto::Utf8ToUtf16Le(std::string_view text) {

@@ -127,4 +127,25 @@ TEST(CryptoTest, Utf16LittleEndianRoundTrip) {
 }
 
 }  // namespace
+TEST(CryptoTest, Base64MatchesTheStandardVectorsAndRoundTrips) {
+    const std::pair<const char*, const char*> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [plain, encoded] : vectors) {
+        EXPECT_EQ(Crypto::Base64Encode(Crypto::AsBytes(plain)), encoded);
+        const auto plainBytes = Crypto::AsBytes(plain);
+        EXPECT_EQ(*Crypto::Base64Decode(encoded), Bytes(plainBytes.begin(), plainBytes.end()));
+    }
+    Bytes data;
+    for (int length = 0; length < 70; ++length) {
+        const std::string text = Crypto::Base64Encode(data);
+        auto back = Crypto::Base64Decode(text);
+        ASSERT_TRUE(back.has_value()) << length;
+        EXPECT_EQ(*back, data) << length;
+        data.push_back(static_cast<std::uint8_t>(length * 37 + 11));
+    }
+    EXPECT_FALSE(Crypto::Base64Decode("Zg=a").has_value());
+    EXPECT_FALSE(Crypto::Base64Decode("Z===").has_value());
+}
+
 }  // namespace tarnvale::platform
