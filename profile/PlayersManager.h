@@ -1,0 +1,281 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/flow/GameModeEnum.h"
+#include "foundation/tools/SingletonComponent.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Static.h"
+#include "presentation/SoundCategories.h"
+#include "profile/GenderEnum.h"
+#include "profile/IStorageData.h"
+#include "profile/ReasonChange.h"
+#include "units/HeroType.h"
+
+namespace tarnvale {
+
+struct InProtoNewOrder;
+struct InProtoUpdatePlayerProfile;
+
+// The current player's profile. The store itself is class-level: it opens on
+// first use under the last used identity and stays open across scenes, while
+// this component (one per scene) carries the balance rules and the in-level
+// counters. Changes stay in memory until SaveProfile.
+class PlayersManager final : public SingletonComponent<PlayersManager> {
+public:
+    struct Settings {
+        int userExperiencePerUserLevel = 1000;
+        int heroExperienceFirstCoefficient = 100;
+        int heroExperienceSecondCoefficient = 200;
+        int initGoldCount = 100;
+        int initRuneCount = 200;
+    };
+
+    PlayersManager() = default;
+    explicit PlayersManager(Settings settings) : settings_(settings) {}
+
+    // ---- the 15 change events ------------------------------------------
+    static inline engine::Event<void()> OnCurrentPlayerChanged;
+    static inline engine::Event<void()> OnCurrentPlayerLoginByFbId;
+    static inline engine::Event<void()> OnCurrentPlayerLoginByOrvaneId;
+    static inline engine::Event<void()> OnCurrentPlayerLoginByDeviceId;
+    static inline engine::Event<void()> OnCurrentPlayerRewriteOnClient;
+    static inline engine::Event<void()> OnCurrentPlayerRewriteOnServer;
+    static inline engine::Event<void()> OnCurrentPlayerCreateOnServer;
+    // Last change date, use the client's copy, use the server's copy.
+    static inline engine::Event<void(const std::string&, std::function<void()>, std::function<void()>)>
+        OnDetectTwoProfile;
+    // New total, change.
+    static inline engine::Event<void(int, int)> OnRuneCountChanged;
+    static inline engine::Event<void(int, int)> OnGoldCountChanged;
+    // Id, new count.
+    static inline engine::Event<void(const std::string&, int)> OnBoostsChanged;
+    static inline engine::Event<void(const std::string&, int)> OnChestsChanged;
+    static inline engine::Event<void(int)> OnUserLevelChanged;
+    // New total, difference.
+    static inline engine::Event<void(int, int)> OnUserExperienceChanged;
+    static inline engine::Event<void()> OnAdventureProgressChanged;
+
+    // ---- identity and file ---------------------------------------------
+    static bool IsInitialized();
+    // Open, and under the device's identifier.
+    static bool IsInitializedAsDefault();
+    static void InitializeByDefault();
+    static void InitializeByFbId(std::string_view fbId, bool tryFind);
+    static void InitializeByOrvaneId(std::string_view orvaneId, bool tryFind);
+    static std::string FbId();
+    static std::string OrvaneId();
+    // Writes the profile file when the profile changed.
+    static void SaveProfile();
+    // Empties the profile and its file.
+    static void DeleteProfile();
+
+    // ---- user values (class-level) -------------------------------------
+    static std::string UserName();
+    static void SetUserName(std::string_view name);
+    static std::string LocationCountry();
+    static void SetLocationCountry(std::string_view country);
+    // Absent until the server sets them.
+    static std::optional<int> UserAge();
+    static void SetUserAge(int age);
+    static std::optional<GenderEnum> UserGender();
+    static void SetUserGender(GenderEnum gender);
+    static std::optional<int> UserGameExperienceYears();
+    static void SetUserGameExperienceYears(int years);
+    static int UserLevel();
+    static int UserExperience();
+    static int MultiplayerRank();
+    static void SetMultiplayerRank(int rank);
+    // -1 until known; writes are clamped to 0..1.
+    static float MultiplayerRankRatePercent();
+    static void SetMultiplayerRankRatePercent(float value);
+    static float MultiplayerPercentToNextRank();
+    static void SetMultiplayerPercentToNextRank(float value);
+
+    // ---- device-wide preferences ---------------------------------------
+    static std::string GetLanguage(std::string_view defaultLanguage);
+    static void SetLanguage(std::string_view language);
+    static bool IntroIsPlayed();
+    static void SetIntroIsPlayed(bool played);
+
+    // ---- currencies ----------------------------------------------------
+    int Gold() const;
+    int Rune() const;
+    // Nothing happens for an amount below 1 or without a reason.
+    void CreditGold(int amount, const ReasonChange* reason);
+    void CreditGold(int amount, const ReasonChange& reason) { CreditGold(amount, &reason); }
+    void CreditRune(int amount, const ReasonChange* reason);
+    void CreditRune(int amount, const ReasonChange& reason) { CreditRune(amount, &reason); }
+    // False, and nothing changes, for a negative amount, a balance below it or
+    // no reason. An amount of 0 succeeds.
+    bool TryDebitGold(int amount, const ReasonChange* reason);
+    bool TryDebitGold(int amount, const ReasonChange& reason) { return TryDebitGold(amount, &reason); }
+    bool TryDebitRune(int amount, const ReasonChange* reason);
+    bool TryDebitRune(int amount, const ReasonChange& reason) { return TryDebitRune(amount, &reason); }
+    void ResetRune();
+    void ResetParam();
+
+    // In-level counters; they only count inside a level.
+    int GettedGoldInGame() const { return gettedGoldInGame_; }
+    // Adds max(0, value).
+    void SetGettedGoldInGame(int value);
+    int SpendGoldInGame() const { return spendGoldInGame_; }
+    int SpendRuneInGame() const { return spendRuneInGame_; }
+
+    // ---- levels ------------------------------------------------------
+    int UserExperienceToNextUserLevel() const;
+    // At most one level per call; the rest carries over.
+    void AddUserExperience(int amount);
+    int GetHeroLevel(HeroType type, bool isBonusStage = false) const;
+    int SetHeroLevel(HeroType type, int level, bool isBonusStage = false);
+    int GetHeroExperience(HeroType type) const;
+    int SetHeroExperience(HeroType type, int experience);
+    int GetHeroExperienceToNextHeroLevel(HeroType type) const;
+    int GetHeroExperienceToNextHeroLevel(HeroType type, int level) const;
+
+    // ---- abilities: "id=data" entries joined by ":" --------------------
+    std::string GetHeroAbility(HeroType type, std::string_view abilityId, bool isBonus = false) const;
+    bool HeroAbilityIsUpgraded(HeroType type, std::string_view abilityId) const;
+    void SetHeroAbility(HeroType type, std::string_view abilityId, std::string_view data, bool isBonus = false);
+    void ResetHeroAbility(HeroType type);
+    void ResetBonusStageHeroAbility(HeroType type);
+
+    // ---- things and bag ------------------------------------------------
+    std::string GetHeroThings(HeroType type) const;
+    void SetHeroThings(HeroType type, std::string_view things);
+    std::string BagThings() const;
+    void SetBagThings(std::string_view things);
+    int ShopBugCount() const;
+    void SetShopBugCount(int count);
+
+    // ---- boosts and chests: "id|count" entries joined by "," -----------
+    void AddBoost(std::string_view boostId, int count);
+    bool RemoveBoost(std::string_view boostId, int count);
+    int HowManyBoostsIHave(std::string_view boostId) const;
+    void ClearBoosts();
+    std::string BoostsForGame() const;
+    void SetBoostsForGame(std::string_view boosts);
+    void AddChest(std::string_view chestId, int count);
+    bool RemoveChest(std::string_view chestId, int count);
+    int HowManyChestsIHave(std::string_view chestId) const;
+    int HowManyChestsIHave() const;
+    std::vector<std::string> HaveChestIds() const;
+    void ResetChests();
+    std::string LastOpenChest() const;
+    void SetLastOpenChest(std::string_view content);
+    int CountOfBougthChestsPerDay() const;
+    void SetCountOfBougthChestsPerDay(int count);
+    // Kept as an ISO 8601 UTC text ("2024-03-05T14:07:09Z"); now when absent.
+    std::chrono::system_clock::time_point LastDateOfBoughtChest() const;
+    void SetLastDateOfBoughtChest(std::chrono::system_clock::time_point date);
+    std::string MapChests() const;
+    void SetMapChests(std::string_view chests);
+
+    // ---- adventure progress --------------------------------------------
+    // Three false flags for a stage without stars.
+    std::vector<bool> GetAdventureStars(std::string_view id) const;
+    // A star earned once stays earned.
+    void SetStarsForStage(std::string_view id, const std::vector<bool>& stars);
+    bool IsCompleteAdventure(int& minGetStarsForAllMode) const;
+    void CompleteAdventure(int minGetStarsForAllMode);
+    bool IsStagePassedFirstTime(std::string_view key) const;
+    void SetStagePassedFirstTime(std::string_view key);
+    void ResetAdventureProgress();
+    bool IsAdventureModeCompleted() const;
+
+    // ---- game counters -------------------------------------------------
+    void WinGame(GameModeEnum mode);
+    void LoseGame(GameModeEnum mode);
+    int AdventureModeGamesPlayed() const;
+    int AdventureModeGamesWinned() const;
+    int AdventureModeGamesLosses() const;
+    int MultiplayerModeGamesPlayed() const;
+    int MultiplayerModeGamesWinned() const;
+    int MultiplayerModeGamesLosses() const;
+    int CooperativeModeGamesPlayed() const;
+    int CooperativeModeGamesWinned() const;
+    int CooperativeModeGamesLosses() const;
+    int TotalGamesPlayed() const;
+    int TotalGamesWinned() const;
+    int TotalGamesLosses() const;
+
+    // ---- choices and flags ---------------------------------------------
+    HeroType LastSelectHero() const;
+    void SetLastSelectHero(HeroType type);
+    HeroType LastSelectHeroBeforeBonus() const;
+    void SetLastSelectHeroBeforeBonus(HeroType type);
+    int LastDifficulty() const;
+    void SetLastDifficulty(int mode);
+    int LastDifficultyRange() const;
+    void SetLastDifficultyRange(int range);
+    bool TutorialAbilityIsUpgraded() const;
+    void SetTutorialAbilityIsUpgraded(bool upgraded);
+    int NeedToPlayMainMenuTutorial() const;
+    void SetNeedToPlayMainMenuTutorial(int state);
+    float GetVolume(SoundCategories category) const;
+    void SetVolume(SoundCategories category, float value);
+    int GetPropertyAchievements(std::string_view key) const;
+    void SetPropertyAchievements(std::string_view key, int value);
+    bool GetAchievementFlag(std::string_view id) const;
+    void SetAchievementFlag(std::string_view id, bool value);
+
+    const Settings& GetSettings() const { return settings_; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static IStorageData& CurrentPlayer();
+    static std::string LastFileName();
+    static void SetLastFileName(std::string_view fileName);
+    // False (logged, nothing changed) for a name that cannot be a file name.
+    static bool InitializeFor(std::string_view fileName, bool tryFind);
+    static void OpenStore(std::string_view fileName);
+    static void SetFbId(std::string_view fbId);
+    static void SetOrvaneId(std::string_view orvaneId);
+    static void SetUserLevel(int level);
+    static void UpdateUserExperience(int value, int difference);
+
+    void SetGold(int gold, int changeAmount);
+    void SetRune(int rune, int changeAmount);
+    void AddSpendGoldInGame(int value);
+    void AddSpendRuneInGame(int value);
+    static void LogReason(std::string_view key, const ReasonChange& reason);
+
+    void AddToList(std::string_view key, std::string_view id, int count,
+                   engine::Event<void(const std::string&, int)>& changed);
+    bool RemoveFromList(std::string_view key, std::string_view id, int count,
+                        engine::Event<void(const std::string&, int)>& changed);
+    int CountInList(std::string_view key, std::string_view id) const;
+    void SetAdventureProgress(std::string_view progress);
+    void AddGameCounter(std::string_view key);
+
+    // Filled in by the profile's synchronisation with the server.
+    void UpdatePlayerProfile(const InProtoUpdatePlayerProfile& update);
+    void ProcessingOrder(const InProtoNewOrder& order);
+
+    static inline engine::Static<std::unique_ptr<IStorageData>> currentPlayer_{};
+
+    Settings settings_;
+    int gettedGoldInGame_ = 0;
+    int spendGoldInGame_ = 0;
+    int spendRuneInGame_ = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayersManager::Settings, userExperiencePerUserLevel,
+                                                heroExperienceFirstCoefficient, heroExperienceSecondCoefficient,
+                                                initGoldCount, initRuneCount)
+
+}  // namespace tarnvale

@@ -1,0 +1,7 @@
+#include "social/FacebookManager.h"
+
+namespace tarnvale {
+
+bool FacebookManager::HideLogout() { return false; }
+
+}  // namespace tarnvale
