@@ -1,0 +1,74 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tarnvale::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParsePhase(const std::string& word, engine::TouchPhase& phase) {
+    static const std::pair<const char*, engine::TouchPhase> kPhases[] = {
+        {"began", engine::TouchPhase::Began},
+        {"moved", engine::TouchPhase::Moved},
+        {"stationary", engine::TouchPhase::Stationary},
+        {"ended", engine::TouchPhase::Ended},
+        {"canceled", engine::TouchPhase::Canceled}};
+    for (const auto& [name, value] : kPhases) {
+        if (word == name) {
+            phase = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+InputScript ParseInputScript(const std::string& text) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        auto fail = [&](const std::string& why) {
+            script.touches.clear();
+            script.error = "line " + std::to_string(number) + ": " + why;
+            return script;
+        };
+        if (w.size() != 5) return fail("expected <seconds> <phase> <finger> <x> <y>");
+        TimedTouch t;
+        float x = 0, y = 0;
+        if (!ParseNumber(w[0], t.time) || !std::isfinite(t.time) || t.time < 0)
+            return fail("bad time '" + w[0] + "'");
+        if (!ParsePhase(w[1], t.touch.phase)) return fail("unknown phase '" + w[1] + "'");
+        if (!ParseNumber(w[2], t.touch.fingerId) || t.touch.fingerId < 0)
+            return fail("bad finger '" + w[2] + "'");
+        if (!ParseNumber(w[3], x) || !ParseNumber(w[4], y) || !std::isfinite(x) || !std::isfinite(y)) {
+            return fail("bad position '" + w[3] + " " + w[4] + "'");
+        }
+        t.touch.position = {x, y};
+        script.touches.push_back(t);
+    }
+    std::stable_sort(script.touches.begin(), script.touches.end(),
+                     [](const TimedTouch& a, const TimedTouch& b) { return a.time < b.time; });
+    return script;
+}
+
+}  // namespace tarnvale::app

@@ -1,0 +1,105 @@
+// tarnvale: the headless game runner. Boots the first scene named in the
+// settings, runs frames on the virtual clock and prints the log.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/RunnerDemo.h"
+#include "app/RunnerOptions.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using namespace tarnvale;
+
+// The log goes to standard output, one line each, with its level.
+class PrintLogSink final : public engine::LogSink {
+public:
+    void Write(engine::LogLevel level, std::string_view line) override {
+        std::string text = std::string(engine::Log::LevelName(level)) + ": ";
+        text.append(line);
+        text.push_back('\n');
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tarnvale: %s\nTry 'tarnvale --help'.\n", message.c_str());
+    return 2;
+}
+
+int Run(const app::RunnerOptions& options, const app::InputScript& script) {
+    PrintLogSink sink;
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.dataDir = options.dataDir;
+    runtimeOptions.resourcesRoot = options.resourcesRoot;
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.logSink = &sink;
+    engine::Runtime runtime(runtimeOptions);
+
+    app::RunnerDemo::RegisterScene();
+    const auto firstScene = engine::Settings::GetString("firstScene");
+    if (!firstScene || firstScene->empty()) {
+        engine::Log::Error("tarnvale: the settings name no \"firstScene\"");
+        return 1;
+    }
+    if (!engine::SceneManager::LoadSceneAsync(*firstScene)) return 1;  // the error is in the log
+
+    const double step = runtime.Options().frameStep;
+    const int frames = options.seconds
+                           ? static_cast<int>(std::ceil(static_cast<double>(*options.seconds) / step - 1e-6))
+                           : options.frames;
+    std::size_t nextTouch = 0;
+    for (int i = 0; i < frames; ++i) {
+        // A touch belongs to the first frame whose clock reaches its time.
+        const double frameTime = (i + 1) * step;
+        while (nextTouch < script.touches.size() && script.touches[nextTouch].time <= frameTime + 1e-9) {
+            engine::Input::QueueTouch(script.touches[nextTouch++].touch);
+        }
+        runtime.RunFrame();
+    }
+    runtime.SendApplicationQuit();
+    char summary[160];
+    std::snprintf(summary, sizeof summary,
+                  "tarnvale: ran %d frames (%.2f s of virtual time), active scene '%s'",
+                  engine::Time::FrameCount(), static_cast<double>(engine::Time::RealtimeSinceStartup()),
+                  engine::SceneManager::ActiveSceneName().c_str());
+    engine::Log::Message(summary);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseArguments(args, {});
+    if (!parsed.Ok()) return Fail(parsed.error);
+    if (parsed.options.help) {
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    }
+    app::InputScript script;
+    if (!parsed.options.inputFile.empty()) {
+        std::ifstream in(parsed.options.inputFile, std::ios::binary);
+        if (!in) return Fail("cannot read the input script '" + parsed.options.inputFile.string() + "'");
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = app::ParseInputScript(text.str());
+        if (!script.error.empty()) {
+            return Fail("input script '" + parsed.options.inputFile.string() + "', " + script.error);
+        }
+    }
+    const int code = Run(parsed.options, script);
+    std::fflush(stdout);
+    return code;
+}

@@ -1,0 +1,95 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Runtime.h"
+
+namespace tarnvale::engine {
+
+GameObject::GameObject(std::string name, Scene& scene)
+    : name_(std::move(name)), transform_(new Transform(*this)), scene_(&scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return Runtime::Current().CreateObject(std::move(name), parent);
+}
+
+GameObject* GameObject::Parent() const {
+    Transform* p = transform_->Parent();
+    return p ? &p->GetGameObject() : nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || removing_) return;
+    activeSelf_ = active;
+    Runtime::Current().UpdateActivation(*this);
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("GameObject '" + name_ + "': layer " + std::to_string(layer) + " is out of range 0..31");
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    Runtime::Current().ComponentAttached(c);
+}
+
+bool GameObject::IsGone(const Component& c) {
+    return c.removing_;
+}
+
+bool GameObject::SendMessage(std::string_view name) {
+    bool received = false;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.removing_) continue;
+        for (std::size_t r = 0; r < c.receivers_.size(); ++r) {
+            if (c.receivers_[r].name != name) continue;
+            received = true;
+            std::function<void()> call = c.receivers_[r].call;  // the receiver may replace itself
+            call();
+            if (c.removing_) break;
+        }
+    }
+    return received;
+}
+
+void Destroy(GameObject* object) {
+    if (object && !object->IsDestroyed()) Runtime::Current().MarkForDestroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component && !component->IsDestroyed()) Runtime::Current().MarkForDestroy(*component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object && !object->IsDestroyed()) Runtime::Current().DestroyNow(*object);
+}
+
+void DestroyImmediate(Component* component) {
+    if (component && !component->IsDestroyed()) Runtime::Current().DestroyNow(*component);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    Runtime& rt = Runtime::Current();
+    GameObject& root = object.GetTransform().Root().GetGameObject();
+    if (&root != &object)
+        Log::Warning("DontDestroyOnLoad only works for root objects; keeping the root of '" + object.Name() +
+                     "'");
+    const bool fromSceneBeingBuilt = root.GetScene().IsBuilding();
+    rt.MoveToScene(root, *rt.persistentScene_);
+    if (fromSceneBeingBuilt) {
+        // Stays dormant with the rest of its scene, and wakes with it.
+        rt.persistentWhileBuilding_.push_back(Ref<GameObject>(root));
+    }
+}
+
+}  // namespace tarnvale::engine

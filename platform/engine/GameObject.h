@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace tarnvale::engine {
+
+class Component;
+class Scene;
+struct Template;
+
+// A scene object: a name, activity, layer, tag, a transform and components.
+// Owned by its scene; keep it across frames only through Ref<GameObject>.
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    // A new object in the parent's scene, or the active scene.
+    static GameObject& Create(std::string name = "New Game Object", Transform* parent = nullptr);
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // Activation runs OnCreate (first time) and OnEnable down the tree;
+    // deactivation runs OnDisable and stops the tree's routines.
+    void SetActive(bool active);
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);  // 0..31; anything else is logged and ignored
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    Transform& GetTransform() const { return *transform_; }
+    GameObject* Parent() const;
+    Scene& GetScene() const { return *scene_; }
+    // Marked by Destroy and waiting for the end of the frame.
+    bool IsMarkedForDestroy() const { return markedForDestroy_; }
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        if (T* found = GetComponent<T>()) return *found;
+        return AddComponent<T>();
+    }
+    // All of the type on this object, in component order.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) out.push_back(found);
+        }
+        return out;
+    }
+    // The first on this object or a descendant (depth first), skipping
+    // inactive objects unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (Transform* child : transform_->Children()) {
+            if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // The first on this object or an ancestor.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o != nullptr; o = o->Parent()) {
+            if (T* found = o->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Calls every receiver registered under `name` on this object's
+    // components, in component order; a missing receiver is not an error.
+    // True when at least one ran.
+    bool SendMessage(std::string_view name);
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Scene;
+    friend class Component;
+    friend GameObject& Instantiate(const Template&, const Vector3&, const Quaternion&, Transform*);
+
+    GameObject(std::string name, Scene& scene);
+    void Attach(std::unique_ptr<Component> component);
+    static bool IsGone(const Component& c);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) out.push_back(found);
+        }
+        for (Transform* child : transform_->Children()) {
+            child->GetGameObject().CollectInChildren<T>(out, includeInactive);
+        }
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::unique_ptr<Transform> transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_;
+    std::size_t sceneSlot_ = 0;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool markedForDestroy_ = false;
+    bool removing_ = false;
+};
+
+// Destruction at the end of the frame: OnDisable, OnDestroy (children too),
+// then every Ref empties. Null-safe; a second call changes nothing.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+// At once, for the few places that must.
+void DestroyImmediate(GameObject* object);
+void DestroyImmediate(Component* component);
+// Moves the object's root (with its tree) to the persistent scene.
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace tarnvale::engine
+
+#include "platform/engine/Component.h"

@@ -1,0 +1,128 @@
+#include "platform/engine/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+
+namespace tarnvale::engine {
+namespace {
+
+constexpr std::size_t kMaxPathLength = 256;
+
+bool AllowedChar(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+           ch == ' ' || ch == '.' || ch == '/' || ch == '-';
+}
+
+// A printable copy for the log: outside input never reaches it raw.
+std::string Printable(std::string_view path) {
+    std::string out;
+    for (char ch : path.substr(0, 64)) out.push_back(AllowedChar(ch) ? ch : '?');
+    if (path.size() > 64) out += "...";
+    return out;
+}
+
+bool Inside(const std::filesystem::path& file, const std::filesystem::path& root) {
+    auto [r, f] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return r == root.end();
+}
+
+}  // namespace
+
+bool Resources::IsValidPath(std::string_view path) {
+    if (path.empty() || path.size() > kMaxPathLength) return false;
+    if (!std::all_of(path.begin(), path.end(), AllowedChar)) return false;
+    if (path.front() == '/' || path.back() == '/') return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part.find("..") != std::string_view::npos) return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+const std::filesystem::path& Resources::Root() {
+    return Runtime::Current().resourcesRoot_;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
+    if (!IsValidPath(path)) {
+        Log::Error("Resources: refused the path \"" + Printable(path) + "\"");
+        return std::nullopt;
+    }
+    Runtime& rt = Runtime::Current();
+    std::vector<std::filesystem::path> candidates{rt.resourcesRoot_ / std::string(path)};
+    for (const char* ext : kExtensions) candidates.push_back(rt.resourcesRoot_ / (std::string(path) + ext));
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        // A link inside the folder must not lead out of it.
+        const auto real = std::filesystem::weakly_canonical(candidate, ec);
+        if (ec || !Inside(real, rt.canonicalRoot_)) {
+            Log::Error("Resources: \"" + Printable(path) + "\" leads outside the resources folder");
+            return std::nullopt;
+        }
+        return real;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
+    const auto file = Resolve(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto bytes = LoadBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void Resources::RegisterTemplate(std::string path, Template templ) {
+    if (!IsValidPath(path)) {
+        Log::Error("Resources: refused the template path \"" + Printable(path) + "\"");
+        return;
+    }
+    Runtime::Current().templates_[std::move(path)] = std::make_shared<const Template>(std::move(templ));
+}
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
+    const auto& templates = Runtime::Current().templates_;
+    auto it = templates.find(path);
+    return it == templates.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    auto operation = std::make_shared<AsyncOperation>();
+    Runtime::Current().pendingUnloads_.push_back(operation);
+    return operation;
+}
+
+GameObject& Instantiate(const Template& templ, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    Runtime& rt = Runtime::Current();
+    GameObject& root = rt.CreateObject(templ.name, parent);
+    // Dormant while it is built, so creation handlers see the whole tree.
+    root.activeSelf_ = false;
+    root.activeInHierarchy_ = false;
+    root.GetTransform().SetPosition(position);
+    root.GetTransform().SetRotation(rotation);
+    if (templ.build) templ.build(root);
+    if (templ.active && !root.IsDestroyed()) root.SetActive(true);
+    return root;
+}
+
+}  // namespace tarnvale::engine

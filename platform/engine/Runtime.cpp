@@ -1,0 +1,716 @@
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Http.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/Static.h"
+#include "platform/engine/Time.h"
+
+#ifndef TARNVALE_DATA_ROOT
+#define TARNVALE_DATA_ROOT "data"
+#endif
+
+namespace tarnvale::engine {
+namespace {
+
+Runtime* g_current = nullptr;
+
+// Lets a handler call run with the bookkeeping that keeps deletions safe.
+struct Dispatch {
+    explicit Dispatch(int& depth) : depth_(depth) { ++depth_; }
+    ~Dispatch() { --depth_; }
+    Dispatch(const Dispatch&) = delete;
+    Dispatch& operator=(const Dispatch&) = delete;
+    int& depth_;
+};
+
+void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().Children()) CollectTree(child->GetGameObject(), out);
+}
+
+}  // namespace
+
+namespace detail {
+double ClockGameTime() {
+    return g_current ? g_current->clock_.gameTime : 0.0;
+}
+double ClockRealTime() {
+    return g_current ? g_current->clock_.realTime : 0.0;
+}
+int ClockFrame() {
+    return g_current ? g_current->clock_.frameCount : 0;
+}
+
+std::vector<Scene*> LoadedScenes() {
+    if (!g_current) return {};
+    return {g_current->activeScene_.get(), g_current->persistentScene_.get()};
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- lifetime
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    if (g_current) Log::Error("Runtime: a second runtime was created while one is current");
+    previous_ = g_current;
+    ResetStatics();
+    Log::SetSink(options_.logSink);
+
+    ApplicationOptions app = options_.application;
+    if (!options_.dataDir.empty()) app.dataDir = options_.dataDir;
+    Application::Configure(app);
+
+    random_ = std::make_unique<RandomSource>(options_.seed);
+    Random::SetCurrent(random_.get());
+    preferences_ = std::make_unique<Preferences>(Application::PersistentDataPath());
+    PlayerPrefs::SetCurrent(preferences_.get());
+    http_ = std::make_unique<HttpClient>();
+    Http::SetCurrent(http_.get());
+
+    resourcesRoot_ =
+        options_.resourcesRoot.empty() ? std::filesystem::path(TARNVALE_DATA_ROOT) : options_.resourcesRoot;
+    std::error_code ec;
+    canonicalRoot_ = std::filesystem::weakly_canonical(std::filesystem::absolute(resourcesRoot_, ec), ec);
+    Settings::Load(resourcesRoot_, Application::PersistentDataPath());
+
+    if (!(options_.frameStep > 0.0f) || !std::isfinite(options_.frameStep)) {
+        Log::Error("Runtime: frame step must be positive; using 1/60 s");
+        options_.frameStep = 1 / 60.f;
+    }
+    activeScene_ = std::make_unique<Scene>("Untitled", false);
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    tearingDown_ = true;
+    DestroyScene(*activeScene_);
+    DestroyScene(*persistentScene_);
+    destroyQueue_.clear();
+    CollectGarbage();
+    for (auto& entry : routines_) {
+        if (entry.handle) entry.handle.destroy();
+    }
+    routines_.clear();
+
+    Http::SetCurrent(nullptr);
+    http_.reset();
+    PlayerPrefs::SetCurrent(nullptr);
+    Random::SetCurrent(nullptr);
+    Settings::Reset();
+    ResetStatics();
+    Log::SetSink(nullptr);
+    g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) {
+        Log::Error("Runtime: no runtime is current");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
+
+// ---------------------------------------------------------------- frames
+
+void Runtime::RunFrame() {
+    inFrame_ = true;
+    AdvanceClock();
+    http_->Pump();
+    AdvanceInput();
+
+    clock_.physicsAccumulator += clock_.delta;
+    while (clock_.physicsAccumulator + 1e-7 >= Time::kFixedDeltaTime) {
+        clock_.physicsAccumulator -= Time::kFixedDeltaTime;
+        clock_.inPhysics = true;
+        RunPass(Pass::Physics);
+        if (physicsPass_) physicsPass_();
+        clock_.inPhysics = false;
+    }
+    RunStarts();
+    RunPass(Pass::Update);
+    ResumeRoutines(false);
+    if (animationPass_) animationPass_();
+    RunPass(Pass::LateUpdate);
+    ResumeRoutines(true);
+    RunDeferredDestruction();
+    AdvanceSceneLoad();
+    for (auto& op : pendingUnloads_) op->Finish();
+    pendingUnloads_.clear();
+    inFrame_ = false;
+    CollectGarbage();
+}
+
+void Runtime::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+int Runtime::RunFor(float seconds) {
+    if (!(seconds > 0.0f)) return 0;
+    const int frames = static_cast<int>(std::ceil(static_cast<double>(seconds) / options_.frameStep - 1e-6));
+    RunFrames(frames);
+    return frames;
+}
+
+void Runtime::AdvanceClock() {
+    ++clock_.frameCount;
+    clock_.unscaledDelta = options_.frameStep;
+    clock_.delta = options_.frameStep * clock_.timeScale;
+    clock_.realTime += options_.frameStep;
+    clock_.gameTime += clock_.delta;
+}
+
+void Runtime::AdvanceInput() {
+    touches_.clear();
+    for (Touch touch : queuedTouches_) {
+        auto last = lastTouchPosition_.find(touch.fingerId);
+        touch.deltaPosition = (touch.phase == TouchPhase::Began || last == lastTouchPosition_.end())
+                                  ? Vector2(0, 0)
+                                  : touch.position - last->second;
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            if (last != lastTouchPosition_.end()) lastTouchPosition_.erase(last);
+        } else {
+            lastTouchPosition_[touch.fingerId] = touch.position;
+        }
+        touches_.push_back(touch);
+    }
+    queuedTouches_.clear();
+    for (int b = 0; b < 3; ++b) mouseDown_[b] = mouseUp_[b] = false;
+    for (auto [button, down] : queuedMouseButtons_) {
+        if (down && !mouseHeld_[button]) mouseDown_[button] = true;
+        if (!down && mouseHeld_[button]) mouseUp_[button] = true;
+        mouseHeld_[button] = down;
+    }
+    queuedMouseButtons_.clear();
+    if (mousePositionQueued_) mousePosition_ = queuedMousePosition_;
+    mousePositionQueued_ = false;
+}
+
+void Runtime::RunStarts() {
+    if (awaitingStart_.empty()) return;
+    std::vector<Component*> candidates;
+    candidates.swap(awaitingStart_);
+    startBatch_.clear();
+    for (Component* c : candidates) {
+        if (c->removing_) {
+            c->startQueued_ = false;
+        } else if (c->createdFrame_ < clock_.frameCount && c->CanRun() && c->enableSent_) {
+            startBatch_.push_back(c);
+        } else {
+            awaitingStart_.push_back(c);
+        }
+    }
+    std::sort(startBatch_.begin(), startBatch_.end(),
+              [](const Component* a, const Component* b) { return a->RunsBefore(*b); });
+    std::vector<Component*> started;
+    started.reserve(startBatch_.size());
+    // OnStart may queue more starts; they wait for the next frame.
+    std::vector<Component*> batch;
+    batch.swap(startBatch_);
+    for (Component* c : batch) {
+        if (c->removing_) {
+            c->startQueued_ = false;
+            continue;
+        }
+        if (!c->CanRun() || !c->enableSent_) {
+            awaitingStart_.push_back(c);
+            continue;
+        }
+        c->startQueued_ = false;
+        c->started_ = true;
+        {
+            Dispatch d(dispatchDepth_);
+            c->OnStart();
+        }
+        started.push_back(c);
+    }
+    batch.clear();
+    startBatch_.swap(batch);  // keep the capacity
+    if (started.empty()) return;
+    const std::size_t oldSize = running_.size();
+    running_.insert(running_.end(), started.begin(), started.end());
+    if (oldSize > 0 && !running_[oldSize - 1]->RunsBefore(*running_[oldSize])) {
+        std::inplace_merge(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(oldSize),
+                           running_.end(),
+                           [](const Component* a, const Component* b) { return a->RunsBefore(*b); });
+    }
+}
+
+void Runtime::RunPass(Pass pass) {
+    // The list only grows in RunStarts, so indexes stay valid here.
+    const std::size_t count = running_.size();
+    Dispatch d(dispatchDepth_);
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = running_[i];
+        if (!c->CanRun()) continue;
+        switch (pass) {
+            case Pass::Physics:
+                c->OnPhysicsStep();
+                break;
+            case Pass::Update:
+                c->OnUpdate();
+                break;
+            case Pass::LateUpdate:
+                c->OnLateUpdate();
+                break;
+        }
+    }
+}
+
+void Runtime::RunDeferredDestruction() {
+    // Destroy handlers may destroy more: those go in the same pass.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        const DestroyRequest request = destroyQueue_[i];
+        if (request.object) {
+            if (!request.object->removing_) DestroyNow(*request.object);
+        } else if (!request.component->removing_) {
+            DestroyNow(*request.component);
+        }
+    }
+    destroyQueue_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
+    if (parent && parent->GetGameObject().removing_) {
+        Log::Warning("GameObject '" + name + "': its parent is being destroyed; created at the root instead");
+        parent = nullptr;
+    }
+    Scene& scene = parent ? parent->GetGameObject().GetScene() : *activeScene_;
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), scene));
+    GameObject& ref = *object;
+    ref.sceneSlot_ = scene.objects_.size();
+    scene.objects_.push_back(std::move(object));
+    if (parent) {
+        ref.transform_->parent_ = parent;
+        parent->children_.push_back(ref.transform_.get());
+    }
+    ref.activeInHierarchy_ =
+        ref.activeSelf_ && !scene.building_ && (!parent || parent->GetGameObject().activeInHierarchy_);
+    return ref;
+}
+
+void Runtime::ComponentAttached(Component& c) {
+    c.sequence_ = nextSequence_++;
+    c.order_ = c.ExecutionOrder();
+    if (!c.gameObject_->activeInHierarchy_) return;
+    CreateComponent(c);
+    if (c.enabled_ && !c.removing_ && c.gameObject_->activeInHierarchy_) EnableComponent(c);
+    CollectIfIdle();
+}
+
+void Runtime::CreateComponent(Component& c) {
+    if (c.created_ || c.removing_ || c.gameObject_->removing_) return;
+    c.created_ = true;
+    c.createdFrame_ = clock_.frameCount;  // starts no earlier than the next frame
+    Dispatch d(dispatchDepth_);
+    c.OnCreate();
+}
+
+void Runtime::EnableComponent(Component& c) {
+    if (c.enableSent_ || c.removing_ || c.destroySent_ || c.gameObject_->removing_) return;
+    c.enableSent_ = true;
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        awaitingStart_.push_back(&c);
+    }
+    Dispatch d(dispatchDepth_);
+    c.OnEnable();
+}
+
+void Runtime::DisableComponent(Component& c) {
+    if (!c.enableSent_) return;
+    c.enableSent_ = false;
+    Dispatch d(dispatchDepth_);
+    c.OnDisable();
+}
+
+void Runtime::SetComponentEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled || c.removing_) return;
+    c.enabled_ = enabled;
+    if (!c.gameObject_->activeInHierarchy_) return;
+    if (enabled) {
+        CreateComponent(c);
+        EnableComponent(c);
+    } else {
+        DisableComponent(c);
+    }
+    CollectIfIdle();
+}
+
+void Runtime::HierarchyChanged(GameObject& object) {
+    Transform* parent = object.transform_->parent_;
+    Scene& target = parent ? *parent->GetGameObject().scene_ : *object.scene_;
+    if (&target != object.scene_) MoveToScene(object, target);
+    UpdateActivation(object);
+}
+
+void Runtime::UpdateActivation(GameObject& root) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    std::vector<GameObject*> woke;
+    std::vector<GameObject*> slept;
+    for (GameObject* o : tree) {
+        if (o->removing_) continue;
+        Transform* p = o->transform_->parent_;
+        const bool active =
+            o->activeSelf_ && !o->scene_->building_ && (!p || p->GetGameObject().activeInHierarchy_);
+        if (active == o->activeInHierarchy_) continue;
+        o->activeInHierarchy_ = active;
+        (active ? woke : slept).push_back(o);
+    }
+    for (GameObject* o : slept) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.removing_) continue;
+            StopRoutines(c);
+            DisableComponent(c);
+        }
+    }
+    for (GameObject* o : woke) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.removing_ || !o->activeInHierarchy_) continue;
+            CreateComponent(c);
+            if (c.enabled_ && !c.removing_ && o->activeInHierarchy_) EnableComponent(c);
+        }
+    }
+    CollectIfIdle();
+}
+
+void Runtime::MarkForDestroy(GameObject& object) {
+    if (object.markedForDestroy_ || object.removing_) return;
+    object.markedForDestroy_ = true;
+    destroyQueue_.push_back({&object, nullptr});
+}
+
+void Runtime::MarkForDestroy(Component& component) {
+    if (component.markedForDestroy_ || component.removing_) return;
+    component.markedForDestroy_ = true;
+    destroyQueue_.push_back({nullptr, &component});
+}
+
+void Runtime::Retire(Component& c) {
+    StopRoutines(c);
+    c.subscriptions_.clear();
+    c.receivers_.clear();
+    c.removing_ = true;
+    c.MarkDestroyed();
+    garbage_ = true;
+}
+
+void Runtime::DestroyNow(GameObject& root) {
+    if (root.removing_) return;
+    root.removing_ = true;
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    for (GameObject* o : tree) {
+        o->removing_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) DisableComponent(*o->components_[i]);
+    }
+    for (GameObject* o : tree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_ && !c.destroySent_ && !c.removing_) {
+                c.destroySent_ = true;  // OnDestroy runs once
+                Dispatch d(dispatchDepth_);
+                c.OnDestroy();
+            }
+        }
+    }
+    // Handlers may have added children; they go too, without handlers.
+    tree.clear();
+    CollectTree(root, tree);
+    if (Transform* parent = root.transform_->parent_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform_.get()), siblings.end());
+        root.transform_->parent_ = nullptr;
+    }
+    for (GameObject* o : tree) {
+        o->removing_ = true;
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) {
+            if (!c->removing_) Retire(*c);
+        }
+        o->transform_->MarkDestroyed();
+        o->MarkDestroyed();
+        Scene& scene = *o->scene_;
+        deadObjects_.push_back(std::move(scene.objects_[o->sceneSlot_]));
+        scene.hasHoles_ = true;
+    }
+    garbage_ = true;
+    CollectIfIdle();
+}
+
+void Runtime::DestroyNow(Component& c) {
+    if (c.removing_) return;
+    DisableComponent(c);
+    if (c.created_ && !c.destroySent_) {
+        c.destroySent_ = true;
+        Dispatch d(dispatchDepth_);
+        c.OnDestroy();
+    }
+    if (c.removing_) return;
+    Retire(c);
+    objectsWithDeadComponents_.push_back(c.gameObject_);
+    CollectIfIdle();
+}
+
+void Runtime::MoveToScene(GameObject& root, Scene& scene) {
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    for (GameObject* o : tree) {
+        Scene& from = *o->scene_;
+        if (&from == &scene) continue;
+        std::unique_ptr<GameObject> owned = std::move(from.objects_[o->sceneSlot_]);
+        from.hasHoles_ = true;
+        o->scene_ = &scene;
+        o->sceneSlot_ = scene.objects_.size();
+        scene.objects_.push_back(std::move(owned));
+    }
+}
+
+void Runtime::DestroyScene(Scene& scene) {
+    // Destroy handlers can create objects in the dying scene; a few rounds
+    // catch those, the rest go without handlers.
+    {
+        Dispatch hold(dispatchDepth_);  // nothing is freed while we walk the roots
+        for (int round = 0; round < 8; ++round) {
+            std::vector<GameObject*> roots = scene.RootObjects();
+            if (roots.empty()) break;
+            for (GameObject* o : roots) DestroyNow(*o);
+        }
+    }
+    CollectIfIdle();
+}
+
+void Runtime::CollectIfIdle() {
+    if (!inFrame_ && dispatchDepth_ == 0 && executing_.empty()) CollectGarbage();
+}
+
+void Runtime::CollectGarbage() {
+    if (!garbage_ && !routinesHaveHoles_) return;
+    garbage_ = false;
+    std::erase_if(destroyQueue_, [](const DestroyRequest& r) {
+        return r.object ? r.object->removing_ : r.component->removing_;
+    });
+    // Drop pointers first; only then free what they point to.
+    std::erase_if(running_, [](const Component* c) { return c->removing_; });
+    std::erase_if(awaitingStart_, [](const Component* c) { return c->removing_; });
+    for (GameObject* o : objectsWithDeadComponents_) {
+        if (o->removing_) continue;
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->removing_; });
+    }
+    objectsWithDeadComponents_.clear();
+    if (routinesHaveHoles_ && executing_.empty()) {
+        std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
+        routinesHaveHoles_ = false;
+    }
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        if (!scene || !scene->hasHoles_) continue;
+        std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+        for (std::size_t i = 0; i < scene->objects_.size(); ++i) scene->objects_[i]->sceneSlot_ = i;
+        scene->hasHoles_ = false;
+    }
+    deadObjects_.clear();
+    deadScenes_.clear();
+}
+
+bool Runtime::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
+    bool any = false;
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (GameObject* o : scene->Objects()) {
+            if (!o->activeInHierarchy_ || o->removing_) continue;
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                if (!c.created_ || c.removing_) continue;
+                any = true;
+                Dispatch d(dispatchDepth_);
+                visit(c);
+            }
+        }
+    }
+    return any;
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    CollectIfIdle();
+}
+
+void Runtime::SendApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    CollectIfIdle();
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::ActivateScene(Scene& scene) {
+    scene.building_ = false;
+    std::vector<GameObject*> roots = scene.RootObjects();
+    for (const auto& kept : persistentWhileBuilding_) {
+        if (GameObject* o = kept.Get(); o && o->transform_->parent_ == nullptr) roots.push_back(o);
+    }
+    persistentWhileBuilding_.clear();
+    // Creation order across both scenes.
+    std::sort(roots.begin(), roots.end(),
+              [](const GameObject* a, const GameObject* b) { return a->InstanceId() < b->InstanceId(); });
+    {
+        Dispatch hold(dispatchDepth_);
+        for (GameObject* o : roots) {
+            if (!o->removing_) UpdateActivation(*o);
+        }
+    }
+    CollectIfIdle();
+}
+
+void Runtime::AdvanceSceneLoad() {
+    if (pendingLoads_.empty()) return;
+    PendingLoad& load = pendingLoads_.front();
+    ++load.framesDone;
+    if (load.framesDone < SceneManager::kLoadFrames) {
+        load.operation->SetProgress(static_cast<float>(load.framesDone) / SceneManager::kLoadFrames);
+        return;
+    }
+    PendingLoad done = std::move(load);
+    pendingLoads_.pop_front();
+    SwitchScene(done.name);
+    done.operation->Finish();
+    {
+        Dispatch d(dispatchDepth_);
+        SceneManager::SceneLoaded.Raise(done.name);
+    }
+}
+
+void Runtime::SwitchScene(const std::string& name) {
+    DestroyScene(*activeScene_);
+    // Objects still alive here were made by destroy handlers in the last round.
+    deadScenes_.push_back(std::move(activeScene_));
+    for (auto& slot : deadScenes_.back()->objects_) {
+        if (slot) {
+            GameObject& o = *slot;
+            for (auto& c : o.components_) {
+                if (!c->removing_) Retire(*c);
+            }
+            o.removing_ = true;
+            o.MarkDestroyed();
+            deadObjects_.push_back(std::move(slot));
+        }
+    }
+    activeScene_ = std::make_unique<Scene>(name, false);
+    clock_.levelLoadTime = clock_.gameTime;
+    auto it = sceneBuilders_.find(name);
+    activeScene_->building_ = true;
+    if (it != sceneBuilders_.end() && it->second) {
+        SceneBuilder builder = it->second;  // the builder may register scenes
+        Dispatch d(dispatchDepth_);
+        builder(*activeScene_);
+    }
+    ActivateScene(*activeScene_);
+}
+
+// ---------------------------------------------------------------- routines
+
+void Runtime::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid()) return;
+    if (owner.removing_ || !owner.gameObject_->activeInHierarchy_) {
+        Log::Warning("Routine couldn't be started because the game object '" + owner.Name() +
+                     "' is inactive");
+        return;
+    }
+    Routine::Handle handle = routine.Release();
+    handle.promise().owner = &owner;
+    routines_.push_back({handle, &owner, false});
+    ++owner.routineCount_;
+    Resume(routines_.size() - 1);
+}
+
+void Runtime::Resume(std::size_t index) {
+    Routine::Handle handle = routines_[index].handle;
+    executing_.push_back(handle);
+    {
+        Dispatch d(dispatchDepth_);
+        handle.resume();
+    }
+    executing_.pop_back();
+    RoutineEntry& entry = routines_[index];  // the vector may have grown meanwhile
+    if (entry.stopped || handle.done()) {
+        if (!entry.stopped && entry.owner) --entry.owner->routineCount_;
+        handle.destroy();
+        entry.handle = {};
+        entry.owner = nullptr;
+        routinesHaveHoles_ = true;
+    }
+}
+
+void Runtime::StopRoutines(Component& owner) {
+    if (owner.routineCount_ == 0) return;
+    for (auto& entry : routines_) {
+        if (entry.owner != &owner || !entry.handle || entry.stopped) continue;
+        --owner.routineCount_;
+        if (std::find(executing_.begin(), executing_.end(), entry.handle) != executing_.end()) {
+            entry.stopped = true;  // destroyed when it suspends
+            entry.owner = nullptr;
+            continue;
+        }
+        entry.handle.destroy();
+        entry.handle = {};
+        entry.owner = nullptr;
+        routinesHaveHoles_ = true;
+    }
+}
+
+bool Runtime::WaitIsOver(const detail::RoutineWait& wait, bool endOfFrame) const {
+    if (endOfFrame) return wait.kind == detail::WaitKind::EndOfFrame;
+    if (wait.kind == detail::WaitKind::EndOfFrame) return false;
+    if (clock_.frameCount < wait.notBeforeFrame) return false;
+    switch (wait.kind) {
+        case detail::WaitKind::GameTime:
+            return clock_.gameTime + 1e-6 >= wait.deadline;
+        case detail::WaitKind::RealTime:
+            return clock_.realTime + 1e-6 >= wait.deadline;
+        case detail::WaitKind::Until:
+            return !wait.until || wait.until();
+        default:
+            return true;
+    }
+}
+
+void Runtime::ResumeRoutines(bool endOfFrame) {
+    // Routines started during this pass wait for the next one.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = routines_[i];
+        if (!entry.handle || entry.stopped) continue;
+        if (!WaitIsOver(entry.handle.promise().wait, endOfFrame)) continue;
+        // The predicate may have stopped it.
+        if (!routines_[i].handle || routines_[i].stopped) continue;
+        Resume(i);
+    }
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(Routine&& child) {
+    if (!child.Valid() || owner == nullptr) return {this, true};
+    auto done = std::make_shared<bool>(false);
+    Routine::Handle h = child.Release();
+    h.promise().doneFlag = done;
+    Routine started(h);
+    Runtime::Current().StartRoutine(*owner, std::move(started));
+    if (*done) return {this, true};
+    Timed(detail::WaitKind::Until, 0);
+    wait.until = [done] { return *done; };
+    return {this, false};
+}
+
+}  // namespace tarnvale::engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace tarnvale::engine {
+
+// Builds a scene's objects. Objects created inside stay dormant until it
+// returns, then every creation handler runs, in creation order.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Scenes of the current runtime.
+class SceneManager {
+public:
+    static void Register(std::string name, SceneBuilder builder);
+    static bool IsRegistered(std::string_view name);
+
+    // Single mode: the named scene replaces the active one; persistent
+    // objects stay. Progress runs 0..1 over the next frames; the switch takes
+    // effect at the end of a frame. An unknown name logs an error, changes
+    // nothing and returns nullptr.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    static const std::string& ActiveSceneName();
+    static Scene& ActiveScene();
+    // Holds the objects marked by DontDestroyOnLoad.
+    static Scene& PersistentScene();
+    // Whether a load has been asked for and has not taken effect yet.
+    static bool IsLoading();
+
+    // Raised when a loaded scene has been built (its creation handlers have
+    // run, its start handlers have not), with the scene's name.
+    static inline Event<void(const std::string&)> SceneLoaded;
+
+    // Frames a load takes, the last one being the switch itself.
+    static constexpr int kLoadFrames = 4;
+};
+
+// Active components of a type (on objects active in the hierarchy), in
+// scene order: the active scene, then the persistent one; objects in
+// creation order, components in component order.
+template <class T>
+std::vector<T*> FindObjectsOfType();
+template <class T>
+T* FindObjectOfType();
+
+namespace detail {
+// Scenes in search order.
+std::vector<Scene*> LoadedScenes();
+}  // namespace detail
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> out;
+    for (Scene* scene : detail::LoadedScenes()) {
+        for (GameObject* object : scene->Objects()) {
+            if (!object->ActiveInHierarchy() || object->IsDestroyed()) continue;
+            for (const auto& c : object->Components()) {
+                if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroyed()) out.push_back(found);
+            }
+        }
+    }
+    return out;
+}
+
+template <class T>
+T* FindObjectOfType() {
+    for (Scene* scene : detail::LoadedScenes()) {
+        for (GameObject* object : scene->Objects()) {
+            if (!object->ActiveInHierarchy() || object->IsDestroyed()) continue;
+            for (const auto& c : object->Components()) {
+                if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroyed()) return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tarnvale::engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace tarnvale::engine {
+
+class GameObject;
+
+// Placement of a scene object and its place in the hierarchy. Owned by its
+// GameObject; world values are computed from the parent chain on demand.
+class Transform final : public Object {
+public:
+    GameObject& GetGameObject() const { return *gameObject_; }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& world);
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& world);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& local) { localRotation_ = local; }
+    // Degrees, each in [0, 360).
+    Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+    Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    // Product of the scales up the chain (exact without rotated non-uniform scale).
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+    Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
+    Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
+
+    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(Rotation()) * world; }
+    // Turns the forward axis to the point.
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    Transform* Parent() const { return parent_; }
+    // Keeps the world placement unless told otherwise. A child follows its
+    // parent's scene. Refuses (and logs) a parent inside its own subtree.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    // Path of child names, "Panels/ShopPanel"; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int SiblingIndex() const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+
+    GameObject* gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace tarnvale::engine

@@ -1,0 +1,153 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#ifndef TARNVALE_RUNNER
+#error "TARNVALE_RUNNER must name the built runner"
+#endif
+
+namespace tarnvale {
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the runner with arguments given as one shell-safe string.
+RunResult RunRunner(const std::string& arguments) {
+    const std::string command = std::string("'") + TARNVALE_RUNNER + "' " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tarnvale-runner-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::string DataDirArg() const { return "--data-dir '" + dir_.string() + "'"; }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name) << text;
+        return dir_ / name;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(RunnerTest, RunsTheFramesAskedForAndExitsZero) {
+    const RunResult r = RunRunner("--frames 300 " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 300 frames (5.00 s of virtual time), active scene 'RunnerDemo'"),
+              std::string::npos)
+        << r.output;
+    // The demo scene proves the loop: created, started, a heartbeat per second of game time.
+    EXPECT_NE(r.output.find("RunnerDemo: started"), std::string::npos);
+    EXPECT_NE(r.output.find("RunnerDemo: 4.08 s"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("RunnerDemo: destroyed after 296 updates"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, SecondsRunOnTheVirtualClock) {
+    const RunResult r = RunRunner("--seconds 1.5 " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 90 frames"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, InputScriptTouchesArriveInTheirFrames) {
+    const auto script = Write("touches.txt",
+                              "# a tap\n"
+                              "0.1 began 0 540 960\n"
+                              "\n"
+                              "0.12 moved 0 550 950\n"
+                              "0.2 ended 0 550 950\n");
+    const RunResult r = RunRunner("--frames 20 --input '" + script.string() + "' " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("touch began finger 0 at (540.00, 960.00) frame 6"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("touch moved finger 0 at (550.00, 950.00) frame 8"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("touch ended finger 0 at (550.00, 950.00) frame 12"), std::string::npos)
+        << r.output;
+}
+
+TEST_F(RunnerTest, HelpListsEveryOption) {
+    const RunResult r = RunRunner("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option :
+         {"--frames", "--seconds", "--data-dir", "--resources", "--seed", "--input", "--help"}) {
+        EXPECT_NE(r.output.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(r.output.find("<seconds> <phase> <finger> <x> <y>"), std::string::npos);
+}
+
+struct BadArguments {
+    const char* arguments;
+    const char* message;
+};
+
+void PrintTo(const BadArguments& b, std::ostream* os) {
+    *os << b.arguments;
+}
+
+class RunnerBadArgumentsTest : public RunnerTest, public ::testing::WithParamInterface<BadArguments> {};
+
+TEST_P(RunnerBadArgumentsTest, PrintAClearMessageAndExitNonZero) {
+    const RunResult r = RunRunner(GetParam().arguments);
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(GetParam().message), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Try 'tarnvale --help'"), std::string::npos);
+    EXPECT_EQ(r.output.find("ran "), std::string::npos) << "nothing should run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunnerBadArgumentsTest,
+                         ::testing::Values(BadArguments{"--frames abc", "--frames wants a whole number"},
+                                           BadArguments{"--frames 0", "--frames wants a whole number"},
+                                           BadArguments{"--frames", "option --frames needs a value"},
+                                           BadArguments{"--seconds -1", "--seconds wants a number above 0"},
+                                           BadArguments{"--seed 99999999999", "--seed wants a whole number"},
+                                           BadArguments{"--frames 5 --seconds 1", "not both"},
+                                           BadArguments{"--resources /no/such/folder", "is not a folder"},
+                                           BadArguments{"--input /no/such/file",
+                                                        "cannot read the input script"},
+                                           BadArguments{"--colour red", "unknown option '--colour'"}));
+
+TEST_F(RunnerTest, BadInputScriptLineIsNamed) {
+    const auto script = Write("bad.txt", "0.1 began 0 1 2\n0.2 jumped 0 1 2\n");
+    const RunResult r = RunRunner("--input '" + script.string() + "' " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("line 2: unknown phase 'jumped'"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, TheSeedMakesRunsRepeatable) {
+    const RunResult a = RunRunner("--frames 10 --seed 7 " + DataDirArg());
+    const RunResult b = RunRunner("--frames 10 --seed 7 " + DataDirArg());
+    const RunResult c = RunRunner("--frames 10 --seed 8 " + DataDirArg());
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    EXPECT_NE(a.output.find("first draw"), std::string::npos) << a.output;
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_NE(a.output, c.output);
+}
+
+}  // namespace
+}  // namespace tarnvale

@@ -1,0 +1,120 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "tests/support/SceneFixture.h"
+
+namespace tarnvale {
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using Journal = std::vector<std::string>;
+
+class Stages : public Component {
+public:
+    explicit Stages(Journal* j) : j_(j) {}
+    int steps = 0;
+    float stepDelta = 0;
+
+protected:
+    void OnStart() override {
+        j_->push_back("start");
+        StartRoutine(EveryFrame());
+        StartRoutine(AtEndOfFrame());
+    }
+    void OnPhysicsStep() override {
+        ++steps;
+        stepDelta = engine::Time::DeltaTime();
+        j_->push_back("physics");
+    }
+    void OnUpdate() override { j_->push_back("update"); }
+    void OnLateUpdate() override { j_->push_back("late"); }
+    void OnDestroy() override { j_->push_back("destroy"); }
+
+private:
+    engine::Routine EveryFrame() {
+        for (;;) {
+            co_await engine::NextFrame{};
+            j_->push_back("routine");
+        }
+    }
+    engine::Routine AtEndOfFrame() {
+        for (;;) {
+            co_await engine::EndOfFrame{};
+            j_->push_back("endOfFrame");
+            if (destroyAtEnd) engine::Destroy(&GetGameObject());
+        }
+    }
+
+public:
+    bool destroyAtEnd = false;
+
+private:
+    Journal* j_;
+};
+
+// The journal outlives the runtime: destroy handlers at tear-down still write to it.
+class FrameOrderTest : public testing::SceneFixture {
+protected:
+    Journal j;
+};
+
+TEST_F(FrameOrderTest, OneFrameRunsThePassesInOrder) {
+    auto& s = GameObject::Create("S").AddComponent<Stages>(&j);
+    Runtime().SetAnimationPass([this] { j.push_back("animation"); });
+    Step(3);  // frame 1 has no physics step yet (1/60 s < 0.02 s); frames 2 and 3 have one each
+    j.clear();
+    s.destroyAtEnd = true;
+    Step();  // frame 4: 4/60 s = 0.0667 s holds 3 steps in all; the third falls here
+    EXPECT_EQ(j, (Journal{"physics", "update", "routine", "animation", "late", "endOfFrame", "destroy"}));
+}
+
+TEST_F(FrameOrderTest, PhysicsStepsFollowScaledTimeAtAFixedStep) {
+    auto& s = GameObject::Create("S").AddComponent<Stages>(&j);
+    Step();  // start
+    s.steps = 0;
+    Step(60);  // one more second: 50 steps of 0.02 s
+    EXPECT_EQ(s.steps, 50);
+    EXPECT_FLOAT_EQ(s.stepDelta, 0.02f);
+    engine::Time::SetTimeScale(2.0f);
+    s.steps = 0;
+    Step(60);
+    EXPECT_EQ(s.steps, 100);
+    engine::Time::SetTimeScale(0.0f);
+    s.steps = 0;
+    Step(10);
+    EXPECT_EQ(s.steps, 0);
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 1 / 60.f);
+}
+
+TEST_F(FrameOrderTest, ClockAdvancesGameAndRealTimeSeparately) {
+    engine::Time::SetTimeScale(0.5f);
+    EXPECT_EQ(RunFor(1.0f), 60);
+    EXPECT_EQ(engine::Time::FrameCount(), 60);
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 1.0f, 1e-4f);
+    EXPECT_NEAR(engine::Time::TimeSinceStart(), 0.5f, 1e-4f);
+    EXPECT_NEAR(engine::Time::DeltaTime(), 0.5f / 60, 1e-6f);
+    engine::Time::SetTimeScale(-1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f);
+    EXPECT_TRUE(LogCapture().Contains("time scale"));
+    engine::Time::SetTargetFrameRate(60);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+}
+
+class FrameStepOptions : public testing::SceneFixture {
+    void Configure(engine::RuntimeOptions& options) override { options.frameStep = 0.1f; }
+};
+
+TEST_F(FrameStepOptions, TheFrameStepComesFromTheOptions) {
+    EXPECT_EQ(RunFor(1.0f), 10);
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 1.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace tarnvale

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Http.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/SceneFixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace tarnvale {
+namespace {
+
+using RuntimeTest = testing::SceneFixture;
+
+TEST_F(RuntimeTest, InstallsItsServicesAsCurrent) {
+    EXPECT_EQ(&engine::Runtime::Current(), &Runtime());
+    EXPECT_EQ(&engine::Random::Current(), &Runtime().Random());
+    EXPECT_EQ(&engine::PlayerPrefs::Current(), &Runtime().Prefs());
+    EXPECT_EQ(engine::Application::PersistentDataPath(), DataDir());
+    engine::Log::Warning("through the sink");
+    EXPECT_TRUE(LogCapture().Contains("through the sink"));
+}
+
+TEST_F(RuntimeTest, SameSeedGivesTheSameDraws) {
+    const int first = engine::Random::Range(0, 1000000);
+    RestartRuntime();
+    EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+}
+
+TEST_F(RuntimeTest, FreshRuntimeStartsFromAnEmptyWorldAndClock) {
+    engine::GameObject::Create("O");
+    engine::Time::SetTimeScale(3);
+    Step(5);
+    RestartRuntime();
+    EXPECT_EQ(engine::Time::FrameCount(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::SceneManager::ActiveScene().ObjectCount(), 0);
+    EXPECT_FALSE(engine::SceneManager::IsRegistered("Anything"));
+}
+
+class Subscriber : public engine::Component {
+public:
+    static inline engine::Event<void()> OnPing;
+    int pings = 0;
+
+protected:
+    void OnCreate() override {
+        Listen(OnPing, [this] { ++pings; });
+    }
+};
+
+TEST_F(RuntimeTest, ListenTokensGoWithTheirComponent) {
+    const int tokens = engine::Subscription::LiveTokens();
+    auto& s = engine::GameObject::Create("S").AddComponent<Subscriber>();
+    EXPECT_EQ(engine::Subscription::LiveTokens(), tokens + 1);
+    Subscriber::OnPing.Raise();
+    EXPECT_EQ(s.pings, 1);
+    engine::DestroyImmediate(&s.GetGameObject());
+    EXPECT_EQ(engine::Subscription::LiveTokens(), tokens);
+    EXPECT_FALSE(Subscriber::OnPing.Raise());
+}
+
+TEST_F(RuntimeTest, PreferencesSavedByOneRuntimeAreReadByTheNext) {
+    engine::PlayerPrefs::SetInt("goldCount", 250);
+    engine::PlayerPrefs::SetString("LastSelectHero", "Bear");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::SetInt("unsaved", 1);
+    RestartRuntime();  // same data folder
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("goldCount"), 250);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LastSelectHero"), "Bear");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("unsaved"));
+}
+
+// Results of an HTTP GET come back through the frame loop, on the main
+// thread, in a later frame; frames keep running while it is under way.
+TEST_F(RuntimeTest, HttpResultArrivesOnTheMainThreadInALaterFrame) {
+    testing::LoopbackHttpServer server;
+    ASSERT_TRUE(server.IsListening());
+    server.Handle("/slow", {200, "hello", "text/plain", std::chrono::milliseconds(200)});
+    const auto mainThread = std::this_thread::get_id();
+    int deliveredFrame = -1;
+    engine::HttpResponse response;
+    bool onMain = false;
+    const int askedFrame = engine::Time::FrameCount();
+    auto request = engine::Http::Get(server.Url("/slow"), [&](const engine::HttpResponse& r) {
+        response = r;
+        deliveredFrame = engine::Time::FrameCount();
+        onMain = std::this_thread::get_id() == mainThread;
+    });
+    ASSERT_NE(request, nullptr);
+    const auto started = std::chrono::steady_clock::now();
+    Step();
+    // The first frame did not wait for the slow reply.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    for (int i = 0; i < 500 && deliveredFrame < 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    ASSERT_GT(deliveredFrame, askedFrame);
+    EXPECT_TRUE(onMain);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "hello");
+    EXPECT_TRUE(response.error.empty());
+    EXPECT_TRUE(request->IsDone());
+}
+
+}  // namespace
+}  // namespace tarnvale
