@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Component.h"
+#include "profile/DifficultyEnum.h"
+
+namespace tarnvale {
+
+// The enemy coefficients of one difficulty mode, placed in the scene on a
+// child object of the difficulty manager.
+class DifficultyPreferences final : public engine::Component {
+public:
+    struct Settings {
+        DifficultyEnum difficultyMode = DifficultyEnum::Normal;
+        float enemyHealsCoef = 1.0f;
+        float enemyDamageCoef = 1.0f;
+        float enemyKillGoldCoef = 1.0f;
+        float enemyKillExperienceCoef = 1.0f;
+    };
+
+    DifficultyPreferences() = default;
+    explicit DifficultyPreferences(const Settings& settings) : settings_(settings) {}
+
+    DifficultyEnum DifficultyMode() const { return settings_.difficultyMode; }
+    float EnemyHealsCoef() const { return settings_.enemyHealsCoef; }
+    float EnemyDamageCoef() const { return settings_.enemyDamageCoef; }
+    float EnemyKillGoldCoef() const { return settings_.enemyKillGoldCoef; }
+    float EnemyKillExperienceCoef() const { return settings_.enemyKillExperienceCoef; }
+
+private:
+    Settings settings_;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultyPreferences::Settings, difficultyMode,
+                                                enemyHealsCoef, enemyDamageCoef, enemyKillGoldCoef,
+                                                enemyKillExperienceCoef)
+
+}  // namespace tarnvale

@@ -1,0 +1,50 @@
+#include "profile/UILabelLocalization.h"
+
+#include "foundation/tools/Console.h"
+#include "platform/engine/GameObject.h"
+#include "profile/LocalizationExtentions.h"
+#include "profile/LocalizationManager.h"
+
+namespace tarnvale {
+
+ui::Label* UILabelLocalization::Target() {
+    if (!target_) target_ = GetGameObject().GetComponent<ui::Label>();
+    return target_.Get();
+}
+
+void UILabelLocalization::OnStart() {
+    localChanged_ = LocalizationManager::OnLocalChanged.Subscribe([this] { UpdateLocalization(); });
+    if (mode_ != UpdateMode::Auto) return;
+    if (std::optional<std::string> remote = RemoteText()) {
+        Show(*remote);
+    } else {
+        Show(LocalizationExtentions::Localized(key_));
+    }
+}
+
+void UILabelLocalization::UpdateLocalization() {
+    if (mode_ == UpdateMode::Auto) {
+        Show(LocalizationExtentions::Localized(key_));
+        return;
+    }
+    if (std::optional<std::string> remote = RemoteText()) Show(*remote);
+}
+
+void UILabelLocalization::OnDestroy() {
+    localChanged_.Release();
+}
+
+std::optional<std::string> UILabelLocalization::RemoteText() {
+    return onNeedUpdateLocalization_.Raise(key_);
+}
+
+void UILabelLocalization::Show(const std::string& text) {
+    ui::Label* label = Target();
+    if (label == nullptr) {
+        Console::Error("UILabelLocalization", "UpdateLocalization()", "No label on", GetGameObject().Name());
+        return;
+    }
+    label->SetText(text);
+}
+
+}  // namespace tarnvale
