@@ -341,4 +341,63 @@ std::shared_ptr<HttpRequest> Http::Get(std::string url, HttpClient::Callback don
     return request;
 }
 
+HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds timeout) {
+    HttpResponse response;
+    if (!HasWebScheme(url)) {
+        response.error = "unsupported URL (http and https only)";
+        return response;
+    }
+    GlobalInit();
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) {
+        response.error = "HTTP is unavailable";
+        return response;
+    }
+    struct Sink {
+        HttpResponse* response;
+        std::string statusLine;
+    } sink{&response, {}};
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const long timeoutMs = static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION,
+                     +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+                         static_cast<Sink*>(user)->response->body.append(data, size * count);
+                         return size * count;
+                     });
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION,
+                     +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+                         const std::string_view line(data, size * count);
+                         if (line.starts_with("HTTP/")) {
+                             static_cast<Sink*>(user)->statusLine = std::string(line);
+                         }
+                         return size * count;
+                     });
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
+    const CURLcode code = curl_easy_perform(easy);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_cleanup(easy);
+    if (code != CURLE_OK) {
+        response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
+        if (response.error.empty()) {
+            response.error = "HTTP request failed";
+        }
+    } else if (response.status >= 400) {
+        response.error = StatusText(sink.statusLine, response.status);
+    }
+    return response;
+}
+
 }  // namespace tarnvale::engine

@@ -76,6 +76,10 @@ public:
     // With no client installed the request is logged and dropped: it reports
     // done at once and its callback never runs.
     static std::shared_ptr<HttpRequest> Get(std::string url, HttpClient::Callback done);
+    // One GET on the calling thread, which it blocks for at most `timeout`
+    // (connecting included). Needs no installed client; the same schemes,
+    // certificate checks and error texts as Get.
+    static HttpResponse GetBlocking(const std::string& url, std::chrono::milliseconds timeout);
 };
 
 }  // namespace tarnvale::engine

@@ -19,6 +19,8 @@
 //   | unknown {frame} | raw {hex|frame}   sent to every open socket, binary
 //                              unless "asText"; "repeat" sends it n times
 //   close {code, reason}       a clean close; drop: cut TCP, no close frame
+//   handshakeDelay {ms}        hold each handshake answer back that long
+//   heartbeatOnOpen {on}       send "2::" to each socket as soon as it opens
 // Events: listening, http, handshake, open, upgrade-refused, frame (kind, id,
 // endpoint, dataHex, envelope {name, argsHex, priority} or envelopeError),
 // close, socket-error, done.
@@ -71,7 +73,8 @@ const root = protobuf.loadSync(options.proto);
 const Envelope = root.lookupType('ProtoPairNameArgs');
 
 // The handshake answer; "{sid}" is replaced by a fresh session id.
-const handshake = { status: 200, body: '{sid}:60:60:websocket' };
+const handshake = { status: 200, body: '{sid}:60:60:websocket', delayMs: 0 };
+let heartbeatOnOpen = false;
 const ping = { status: 200, body: 'pong' };
 const issuedSids = new Set();
 const sockets = new Set();
@@ -186,6 +189,12 @@ function handleCommand(command) {
       handshake.status = command.status !== undefined ? Number(command.status) : 200;
       handshake.body = command.body !== undefined ? String(command.body) : '';
       break;
+    case 'handshakeDelay':
+      handshake.delayMs = Math.max(0, Math.min(60000, Number(command.ms) || 0));
+      break;
+    case 'heartbeatOnOpen':
+      heartbeatOnOpen = command.on === undefined ? true : Boolean(command.on);
+      break;
     case 'allowSid':
       issuedSids.add(String(command.sid));
       break;
@@ -233,8 +242,12 @@ function onRequest(request, response) {
     issuedSids.add(sid);
     const body = handshake.body.split('{sid}').join(sid);
     emit({ event: 'handshake', sid, body, query: url.search });
-    response.writeHead(handshake.status, { 'Content-Type': 'text/plain' });
-    response.end(body);
+    const answer = () => {
+      response.writeHead(handshake.status, { 'Content-Type': 'text/plain' });
+      response.end(body);
+    };
+    if (handshake.delayMs > 0) setTimeout(answer, handshake.delayMs).unref();
+    else answer();
     return;
   }
   response.writeHead(404, { 'Content-Type': 'text/plain' });
@@ -262,6 +275,7 @@ server.on('upgrade', (request, socket, head) => {
     sockets.add(ws);
     emit({ event: 'open', sid, path: url.pathname, protocol: request.headers['sec-websocket-protocol'] || '' });
     if (options.hello) ws.send(Buffer.from('1::'), { binary: true });
+    if (heartbeatOnOpen) ws.send(Buffer.from('2::'), { binary: true });
     ws.on('message', (data, isBinary) => emit(describeFrame(Buffer.from(data), isBinary)));
     ws.on('close', (code, reason) => {
       sockets.delete(ws);
