@@ -1,20 +1,13 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "app/ParseNumber.h"
+
 namespace tarnvale::app {
 namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 bool ParsePhase(const std::string& word, engine::TouchPhase& phase) {
     static const std::pair<const char*, engine::TouchPhase> kPhases[] = {

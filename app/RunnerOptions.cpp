@@ -1,21 +1,10 @@
 #include "app/RunnerOptions.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include "app/ParseNumber.h"
 
 namespace tarnvale::app {
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 std::string HelpText() {
     return "Usage: tarnvale [options]\n"

@@ -66,21 +66,16 @@ std::optional<Message::Bytes> EventMessage::EnvelopeArgs(const std::optional<Byt
 
 std::shared_ptr<EventMessage> EventMessage::Deserialize(ByteView rawData) {
     auto message = std::make_shared<EventMessage>();
-    message->rawData_ = Bytes(rawData.begin(), rawData.end());
-    const auto parts = Split(rawData, SEPARATOR, 4);
-    if (parts.size() == 4) {
-        message->id_ = ParseId(parts[1]);
-        message->endPoint_ = ToText(parts[2]);
-        if (!parts[3].empty()) {
-            message->data_ = Bytes(parts[3].begin(), parts[3].end());
-            auto envelope = ProtoLoader::Deserialize<ProtoPairNameArgs>(parts[3]);
-            if (envelope) {
-                message->eventName_ = envelope->name.value_or("");
-                message->priority_ = envelope->priority;
-            } else {
-                // Kept with its data and no name, so it reaches the unbound path.
-                Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.error().message);
-            }
+    const auto body = message->ReadFourPartFrame(rawData);
+    if (body && !body->empty()) {
+        message->data_ = Bytes(body->begin(), body->end());
+        auto envelope = ProtoLoader::Deserialize<ProtoPairNameArgs>(*body);
+        if (envelope) {
+            message->eventName_ = envelope->name.value_or("");
+            message->priority_ = envelope->priority;
+        } else {
+            // Kept with its data and no name, so it reaches the unbound path.
+            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.error().message);
         }
     }
     return message;

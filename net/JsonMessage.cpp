@@ -10,12 +10,8 @@ std::optional<Message::Bytes> JsonMessage::GetEncoded() const {
 
 std::shared_ptr<JsonMessage> JsonMessage::Deserialize(ByteView rawData) {
     auto message = std::make_shared<JsonMessage>();
-    message->rawData_ = Bytes(rawData.begin(), rawData.end());
-    const auto parts = Split(rawData, SEPARATOR, 4);
-    if (parts.size() == 4) {
-        message->id_ = ParseId(parts[1]);
-        message->endPoint_ = ToText(parts[2]);
-        message->text_ = ToText(parts[3]);
+    if (const auto body = message->ReadFourPartFrame(rawData)) {
+        message->text_ = ToText(*body);
     }
     return message;
 }

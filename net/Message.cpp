@@ -52,4 +52,15 @@ Message::Bytes Message::EncodeHead(char kind, bool wantsAck) const {
     return out;
 }
 
+std::optional<Message::ByteView> Message::ReadFourPartFrame(ByteView rawData) {
+    rawData_ = Bytes(rawData.begin(), rawData.end());
+    const auto parts = Split(rawData, SEPARATOR, 4);
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    id_ = ParseId(parts[1]);
+    endPoint_ = ToText(parts[2]);
+    return parts[3];
+}
+
 }  // namespace tarnvale

@@ -47,6 +47,9 @@ protected:
 
     // The frame's head "<kind>:<id>[+]:<endpoint>:" shared by the four-part kinds.
     Bytes EncodeHead(char kind, bool wantsAck) const;
+    // Keeps the frame as raw data; for a "<kind>:<id>:<endpoint>:<body>" frame
+    // also takes its id and endpoint and gives the body (which may be empty).
+    std::optional<ByteView> ReadFourPartFrame(ByteView rawData);
     static void Append(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
     std::int32_t priority_ = 0;

@@ -1,5 +1,7 @@
 #include "foundation/tools/TextFormat.h"
 
+#include "platform/crypto/Utf16.h"
+
 #include <cxxabi.h>
 
 #include <charconv>
@@ -13,7 +15,9 @@ namespace tarnvale {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+using platform::Utf16;
+
+constexpr char32_t kReplacement = Utf16::kReplacement;
 
 bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -313,164 +317,32 @@ std::optional<bool> TextFormat::ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-void TextFormat::AppendUtf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
+// Replace never gives nothing, so the value_or fallbacks below are never taken.
 std::u16string TextFormat::Utf8ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    const std::size_t n = utf8.size();
-    auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
-    while (i < n) {
-        const unsigned char b0 = byteAt(i);
-        char32_t cp = 0;
-        std::size_t length = 0;
-        char32_t minimum = 0;
-        if (b0 < 0x80) {
-            out.push_back(static_cast<char16_t>(b0));
-            ++i;
-            continue;
-        } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-            cp = b0 & 0x1F;
-            length = 2;
-            minimum = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            cp = b0 & 0x0F;
-            length = 3;
-            minimum = 0x800;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            cp = b0 & 0x07;
-            length = 4;
-            minimum = 0x10000;
-        } else {
-            out.push_back(static_cast<char16_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        // Consume continuation bytes as long as they can still form a valid
-        // sequence; the bad part becomes one replacement character.
-        std::size_t k = 1;
-        bool bad = false;
-        for (; k < length; ++k) {
-            if (i + k >= n) {
-                bad = true;
-                break;
-            }
-            const unsigned char b = byteAt(i + k);
-            if ((b & 0xC0) != 0x80) {
-                bad = true;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3F);
-            if (k == 1) {
-                // Reject overlong, surrogate and too-large forms at the first continuation.
-                const char32_t partial = cp << (6 * (length - 2));
-                if ((length == 3 && (partial < 0x800 || (partial >= 0xD800 && partial <= 0xDFFF))) ||
-                    (length == 4 && (partial < 0x10000 || partial > 0x10FFFF))) {
-                    bad = true;
-                    break;
-                }
-            }
-        }
-        if (bad) {
-            out.push_back(static_cast<char16_t>(kReplacement));
-            i += k;
-            continue;
-        }
-        i += length;
-        if (cp < minimum) {
-            out.push_back(static_cast<char16_t>(kReplacement));
-        } else if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
+    return Utf16::FromUtf8(utf8, Utf16::Malformed::Replace).value_or(std::u16string());
 }
 
 std::string TextFormat::Utf16ToUtf8(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t u = utf16[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
-            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
-                                (static_cast<char32_t>(utf16[i + 1]) - 0xDC00);
-            AppendUtf8(out, cp);
-            ++i;
-        } else {
-            AppendUtf8(out, u);  // a lone surrogate turns into U+FFFD there
-        }
-    }
-    return out;
+    return Utf16::ToUtf8(utf16, Utf16::Malformed::Replace).value_or(std::string());
 }
 
 TextFormat::Bytes TextFormat::Utf8ToUtf16Le(std::string_view utf8) {
-    const std::u16string units = Utf8ToUtf16(utf8);
-    Bytes out;
-    out.reserve(units.size() * 2);
-    for (char16_t u : units) {
-        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(u >> 8));
-    }
-    return out;
+    return Utf16::Utf8ToBytes(utf8, Utf16::ByteOrder::Little, Utf16::Malformed::Replace).value_or(Bytes());
 }
-
-namespace {
-
-std::u16string UnitsFrom(std::span<const std::uint8_t> bytes, bool bigEndian, bool& oddTail) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const unsigned hi = bigEndian ? bytes[i] : bytes[i + 1];
-        const unsigned lo = bigEndian ? bytes[i + 1] : bytes[i];
-        units.push_back(static_cast<char16_t>((hi << 8) | lo));
-    }
-    oddTail = bytes.size() % 2 != 0;
-    return units;
-}
-
-}  // namespace
 
 std::string TextFormat::Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
-    bool oddTail = false;
-    std::string out = Utf16ToUtf8(UnitsFrom(bytes, false, oddTail));
-    if (oddTail) AppendUtf8(out, kReplacement);
-    return out;
+    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Little, Utf16::Malformed::Replace)
+        .value_or(std::string());
 }
 
 std::string TextFormat::Utf16BeToUtf8(std::span<const std::uint8_t> bytes) {
-    bool oddTail = false;
-    std::string out = Utf16ToUtf8(UnitsFrom(bytes, true, oddTail));
-    if (oddTail) AppendUtf8(out, kReplacement);
-    return out;
+    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Big, Utf16::Malformed::Replace)
+        .value_or(std::string());
 }
 
 namespace {
 
-std::string Utf32ToUtf8(std::span<const std::uint8_t> bytes, bool bigEndian,
-                        void (*append)(std::string&, char32_t)) {
+std::string Utf32ToUtf8(std::span<const std::uint8_t> bytes, bool bigEndian) {
     std::string out;
     std::size_t i = 0;
     for (; i + 3 < bytes.size(); i += 4) {
@@ -479,20 +351,20 @@ std::string Utf32ToUtf8(std::span<const std::uint8_t> bytes, bool bigEndian,
             const std::size_t at = bigEndian ? i + static_cast<std::size_t>(k) : i + 3 - static_cast<std::size_t>(k);
             cp = (cp << 8) | bytes[at];
         }
-        append(out, cp);
+        Utf16::AppendUtf8(out, cp);
     }
-    if (i < bytes.size()) append(out, kReplacement);
+    if (i < bytes.size()) Utf16::AppendUtf8(out, kReplacement);
     return out;
 }
 
 }  // namespace
 
 std::string TextFormat::Utf32LeToUtf8(std::span<const std::uint8_t> bytes) {
-    return Utf32ToUtf8(bytes, false, &TextFormat::AppendUtf8);
+    return Utf32ToUtf8(bytes, false);
 }
 
 std::string TextFormat::Utf32BeToUtf8(std::span<const std::uint8_t> bytes) {
-    return Utf32ToUtf8(bytes, true, &TextFormat::AppendUtf8);
+    return Utf32ToUtf8(bytes, true);
 }
 
 std::string TextFormat::DecodeText(std::span<const std::uint8_t> bytes) {

@@ -104,7 +104,6 @@ public:
 
 private:
     static std::string FormatGeneral(double value, int precision);
-    static void AppendUtf8(std::string& out, char32_t codePoint);
 };
 
 namespace textformat_detail {

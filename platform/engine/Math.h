@@ -17,6 +17,17 @@ using Color = glm::vec4;  // r, g, b, a in 0..1
 
 inline constexpr float kEpsilon = 1e-5f;
 
+// A rotation from its components in x, y, z, w order, the order stored texts
+// write them in (glm's own constructor takes w first).
+inline Quaternion MakeQuaternion(float x, float y, float z, float w) {
+    Quaternion q;
+    q.x = x;
+    q.y = y;
+    q.z = z;
+    q.w = w;
+    return q;
+}
+
 // Rotation of x degrees about X, y about Y and z about Z, applied Z, X, Y.
 Quaternion Euler(float x, float y, float z);
 Quaternion Euler(const Vector3& degrees);

@@ -544,14 +544,19 @@ bool Runtime::ForEachLiveComponent(const std::function<void(Component&)>& visit)
     return any;
 }
 
+// The game writes preferences ("currentLanguage", "Spent_gold") without saving
+// them itself: as on the device, going to the background or quitting saves
+// them, after the handlers so their own last writes are kept.
 void Runtime::SendApplicationPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     CollectIfIdle();
+    if (paused) preferences_->Save();
 }
 
 void Runtime::SendApplicationQuit() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     CollectIfIdle();
+    preferences_->Save();
 }
 
 // ---------------------------------------------------------------- scenes

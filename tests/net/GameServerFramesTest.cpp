@@ -17,33 +17,25 @@
 #include "platform/engine/Static.h"
 #include "platform/net/WebSocket.h"
 #include "tests/support/GameServerProcess.h"
+#include "tests/support/HexText.h"
+#include "tests/support/LogCaptureTest.h"
 
 namespace tarnvale {
 namespace {
 
 using namespace std::chrono_literals;
 using test::GameServerProcess;
+using test::ToHex;
 using Json = GameServerProcess::Json;
 using Bytes = MessageBytes;
-
-std::string Hex(const Bytes& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    for (auto b : bytes) {
-        hex.push_back(digits[b >> 4]);
-        hex.push_back(digits[b & 15]);
-    }
-    return hex;
-}
 
 // A socket to the loopback game server whose receive path is the client's:
 // each frame decoded on the socket's thread and queued at its priority,
 // heartbeats answered at once.
-class GameServerFramesTest : public ::testing::Test {
+class GameServerFramesTest : public test::LogCaptureTest {
 protected:
     void SetUp() override {
-        engine::ResetStatics();
-        engine::Log::SetSink(&log_);
+        LogCaptureTest::SetUp();
         ASSERT_TRUE(server_.IsRunning()) << server_.StartError();
         ASSERT_TRUE(server_.AllowSid("frames"));
         socket_ = platform::WebSocket::Create(server_.WebSocketUrl("frames"));
@@ -62,7 +54,7 @@ protected:
             socket_->Close();
             socket_.reset();
         }
-        engine::Log::SetSink(nullptr);
+        LogCaptureTest::TearDown();
     }
 
     void OnFrame(const Bytes& frame) {
@@ -92,7 +84,6 @@ protected:
         return Wait([this, n] { return frames_ >= n; });
     }
 
-    engine::CaptureLogSink log_;
     GameServerProcess server_;
     std::shared_ptr<platform::WebSocket> socket_;
     PriorityQueue<std::shared_ptr<IMessage>> received_;
@@ -123,7 +114,7 @@ TEST_F(GameServerFramesTest, OurEventFramesDecodeWithProtobufjs) {
     EXPECT_EQ(frames[0].at("envelope"), (Json{{"name", "abc"}, {"argsHex", "0801"}, {"priority", 1}}));
     EXPECT_EQ(frames[1].at("envelope"), (Json{{"name", "abc"}, {"argsHex", "0801"}, {"priority", 0}}));
     EXPECT_EQ(frames[1].at("hex"), "353a3a3a0a03616263120208" "01");  // no field 3
-    EXPECT_EQ(frames[2].at("envelope"), (Json{{"name", "a+b:c"}, {"argsHex", Hex(tricky)}, {"priority", 1}}));
+    EXPECT_EQ(frames[2].at("envelope"), (Json{{"name", "a+b:c"}, {"argsHex", ToHex(tricky)}, {"priority", 1}}));
     EXPECT_EQ(frames[3].at("id"), "1+");
     EXPECT_EQ(frames[3].at("envelope").at("name"), "asked");
     EXPECT_EQ(frames[3].at("envelope").at("argsHex"), "");

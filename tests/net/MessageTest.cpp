@@ -19,6 +19,7 @@
 #include "platform/engine/Static.h"
 #include "records/codec/ProtoLoader.h"
 #include "records/protocol/ProtoPairNameArgs.h"
+#include "tests/support/LogCaptureTest.h"
 
 namespace tarnvale {
 namespace {
@@ -36,16 +37,7 @@ Bytes Envelope(const std::string& name, const Bytes& args, int priority) {
     return *bytes;
 }
 
-class MessageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::ResetStatics();
-        engine::Log::SetSink(&log_);
-    }
-    void TearDown() override { engine::Log::SetSink(nullptr); }
-
-    engine::CaptureLogSink log_;
-};
+class MessageTest : public test::LogCaptureTest {};
 
 TEST_F(MessageTest, AnEventEncodesAsFiveColonsAndTheEnvelope) {
     const EventMessage withPriority("abc", Bytes{0x08, 0x01}, "", nullptr, 1);

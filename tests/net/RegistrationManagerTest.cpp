@@ -9,6 +9,7 @@
 #include "net/TextMessage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Static.h"
+#include "tests/support/LogCaptureTest.h"
 
 namespace tarnvale {
 namespace {
@@ -21,15 +22,8 @@ EventMessage Named(const std::string& name, const std::string& endPoint = "") {
     return message;
 }
 
-class RegistrationManagerTest : public ::testing::Test {
+class RegistrationManagerTest : public test::LogCaptureTest {
 protected:
-    void SetUp() override {
-        engine::ResetStatics();
-        engine::Log::SetSink(&log_);
-    }
-    void TearDown() override { engine::Log::SetSink(nullptr); }
-
-    engine::CaptureLogSink log_;
     RegistrationManager registry_;
     std::vector<std::string> calls_;
 };

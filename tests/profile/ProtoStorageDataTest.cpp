@@ -67,15 +67,6 @@ TEST_P(ProtoStorageRoundTripTest, ValueReadsBackAfterSaveAndReopen) {
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
 }
 
-engine::Quaternion Quat(float x, float y, float z, float w) {
-    engine::Quaternion q;
-    q.x = x;
-    q.y = y;
-    q.z = z;
-    q.w = w;
-    return q;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, ProtoStorageRoundTripTest,
     ::testing::Values(
@@ -122,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                s.SetVector2("v2", {0.0f, -1.5f});
                                s.SetVector3("v3", {1.0f, 0.0f, 3.0f});
                                s.SetVector4("v4", {0.0f, 0.0f, 0.0f, 0.0f});
-                               s.SetQuaternion("q", Quat(0.0f, 1.0f, 0.0f, 0.0f));
+                               s.SetQuaternion("q", engine::MakeQuaternion(0.0f, 1.0f, 0.0f, 0.0f));
                                s.SetColor("black", engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
                                s.SetColor("clear", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
                            },
@@ -317,7 +308,7 @@ TEST_F(ProtoStorageDataTest, ProtoCopyOfTheTextStoreHoldsItsTwelveKinds) {
     text.SetVector2("v2", {1, 2});
     text.SetVector3("v3", {1, 2, 3});
     text.SetVector4("v4", {1, 2, 3, 4});
-    text.SetQuaternion("q", Quat(0, 0, 0, 1));
+    text.SetQuaternion("q", engine::MakeQuaternion(0, 0, 0, 1));
     text.SetColor("c", engine::Color{0, 0, 0, 1});
     text.SetObject("user", ProtoUserInfo("Ann", 3, 0, 0, 2, 0, 7));
 

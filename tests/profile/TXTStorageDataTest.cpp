@@ -61,15 +61,6 @@ TEST_P(TXTStorageRoundTripTest, ValueReadsBackAfterSaveAndReopen) {
     EXPECT_FALSE(LoggedError("")) << "unexpected error logged";
 }
 
-engine::Quaternion Quat(float x, float y, float z, float w) {
-    engine::Quaternion q;
-    q.x = x;
-    q.y = y;
-    q.z = z;
-    q.w = w;
-    return q;
-}
-
 const std::vector<std::uint8_t> kSomeBytes = {0, 1, 2, 0xFF, ':', ';', ' '};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(s.GetVector4("v4"), engine::Vector4(0.0f, -0.0f, 7.0f, 123456.789f));
                       }},
         RoundTripCase{"RotationWithZeroW",
-                      [](IStorageData& s) { s.SetQuaternion("q", Quat(0.6f, 0.0f, 0.8f, 0.0f)); },
+                      [](IStorageData& s) {
+                          s.SetQuaternion("q", engine::MakeQuaternion(0.6f, 0.0f, 0.8f, 0.0f));
+                      },
                       [](IStorageData& s) {
                           const auto q = s.GetQuaternion("q");
                           EXPECT_EQ(q.x, 0.6f);

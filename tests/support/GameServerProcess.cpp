@@ -14,8 +14,8 @@
 
 extern char** environ;
 
-#ifndef TARNVALE_NODE_PATH
-#define TARNVALE_NODE_PATH "node"
+#ifndef TARNVALE_NODE_EXECUTABLE
+#define TARNVALE_NODE_EXECUTABLE "node"
 #endif
 #ifndef TARNVALE_GAME_SERVER_SCRIPT
 #define TARNVALE_GAME_SERVER_SCRIPT TARNVALE_SOURCE_DIR "/tools/game-server/server.js"
@@ -97,7 +97,7 @@ GameServerProcess::GameServerProcess(Options options) : options_(std::move(optio
         startError_ = "pipe failed";
         return;
     }
-    std::vector<std::string> argv{TARNVALE_NODE_PATH, TARNVALE_GAME_SERVER_SCRIPT};
+    std::vector<std::string> argv{TARNVALE_NODE_EXECUTABLE, TARNVALE_GAME_SERVER_SCRIPT};
     argv.insert(argv.end(), options_.extraArgs.begin(), options_.extraArgs.end());
     pid_ = Spawn(argv, in[0], out[1]);
     close(in[0]);
@@ -105,7 +105,7 @@ GameServerProcess::GameServerProcess(Options options) : options_(std::move(optio
     if (pid_ < 0) {
         close(in[1]);
         close(out[0]);
-        startError_ = std::string("cannot start ") + TARNVALE_NODE_PATH;
+        startError_ = std::string("cannot start ") + TARNVALE_NODE_EXECUTABLE;
         return;
     }
     stdinFd_ = in[1];

@@ -9,21 +9,14 @@
 #include <unistd.h>
 
 #include "platform/crypto/Crypto.h"
+#include "tests/support/HexText.h"
 
 namespace tarnvale::platform {
 namespace {
 
 using Bytes = Crypto::Bytes;
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (auto b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 15]);
-    }
-    return out;
-}
+using test::ToHex;
 
 #ifdef TARNVALE_OPENSSL_PATH
 constexpr const char* kOpenssl = TARNVALE_OPENSSL_PATH;
@@ -78,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Vectors, DesCbcKnownAnswerTest,
 
 TEST(CryptoTest, KeyCipherIsTwoKeyTripleDesEcbWithZeroPadding) {
     const auto digest = Crypto::Md5(Crypto::AsBytes("device-0001abcd"));
-    EXPECT_EQ(Hex(digest), "dbab140ddc0ce77b3f254682ab899f3b");
+    EXPECT_EQ(ToHex(digest), "dbab140ddc0ce77b3f254682ab899f3b");
     const Bytes key(digest.begin(), digest.end());
     for (auto [plain, expected] : {std::pair{"gold", "TyLpXAgn9XA="}, std::pair{"lastSelectHero", "DkLFzEkSLinb4oFEd7BFOA=="}}) {
         const auto cipher = Crypto::TripleDesEcbEncryptZeroPadded(key, Crypto::AsBytes(plain));
@@ -86,7 +79,7 @@ TEST(CryptoTest, KeyCipherIsTwoKeyTripleDesEcbWithZeroPadding) {
         EXPECT_EQ(Crypto::Base64Encode(*cipher), expected);
         Bytes padded(Crypto::AsBytes(plain).begin(), Crypto::AsBytes(plain).end());
         padded.resize((padded.size() + 7) / 8 * 8, 0);
-        EXPECT_EQ(OpensslBase64("-des-ede-ecb -nopad -K " + Hex(key), padded), expected);
+        EXPECT_EQ(OpensslBase64("-des-ede-ecb -nopad -K " + ToHex(key), padded), expected);
     }
     EXPECT_EQ(Crypto::TripleDesEcbEncryptZeroPadded(key, {})->size(), 0u);
     // Trailing zero bytes vanish into the padding.
@@ -118,7 +111,7 @@ TEST(CryptoTest, Utf16LittleEndianRoundTrip) {
     const std::string text = "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80";  // a, a-umlaut, euro, emoji
     const auto utf16 = Crypto::Utf8ToUtf16Le(text);
     ASSERT_TRUE(utf16);
-    EXPECT_EQ(Hex(*utf16), "6100e400ac203dd800de");
+    EXPECT_EQ(ToHex(*utf16), "6100e400ac203dd800de");
     EXPECT_EQ(Crypto::Utf16LeToUtf8(*utf16), text);
     EXPECT_FALSE(Crypto::Utf8ToUtf16Le("\xC3"));
     EXPECT_FALSE(Crypto::Utf8ToUtf16Le("\xED\xA0\x80"));  // an encoded surrogate

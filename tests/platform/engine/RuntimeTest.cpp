@@ -79,6 +79,35 @@ TEST_F(RuntimeTest, PreferencesSavedByOneRuntimeAreReadByTheNext) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("unsaved"));
 }
 
+// Writes a preference from its quit / pause handler, as game code does
+// without saving.
+class LastWords : public engine::Component {
+protected:
+    void OnApplicationQuit() override { engine::PlayerPrefs::SetString("currentLanguage", "French"); }
+    void OnApplicationPause(bool paused) override { engine::PlayerPrefs::SetInt("pausedLast", paused ? 1 : 0); }
+};
+
+TEST_F(RuntimeTest, QuittingSavesThePreferencesWithTheHandlersWrites) {
+    engine::GameObject::Create("Game").AddComponent<LastWords>();
+    engine::PlayerPrefs::SetInt("Spent_gold", 40);
+    Runtime().SendApplicationQuit();
+    RestartRuntime();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Spent_gold"), 40);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("currentLanguage"), "French");
+}
+
+TEST_F(RuntimeTest, PausingSavesThePreferencesResumingDoesNot) {
+    engine::GameObject::Create("Game").AddComponent<LastWords>();
+    engine::PlayerPrefs::SetInt("Spent_gold", 40);
+    Runtime().SendApplicationPause(true);
+    engine::PlayerPrefs::SetInt("Spent_gold", 55);
+    Runtime().SendApplicationPause(false);
+    RestartRuntime();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Spent_gold"), 40);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("pausedLast", -1), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLanguage"));
+}
+
 // Results of an HTTP GET come back through the frame loop, on the main
 // thread, in a later frame; frames keep running while it is under way.
 TEST_F(RuntimeTest, HttpResultArrivesOnTheMainThreadInALaterFrame) {

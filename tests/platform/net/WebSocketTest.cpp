@@ -16,32 +16,17 @@
 #include <vector>
 
 #include "tests/support/GameServerProcess.h"
+#include "tests/support/HexText.h"
 
 namespace tarnvale::platform {
 namespace {
 
 using namespace std::chrono_literals;
+using test::FromHex;
 using test::GameServerProcess;
+using test::ToHex;
 using Json = GameServerProcess::Json;
 using Bytes = WebSocket::Bytes;
-
-Bytes FromHex(const std::string& hex) {
-    Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
-
-std::string ToHex(const Bytes& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    for (auto b : bytes) {
-        hex.push_back(digits[b >> 4]);
-        hex.push_back(digits[b & 15]);
-    }
-    return hex;
-}
 
 // Everything a socket raised, with the thread it was raised on.
 class Recorder {
@@ -345,24 +330,27 @@ protected:
         ASSERT_TRUE(server_->AllowSid("s1"));
     }
 
+    // The TLS handshake must fail: no open, and one error naming `reason`.
+    void ExpectRefused(const WebSocketOptions& options, const std::string& reason) {
+        Recorder recorder;
+        auto socket = WebSocket::Create(server_->WebSocketUrl("s1"), options);
+        recorder.Attach(*socket);
+        socket->ConnectAsync();
+        ASSERT_TRUE(recorder.WaitClosed());
+        EXPECT_EQ(recorder.Opens(), 0);
+        ASSERT_EQ(recorder.Errors().size(), 1u);
+        EXPECT_NE(recorder.Errors()[0].find(reason), std::string::npos) << recorder.Errors()[0];
+    }
+
     test::TempDirectory directory_;
     test::SelfSignedCertificate certificate_;
     std::unique_ptr<GameServerProcess> server_;
 };
 
 TEST_F(SecureWebSocketTest, ASelfSignedCertificateIsRefusedUnlessTrustedExplicitly) {
-    StartServer("IP:127.0.0.1");
-    {
-        Recorder recorder;
-        auto socket = WebSocket::Create(server_->WebSocketUrl("s1"));
-        recorder.Attach(*socket);
-        socket->ConnectAsync();
-        ASSERT_TRUE(recorder.WaitClosed());
-        EXPECT_EQ(recorder.Opens(), 0);
-        ASSERT_EQ(recorder.Errors().size(), 1u);
-        EXPECT_NE(recorder.Errors()[0].find("certificate"), std::string::npos) << recorder.Errors()[0];
-        EXPECT_FALSE(server_->WaitFor("open", 200ms).has_value());
-    }
+    ASSERT_NO_FATAL_FAILURE(StartServer("IP:127.0.0.1"));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused({}, "certificate"));
+    EXPECT_FALSE(server_->WaitFor("open", 200ms).has_value());
     {
         Recorder recorder;
         WebSocketOptions options;
@@ -384,17 +372,10 @@ TEST_F(SecureWebSocketTest, ASelfSignedCertificateIsRefusedUnlessTrustedExplicit
 }
 
 TEST_F(SecureWebSocketTest, ATrustedCertificateForAnotherHostIsRefused) {
-    StartServer("DNS:game.example.test");
-    Recorder recorder;
+    ASSERT_NO_FATAL_FAILURE(StartServer("DNS:game.example.test"));
     WebSocketOptions options;
     options.extraTrustedCertificatePem = certificate_.certificatePem;
-    auto socket = WebSocket::Create(server_->WebSocketUrl("s1"), options);
-    recorder.Attach(*socket);
-    socket->ConnectAsync();
-    ASSERT_TRUE(recorder.WaitClosed());
-    EXPECT_EQ(recorder.Opens(), 0);
-    ASSERT_EQ(recorder.Errors().size(), 1u);
-    EXPECT_NE(recorder.Errors()[0].find("mismatch"), std::string::npos) << recorder.Errors()[0];
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(options, "mismatch"));
 }
 
 }  // namespace
