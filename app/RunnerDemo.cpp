@@ -38,9 +38,7 @@ std::string Seconds(float s) {
 }  // namespace
 
 void RunnerDemo::RegisterScene() {
-    engine::SceneManager::Register(kSceneName, [](engine::Scene&) {
-        engine::GameObject::Create("RunnerDemo").AddComponent<RunnerDemo>();
-    });
+    engine::SceneManager::RegisterFromData(kSceneName);
 }
 
 void RunnerDemo::OnCreate() {

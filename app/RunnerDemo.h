@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace tarnvale::app {
 
 // The runner's own first scene until the game's scenes exist: it shows the
-// loop running (starts, updates, routines, touches) in the log.
+// loop running (starts, updates, routines, touches) in the log. The scene's
+// objects come from data/scenes/RunnerDemo.json.
 class RunnerDemo final : public engine::Component {
 public:
     static constexpr const char* kSceneName = "RunnerDemo";
@@ -23,5 +24,6 @@ private:
     engine::Routine Heartbeat();
     int updates_ = 0;
 };
+TARNVALE_REGISTER_COMPONENT(RunnerDemo);
 
 }  // namespace tarnvale::app

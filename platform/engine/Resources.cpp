@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneData.h"
 
 namespace tarnvale::engine {
 namespace {
@@ -100,9 +101,14 @@ void Resources::RegisterTemplate(std::string path, Template templ) {
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
-    const auto& templates = Runtime::Current().templates_;
+    auto& templates = Runtime::Current().templates_;
     auto it = templates.find(path);
-    return it == templates.end() ? nullptr : it->second;
+    if (it != templates.end()) return it->second;
+    auto data = SceneData::LoadTemplate(path);
+    if (!data) return nullptr;
+    auto made = std::make_shared<const Template>(SceneData::MakeTemplate(data, path));
+    templates.emplace(std::string(path), made);
+    return made;
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {

@@ -17,8 +17,8 @@ namespace tarnvale::engine {
 class GameObject;
 class Transform;
 
-// An object tree to instantiate, looked up by resource path. For now built
-// in code; scene data fills the same registry.
+// An object tree to instantiate, looked up by resource path: built in code
+// (RegisterTemplate) or read from data/templates/<path>.json on first use.
 struct Template {
     std::string name;
     bool active = true;
@@ -41,8 +41,11 @@ public:
     static const std::filesystem::path& Root();
 
     static void RegisterTemplate(std::string path, Template templ);
-    // nullptr for an unknown path.
+    // nullptr for an unknown path. A path no code registered is looked up
+    // in data/templates/ and kept once read.
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+    // The template at a path (the same as LoadTemplate).
+    static std::shared_ptr<const Template> Load(std::string_view path) { return LoadTemplate(path); }
 
     // Done at the end of the frame it is asked in.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();

@@ -2,11 +2,19 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneData.h"
 
 namespace tarnvale::engine {
 
 void SceneManager::Register(std::string name, SceneBuilder builder) {
     Runtime::Current().sceneBuilders_[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::RegisterFromData(std::string name) {
+    const std::string scene = name;
+    Register(std::move(name), [scene](Scene&) {
+        if (auto data = SceneData::LoadScene(scene)) data->BuildScene();
+    });
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {

@@ -22,6 +22,9 @@ class SceneManager {
 public:
     static void Register(std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
+    // A scene whose objects come from data/scenes/<name>.json, read at each
+    // switch to it; a missing or malformed file is logged and leaves it empty.
+    static void RegisterFromData(std::string name);
 
     // Single mode: the named scene replaces the active one; persistent
     // objects stay. Progress runs 0..1 over the next frames; the switch takes

@@ -68,6 +68,16 @@ TEST_F(RunnerTest, RunsTheFramesAskedForAndExitsZero) {
     EXPECT_NE(r.output.find("RunnerDemo: destroyed after 296 updates"), std::string::npos) << r.output;
 }
 
+TEST_F(RunnerTest, TheFirstSceneComesFromItsDataFile) {
+    // data/scenes/RunnerDemo.json: authored fields, references and a template, end to end.
+    const RunResult r = RunRunner("--frames 300 " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Spawner: made 3 'Crate' under 'Yard'"), std::string::npos) << r.output;
+    // 296 updates of 1/60 s at the wheel's authored 36 degrees per second.
+    EXPECT_NE(r.output.find("Spawner: 'Wheel' turned to 177.6 degrees"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the example scene is clean: " << r.output;
+}
+
 TEST_F(RunnerTest, SecondsRunOnTheVirtualClock) {
     const RunResult r = RunRunner("--seconds 1.5 " + DataDirArg());
     EXPECT_EQ(r.exitCode, 0) << r.output;

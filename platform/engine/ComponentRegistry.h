@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
+
+namespace tarnvale::engine {
+
+// An authored reference to a template: its resource path ("EnemyModels/Skeleton").
+struct TemplateRef {
+    std::string path;
+
+    bool IsSet() const { return !path.empty(); }
+    // nullptr when unset or unknown.
+    std::shared_ptr<const Template> Load() const;
+};
+
+void to_json(nlohmann::json& j, const TemplateRef& ref);
+void from_json(const nlohmann::json& j, TemplateRef& ref);
+
+namespace detail {
+// The object a reference field names in the file being read, or nullptr
+// (logged unless the field is null). Only valid while scene data is read.
+GameObject* ResolveReference(const nlohmann::json& value);
+void ReportMissingComponent(const nlohmann::json& value, std::type_index wanted);
+// Drops the entry's "type", logs and drops keys the settings don't have and
+// numbers that cannot fit an integer field. `defaults` is the settings'
+// default written out, which names every field.
+nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& defaults);
+// Reads `fields` into settings; a field of the wrong kind is logged and
+// keeps its default. `read` returns false when nlohmann refuses the fields.
+void ReadFields(const nlohmann::json& fields, const std::function<bool(const nlohmann::json&, bool last)>& read);
+void ReportNoSettings(const nlohmann::json& fields);
+}  // namespace detail
+
+// A reference field holds the path of an object of the same file; it is
+// resolved after the whole tree exists. Ref<GameObject> and Ref<Transform>
+// take the object itself, Ref<SomeComponent> its first component of that type.
+template <class T>
+void to_json(nlohmann::json& j, const Ref<T>& /*ref*/) {
+    j = nullptr;  // paths are not kept once resolved
+}
+
+template <class T>
+void from_json(const nlohmann::json& j, Ref<T>& ref) {
+    ref.Reset();
+    GameObject* object = detail::ResolveReference(j);
+    if (!object) return;
+    if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) {
+        ref = object;
+    } else if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) {
+        ref = &object->GetTransform();
+    } else {
+        T* found = object->GetComponent<std::remove_const_t<T>>();
+        if (!found) detail::ReportMissingComponent(j, typeid(std::remove_const_t<T>));
+        ref = found;
+    }
+}
+
+// Component types that scene and template data can hold, by name.
+class ComponentRegistry {
+public:
+    struct Entry {
+        std::string name;
+        std::type_index type = typeid(void);
+        std::function<Component&(GameObject&)> add;
+        // Gives the component its authored fields (before its OnCreate).
+        std::function<void(Component&, const nlohmann::json& fields)> configure;
+    };
+
+    // False (logged) when the name is taken.
+    static bool Register(Entry entry);
+    static const Entry* Find(std::string_view name);
+    static const Entry* Find(std::type_index type);
+
+    // A component type with an optional nested `Settings` struct (read with
+    // nlohmann's type macros) and `void Configure(const Settings&)`.
+    template <class T>
+    static bool Add(std::string name);
+};
+
+template <class T>
+bool ComponentRegistry::Add(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
+    static_assert(std::is_default_constructible_v<T>, "scene data builds components with no arguments");
+    Entry entry;
+    entry.name = std::move(name);
+    entry.type = typeid(T);
+    entry.add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
+    if constexpr (requires { typename T::Settings; }) {
+        using S = typename T::Settings;
+        static_assert(requires(T& t, const S& s) { t.Configure(s); },
+                      "a component with Settings needs a public Configure(const Settings&)");
+        entry.configure = [](Component& component, const nlohmann::json& fields) {
+            const nlohmann::json usable = detail::UsableFields(fields, nlohmann::json(S{}));
+            S settings{};
+            detail::ReadFields(usable, [&settings](const nlohmann::json& j, bool last) {
+                try {
+                    S read = j.get<S>();
+                    if (last) settings = std::move(read);
+                    return true;
+                } catch (const nlohmann::json::exception&) {
+                    return false;
+                }
+            });
+            static_cast<T&>(component).Configure(settings);
+        };
+    } else {
+        entry.configure = [](Component&, const nlohmann::json& fields) { detail::ReportNoSettings(fields); };
+    }
+    return Register(std::move(entry));
+}
+
+}  // namespace tarnvale::engine
+
+// One line next to a component type (in its header, after the class, at
+// namespace scope) makes it available to scene data under its own name.
+#define TARNVALE_REGISTER_COMPONENT(Type)                          \
+    [[maybe_unused]] inline const bool tarnvale_registered_##Type = \
+        ::tarnvale::engine::ComponentRegistry::Add<Type>(#Type)

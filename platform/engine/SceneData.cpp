@@ -1,0 +1,481 @@
+#include "platform/engine/SceneData.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+
+namespace tarnvale::engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// Text from a data file, made safe and short for a log line.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char ch : text.substr(0, 80)) {
+        const auto u = static_cast<unsigned char>(ch);
+        out.push_back(u >= 0x20 && u < 0x7f ? ch : '?');
+    }
+    if (text.size() > 80) out += "...";
+    return out;
+}
+
+// What the reader is working on, for log lines and reference lookups.
+struct ReadContext {
+    std::string file;
+    std::string objectPath;
+    std::string componentType;
+    std::unordered_map<std::string, GameObject*> paths;  // from the file's root; first one wins
+    bool quiet = false;    // trial reads report nothing
+    bool holding = false;  // a first read holds its lines until it is known to stand
+    std::vector<std::pair<LogLevel, std::string>> held;
+    ReadContext* previous = nullptr;
+};
+
+thread_local ReadContext* t_context = nullptr;
+
+void Report(LogLevel level, std::string_view what) {
+    ReadContext* c = t_context;
+    if (!c) {
+        Log::Write(level, "Scene data: " + std::string(what));
+        return;
+    }
+    if (c->quiet) return;
+    std::string line = "Scene data '" + c->file + "'";
+    if (!c->objectPath.empty()) line += ", object '" + Printable(c->objectPath) + "'";
+    if (!c->componentType.empty()) line += ", component '" + c->componentType + "'";
+    line += ": ";
+    line.append(what);
+    if (c->holding) {
+        c->held.emplace_back(level, std::move(line));
+    } else {
+        Log::Write(level, line);
+    }
+}
+
+std::string KindName(const Json& v) {
+    return v.type_name();
+}
+
+std::optional<Vector3> ReadVector(const Json& v) {
+    if (!v.is_array() || v.size() != 3) return std::nullopt;
+    Vector3 out;
+    for (int i = 0; i < 3; ++i) {
+        const Json& e = v[static_cast<std::size_t>(i)];
+        if (!e.is_number()) return std::nullopt;
+        const double d = e.get<double>();
+        // Far beyond any level; also keeps the float conversion defined.
+        if (!std::isfinite(d) || std::fabs(d) > 1e30) return std::nullopt;
+        out[i] = static_cast<float>(d);
+    }
+    return out;
+}
+
+// Lists and nested fields are copied recursively, and a float inside one may
+// land in an integer: both are bounded before nlohmann sees them.
+constexpr int kMaxFieldDepth = 16;
+enum class ValueProblem { None, TooDeep, TooBig };
+
+ValueProblem Inspect(const Json& v, int depth) {
+    if (depth > kMaxFieldDepth) return ValueProblem::TooDeep;
+    if (v.is_number_float()) return std::fabs(v.get<double>()) >= 2147483648.0 ? ValueProblem::TooBig : ValueProblem::None;
+    if (v.is_array() || v.is_object()) {
+        for (const Json& e : v) {
+            if (const ValueProblem p = Inspect(e, depth + 1); p != ValueProblem::None) return p;
+        }
+    }
+    return ValueProblem::None;
+}
+
+std::string LastPart(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// Builds one file's objects, then gives their components their fields once
+// the whole tree exists (so references can find anything in the file).
+class Builder {
+public:
+    explicit Builder(const std::string& file) {
+        context_.file = file;
+        context_.previous = t_context;
+        t_context = &context_;
+    }
+    ~Builder() { t_context = context_.previous; }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+
+    // `given` is the template's root (made by Instantiate); otherwise a new
+    // object under `parent`.
+    void BuildObject(const Json& entry, GameObject* given, Transform* parent, const std::string& parentPath,
+                     int depth) {
+        const std::string parentDisplay = context_.objectPath;
+        if (depth > SceneData::kMaxDepth) {
+            Report(LogLevel::Error, "objects nest deeper than " + std::to_string(SceneData::kMaxDepth) +
+                                        " levels; the deeper ones are left out");
+            return;
+        }
+        if (!entry.is_object()) {
+            Report(LogLevel::Error, "an object entry must be a JSON object, not " + KindName(entry) +
+                                        "; it is left out");
+            return;
+        }
+        const bool templateRoot = given != nullptr;
+        std::string name = templateRoot ? given->Name() : "GameObject";
+        bool badName = false;
+        if (auto it = entry.find("name"); it != entry.end() && !templateRoot) {
+            if (it->is_string()) {
+                name = it->get<std::string>();
+            } else {
+                badName = true;
+            }
+        }
+        const std::string path = templateRoot ? "" : (parentPath.empty() ? name : parentPath + "/" + name);
+        context_.objectPath = templateRoot ? name : (parentDisplay.empty() ? name : parentDisplay + "/" + name);
+        context_.componentType.clear();
+        if (badName) Report(LogLevel::Error, "\"name\" must be a text; the object is called \"GameObject\"");
+
+        GameObject& object = templateRoot ? *given : GameObject::Create(name, parent);
+        context_.paths.emplace(path, &object);
+
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "active") {
+                if (!value.is_boolean()) {
+                    Report(LogLevel::Error, "\"active\" must be true or false; the object stays active");
+                } else if (!templateRoot && !value.get<bool>()) {
+                    object.SetActive(false);  // dormant anyway: no handler runs here
+                }
+            } else if (key == "layer") {
+                const int layer = value.is_string() ? LayerMask::NameToLayer(value.get<std::string>()) : -1;
+                if (layer < 0) {
+                    Report(LogLevel::Error, "\"layer\" must name a known layer (" +
+                                                Printable(value.is_string() ? value.get<std::string>()
+                                                                            : KindName(value)) +
+                                                "); the object stays on layer 0");
+                } else {
+                    object.SetLayer(layer);
+                }
+            } else if (key == "tag") {
+                if (value.is_string()) {
+                    object.SetTag(value.get<std::string>());
+                } else {
+                    Report(LogLevel::Error, "\"tag\" must be a text; the object stays untagged");
+                }
+            } else if (key == "position" || key == "rotation" || key == "scale") {
+                const auto v = ReadVector(value);
+                if (!v) {
+                    Report(LogLevel::Error,
+                           "\"" + key + "\" must be a list of three finite numbers; the default is kept");
+                    continue;
+                }
+                Transform& t = object.GetTransform();
+                if (key == "scale") {
+                    t.SetLocalScale(*v);
+                } else if (templateRoot) {
+                    // Instantiate places the root.
+                } else if (key == "position") {
+                    t.SetLocalPosition(*v);
+                } else {
+                    t.SetLocalRotation(Euler(*v));
+                }
+            } else {
+                Report(LogLevel::Warning, "unknown key \"" + Printable(key) + "\" is ignored");
+            }
+        }
+
+        // Arrays keep file order (object keys do not).
+        if (auto it = entry.find("components"); it != entry.end()) {
+            if (!it->is_array()) {
+                Report(LogLevel::Error, "\"components\" must be a list; the object has none");
+            } else {
+                for (const Json& c : *it) AddComponent(object, c);
+            }
+        }
+        if (auto it = entry.find("children"); it != entry.end()) {
+            if (!it->is_array()) {
+                Report(LogLevel::Error, "\"children\" must be a list; the object has none");
+            } else {
+                const std::string display = context_.objectPath;
+                for (const Json& child : *it) {
+                    context_.objectPath = display;
+                    BuildObject(child, nullptr, &object.GetTransform(), path, depth + 1);
+                }
+            }
+        }
+        context_.objectPath = parentDisplay;
+    }
+
+    // Every component gets its fields, in file order, references resolved.
+    void Configure() {
+        for (const Pending& p : pending_) {
+            context_.objectPath = p.path;
+            context_.componentType = p.entry->name;
+            p.entry->configure(*p.component, *p.fields);
+        }
+        context_.objectPath.clear();
+        context_.componentType.clear();
+    }
+
+private:
+    struct Pending {
+        Component* component;
+        const ComponentRegistry::Entry* entry;
+        const Json* fields;
+        std::string path;
+    };
+
+    void AddComponent(GameObject& object, const Json& c) {
+        context_.componentType.clear();
+        if (!c.is_object()) {
+            Report(LogLevel::Error, "a component entry must be a JSON object; it is left out");
+            return;
+        }
+        auto type = c.find("type");
+        if (type == c.end() || !type->is_string()) {
+            Report(LogLevel::Error, "a component entry needs a \"type\" text; it is left out");
+            return;
+        }
+        const std::string& typeName = type->get_ref<const std::string&>();
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(typeName);
+        if (!entry) {
+            Report(LogLevel::Error, "unknown component type '" + Printable(typeName) + "'; it is left out");
+            return;
+        }
+        Component& added = entry->add(object);
+        pending_.push_back({&added, entry, &c, context_.objectPath});
+    }
+
+    ReadContext context_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- fields
+
+namespace detail {
+
+GameObject* ResolveReference(const nlohmann::json& value) {
+    if (value.is_null()) return nullptr;  // left unset on purpose
+    if (!t_context) {
+        Log::Error("Scene data: references are only resolved while scene data is read");
+        return nullptr;
+    }
+    if (!value.is_string()) {
+        Report(LogLevel::Error, "a reference must be a path text, not " + KindName(value) + "; it is left empty");
+        return nullptr;
+    }
+    const std::string& path = value.get_ref<const std::string&>();
+    auto it = t_context->paths.find(path);
+    if (it == t_context->paths.end()) {
+        Report(LogLevel::Error, "no object at the path '" + Printable(path) + "'; the reference is left empty");
+        return nullptr;
+    }
+    return it->second;
+}
+
+void ReportMissingComponent(const nlohmann::json& value, std::type_index wanted) {
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(wanted);
+    Report(LogLevel::Error, "the object at '" + Printable(value.is_string() ? value.get<std::string>() : "") +
+                                "' has no " + (entry ? "'" + entry->name + "'" : std::string("such")) +
+                                " component; the reference is left empty");
+}
+
+nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& defaults) {
+    Json out = Json::object();
+    if (!fields.is_object()) return out;
+    for (const auto& [key, value] : fields.items()) {
+        if (key == "type") continue;
+        auto d = defaults.is_object() ? defaults.find(key) : defaults.end();
+        if (!defaults.is_object() || d == defaults.end()) {
+            Report(LogLevel::Warning, "unknown field \"" + Printable(key) + "\" is ignored");
+            continue;
+        }
+        // A float into an integer field converts only when it fits.
+        if (d->is_number_integer() && value.is_number_float()) {
+            const double x = value.get<double>();
+            const double low = d->is_number_unsigned() ? 0.0 : std::numeric_limits<std::int32_t>::min();
+            if (!std::isfinite(x) || x != std::trunc(x) || x < low ||
+                x > std::numeric_limits<std::int32_t>::max()) {
+                Report(LogLevel::Error, "field \"" + Printable(key) + "\" must be a whole number in range; it keeps its default");
+                continue;
+            }
+        }
+        if (value.is_array() || value.is_object()) {
+            const ValueProblem p = Inspect(value, 0);
+            if (p != ValueProblem::None) {
+                Report(LogLevel::Error, "field \"" + Printable(key) + "\" " +
+                                            (p == ValueProblem::TooDeep ? "nests too deep" : "holds a number out of range") +
+                                            "; it keeps its default");
+                continue;
+            }
+        }
+        out[key] = value;
+    }
+    return out;
+}
+
+void ReadFields(const nlohmann::json& fields,
+                const std::function<bool(const nlohmann::json&, bool last)>& read) {
+    ReadContext* c = t_context;
+    if (!c) {
+        if (!read(fields, true)) Log::Error("Scene data: fields of the wrong kind; defaults kept");
+        return;
+    }
+    // Usually everything reads at once; only then do its lines count.
+    const bool wasHolding = c->holding;
+    c->holding = true;
+    const std::size_t mark = c->held.size();
+    const bool whole = read(fields, true);
+    c->holding = wasHolding;
+    std::vector<std::pair<LogLevel, std::string>> lines(c->held.begin() + static_cast<std::ptrdiff_t>(mark),
+                                                        c->held.end());
+    c->held.resize(mark);
+    if (whole) {
+        for (auto& [level, line] : lines) {
+            if (c->holding) {
+                c->held.emplace_back(level, std::move(line));
+            } else {
+                Log::Write(level, line);
+            }
+        }
+        return;
+    }
+    // Find the fields nlohmann refuses, one at a time, and read the rest.
+    Json kept = Json::object();
+    for (const auto& [key, value] : fields.items()) {
+        Json one = Json::object();
+        one[key] = value;
+        const bool wasQuiet = c->quiet;
+        c->quiet = true;
+        const bool ok = read(one, false);
+        c->quiet = wasQuiet;
+        if (ok) {
+            kept[key] = value;
+        } else {
+            Report(LogLevel::Error, "field \"" + Printable(key) + "\" has the wrong kind (" + KindName(value) +
+                                        "); it keeps its default");
+        }
+    }
+    if (!read(kept, true)) Report(LogLevel::Error, "the fields could not be read; defaults kept");
+}
+
+void ReportNoSettings(const nlohmann::json& fields) {
+    if (!fields.is_object()) return;
+    for (const auto& item : fields.items()) {
+        if (item.key() != "type") {
+            Report(LogLevel::Warning, "unknown field \"" + Printable(item.key()) + "\" is ignored");
+        }
+    }
+}
+
+}  // namespace detail
+
+void from_json(const nlohmann::json& j, TemplateRef& ref) {
+    ref.path.clear();
+    if (j.is_null()) return;
+    if (!j.is_string()) {
+        Report(LogLevel::Error, "a template reference must be a path text, not " + KindName(j) +
+                                    "; it is left empty");
+        return;
+    }
+    const std::string& path = j.get_ref<const std::string&>();
+    if (!Resources::IsValidPath(path)) {
+        Report(LogLevel::Error, "'" + Printable(path) + "' is not a valid template path; it is left empty");
+        return;
+    }
+    ref.path = path;
+}
+
+// ---------------------------------------------------------------- files
+
+std::shared_ptr<const SceneData> SceneData::Parse(std::string_view text, std::string file, Kind kind) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        Log::Error("Scene data '" + file + "': not valid JSON (" + Printable(e.what()) + "); nothing is built");
+        return nullptr;
+    }
+    if (!root.is_object()) {
+        Log::Error("Scene data '" + file + "': the file must hold a JSON object; nothing is built");
+        return nullptr;
+    }
+    return std::make_shared<const SceneData>(std::move(file), kind, std::move(root));
+}
+
+std::shared_ptr<const SceneData> SceneData::LoadScene(std::string_view sceneName) {
+    const std::string file = "scenes/" + std::string(sceneName) + ".json";
+    if (!Resources::IsValidPath(file)) {
+        Log::Error("Scene data: refused the scene name '" + Printable(sceneName) + "'");
+        return nullptr;
+    }
+    const auto text = Resources::LoadText(file);
+    if (!text) {
+        Log::Error("Scene data '" + file + "': the file is missing or unreadable; the scene is empty");
+        return nullptr;
+    }
+    return Parse(*text, file, Kind::Scene);
+}
+
+std::shared_ptr<const SceneData> SceneData::LoadTemplate(std::string_view templatePath) {
+    const std::string file = "templates/" + std::string(templatePath) + ".json";
+    if (!Resources::IsValidPath(templatePath) || !Resources::IsValidPath(file)) {
+        Log::Error("Scene data: refused the template path '" + Printable(templatePath) + "'");
+        return nullptr;
+    }
+    if (!Resources::Resolve(file)) return nullptr;  // an unknown path is no error
+    const auto text = Resources::LoadText(file);
+    if (!text) {
+        Log::Error("Scene data '" + file + "': the file is unreadable");
+        return nullptr;
+    }
+    return Parse(*text, file, Kind::Template);
+}
+
+Template SceneData::MakeTemplate(std::shared_ptr<const SceneData> data, std::string_view path) {
+    Template t;
+    t.name = LastPart(path);
+    if (!data) return t;
+    const Json& root = data->root_;
+    if (auto it = root.find("name"); it != root.end() && it->is_string()) t.name = it->get<std::string>();
+    if (auto it = root.find("active"); it != root.end() && it->is_boolean()) t.active = it->get<bool>();
+    t.build = [data](GameObject& object) { data->BuildInto(object); };
+    return t;
+}
+
+void SceneData::BuildScene() const {
+    if (!SceneManager::ActiveScene().IsBuilding()) {
+        // Outside a scene switch the objects would wake before their fields arrive.
+        Log::Error("Scene data '" + file_ + "': scenes are built only by the scene switch");
+        return;
+    }
+    Builder builder(file_);
+    auto it = root_.find("objects");
+    if (it == root_.end()) {
+        Report(LogLevel::Warning, "no \"objects\" list; the scene is empty");
+    } else if (!it->is_array()) {
+        Report(LogLevel::Error, "\"objects\" must be a list; the scene is empty");
+    } else {
+        for (const Json& entry : *it) builder.BuildObject(entry, nullptr, nullptr, "", 1);
+    }
+    builder.Configure();
+}
+
+void SceneData::BuildInto(GameObject& root) const {
+    Builder builder(file_);
+    builder.BuildObject(root_, &root, nullptr, "", 1);
+    builder.Configure();
+}
+
+}  // namespace tarnvale::engine

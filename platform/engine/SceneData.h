@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Resources.h"
+
+namespace tarnvale::engine {
+
+class GameObject;
+
+// A scene file (data/scenes/<Name>.json: {"objects": [ ...root objects... ]})
+// or a template file (data/templates/<Path>.json: one root object) read into
+// memory. An object entry:
+//   {"name": "Hero", "active": true, "layer": "Default", "tag": "Player",
+//    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
+//    "components": [{"type": "Registered", ...fields}], "children": [ ...objects... ]}
+// Every key is optional. A reference field holds a path from the file's root:
+// "Root/Child" in a scene, "Child/Grandchild" in a template ("" is the
+// template's root). Bad data is logged with the file and the object path and
+// that piece is left out; nothing here crashes.
+class SceneData {
+public:
+    enum class Kind { Scene, Template };
+
+    // nullptr (logged) when the file is missing or malformed.
+    static std::shared_ptr<const SceneData> LoadScene(std::string_view sceneName);
+    static std::shared_ptr<const SceneData> LoadTemplate(std::string_view templatePath);
+    // `file` only names the text in log lines.
+    static std::shared_ptr<const SceneData> Parse(std::string_view text, std::string file, Kind kind);
+
+    // A template that builds this file's tree, named after its root object
+    // (or the last part of `path` when the root has no name).
+    static Template MakeTemplate(std::shared_ptr<const SceneData> data, std::string_view path);
+
+    // Builds the scene file's objects while its scene is being built (so they
+    // stay dormant), then gives every component its fields, references resolved.
+    void BuildScene() const;
+    // Builds a template file's tree onto a dormant root: the root's layer,
+    // tag, scale, components and children (its name, active flag, position
+    // and rotation come from Instantiate).
+    void BuildInto(GameObject& root) const;
+
+    const std::string& File() const { return file_; }
+    Kind GetKind() const { return kind_; }
+
+    // Nesting deeper than this is logged and left out.
+    static constexpr int kMaxDepth = 64;
+
+    SceneData(std::string file, Kind kind, nlohmann::json root)
+        : file_(std::move(file)), kind_(kind), root_(std::move(root)) {}
+
+private:
+    std::string file_;
+    Kind kind_;
+    nlohmann::json root_;
+};
+
+}  // namespace tarnvale::engine
