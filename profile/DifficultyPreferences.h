@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "profile/DifficultyEnum.h"
 
 namespace tarnvale {
@@ -21,6 +22,8 @@ public:
 
     DifficultyPreferences() = default;
     explicit DifficultyPreferences(const Settings& settings) : settings_(settings) {}
+    // Authored fields from scene data.
+    void Configure(const Settings& settings) { settings_ = settings; }
 
     DifficultyEnum DifficultyMode() const { return settings_.difficultyMode; }
     float EnemyHealsCoef() const { return settings_.enemyHealsCoef; }
@@ -35,5 +38,6 @@ private:
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultyPreferences::Settings, difficultyMode,
                                                 enemyHealsCoef, enemyDamageCoef, enemyKillGoldCoef,
                                                 enemyKillExperienceCoef)
+TARNVALE_REGISTER_COMPONENT(DifficultyPreferences);
 
 }  // namespace tarnvale

@@ -13,6 +13,7 @@
 
 #include "foundation/flow/GameModeEnum.h"
 #include "foundation/tools/SingletonComponent.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Static.h"
 #include "presentation/SoundCategories.h"
@@ -42,6 +43,8 @@ public:
 
     PlayersManager() = default;
     explicit PlayersManager(Settings settings) : settings_(settings) {}
+    // Authored fields from scene data.
+    void Configure(const Settings& settings) { settings_ = settings; }
 
     // ---- the 15 change events ------------------------------------------
     static inline engine::Event<void()> OnCurrentPlayerChanged;
@@ -277,5 +280,6 @@ private:
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayersManager::Settings, userExperiencePerUserLevel,
                                                 heroExperienceFirstCoefficient, heroExperienceSecondCoefficient,
                                                 initGoldCount, initRuneCount)
+TARNVALE_REGISTER_COMPONENT(PlayersManager);
 
 }  // namespace tarnvale

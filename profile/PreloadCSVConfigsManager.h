@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "profile/TextCryptography.h"
 
 namespace tarnvale {
@@ -33,6 +34,8 @@ public:
 
     PreloadCSVConfigsManager() = default;
     explicit PreloadCSVConfigsManager(Settings settings) : fileNames_(std::move(settings.fileNames)) {}
+    // Authored fields from scene data.
+    void Configure(const Settings& settings) { fileNames_ = settings.fileNames; }
 
     // The bytes of a table by its path ("localization", "a/b/table"); empty
     // when there is none, never absent.
@@ -57,5 +60,6 @@ private:
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PreloadCSVConfigsManager::Settings, fileNames)
+TARNVALE_REGISTER_COMPONENT(PreloadCSVConfigsManager);
 
 }  // namespace tarnvale

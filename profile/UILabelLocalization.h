@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
@@ -31,6 +32,11 @@ public:
 
     UILabelLocalization() = default;
     explicit UILabelLocalization(Settings settings) : key_(std::move(settings.key)), mode_(settings.mode) {}
+    // Authored fields from scene data.
+    void Configure(const Settings& settings) {
+        key_ = settings.key;
+        mode_ = settings.mode;
+    }
 
     const std::string& Key() const { return key_; }
     // The label follows at its next update.
@@ -65,5 +71,6 @@ private:
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UILabelLocalization::Settings, key, mode)
+TARNVALE_REGISTER_COMPONENT(UILabelLocalization);
 
 }  // namespace tarnvale
