@@ -64,20 +64,21 @@ std::vector<std::string_view> SplitAll(std::string_view text, std::string_view s
     }
 }
 
-// Left to right, non-overlapping, like the managed Replace.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
+// Splits "key : value : type" in place; the count is of every piece, so a
+// malformed entry can say how many it had.
+std::size_t SplitEntry(std::string_view entry, std::string_view separator, std::string_view (&parts)[3]) {
+    std::size_t count = 0;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t at = text.find(from, start);
-        if (at == std::string_view::npos) {
-            out.append(text.substr(start));
-            return out;
+        const std::size_t at = entry.find(separator, start);
+        if (count < 3) {
+            parts[count] = entry.substr(start, at == std::string_view::npos ? at : at - start);
         }
-        out.append(text.substr(start, at - start));
-        out.append(to);
-        start = at + from.size();
+        ++count;
+        if (at == std::string_view::npos) {
+            return count;
+        }
+        start = at + separator.size();
     }
 }
 
@@ -118,15 +119,6 @@ bool ParseFloats(std::string_view text, std::size_t count, float* out) {
         out[i] = *value;
     }
     return true;
-}
-
-engine::Quaternion MakeQuaternion(float x, float y, float z, float w) {
-    engine::Quaternion q;
-    q.x = x;
-    q.y = y;
-    q.z = z;
-    q.w = w;
-    return q;
 }
 
 }  // namespace
@@ -253,9 +245,10 @@ bool TXTStorageData::HasKey(std::string_view key) const {
 }
 
 void TXTStorageData::Put(std::string_view key, Value value) {
-    auto it = playerPrefsHashtable_.find(key);
-    if (it == playerPrefsHashtable_.end()) {
-        playerPrefsHashtable_.emplace(std::string(key), std::move(value));
+    // One search: a new key goes in at the place the search found.
+    auto it = playerPrefsHashtable_.lower_bound(key);
+    if (it == playerPrefsHashtable_.end() || it->first != key) {
+        playerPrefsHashtable_.emplace_hint(it, std::string(key), std::move(value));
     } else {
         it->second = std::move(value);
     }
@@ -433,7 +426,7 @@ engine::Vector4 TXTStorageData::GetVector4(std::string_view key, engine::Vector4
 }
 engine::Quaternion TXTStorageData::GetQuaternion(std::string_view key) {
     const auto* value = Find<QuaternionValue>(key, "GetQuaternion()");
-    return value != nullptr ? value->value : MakeQuaternion(0.0f, 0.0f, 0.0f, 1.0f);
+    return value != nullptr ? value->value : engine::MakeQuaternion(0.0f, 0.0f, 0.0f, 1.0f);
 }
 engine::Quaternion TXTStorageData::GetQuaternion(std::string_view key, engine::Quaternion defaultValue) {
     return GetOrStore(key, QuaternionValue{defaultValue}, "GetQuaternion()").value;
@@ -542,19 +535,41 @@ void TXTStorageData::AppendTextForm(const Value& value, std::string& out) {
 }
 
 void TXTStorageData::EscapeNonSeperators(std::string_view text, std::string& out) {
-    for (const char c : text) {
-        if (c == KEY_VALUE_SEPERATOR || c == PARAMETERS_SEPERATOR) {
+    // Whole runs at a time: most keys and values hold no separator at all.
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == KEY_VALUE_SEPERATOR || text[at] == PARAMETERS_SEPERATOR) {
+            out.append(text.substr(start, at - start));
             out += '\\';
+            start = at;
         }
-        out += c;
     }
+    out.append(text.substr(start));
 }
 
+// One pass gives the same text as replacing every "\:" and then every "\;":
+// dropping the backslash of "\:" leaves a ":" behind it, which never forms a
+// new "\;".
 std::string TXTStorageData::DeEscapeNonSeperators(std::string_view text) {
-    if (text.find('\\') == std::string_view::npos) {
+    std::size_t at = text.find('\\');
+    if (at == std::string_view::npos) {
         return std::string(text);
     }
-    return ReplaceAll(ReplaceAll(text, "\\:", ":"), "\\;", ";");
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    while (at != std::string_view::npos) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\\';
+        if (next == KEY_VALUE_SEPERATOR || next == PARAMETERS_SEPERATOR) {
+            out.append(text.substr(start, at - start));
+            start = at + 1;
+            at = text.find('\\', at + 2);
+        } else {
+            at = text.find('\\', at + 1);
+        }
+    }
+    out.append(text.substr(start));
+    return out;
 }
 
 bool TXTStorageData::SerializeToString(std::string& out) const {
@@ -569,9 +584,16 @@ bool TXTStorageData::SerializeToString(std::string& out) const {
         first = false;
         EscapeNonSeperators(key, entries);
         entries += kPartSeparator;
-        valueText.clear();
-        AppendTextForm(value, valueText);
-        EscapeNonSeperators(valueText, entries);
+        // Texts are escaped straight from the table, without a copy.
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            EscapeNonSeperators(*text, entries);
+        } else if (const auto* kept = std::get_if<TextValue>(&value)) {
+            EscapeNonSeperators(kept->text, entries);
+        } else {
+            valueText.clear();
+            AppendTextForm(value, valueText);
+            EscapeNonSeperators(valueText, entries);
+        }
         entries += kPartSeparator;
         entries += TypeNameOf(value);
     }
@@ -594,20 +616,36 @@ bool TXTStorageData::DeserializeFromString(std::string_view line, Table& table) 
         return true;
     }
     std::size_t wellFormed = 0;
-    for (const auto entry : SplitAll(*entries, kEntrySeparator)) {
-        const auto parts = SplitAll(entry, kPartSeparator);
-        if (parts.size() != 3) {
-            Console::DebugWarning(kClass, "DeserializeFromString()", "ParameterContent has", parts.size(),
+    std::string_view rest = *entries;
+    for (bool last = false; !last;) {
+        const std::size_t end = rest.find(kEntrySeparator);
+        last = end == std::string_view::npos;
+        const std::string_view entry = rest.substr(0, end);
+        if (!last) {
+            rest.remove_prefix(end + kEntrySeparator.size());
+        }
+        std::string_view parts[3];
+        const std::size_t count = SplitEntry(entry, kPartSeparator, parts);
+        if (count != 3) {
+            Console::DebugWarning(kClass, "DeserializeFromString()", "ParameterContent has", count,
                                   "elements");
             continue;
         }
         ++wellFormed;
-        const std::string valueText = DeEscapeNonSeperators(parts[1]);
-        auto value = GetTypeValue(parts[2], valueText);
-        // Kept as written when it does not restore, so a save keeps it too.
-        table.insert_or_assign(
-            DeEscapeNonSeperators(parts[0]),
-            value ? std::move(*value) : Value(TextValue{std::string(parts[2]), valueText}));
+        std::string valueText = DeEscapeNonSeperators(parts[1]);
+        std::optional<Value> value;
+        if (parts[2] == kStringType) {
+            value.emplace(std::in_place_type<std::string>, std::move(valueText));
+        } else {
+            value = GetTypeValue(parts[2], valueText);
+            if (!value) {
+                // Kept as written when it does not restore, so a save keeps it too.
+                value.emplace(TextValue{std::string(parts[2]), std::move(valueText)});
+            }
+        }
+        // The file is written in key order, so the end is the right place
+        // almost always; a later duplicate still replaces an earlier one.
+        table.insert_or_assign(table.end(), DeEscapeNonSeperators(parts[0]), std::move(*value));
     }
     // A wrong key that happens to pass the padding check yields noise with
     // no entry in it: that is an unreadable file, not an empty profile.
@@ -642,7 +680,9 @@ std::optional<TXTStorageData::Value> TXTStorageData::GetTypeValue(std::string_vi
         if (ParseFloats(value, 4, f)) result = Vector4Value{engine::Vector4(f[0], f[1], f[2], f[3])};
     } else if (typeName == kQuaternionType) {
         float f[4];
-        if (ParseFloats(value, 4, f)) result = QuaternionValue{MakeQuaternion(f[0], f[1], f[2], f[3])};
+        if (ParseFloats(value, 4, f)) {
+            result = QuaternionValue{engine::MakeQuaternion(f[0], f[1], f[2], f[3])};
+        }
     } else if (typeName == kColorType) {
         float f[4];
         if (std::string_view(value).starts_with(kColorPrefix) &&

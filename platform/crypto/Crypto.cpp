@@ -1,8 +1,9 @@
 #include "platform/crypto/Crypto.h"
 
+#include "platform/crypto/Utf16.h"
+
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include <cryptopp/des.h>
-#include <cryptopp/filters.h>
 #include <cryptopp/md5.h>
 #include <cryptopp/modes.h>
 
@@ -23,41 +24,53 @@ bool Guarded(Fn&& fn) {
 
 }  // namespace
 
+// The profile file is one long message: the mode runs straight over one
+// contiguous buffer, in place, with the PKCS#7 padding done here, so no
+// filter chain copies the text block by block.
 std::optional<Crypto::Bytes> Crypto::DesCbcEncrypt(std::span<const std::uint8_t> key,
                                                    std::span<const std::uint8_t> iv,
                                                    std::span<const std::uint8_t> plain) {
-    if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != CryptoPP::DES::BLOCKSIZE) {
+    constexpr std::size_t kBlock = CryptoPP::DES::BLOCKSIZE;
+    if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != kBlock) {
         return std::nullopt;
     }
-    std::string out;
+    // A whole block of padding when the text already ends on a block.
+    const std::size_t pad = kBlock - plain.size() % kBlock;
+    Bytes out;
+    out.reserve(plain.size() + pad);
+    out.assign(plain.begin(), plain.end());
+    out.resize(plain.size() + pad, static_cast<std::uint8_t>(pad));
     const bool ok = Guarded([&] {
         CryptoPP::CBC_Mode<CryptoPP::DES>::Encryption enc(key.data(), key.size(), iv.data());
-        CryptoPP::StringSource source(plain.data(), plain.size(), true,
-                                      new CryptoPP::StreamTransformationFilter(
-                                          enc, new CryptoPP::StringSink(out),
-                                          CryptoPP::StreamTransformationFilter::PKCS_PADDING));
+        enc.ProcessData(out.data(), out.data(), out.size());
     });
     if (!ok) return std::nullopt;
-    return Bytes(out.begin(), out.end());
+    return out;
 }
 
 std::optional<Crypto::Bytes> Crypto::DesCbcDecrypt(std::span<const std::uint8_t> key,
                                                    std::span<const std::uint8_t> iv,
                                                    std::span<const std::uint8_t> cipher) {
-    if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != CryptoPP::DES::BLOCKSIZE ||
-        cipher.empty() || cipher.size() % CryptoPP::DES::BLOCKSIZE != 0) {
+    constexpr std::size_t kBlock = CryptoPP::DES::BLOCKSIZE;
+    if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != kBlock || cipher.empty() ||
+        cipher.size() % kBlock != 0) {
         return std::nullopt;
     }
-    std::string out;
+    Bytes out(cipher.begin(), cipher.end());
     const bool ok = Guarded([&] {
         CryptoPP::CBC_Mode<CryptoPP::DES>::Decryption dec(key.data(), key.size(), iv.data());
-        CryptoPP::StringSource source(cipher.data(), cipher.size(), true,
-                                      new CryptoPP::StreamTransformationFilter(
-                                          dec, new CryptoPP::StringSink(out),
-                                          CryptoPP::StreamTransformationFilter::PKCS_PADDING));
+        dec.ProcessData(out.data(), out.data(), out.size());
     });
     if (!ok) return std::nullopt;
-    return Bytes(out.begin(), out.end());
+    // PKCS#7: 1 to 8 bytes, each holding the count; anything else is a wrong
+    // key or a damaged file.
+    const std::size_t pad = out.back();
+    if (pad < 1 || pad > kBlock) return std::nullopt;
+    for (std::size_t i = out.size() - pad; i < out.size(); ++i) {
+        if (out[i] != pad) return std::nullopt;
+    }
+    out.resize(out.size() - pad);
+    return out;
 }
 
 std::optional<Crypto::Bytes> Crypto::TripleDesEcbEncryptZeroPadded(
@@ -154,74 +167,11 @@ std::optional<Crypto::Bytes> Crypto::Base64Decode(std::string_view text) {
 }
 
 std::optional<Crypto::Bytes> Crypto::Utf8ToUtf16Le(std::string_view text) {
-    Bytes out;
-    out.reserve(text.size() * 2);
-    auto put = [&out](std::uint32_t unit) {
-        out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(unit >> 8));
-    };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<std::uint8_t>(text[i]);
-        std::uint32_t cp = 0;
-        std::size_t len = 0;
-        if (b0 < 0x80) { cp = b0; len = 1; }
-        else if ((b0 & 0xE0) == 0xC0) { cp = b0 & 0x1F; len = 2; }
-        else if ((b0 & 0xF0) == 0xE0) { cp = b0 & 0x0F; len = 3; }
-        else if ((b0 & 0xF8) == 0xF0) { cp = b0 & 0x07; len = 4; }
-        else return std::nullopt;
-        if (i + len > text.size()) return std::nullopt;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<std::uint8_t>(text[i + k]);
-            if ((b & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            put(0xD800 + (cp >> 10));
-            put(0xDC00 + (cp & 0x3FF));
-        } else {
-            put(cp);
-        }
-        i += len;
-    }
-    return out;
+    return Utf16::Utf8ToBytes(text, Utf16::ByteOrder::Little, Utf16::Malformed::Refuse);
 }
 
 std::optional<std::string> Crypto::Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() % 2 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        std::uint32_t cp = bytes[i] | (static_cast<std::uint32_t>(bytes[i + 1]) << 8);
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            if (i + 3 >= bytes.size()) return std::nullopt;
-            const std::uint32_t low = bytes[i + 2] | (static_cast<std::uint32_t>(bytes[i + 3]) << 8);
-            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-            i += 2;
-        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            return std::nullopt;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
+    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Little, Utf16::Malformed::Refuse);
 }
 
 std::optional<Crypto::Bytes> Crypto::FromHex(std::string_view hex) {
