@@ -148,21 +148,35 @@ std::optional<Crypto::Bytes> Crypto::Base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
     const std::size_t body = text.size() - padding;
+    Bytes out(body * 6 / 8);
+    std::size_t o = 0;
+    std::size_t i = 0;
+    // Whole groups of four characters, then the padded tail.
+    for (; i + 4 <= body; i += 4) {
+        const std::uint8_t a = kBase64Values[static_cast<unsigned char>(text[i])];
+        const std::uint8_t b = kBase64Values[static_cast<unsigned char>(text[i + 1])];
+        const std::uint8_t c = kBase64Values[static_cast<unsigned char>(text[i + 2])];
+        const std::uint8_t d = kBase64Values[static_cast<unsigned char>(text[i + 3])];
+        if ((a | b | c | d) >= 64) return std::nullopt;
+        const std::uint32_t n = (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6) | d;
+        out[o++] = static_cast<std::uint8_t>(n >> 16);
+        out[o++] = static_cast<std::uint8_t>(n >> 8);
+        out[o++] = static_cast<std::uint8_t>(n);
+    }
     std::uint32_t acc = 0;
     int bits = 0;
-    for (std::size_t i = 0; i < body; ++i) {
+    for (; i < body; ++i) {
         const std::uint8_t v = kBase64Values[static_cast<unsigned char>(text[i])];
         if (v >= 64) return std::nullopt;
         acc = (acc << 6) | v;
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            out.push_back(static_cast<std::uint8_t>((acc >> bits) & 0xFF));
+            out[o++] = static_cast<std::uint8_t>((acc >> bits) & 0xFF);
         }
     }
+    out.resize(o);
     return out;
 }
 
