@@ -1,10 +1,16 @@
 // Our record codec side by side with libprotobuf's generated code for the same
 // schema: encode and decode of a profile with 8 heroes, an envelope carrying 50
-// positions, and a small envelope.
+// positions, and a small envelope. The machine may be busy, so compare the two
+// sides within one run, e.g.
+//   --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
+//   --benchmark_report_aggregates_only=true
+// and read the medians. Each encode pair first checks that both sides write
+// the same bytes, so the times compare the same work.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
 #include "protocol.pb.h"
 #include "records/Records.h"
@@ -73,10 +79,18 @@ pb::OutProtoPositionsChanged TheirPositions() {
     return p;
 }
 
+bool SameBytes(const ProtoResult<ProtoByteArray>& ours, const std::string& theirs) {
+    return ours && std::string_view(reinterpret_cast<const char*>(ours->data()), ours->size()) == theirs;
+}
+
 // ---- profile ------------------------------------------------------------------------
 
 void BM_Profile_Encode_Ours(benchmark::State& state) {
     const auto profile = OurProfile();
+    if (!SameBytes(ProtoLoader::Serialize(profile), TheirProfile().SerializeAsString())) {
+        state.SkipWithError("profile bytes differ from libprotobuf's");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(ProtoLoader::Serialize(profile));
 }
 void BM_Profile_Encode_Libprotobuf(benchmark::State& state) {
@@ -99,6 +113,16 @@ void BM_Profile_Decode_Libprotobuf(benchmark::State& state) {
 
 void BM_Positions_Encode_Ours(benchmark::State& state) {
     const auto positions = OurPositions();
+    {
+        pb::ProtoPairNameArgs envelope;
+        envelope.set_name("positionsChanged");
+        envelope.set_args(TheirPositions().SerializeAsString());
+        if (!SameBytes(ProtoLoader::Serialize(ProtoPairNameArgs("positionsChanged", *ProtoLoader::Serialize(positions), 0)),
+                       envelope.SerializeAsString())) {
+            state.SkipWithError("envelope bytes differ from libprotobuf's");
+            return;
+        }
+    }
     for (auto _ : state) {
         auto args = ProtoLoader::Serialize(positions);
         benchmark::DoNotOptimize(ProtoLoader::Serialize(ProtoPairNameArgs("positionsChanged", std::move(*args), 0)));
@@ -135,6 +159,21 @@ void BM_Positions_Decode_Libprotobuf(benchmark::State& state) {
 // ---- small envelope ----------------------------------------------------------------------
 
 void BM_SmallEnvelope_Encode_Ours(benchmark::State& state) {
+    {
+        pb::OutProtoSendDamage damage;
+        damage.set_aggressorid(1001);
+        damage.set_targetid(2002);
+        damage.set_damagetype(2);
+        damage.set_amount(37.5f);
+        pb::ProtoPairNameArgs envelope;
+        envelope.set_name("applyDamage");
+        envelope.set_args(damage.SerializeAsString());
+        const auto args = ProtoLoader::Serialize(OutProtoSendDamage(1001, 2002, 2, 37.5f));
+        if (!SameBytes(ProtoLoader::Serialize(ProtoPairNameArgs("applyDamage", *args, 0)), envelope.SerializeAsString())) {
+            state.SkipWithError("small envelope bytes differ from libprotobuf's");
+            return;
+        }
+    }
     for (auto _ : state) {
         auto args = ProtoLoader::Serialize(OutProtoSendDamage(1001, 2002, 2, 37.5f));
         benchmark::DoNotOptimize(ProtoLoader::Serialize(ProtoPairNameArgs("applyDamage", std::move(*args), 0)));

@@ -4,6 +4,9 @@
 // its fields once, in Fields(): a tuple of member pointers whose position is
 // the field number (1, 2, ...). Everything below is resolved at compile time
 // from the member types, so each record still gets straight-line code.
+// Writing uses protobuf-lite's array primitives into one pre-sized buffer;
+// reading walks the byte span itself, since a CodedInputStream's limits and
+// out-of-line calls cost more than the fields they guard.
 
 #include <google/protobuf/io/coded_stream.h>
 
@@ -120,6 +123,11 @@ constexpr std::size_t FieldCount() {
     return std::tuple_size_v<decltype(T::Fields())>;
 }
 
+// The member pointer of field I + 1 as a constant, so no build of the tuple
+// is left to run time.
+template <class T, std::size_t I>
+inline constexpr auto kField = std::get<I>(T::Fields());
+
 template <class T, std::size_t I>
 using MemberType =
     std::remove_cvref_t<decltype(std::declval<T&>().*std::get<I>(T::Fields()))>;
@@ -154,7 +162,7 @@ std::uint64_t ComputeNonZeroDefaults() {
             constexpr std::size_t I = decltype(ic)::value;
             using M = MemberType<T, I>;
             if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
-                if (!IsZeroScalar(defaults.*std::get<I>(T::Fields()))) mask |= std::uint64_t{1} << I;
+                if (!IsZeroScalar(defaults.*kField<T, I>)) mask |= std::uint64_t{1} << I;
             }
         });
     }
@@ -280,7 +288,7 @@ std::size_t RecordSize(const T& record, WriteContext& ctx) {
     const std::uint64_t forced = NonZeroDefaults<T>();
     ForEachField<T>([&](auto ic) {
         constexpr std::size_t I = decltype(ic)::value;
-        total += FieldSize<I + 1>(record.*std::get<I>(T::Fields()), (forced >> I) & 1, ctx);
+        total += FieldSize<I + 1>(record.*kField<T, I>, (forced >> I) & 1, ctx);
     });
     return total;
 }
@@ -383,7 +391,7 @@ std::uint8_t* WriteRecord(const T& record, std::uint8_t* p) {
     const std::uint64_t forced = NonZeroDefaults<T>();
     ForEachField<T>([&](auto ic) {
         constexpr std::size_t I = decltype(ic)::value;
-        p = WriteField<I + 1>(record.*std::get<I>(T::Fields()), (forced >> I) & 1, p);
+        p = WriteField<I + 1>(record.*kField<T, I>, (forced >> I) & 1, p);
     });
     return p;
 }
@@ -417,8 +425,18 @@ struct ReadContext {
         if (!error) error = ProtoError{code, std::move(message)};
         return false;
     }
-    [[gnu::noinline, gnu::cold]] bool Malformed(std::string message) {
-        return Fail(ProtoErrorCode::Malformed, std::move(message));
+    // Errors are built out of line, so the hot paths carry no string code.
+    [[gnu::noinline, gnu::cold]] bool Malformed(const char* message) {
+        return Fail(ProtoErrorCode::Malformed, message);
+    }
+    [[gnu::noinline, gnu::cold]] bool LengthPastEnd(std::uint64_t n) {
+        return Fail(ProtoErrorCode::Malformed, "Length " + std::to_string(n) + " runs past the end of the data");
+    }
+    [[gnu::noinline, gnu::cold]] bool TooDeep() {
+        return Fail(ProtoErrorCode::Malformed, "Records nested deeper than " + std::to_string(kMaxDepth));
+    }
+    [[gnu::noinline, gnu::cold]] bool UnsupportedWireType(std::uint32_t tag) {
+        return Fail(ProtoErrorCode::Malformed, "Unsupported wire type " + std::to_string(tag & 7));
     }
 
     // At most ten bytes, as on the wire; false when the item ends first.
@@ -436,9 +454,15 @@ struct ReadContext {
         }
         return false;
     }
+    // One and two bytes cover nearly every tag, length and id.
     bool ReadVarint(std::uint64_t& out) {
         if (p < end && *p < 0x80) [[likely]] {
             out = *p++;
+            return true;
+        }
+        if (end - p >= 2 && p[1] < 0x80) {
+            out = static_cast<std::uint64_t>(p[0] & 0x7F) | (static_cast<std::uint64_t>(p[1]) << 7);
+            p += 2;
             return true;
         }
         return ReadVarintSlow(out);
@@ -449,7 +473,7 @@ struct ReadContext {
         std::uint64_t n = 0;
         if (!ReadVarint(n)) return Malformed("Truncated length prefix");
         if (n > Left()) [[unlikely]] {
-            return Malformed("Length " + std::to_string(n) + " runs past the end of the data");
+            return LengthPastEnd(n);
         }
         length = static_cast<std::size_t>(n);
         return true;
@@ -460,13 +484,18 @@ template <class T>
 bool ReadRecord(ReadContext& c, T& record);
 
 template <class R>
+[[gnu::noinline, gnu::cold]] bool NoConstructor(ReadContext& c) {
+    return c.Fail(ProtoErrorCode::NoParameterlessConstructor,
+                  "No parameterless constructor found for " + std::string(TypeName<R>()));
+}
+
+template <class R>
 R* Create(ReadContext& c, ProtoRef<R>& member) {
     if constexpr (ReaderCreates<R>()) {
         member = std::make_shared<R>();
         return member.get();
     } else {
-        c.Fail(ProtoErrorCode::NoParameterlessConstructor,
-               "No parameterless constructor found for " + std::string(TypeName<R>()));
+        NoConstructor<R>(c);
         return nullptr;
     }
 }
@@ -486,7 +515,7 @@ bool ReadNested(ReadContext& c, ProtoRef<R>& member) {
     std::size_t length = 0;
     if (!c.ReadLength(length)) return false;
     if (c.depth >= kMaxDepth) [[unlikely]] {
-        return c.Malformed("Records nested deeper than " + std::to_string(kMaxDepth));
+        return c.TooDeep();
     }
     // A record already there is merged into. A new one may be left behind
     // when the read fails: callers drop the whole record then.
@@ -509,6 +538,11 @@ inline std::uint64_t LoadLittleEndian64(const std::uint8_t* p) {
     return v;
 }
 
+template <class M>
+[[gnu::noinline, gnu::cold]] bool NotAMember(ReadContext& c, std::int32_t value) {
+    return c.Fail(ProtoErrorCode::Enumeration, EnumError(static_cast<M>(value)).message);
+}
+
 // One value of a field whose wire type has been checked.
 template <class M>
 bool ReadValue(ReadContext& c, M& m) {
@@ -521,7 +555,7 @@ bool ReadValue(ReadContext& c, M& m) {
         } else if constexpr (std::is_enum_v<M>) {
             const auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
             if (!ProtoEnumTraits<M>::IsMember(value)) [[unlikely]] {
-                return c.Fail(ProtoErrorCode::Enumeration, EnumError(static_cast<M>(value)).message);
+                return NotAMember<M>(c, value);
             }
             m = static_cast<M>(value);
         } else if constexpr (std::is_same_v<M, std::int32_t>) {
@@ -588,7 +622,7 @@ inline bool SkipField(ReadContext& c, std::uint32_t tag) {
             return true;
         }
         default:
-            return c.Malformed("Unsupported wire type " + std::to_string(tag & 7));
+            return c.UnsupportedWireType(tag);
     }
 }
 
@@ -663,13 +697,18 @@ std::size_t CountRun(const std::uint8_t* p, const std::uint8_t* end) {
 }
 
 template <class T, std::size_t I>
-bool ReadFieldAt(ReadContext& c, T& record, std::uint32_t tag) {
+[[gnu::noinline, gnu::cold]] bool WrongWireType(ReadContext& c, std::uint32_t tag) {
+    return c.Fail(ProtoErrorCode::Malformed, "Wire type " + std::to_string(tag & 7) + " cannot be read into field " +
+                                                 std::to_string(I + 1) + " of " + std::string(TypeName<T>()));
+}
+
+template <class T, std::size_t I>
+[[gnu::always_inline]] inline bool ReadFieldAt(ReadContext& c, T& record, std::uint32_t tag) {
     using M = MemberType<T, I>;
-    M& m = record.*std::get<I>(T::Fields());
+    M& m = record.*kField<T, I>;
     constexpr std::uint32_t expectedTag = ((static_cast<std::uint32_t>(I) + 1) << 3) | ElementWireType<M>();
     if (tag != expectedTag) [[unlikely]] {
-        return c.Malformed("Wire type " + std::to_string(tag & 7) + " cannot be read into field " +
-                           std::to_string(I + 1) + " of " + std::string(TypeName<T>()));
+        return WrongWireType<T, I>(c, tag);
     }
     if constexpr (kIsStorageMap<M>) {
         std::size_t length = 0;

@@ -116,6 +116,37 @@ TEST_F(ProtocInteropTest, NegativeNumbersFloatsAndRepeatedNestedRecords) {
                   }));
 }
 
+// A nested record's length prefix grows from one byte to two at 128 and to
+// three at 16384: the writer must shift the record along, byte for byte.
+TEST_F(ProtocInteropTest, NestedRecordsAcrossLengthPrefixSizes) {
+    for (const std::size_t length : {100u, 119u, 120u, 121u, 200u, 16374u, 16375u, 16376u, 20000u}) {
+        SCOPED_TRACE(length);
+        ProtoPlayerProfile profile;
+        auto hero = MakeProto<HeroProgressInfo>();
+        hero->type = 2;
+        hero->level = 1;
+        hero->experience = 7;
+        hero->thingsData = std::string(length, 'x');
+        profile.heroProgressList = MakeProtoArray<ProtoRef<HeroProgressInfo>>({hero});
+        CheckBothWays(profile, "ProtoPlayerProfile",
+                      "userAge: -1\nuserGender: -1\nuserGameExperienceYears: -1\n"
+                      "userLevel: -1\nuserExperience: -1\n"
+                      "heroProgressList {\n  type: 2\n  level: 1\n  experience: 7\n  thingsData: \"" +
+                          std::string(length, 'x') +
+                          "\"\n}\n"
+                          "runeCount: -1\ngoldCount: -1\n"
+                          "adventureModeGamesPlayed: -1\nadventureModeGamesWinned: -1\nadventureModeGamesLosses: -1\n"
+                          "multiplayerModeGamesPlayed: -1\nmultiplayerModeGamesWinned: -1\n"
+                          "multiplayerModeGamesLosses: -1\n",
+                      std::function<void(const ProtoPlayerProfile&)>([length](const ProtoPlayerProfile& p) {
+                          ASSERT_TRUE(p.heroProgressList);
+                          ASSERT_EQ(p.heroProgressList->size(), 1u);
+                          EXPECT_EQ((*p.heroProgressList)[0]->thingsData, std::string(length, 'x'));
+                          EXPECT_EQ((*p.heroProgressList)[0]->experience, 7);
+                      }));
+    }
+}
+
 TEST_F(ProtocInteropTest, BattleRecordWithNestedRepeatedTextAndFloat) {
     OutProtoMainHeroSpawned hero(-5, 2, 100, 50, 0, 3, {1.5f, 0, -2}, 4, 0,
                                  MakeProtoArray<ProtoText>({"fire=True;1|2", "", std::nullopt}), 0.25f);
