@@ -29,9 +29,8 @@ std::string Console::ColorToHex(Rgba32 colour) {
 
 void Console::Set() {
     if (installedConsole.Get()) return;
-    // The engine log does not tell which sink is current, so the one put back
-    // by UnSet() is the engine's default.
-    installedConsole.Get().reset(new Console(nullptr));
+    // Lines go on to the sink that was current, which UnSet() puts back.
+    installedConsole.Get().reset(new Console(engine::Log::Sink()));
     engine::Log::SetSink(installedConsole.Get().get());
 }
 

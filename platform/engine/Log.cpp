@@ -79,6 +79,12 @@ void Log::SetSink(LogSink* sink) {
     state.sink = sink;
 }
 
+LogSink* Log::Sink() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.sink;
+}
+
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Message: return "Message";

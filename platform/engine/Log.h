@@ -54,6 +54,8 @@ public:
     // nullptr restores the stderr sink. The caller keeps ownership and must
     // uninstall a sink before destroying it.
     static void SetSink(LogSink* sink);
+    // The installed sink; nullptr while the stderr default is in use.
+    static LogSink* Sink();
 
     static const char* LevelName(LogLevel level);
 };

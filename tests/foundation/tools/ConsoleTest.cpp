@@ -74,5 +74,16 @@ TEST_F(ConsoleTest, SetInstallsOneConsoleAndUnSetRemovesIt) {
     EXPECT_FALSE(Console::IsSet());
 }
 
+TEST_F(ConsoleTest, AnInstalledConsolePassesLinesOnAndUnSetPutsTheEarlierSinkBack) {
+    Console::Set();
+    Console::Log("through", "console");
+    Console::UnSet();
+    Console::Log("after");
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u) << "the test's capture must stay installed across Set and UnSet";
+    EXPECT_EQ(lines[0].text, "through console");
+    EXPECT_EQ(lines[1].text, "after");
+}
+
 }  // namespace
 }  // namespace tarnvale
