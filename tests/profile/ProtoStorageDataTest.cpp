@@ -171,6 +171,30 @@ TEST_F(ProtoStorageDataTest, LargestIntWrapsInTheFileAndReadsBackExactly) {
     }
 }
 
+// Minus the drawn offset makes the stored sum 0, which the file leaves out.
+TEST_F(ProtoStorageDataTest, IntWhoseMaskedSumIsZeroReadsBack) {
+    std::int32_t offset = 0;
+    std::uint32_t seed = 0;
+    for (; seed < 16 && offset == 0; ++seed) {
+        engine::Random::Seed(seed);
+        ProtoStorageData probe("probe");
+        probe.SetInt("n", 1);
+        offset = Decode<ProtoIntValue>(probe.GetBytes("n")).offset;
+    }
+    ASSERT_GT(offset, 0);
+    {
+        engine::Random::Seed(seed - 1);
+        ProtoStorageData store("zeroSum");
+        store.SetInt("n", -offset);
+        const auto record = Decode<ProtoIntValue>(store.GetBytes("n"));
+        ASSERT_EQ(record.offset, offset) << "the same seed must draw the same offset";
+        EXPECT_EQ(record.value, 0);
+        EXPECT_EQ(store.GetInt("n", 5), -offset);
+        store.Flush();
+    }
+    EXPECT_EQ(ProtoStorageData("zeroSum").GetInt("n"), -offset);
+}
+
 TEST_F(ProtoStorageDataTest, BooleansReadBackUnderBothRandomBits) {
     std::set<std::pair<bool, bool>> seen;  // (value, offset bit)
     for (std::uint32_t seed = 0; seed < 64 && seen.size() < 4; ++seed) {
