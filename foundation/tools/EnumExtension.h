@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 
 #include "foundation/tools/Errors.h"
+#include "foundation/tools/TextFormat.h"
 
 namespace tarnvale {
 
@@ -24,7 +24,7 @@ public:
             if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, char> || std::is_same_v<U, wchar_t> ||
                           std::is_same_v<U, char8_t> || std::is_same_v<U, char16_t> ||
                           std::is_same_v<U, char32_t>) {
-                throw InvalidOperationError(std::string("The comparison of the type ") + typeid(E).name() +
+                throw InvalidOperationError("The comparison of the type " + TextFormat::SimpleTypeName<E>() +
                                             " is not implemented.");
             } else if constexpr (std::is_signed_v<U>) {
                 return (static_cast<std::int64_t>(e) & static_cast<std::int64_t>(value)) != 0;

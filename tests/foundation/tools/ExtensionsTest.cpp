@@ -96,6 +96,17 @@ TEST(EnumExtensionTest, DifferentTypesRaiseTypeMismatch) {
     }
 }
 
+enum class Switch : bool { Off = false, On = true };
+
+TEST(EnumExtensionTest, UnsupportedUnderlyingTypeNamesTheEnumeration) {
+    try {
+        EnumExtension::Contains(Switch::On, Switch::On);
+        FAIL();
+    } catch (const InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "The comparison of the type Switch is not implemented.");
+    }
+}
+
 TEST(EnumExtensionTest, AnyAndAll) {
     EXPECT_FALSE(EnumExtension::ContainsAny(Flags::A, std::vector<Flags>{}));
     EXPECT_TRUE(EnumExtension::ContainsAll(Flags::A, std::vector<Flags>{}));
