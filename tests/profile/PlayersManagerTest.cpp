@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ TEST_F(PlayersManagerIdentityTest, FirstUseOpensTheDeviceProfileUnderLastFileNam
     EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
     EXPECT_EQ(PlayersManager::FbId(), "");
     EXPECT_EQ(PlayersManager::OrvaneId(), "");
+    // Reading them on a profile without them stores the empty value.
+    PlayersManager::SaveProfile();
+    EXPECT_EQ(OnDisk(Device()).GetString("fbId"), std::optional<std::string>(""));
+    EXPECT_EQ(OnDisk(Device()).GetString("OrvaneId"), std::optional<std::string>(""));
 }
 
 TEST_F(PlayersManagerIdentityTest, ReinitialisingTheOpenIdentityRaisesNoChangeAndWritesNothing) {
