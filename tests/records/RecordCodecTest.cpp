@@ -130,6 +130,39 @@ TEST(RecordCodecTest, PositionEntriesAreEncodedAsTheyAreAtSendTime) {
     EXPECT_EQ((*back.personPositionList)[0]->currentMoveSpeed, 1.f);
 }
 
+// The change filter: a squared move above 0.05, or any exact change of either
+// speed; the new values are kept whatever the answer.
+struct PositionUpdateCase {
+    const char* name;
+    float x;
+    float moveSpeed;
+    float currentMoveSpeed;
+    bool changed;
+};
+
+class PositionUpdateTest : public ::testing::TestWithParam<PositionUpdateCase> {};
+
+TEST_P(PositionUpdateTest, ReportsAChangeAndStoresTheNewValues) {
+    const auto& c = GetParam();
+    ProtoPersonPosition kept(4, 0.f, 0.f, 0.f, 2.f, 3.5f);
+    const auto oldPosition = kept.position;
+    EXPECT_EQ(kept.Update(c.x, 0, 0, c.moveSpeed, c.currentMoveSpeed), c.changed);
+    EXPECT_EQ(kept.position->x, c.x);
+    EXPECT_EQ(kept.moveSpeed, c.moveSpeed);
+    EXPECT_EQ(kept.currentMoveSpeed, c.currentMoveSpeed);
+    EXPECT_NE(kept.position, oldPosition);  // a new record, the old one untouched
+    EXPECT_EQ(oldPosition->x, 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PositionUpdateTest,
+    ::testing::Values(PositionUpdateCase{"ShortMove", 0.22f, 2.f, 3.5f, false},
+                      PositionUpdateCase{"LongerMove", 0.23f, 2.f, 3.5f, true},
+                      PositionUpdateCase{"CurrentSpeedChanged", 0.f, 2.f, 3.4999f, true},
+                      PositionUpdateCase{"MoveSpeedChanged", 0.f, 2.5f, 3.5f, true},
+                      PositionUpdateCase{"Unchanged", 0.f, 2.f, 3.5f, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(RecordCodecTest, StandaloneEnumerationsAlwaysWriteFieldOne) {
     using L = InProtoLoginResult::LoginResult;
     EXPECT_EQ(Encode(L::OK), (Bytes{0x08, 0x01}));
