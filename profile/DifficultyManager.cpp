@@ -21,13 +21,23 @@ namespace {
 constexpr DifficultyEnum kDefaultMode = DifficultyEnum::Hard;
 constexpr DifficultyRangeEnum kDefaultRange = DifficultyRangeEnum::SelectedOnly;
 
+// A stored number outside the enumeration (a damaged or edited profile) reads
+// as the default instead of flowing on as a mode nothing knows.
+template <class E>
+E StoredOrDefault(int stored, E first, E last, E fallback, const char* key) {
+    if (stored >= static_cast<int>(first) && stored <= static_cast<int>(last)) return static_cast<E>(stored);
+    Console::Warning("DifficultyManager", "stored", key, stored, "is out of range, using", static_cast<int>(fallback));
+    return fallback;
+}
+
 }  // namespace
 
 DifficultyEnum DifficultyManager::CurrentMode() {
     if (overrideCurrentMode_.Get()) return *overrideCurrentMode_.Get();
     PlayersManager* players = PlayersManager::Instance();
     if (players == nullptr) return kDefaultMode;
-    return static_cast<DifficultyEnum>(players->LastDifficulty());
+    return StoredOrDefault(players->LastDifficulty(), DifficultyEnum::Normal, DifficultyEnum::Impossible, kDefaultMode,
+                           "lastDifficultyMode");
 }
 
 void DifficultyManager::SetCurrentMode(DifficultyEnum mode) {
@@ -50,7 +60,8 @@ void DifficultyManager::SetOverrideCurrentMode(DifficultyEnum mode) {
 DifficultyRangeEnum DifficultyManager::CurrentRange() {
     PlayersManager* players = PlayersManager::Instance();
     if (players == nullptr) return kDefaultRange;
-    return static_cast<DifficultyRangeEnum>(players->LastDifficultyRange());
+    return StoredOrDefault(players->LastDifficultyRange(), DifficultyRangeEnum::SelectedOnly, DifficultyRangeEnum::Any,
+                           kDefaultRange, "lastDifficultyRange");
 }
 
 void DifficultyManager::SetCurrentRange(DifficultyRangeEnum range) {

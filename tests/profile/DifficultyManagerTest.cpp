@@ -131,6 +131,16 @@ TEST_F(DifficultyManagerTest, FreshProfileGivesHardAndSelectedOnly) {
     EXPECT_EQ(DifficultyManager::CurrentRange(), DifficultyRangeEnum::SelectedOnly);
 }
 
+TEST_F(DifficultyManagerTest, StoredNumbersOutsideTheEnumerationsReadAsTheDefaults) {
+    MakeScene();
+    players_->SetLastDifficulty(7);
+    players_->SetLastDifficultyRange(0);
+    EXPECT_EQ(DifficultyManager::CurrentMode(), DifficultyEnum::Hard);
+    EXPECT_EQ(DifficultyManager::CurrentRange(), DifficultyRangeEnum::SelectedOnly);
+    EXPECT_TRUE(LogCapture().Contains("lastDifficultyMode 7 is out of range"));
+    EXPECT_TRUE(LogCapture().Contains("lastDifficultyRange 0 is out of range"));
+}
+
 TEST_F(DifficultyManagerTest, SettingTheModeStoresItAndRaisesOnlyOnAChange) {
     MakeScene();
     int raised = 0;
