@@ -48,7 +48,8 @@ std::shared_ptr<AckMessage> AckMessage::Deserialize(ByteView rawData) {
         if (envelope) {
             message->priority_ = envelope->priority;
         } else {
-            Console::Error("AckMessage::Deserialize( rawData ) Exception:", envelope.error().message);
+            // The same report as an event's broken envelope: one text to look for.
+            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.error().message);
         }
     }
     return message;

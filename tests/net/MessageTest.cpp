@@ -252,10 +252,12 @@ TEST_F(MessageTest, ABrokenEnvelopeKeepsItsDataWithoutANameAndIsLogged) {
     EXPECT_FALSE(event->GetData().has_value());
     EXPECT_TRUE(log_.Contains("EventMessage::Deserialize( rawData ) Exception:"));
 
+    log_.Clear();
     auto ack = AckMessage::Deserialize(Cat(B("6:::3+"), broken));
     EXPECT_EQ(ack->Id(), 3);
     EXPECT_EQ(ack->Priority(), 0);
-    EXPECT_TRUE(log_.Contains("AckMessage::Deserialize( rawData ) Exception:"));
+    EXPECT_EQ(ack->Data(), broken);
+    EXPECT_TRUE(log_.Contains("EventMessage::Deserialize( rawData ) Exception:"));
 }
 
 TEST_F(MessageTest, AnUnknownKindIsReportedWithItsBytes) {
