@@ -17,6 +17,7 @@
 #include "platform/engine/Static.h"
 #include "records/protocol/BattleRecords.h"
 #include "tests/support/GameServerProcess.h"
+#include "tests/support/HexText.h"
 
 namespace tarnvale {
 namespace {
@@ -24,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using platform::WebSocketState;
 using test::GameServerProcess;
+using test::VarintHex;
 using Json = GameServerProcess::Json;
 using Clock = std::chrono::steady_clock;
 
@@ -44,21 +46,6 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
 };
-
-std::string VarintHex(std::uint32_t value) {
-    static const char* digits = "0123456789abcdef";
-    std::string hex;
-    do {
-        std::uint8_t byte = value & 0x7F;
-        value >>= 7;
-        if (value != 0) {
-            byte |= 0x80;
-        }
-        hex.push_back(digits[byte >> 4]);
-        hex.push_back(digits[byte & 15]);
-    } while (value != 0);
-    return hex;
-}
 
 // ---- pure parts -----------------------------------------------------------------
 

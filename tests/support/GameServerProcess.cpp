@@ -179,13 +179,16 @@ std::string GameServerProcess::WebSocketUrl(const std::string& sid) const {
 }
 
 bool GameServerProcess::Send(const Json& command) {
+    return SendLines(command.dump() + "\n");
+}
+
+bool GameServerProcess::SendLines(const std::string& lines) {
     if (stdinFd_ < 0) {
         return false;
     }
-    const std::string line = command.dump() + "\n";
     std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = write(stdinFd_, line.data() + written, line.size() - written);
+    while (written < lines.size()) {
+        const ssize_t n = write(stdinFd_, lines.data() + written, lines.size() - written);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -261,14 +264,17 @@ bool GameServerProcess::WaitForCount(const std::string& event, std::size_t count
                                      std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     std::unique_lock lock(mutex_);
+    // Events are only ever appended: each wake-up counts just the new ones,
+    // so thousands of lines arriving one by one don't rescan the whole list.
+    std::size_t scanned = 0;
+    std::size_t seen = 0;
     auto enough = [&] {
-        std::size_t n = 0;
-        for (const auto& e : events_) {
-            if (e.value("event", "") == event) {
-                ++n;
+        for (; scanned < events_.size(); ++scanned) {
+            if (events_[scanned].value("event", "") == event) {
+                ++seen;
             }
         }
-        return n >= count;
+        return seen >= count;
     };
     while (!enough()) {
         if (ended_ || changed_.wait_until(lock, deadline) == std::cv_status::timeout) {

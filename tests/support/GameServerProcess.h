@@ -50,6 +50,9 @@ public:
 
     // Writes one command line; false when the server is gone.
     bool Send(const Json& command);
+    // Writes text that is already command lines, each ending in '\n' (many
+    // commands made up front go out in one write); false when the server is gone.
+    bool SendLines(const std::string& lines);
     // Sends the command with a sequence number and waits for its "done" line.
     std::optional<Json> Run(Json command, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 

@@ -27,4 +27,21 @@ inline std::vector<std::uint8_t> FromHex(const std::string& hex) {
     return bytes;
 }
 
+// Lower-case hex of `value` as a protobuf varint, e.g. a record's field
+// value as it shows in a frame's reported argsHex.
+inline std::string VarintHex(std::uint32_t value) {
+    static const char* digits = "0123456789abcdef";
+    std::string hex;
+    do {
+        std::uint8_t byte = value & 0x7F;
+        value >>= 7;
+        if (value != 0) {
+            byte |= 0x80;
+        }
+        hex.push_back(digits[byte >> 4]);
+        hex.push_back(digits[byte & 15]);
+    } while (value != 0);
+    return hex;
+}
+
 }  // namespace tarnvale::test
