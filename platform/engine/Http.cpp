@@ -47,6 +47,34 @@ std::string StatusText(const std::string& statusLine, long status) {
     return text;
 }
 
+// What every transfer gets, whoever starts it: web schemes only (also on
+// redirects), verified TLS, bounded time.
+void ApplyTransferPolicy(CURL* easy, const char* url, long connectTimeoutMs, long timeoutMs, char* errorBuffer) {
+    curl_easy_setopt(easy, CURLOPT_URL, url);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+}
+
+// The error text of a finished transfer; empty on success. A failed status
+// counts as an error, as the game's callers expect.
+std::string TransferError(CURLcode code, const char* errorBuffer, const std::string& statusLine, long status) {
+    if (code != CURLE_OK) {
+        std::string error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
+        return error.empty() ? "HTTP request failed" : error;
+    }
+    if (status >= 400) return StatusText(statusLine, status);
+    return {};
+}
+
 }  // namespace
 
 struct HttpClient::Impl {
@@ -114,19 +142,8 @@ struct HttpClient::Impl {
             return false;
         }
         job.easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, job.request->Url().c_str());
+        ApplyTransferPolicy(easy, job.request->Url().c_str(), job.connectTimeoutMs, job.timeoutMs, job.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, job.timeoutMs);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
@@ -155,16 +172,7 @@ struct HttpClient::Impl {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         job->response.status = status;
-        std::string error;
-        if (code != CURLE_OK) {
-            error = job->errorBuffer[0] != '\0' ? std::string(job->errorBuffer) : curl_easy_strerror(code);
-            if (error.empty()) {
-                error = "HTTP request failed";
-            }
-        } else if (status >= 400) {
-            // A failed status counts as an error, as the game's callers expect.
-            error = StatusText(job->statusLine, status);
-        }
+        std::string error = TransferError(code, job->errorBuffer, job->statusLine, status);
         curl_easy_cleanup(easy);
         job->easy = nullptr;
         Finish(std::move(job), error);
@@ -359,18 +367,7 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
     } sink{&response, {}};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    ApplyTransferPolicy(easy, url.c_str(), timeoutMs, timeoutMs, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION,
                      +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
                          static_cast<Sink*>(user)->response->body.append(data, size * count);
@@ -389,14 +386,7 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
     const CURLcode code = curl_easy_perform(easy);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     curl_easy_cleanup(easy);
-    if (code != CURLE_OK) {
-        response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
-        if (response.error.empty()) {
-            response.error = "HTTP request failed";
-        }
-    } else if (response.status >= 400) {
-        response.error = StatusText(sink.statusLine, response.status);
-    }
+    response.error = TransferError(code, errorBuffer, sink.statusLine, response.status);
     return response;
 }
 
