@@ -303,9 +303,7 @@ void Client::OnHeartbeatTimerCallback(std::uint64_t connection) {
 
 // ---- closing ------------------------------------------------------------------
 
-void Client::Close() {
-    Console::DebugLog("Client::Close() Close client");
-    heartbeatTimer_->Stop();
+void Client::DropConnection() {
     std::vector<std::shared_ptr<WebSocket>> drop;
     {
         std::lock_guard lock(webSocketLocker_);
@@ -316,7 +314,13 @@ void Client::Close() {
         connection_ = 0;
         handshakeResult_.reset();
     }
-    drop.clear();
+    // Sockets already closed are let go here, outside the lock.
+}
+
+void Client::Close() {
+    Console::DebugLog("Client::Close() Close client");
+    heartbeatTimer_->Stop();
+    DropConnection();
     sendingQueue_.Clear();
     SetOpened(false);
     ConnectionClosed.Raise(*this);
@@ -329,17 +333,7 @@ void Client::Dispose() {
     disposed_ = true;
     // The watchdog first: its callback closes, and it must not fire later.
     heartbeatTimer_->Dispose();
-    std::vector<std::shared_ptr<WebSocket>> drop;
-    {
-        std::lock_guard lock(webSocketLocker_);
-        if (webSocket_) {
-            RetireLocked(std::move(webSocket_), drop);
-            webSocket_.reset();
-        }
-        connection_ = 0;
-        handshakeResult_.reset();
-    }
-    drop.clear();
+    DropConnection();
     // Socket handlers still running finish before anything they touch goes.
     gate_->CloseAndWait();
     {

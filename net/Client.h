@@ -133,6 +133,8 @@ private:
     void OpenWebSocketLocked(const std::string& sid, std::vector<std::shared_ptr<platform::WebSocket>>& drop);
     void RetireLocked(std::shared_ptr<platform::WebSocket> socket,
                       std::vector<std::shared_ptr<platform::WebSocket>>& drop);
+    // Retires the current socket and forgets the connection and its handshake.
+    void DropConnection();
 
     std::uint64_t CurrentConnection() const;
     void OnSocketOpen(std::uint64_t connection);
