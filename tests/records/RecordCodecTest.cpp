@@ -11,25 +11,15 @@
 #include <unistd.h>
 
 #include "records/Records.h"
+#include "tests/records/RecordTestSupport.h"
 
 namespace tarnvale {
 namespace {
 
 using Bytes = ProtoByteArray;
 
-template <class T>
-Bytes Encode(const T& record) {
-    auto bytes = ProtoLoader::Serialize(record);
-    EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().message);
-    return bytes ? *bytes : Bytes{};
-}
-
-template <class T>
-T Decode(const Bytes& bytes) {
-    auto record = ProtoLoader::Deserialize<T>(bytes);
-    EXPECT_TRUE(record) << (record ? "" : record.error().message);
-    return record ? std::move(*record) : T{};
-}
+using testing::Decode;
+using testing::Encode;
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
     Bytes out;

@@ -4,25 +4,15 @@
 
 #include "platform/engine/Application.h"
 #include "records/Records.h"
+#include "tests/records/RecordTestSupport.h"
 
 namespace tarnvale {
 namespace {
 
 using Bytes = ProtoByteArray;
 
-template <class T>
-Bytes Encode(const T& record) {
-    auto bytes = ProtoLoader::Serialize(record);
-    EXPECT_TRUE(bytes);
-    return bytes ? *bytes : Bytes{};
-}
-
-template <class T>
-T Decode(const Bytes& bytes) {
-    auto record = ProtoLoader::Deserialize<T>(bytes);
-    EXPECT_TRUE(record);
-    return record ? *record : T{};
-}
+using testing::Decode;
+using testing::Encode;
 
 TEST(StoredValueRecordsTest, TextCipherKnownAnswersFromTheSettings) {
     EXPECT_EQ(*ProtoStringValue::EncryptValue("abc"), "ZQPGvZUMyc4=");
