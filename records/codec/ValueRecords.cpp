@@ -1,6 +1,7 @@
 #include "records/codec/ValueRecords.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Application.h"
@@ -125,17 +126,34 @@ ProtoResult<std::string> ProtoStringValue::DecryptValue(std::string_view cipherT
 
 // ---- numbers: value = v + r, offset = r, in the record's own arithmetic ------------------
 
+namespace {
+
+// Two's-complement arithmetic without signed overflow: a masked value near
+// the type's limits wraps and unwraps exactly.
+template <class I>
+I WrappingAdd(I a, I b) {
+    using U = std::make_unsigned_t<I>;
+    return static_cast<I>(static_cast<U>(a) + static_cast<U>(b));
+}
+template <class I>
+I WrappingSub(I a, I b) {
+    using U = std::make_unsigned_t<I>;
+    return static_cast<I>(static_cast<U>(a) - static_cast<U>(b));
+}
+
+}  // namespace
+
 ProtoIntValue::ProtoIntValue(std::int32_t v) : ProtoIntValue(Masked(v, engine::Random::Range(0, kOffsetBound))) {}
 
 ProtoIntValue ProtoIntValue::Masked(std::int32_t v, std::int32_t offsetArg) {
     ProtoIntValue masked;
-    masked.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + static_cast<std::uint32_t>(offsetArg));
+    masked.value = WrappingAdd(v, offsetArg);
     masked.offset = offsetArg;
     return masked;
 }
 
 std::int32_t ProtoIntValue::Value() const {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(offset));
+    return WrappingSub(value, offset);
 }
 
 ProtoLongValue::ProtoLongValue(std::int64_t v)
@@ -143,13 +161,13 @@ ProtoLongValue::ProtoLongValue(std::int64_t v)
 
 ProtoLongValue ProtoLongValue::Masked(std::int64_t v, std::int64_t offsetArg) {
     ProtoLongValue masked;
-    masked.value = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) + static_cast<std::uint64_t>(offsetArg));
+    masked.value = WrappingAdd(v, offsetArg);
     masked.offset = offsetArg;
     return masked;
 }
 
 std::int64_t ProtoLongValue::Value() const {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(offset));
+    return WrappingSub(value, offset);
 }
 
 ProtoFloatValue::ProtoFloatValue(float v) : ProtoFloatValue(Masked(v, engine::Random::Range(0.0f, kOffsetBound))) {}
