@@ -32,6 +32,16 @@ double ProcessCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
+// The client's log lines go to a capture for the benchmark's life, so they
+// neither flood the report nor outlive it.
+struct CapturedLog {
+    engine::CaptureLogSink sink;
+    CapturedLog() { engine::Log::SetSink(&sink); }
+    ~CapturedLog() { engine::Log::SetSink(nullptr); }
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+};
+
 // A connected client, or an error text.
 struct Connected {
     std::unique_ptr<Client> client;
@@ -59,13 +69,11 @@ Connected Connect(GameServerProcess& server) {
 // CPU of the whole process (client threads, socket thread, watchdog) while
 // an open connection sits idle for 2 s. Target: under 2 % of one core.
 void BM_ClientIdleOpenCpu(benchmark::State& state) {
-    engine::CaptureLogSink log;
-    engine::Log::SetSink(&log);
+    const CapturedLog logged;
     GameServerProcess server;
     auto connected = Connect(server);
     if (!connected.error.empty()) {
         state.SkipWithError(connected.error.c_str());
-        engine::Log::SetSink(nullptr);
         return;
     }
     double percent = 0;
@@ -82,8 +90,6 @@ void BM_ClientIdleOpenCpu(benchmark::State& state) {
     if (percent >= 2.0) {
         state.SkipWithError("idle open client used 2 % of a core or more");
     }
-    connected.client.reset();
-    engine::Log::SetSink(nullptr);
 }
 BENCHMARK(BM_ClientIdleOpenCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -91,13 +97,11 @@ BENCHMARK(BM_ClientIdleOpenCpu)->Iterations(1)->UseManualTime()->Unit(benchmark:
 // complete and in order at the other end.
 void BM_ClientTenThousandEventsEachWay(benchmark::State& state) {
     constexpr int kEvents = 10000;
-    engine::CaptureLogSink log;
-    engine::Log::SetSink(&log);
+    const CapturedLog logged;
     GameServerProcess server;
     auto connected = Connect(server);
     if (!connected.error.empty()) {
         state.SkipWithError(connected.error.c_str());
-        engine::Log::SetSink(nullptr);
         return;
     }
     Client& client = *connected.client;
@@ -163,8 +167,7 @@ void BM_ClientTenThousandEventsEachWay(benchmark::State& state) {
     if (!complete) {
         state.SkipWithError(why.c_str());
     }
-    connected.client.reset();
-    engine::Log::SetSink(nullptr);
+    connected.client.reset();  // before `received`, which its handler fills
 }
 BENCHMARK(BM_ClientTenThousandEventsEachWay)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
