@@ -4,54 +4,51 @@
 
 namespace tarnvale {
 
+namespace {
+
+// Reads the world or local position, lets `edit` change some axes, writes it back.
+template <class Edit>
+void EditPosition(engine::Transform& t, bool local, Edit edit) {
+    engine::Vector3 p = local ? t.LocalPosition() : t.Position();
+    edit(p);
+    if (local) {
+        t.SetLocalPosition(p);
+    } else {
+        t.SetPosition(p);
+    }
+}
+
+}  // namespace
+
 void TransformExtension::SetPositionX(engine::Transform& t, float x) {
-    engine::Vector3 p = t.Position();
-    p.x = x;
-    t.SetPosition(p);
+    EditPosition(t, false, [x](engine::Vector3& p) { p.x = x; });
 }
-
 void TransformExtension::SetPositionY(engine::Transform& t, float y) {
-    engine::Vector3 p = t.Position();
-    p.y = y;
-    t.SetPosition(p);
+    EditPosition(t, false, [y](engine::Vector3& p) { p.y = y; });
 }
-
 void TransformExtension::SetPositionZ(engine::Transform& t, float z) {
-    engine::Vector3 p = t.Position();
-    p.z = z;
-    t.SetPosition(p);
+    EditPosition(t, false, [z](engine::Vector3& p) { p.z = z; });
 }
-
 void TransformExtension::SetPositionXY(engine::Transform& t, float x, float y) {
-    engine::Vector3 p = t.Position();
-    p.x = x;
-    p.y = y;
-    t.SetPosition(p);
+    EditPosition(t, false, [x, y](engine::Vector3& p) {
+        p.x = x;
+        p.y = y;
+    });
 }
-
 void TransformExtension::SetLocalPositionX(engine::Transform& t, float x) {
-    engine::Vector3 p = t.LocalPosition();
-    p.x = x;
-    t.SetLocalPosition(p);
+    EditPosition(t, true, [x](engine::Vector3& p) { p.x = x; });
 }
-
 void TransformExtension::SetLocalPositionY(engine::Transform& t, float y) {
-    engine::Vector3 p = t.LocalPosition();
-    p.y = y;
-    t.SetLocalPosition(p);
+    EditPosition(t, true, [y](engine::Vector3& p) { p.y = y; });
 }
-
 void TransformExtension::SetLocalPositionZ(engine::Transform& t, float z) {
-    engine::Vector3 p = t.LocalPosition();
-    p.z = z;
-    t.SetLocalPosition(p);
+    EditPosition(t, true, [z](engine::Vector3& p) { p.z = z; });
 }
-
 void TransformExtension::SetLocalPositionXY(engine::Transform& t, float x, float y) {
-    engine::Vector3 p = t.LocalPosition();
-    p.x = x;
-    p.y = y;
-    t.SetLocalPosition(p);
+    EditPosition(t, true, [x, y](engine::Vector3& p) {
+        p.x = x;
+        p.y = y;
+    });
 }
 
 void TransformExtension::DoForAllHierarchy(engine::Transform& root,
