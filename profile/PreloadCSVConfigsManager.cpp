@@ -177,6 +177,8 @@ std::vector<std::uint8_t> PreloadCSVConfigsManager::LoadCsvFile(std::string_view
     }
 
     const auto cache = DataFile(last, kCacheExtension);
+    // A cache write cut short by a kill leaves its temporary file: it goes now.
+    engine::Files::RemoveStaleTemporaries(cache);
     if (engine::Files::Exists(cache)) {
         const auto cipher = engine::Files::ReadAllBytes(cache);
         std::optional<std::vector<std::uint8_t>> bytes;

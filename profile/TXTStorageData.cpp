@@ -137,8 +137,13 @@ TXTStorageData::TXTStorageData(std::string_view fileName, const TXTStorageData* 
 
 void TXTStorageData::Open(std::string_view fileName, const TXTStorageData* preferenceSource) {
     currentFileName_ = std::string(fileName);
-    if (HasFile(fileName)) {
-        const auto path = *CurrentFullFileName(fileName);
+    const auto file = CurrentFullFileName(fileName);
+    // A save cut short by a kill leaves its temporary file: it goes now.
+    if (file) {
+        engine::Files::RemoveStaleTemporaries(*file);
+    }
+    if (file && HasFile(fileName)) {
+        const auto& path = *file;
         const auto line = engine::Files::ReadFirstLine(path);
         Table table;
         if (line && DeserializeFromString(*line, table)) {

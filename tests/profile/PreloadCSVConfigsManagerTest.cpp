@@ -99,6 +99,23 @@ TEST_F(PreloadCSVConfigsManagerTest, InterruptedCacheWriteLeavesTheOldCacheWhole
     EXPECT_EQ(Read("tbl"), kCached);
 }
 
+TEST_F(PreloadCSVConfigsManagerTest, TemporaryFileOfAKilledCacheWriteIsGoneAfterTheNextRead) {
+    ASSERT_TRUE(Manager::SaveCsvFile("tbl", Bytes(kCached)));
+    std::filesystem::path left;
+    engine::Files::SetBeforeRenameHookForTests([&](const auto& temp, const auto&) {
+        left = temp;
+        return false;
+    });
+    EXPECT_FALSE(Manager::SaveCsvFile("tbl", Bytes("key,value\nnew,9\n")));
+    engine::Files::SetBeforeRenameHookForTests(nullptr);
+    ASSERT_TRUE(engine::Files::Exists(left));
+    WriteFile(DataDir() / "tbl.qvcsv.keep", "mine");
+
+    EXPECT_EQ(Read("tbl"), kCached);
+    EXPECT_FALSE(engine::Files::Exists(left));
+    EXPECT_EQ(ReadFile(DataDir() / "tbl.qvcsv.keep"), "mine");
+}
+
 TEST_F(PreloadCSVConfigsManagerTest, NamesThatCannotBeDataFilesAreRefusedThere) {
     Bundle("dir/x", kBundled);
     EXPECT_FALSE(Manager::SaveCsvFile("dir/..", Bytes(kCached)));

@@ -298,6 +298,25 @@ TEST_F(ProtoStorageDataTest, FlushAndCloneToLeavesTwoIdenticalFiles) {
     EXPECT_TRUE(def.IsCurrentFileNameEqual("Storage"));
 }
 
+TEST_F(ProtoStorageDataTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
+    {
+        ProtoStorageData store("safe");
+        store.SetInt("gold", 100);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
+        store.SetInt("gold", 999);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests(nullptr);
+    }
+    ASSERT_EQ(TemporariesOf(DataFile("safe.data")).size(), 1u);
+    WriteFile(DataFile("safe.data.bak"), "mine");
+
+    ProtoStorageData reopened("safe");
+    EXPECT_EQ(reopened.GetInt("gold"), 100);
+    EXPECT_TRUE(TemporariesOf(DataFile("safe.data")).empty());
+    EXPECT_EQ(ReadFile(DataFile("safe.data.bak")), "mine");
+}
+
 TEST_F(ProtoStorageDataTest, UnreadableFileIsKeptAsideAndUnsafeNamesAreRefused) {
     const std::string garbage = "\x0A\x7F garbage that runs past its length";
     WriteFile(DataFile("bad.data"), garbage);

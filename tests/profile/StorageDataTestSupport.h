@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
@@ -55,6 +56,16 @@ protected:
     static void WriteFile(const std::filesystem::path& path, const std::string& content) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << content;
+    }
+
+    // What interrupted writes of `file` left next to it.
+    static std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& file) {
+        std::vector<std::filesystem::path> out;
+        const std::string prefix = file.filename().string() + ".tmp-";
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with(prefix)) out.push_back(entry.path());
+        }
+        return out;
     }
 
     bool LoggedError(std::string_view fragment) const {

@@ -519,6 +519,27 @@ TEST_F(TXTStorageDataTest, CrashBeforeTheRenameLeavesThePreviousProfileWhole) {
     EXPECT_EQ(TXTStorageData("safe").GetInt("gold"), 999);
 }
 
+TEST_F(TXTStorageDataTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
+    {
+        TXTStorageData store("safe");
+        store.SetInt("gold", 100);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
+        store.SetInt("gold", 999);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests(nullptr);
+    }
+    ASSERT_EQ(TemporariesOf(DataFile("safe.qvtxt")).size(), 1u);
+    WriteFile(DataFile("notes.txt"), "mine");
+    WriteFile(DataFile("other.qvtxt.tmp-99999999-1"), "another store's leftover");
+
+    TXTStorageData reopened("safe");
+    EXPECT_EQ(reopened.GetInt("gold"), 100);
+    EXPECT_TRUE(TemporariesOf(DataFile("safe.qvtxt")).empty());
+    EXPECT_EQ(ReadFile(DataFile("notes.txt")), "mine");
+    EXPECT_EQ(ReadFile(DataFile("other.qvtxt.tmp-99999999-1")), "another store's leftover");
+}
+
 // ---- files that do not decode ----
 
 struct UnreadableCase {
