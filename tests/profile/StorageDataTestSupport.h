@@ -15,6 +15,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
+#include "records/codec/ValueRecords.h"
 
 namespace tarnvale::test {
 
@@ -35,6 +36,7 @@ protected:
         engine::Settings::Load(TARNVALE_TEST_DATA_ROOT, dataDir_);
         engine::Log::SetSink(&log_);
         engine::Random::Seed(1234);
+        ValueMasks::Seed(1234);
     }
 
     void TearDown() override {
