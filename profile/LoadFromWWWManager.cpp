@@ -91,8 +91,8 @@ std::size_t LoadFromWWWManager::MaxDownloadBytes() {
     const auto limit = engine::Settings::GetInt(kMaxDownloadSetting);
     if (!limit) return kDefaultMaxDownloadBytes;
     if (*limit < 1 || static_cast<std::size_t>(*limit) > kMaxDownloadBytesCeiling) {
-        Console::Warning(kClassName, "setting", kMaxDownloadSetting, *limit, "is out of range; the limit stays",
-                         kDefaultMaxDownloadBytes, "bytes");
+        Console::Warning(kClassName, "setting", kMaxDownloadSetting, *limit,
+                         "is out of range; the limit stays", kDefaultMaxDownloadBytes, "bytes");
         return kDefaultMaxDownloadBytes;
     }
     return static_cast<std::size_t>(*limit);

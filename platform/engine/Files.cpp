@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -237,7 +237,8 @@ std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (target.empty()) {
         return 0;
     }
-    const std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    const std::filesystem::path dir =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     const auto self = static_cast<unsigned long>(::getpid());
     std::vector<std::filesystem::path> stale;
     std::error_code ec;
@@ -268,8 +269,8 @@ std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
         }
     }
     if (removed > 0) {
-        Log::Message("Files: removed " + std::to_string(removed) + " temporary file(s) that an interrupted write of " +
-                     path.string() + " left behind");
+        Log::Message("Files: removed " + std::to_string(removed) +
+                     " temporary file(s) that an interrupted write of " + path.string() + " left behind");
     }
     return removed;
 }

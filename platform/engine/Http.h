@@ -78,7 +78,8 @@ public:
     static HttpClient* Current();
     // With no client installed the request is logged and dropped: it reports
     // done at once and its callback never runs.
-    static std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBodyBytes, HttpClient::Callback done);
+    static std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBodyBytes,
+                                            HttpClient::Callback done);
     // One GET on the calling thread, which it blocks for at most `timeout`
     // (connecting included). Needs no installed client; the same schemes,
     // certificate checks and error texts as Get.

@@ -150,7 +150,8 @@ I WrappingSub(I a, I b) {
 
 }  // namespace
 
-ProtoIntValue::ProtoIntValue(std::int32_t v) : ProtoIntValue(Masked(v, ValueMasks::Source().Range(0, kOffsetBound))) {}
+ProtoIntValue::ProtoIntValue(std::int32_t v)
+    : ProtoIntValue(Masked(v, ValueMasks::Source().Range(0, kOffsetBound))) {}
 
 ProtoIntValue ProtoIntValue::Masked(std::int32_t v, std::int32_t offsetArg) {
     ProtoIntValue masked;
@@ -177,7 +178,8 @@ std::int64_t ProtoLongValue::Value() const {
     return WrappingSub(value, offset);
 }
 
-ProtoFloatValue::ProtoFloatValue(float v) : ProtoFloatValue(Masked(v, ValueMasks::Source().Range(0.0f, kOffsetBound))) {}
+ProtoFloatValue::ProtoFloatValue(float v)
+    : ProtoFloatValue(Masked(v, ValueMasks::Source().Range(0.0f, kOffsetBound))) {}
 
 ProtoFloatValue ProtoFloatValue::Masked(float v, float offsetArg) {
     ProtoFloatValue masked;

@@ -224,8 +224,7 @@ TEST_P(TableFaultTest, SaysWhyADownloadIsNoTable) {
 INSTANTIATE_TEST_SUITE_P(
     Downloads, TableFaultTest,
     ::testing::Values(
-        ShapeCase{"HeaderAndRows", "key,value\na,1\nb,2\n", ""},
-        ShapeCase{"HeaderOnly", "key,value", ""},
+        ShapeCase{"HeaderAndRows", "key,value\na,1\nb,2\n", ""}, ShapeCase{"HeaderOnly", "key,value", ""},
         ShapeCase{"QuotedCommaIsOneField", "key,value\ngreeting,\"Hello, Tarnvale\"\n", ""},
         ShapeCase{"TrailingCommaAddsNoField", "key,value\na,1,\n", ""},
         ShapeCase{"TwoTrailingCommasAddOne", "key,value\na,1,,\n", "row 2 has 3 fields, the header 2"},
@@ -239,8 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TagAfterBomAndBlanks", "\xEF\xBB\xBF \t\r\n<p>Sign in</p>\n", "it starts with '<'"},
         ShapeCase{"DocumentTagFurtherDown", "Welcome\n<HTML>\n", "it holds \"<html\""},
         ShapeCase{"DoctypeInAnyCase", "x\n<!doctype HTML>\n", "it holds \"<!doctype\""},
-        ShapeCase{"Empty", "", "it is empty"},
-        ShapeCase{"BrokenUtf8", "key,\xC3\x28\n", "not clean text"},
+        ShapeCase{"Empty", "", "it is empty"}, ShapeCase{"BrokenUtf8", "key,\xC3\x28\n", "not clean text"},
         ShapeCase{"Nul", std::string("key\0,value\n", 11), "not clean text"},
         ShapeCase{"EmptyFirstLine", "\nkey,value\n", "no header row"},
         ShapeCase{"OnlyEmptyHeaderFields", ",,\na,1\n", "no header row"}),

@@ -22,13 +22,13 @@ public:
     static constexpr const char* kGarbage = "garbage";
     static constexpr const char* kSlow = "slow";
     static constexpr const char* kDrop = "drop";
-    static constexpr const char* kHtml = "html";              // 200 with a sign-in page
-    static constexpr const char* kCut = "cut";                // half the announced body, then a clean close
-    static constexpr const char* kUnsized = "unsized";        // no length: the close ends the body
-    static constexpr const char* kUnsizedCut = "unsized-cut"; // no length, half the body
-    static constexpr const char* kBig = "big";                // the table grown past SetBigBytes
-    static constexpr const char* kBigUnsized = "big-unsized"; // the same without a length
-    static constexpr const char* kRagged = "ragged";          // one field too many on the last row
+    static constexpr const char* kHtml = "html";               // 200 with a sign-in page
+    static constexpr const char* kCut = "cut";                 // half the announced body, then a clean close
+    static constexpr const char* kUnsized = "unsized";         // no length: the close ends the body
+    static constexpr const char* kUnsizedCut = "unsized-cut";  // no length, half the body
+    static constexpr const char* kBig = "big";                 // the table grown to SetBigBytes
+    static constexpr const char* kBigUnsized = "big-unsized";  // the same without a length
+    static constexpr const char* kRagged = "ragged";           // one field too many on the last row
 
     explicit SettingsServerProcess(std::filesystem::path root, std::string mode = kOk, int slowMs = 1500);
     ~SettingsServerProcess();

@@ -175,8 +175,8 @@ TEST_F(StaleTemporariesTest, InterruptedWritesOfTheFileGoAndNothingElseDoes) {
         dir_ / "profile.dat.tmp--1-1",
         dir_ / "profile.dat.tmp-+1-1",
         dir_ / "profile.dat.tmp-12-34.bak",
-        dir_ / ("profile.data.tmp-" + std::string(kDeadPid) + "-1"),   // another store whose name extends ours
-        dir_ / ("other.dat.tmp-" + std::string(kDeadPid) + "-1"),      // another store's own leftover
+        dir_ / ("profile.data.tmp-" + std::string(kDeadPid) + "-1"),  // another store whose name extends ours
+        dir_ / ("other.dat.tmp-" + std::string(kDeadPid) + "-1"),     // another store's own leftover
         dir_ / ("xprofile.dat.tmp-" + std::string(kDeadPid) + "-1"),
         dir_ / ("profile.dat.tmp-" + std::to_string(::getppid()) + "-1"),  // a live process may be writing it
     };

@@ -181,11 +181,12 @@ TEST_F(HttpTest, ResultArrivesOnTheMainThreadInALaterPump) {
     std::optional<HttpResponse> result;
     std::thread::id callbackThread;
     bool insideGet = true;
-    auto request = client.Get(server_.Url("/hosts.csv?time=1&filename=x"), kLimit, [&](const HttpResponse& response) {
-        EXPECT_FALSE(insideGet);
-        callbackThread = std::this_thread::get_id();
-        result = response;
-    });
+    auto request =
+        client.Get(server_.Url("/hosts.csv?time=1&filename=x"), kLimit, [&](const HttpResponse& response) {
+            EXPECT_FALSE(insideGet);
+            callbackThread = std::this_thread::get_id();
+            result = response;
+        });
     insideGet = false;
     ASSERT_NE(request, nullptr);
     EXPECT_FALSE(result.has_value());
@@ -346,7 +347,8 @@ TEST_F(HttpTest, ProgressMovesWhileTheBodyArrives) {
     server_.Handle("/big", {.body = body, .holdAfterBytes = body.size() / 2});
     HttpClient client;
     std::optional<HttpResponse> result;
-    auto request = client.Get(server_.Url("/big"), kLimit, [&](const HttpResponse& response) { result = response; });
+    auto request =
+        client.Get(server_.Url("/big"), kLimit, [&](const HttpResponse& response) { result = response; });
     EXPECT_EQ(request->Progress(), 0.0f);
 
     ASSERT_TRUE(PumpUntil(client, [&] { return request->Progress() >= 0.5f; }));
@@ -462,9 +464,10 @@ class HttpBodyLimitTest : public HttpTest, public ::testing::WithParamInterface<
 TEST_P(HttpBodyLimitTest, BodyPastTheCallersLimitFailsTheTransfer) {
     const auto& param = GetParam();
     std::string body(param.bodyBytes, 'b');
-    server_.Handle("/body", {.body = body,
-                             .contentLength = param.announced ? std::nullopt
-                                                              : std::optional(LoopbackHttpServer::kNoLength)});
+    server_.Handle(
+        "/body",
+        {.body = body,
+         .contentLength = param.announced ? std::nullopt : std::optional(LoopbackHttpServer::kNoLength)});
     HttpClient client;
     std::optional<HttpResponse> result;
     client.Get(server_.Url("/body"), param.limit, [&](const HttpResponse& response) { result = response; });
@@ -480,16 +483,15 @@ TEST_P(HttpBodyLimitTest, BodyPastTheCallersLimitFailsTheTransfer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, HttpBodyLimitTest,
-    ::testing::Values(LimitCase{"AtTheLimit", 1000, 1000, true, true},
-                      LimitCase{"AtTheLimitWithoutLength", 1000, 1000, false, true},
-                      LimitCase{"OneOverAnnounced", 1001, 1000, true, false},
-                      LimitCase{"OneOverWithoutLength", 1001, 1000, false, false},
-                      LimitCase{"FarOverWithoutLength", 3 << 20, 64 << 10, false, false},
-                      LimitCase{"EmptyBodyUnderAZeroLimit", 0, 0, true, true},
-                      LimitCase{"AnyByteOverAZeroLimit", 1, 0, false, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, HttpBodyLimitTest,
+                         ::testing::Values(LimitCase{"AtTheLimit", 1000, 1000, true, true},
+                                           LimitCase{"AtTheLimitWithoutLength", 1000, 1000, false, true},
+                                           LimitCase{"OneOverAnnounced", 1001, 1000, true, false},
+                                           LimitCase{"OneOverWithoutLength", 1001, 1000, false, false},
+                                           LimitCase{"FarOverWithoutLength", 3 << 20, 64 << 10, false, false},
+                                           LimitCase{"EmptyBodyUnderAZeroLimit", 0, 0, true, true},
+                                           LimitCase{"AnyByteOverAZeroLimit", 1, 0, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The announced length alone refuses the body: the server never gets to
 // send a byte of it.
@@ -518,7 +520,8 @@ TEST_F(HttpTest, BodyCutShortOfItsLengthIsAnError) {
 
 // Without a length the close is the end of the body: that is all HTTP says.
 TEST_F(HttpTest, BodyWithoutALengthEndsAtTheClose) {
-    server_.Handle("/unsized", {.body = "key,value\nrow,1\n", .contentLength = LoopbackHttpServer::kNoLength});
+    server_.Handle("/unsized",
+                   {.body = "key,value\nrow,1\n", .contentLength = LoopbackHttpServer::kNoLength});
     HttpClient client;
     std::optional<HttpResponse> result;
     client.Get(server_.Url("/unsized"), kLimit, [&](const HttpResponse& response) { result = response; });
@@ -529,7 +532,8 @@ TEST_F(HttpTest, BodyWithoutALengthEndsAtTheClose) {
 
 TEST_F(HttpTest, FacadeUsesTheCurrentClient) {
     server_.Handle("/ping", {.body = "pong"});
-    auto dropped = Http::Get(server_.Url("/ping"), kLimit, [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
+    auto dropped =
+        Http::Get(server_.Url("/ping"), kLimit, [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
     EXPECT_TRUE(dropped->IsDone());
     EXPECT_EQ(log_.Count(LogLevel::Error), 1);
 
