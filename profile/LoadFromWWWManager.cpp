@@ -87,6 +87,17 @@ float LoadFromWWWManager::LoadDataRequest(const std::string& source, ResultCallb
     return loader.Progress();
 }
 
+std::size_t LoadFromWWWManager::MaxDownloadBytes() {
+    const auto limit = engine::Settings::GetInt(kMaxDownloadSetting);
+    if (!limit) return kDefaultMaxDownloadBytes;
+    if (*limit < 1 || static_cast<std::size_t>(*limit) > kMaxDownloadBytesCeiling) {
+        Console::Warning(kClassName, "setting", kMaxDownloadSetting, *limit,
+                         "is out of range; the limit stays", kDefaultMaxDownloadBytes, "bytes");
+        return kDefaultMaxDownloadBytes;
+    }
+    return static_cast<std::size_t>(*limit);
+}
+
 void LoadFromWWWManager::RemoveLoader(const WWWDataLoader* doneLoader) {
     if (doneLoader == nullptr) return;
     auto& loaders = wwwDataLoaders_.Get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,10 @@ public:
     static constexpr const char* CURRENT_VERSION = "1";
     // The setting that holds the server's address ("http://host:port"); empty: no server.
     static constexpr const char* kAddressSetting = "settingsServer.address";
+    // The setting that bounds a table download's body, in bytes.
+    static constexpr const char* kMaxDownloadSetting = "tables.maxDownloadBytes";
+    static constexpr std::size_t kDefaultMaxDownloadBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxDownloadBytesCeiling = 64 * 1024 * 1024;
 
     LoadFromWWWManager() = delete;
 
@@ -39,6 +44,10 @@ public:
     // network, no server address); the callback of a running download stays
     // the one it was started with.
     static float LoadDataRequest(const std::string& source, ResultCallback resultCallback);
+
+    // The body limit of a download: the setting when it is a size from 1 byte
+    // to the ceiling, else (logged) the default.
+    static std::size_t MaxDownloadBytes();
 
     // Drops a finished loader from the downloads in progress.
     static void RemoveLoader(const WWWDataLoader* doneLoader);

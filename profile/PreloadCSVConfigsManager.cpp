@@ -1,5 +1,6 @@
 #include "profile/PreloadCSVConfigsManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -57,27 +58,97 @@ std::vector<std::uint8_t> BundledTable(std::string_view fileName) {
     return std::move(*bytes);
 }
 
+// The bytes as UTF-8 text when they are clean text: no broken bytes (the
+// decoder would quietly replace them) and no NUL.
+std::optional<std::string> CleanText(std::span<const std::uint8_t> bytes) {
+    const bool wideBom = StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF}) ||
+                         StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF});
+    if (!wideBom) {
+        auto text = bytes;
+        if (StartsWith(text, {0xEF, 0xBB, 0xBF})) text = text.subspan(3);
+        const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
+        if (!platform::Crypto::Utf8ToUtf16Le(view)) return std::nullopt;
+    }
+    std::string text = TextFormat::DecodeText(bytes);
+    if (text.find('\0') != std::string::npos) return std::nullopt;
+    return text;
+}
+
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The header row of clean text, when it has a field that is not empty.
+std::optional<CsvRow> HeaderRow(CsvFileReader& reader) {
+    CsvRow header;
+    if (!reader.ReadRow(header)) return std::nullopt;
+    for (const auto& field : header) {
+        if (!field.empty()) return header;
+    }
+    return std::nullopt;
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view lowerNeedle) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(),
+                       [&](char a, char b) { return lower(a) == b; }) != text.end();
+}
+
+// A sign-in or error page served with status 200 is markup, never a table:
+// its first visible character opens a tag, or it holds a document tag. No
+// table cell of ours starts with "<" or holds these tags.
+std::optional<std::string> MarkupSign(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size()) {
+        if (text.substr(first).starts_with("\xEF\xBB\xBF")) {
+            first += 3;
+        } else if (text[first] == ' ' || text[first] == '\t' || text[first] == '\r' || text[first] == '\n') {
+            ++first;
+        } else {
+            break;
+        }
+    }
+    if (first < text.size() && text[first] == '<') return std::string("it starts with '<'");
+    for (const std::string_view tag : {"<!doctype", "<html", "<head>", "<body", "<script", "<?xml"}) {
+        if (ContainsIgnoringCase(text, tag)) return "it holds \"" + std::string(tag) + "\"";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool PreloadCSVConfigsManager::IsTable(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return false;
-    const bool wideBom = StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF}) ||
-                         StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF});
-    if (!wideBom) {
-        // The decoder would quietly replace broken bytes; a table is clean text.
-        auto text = bytes;
-        if (StartsWith(text, {0xEF, 0xBB, 0xBF})) text = text.subspan(3);
-        const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
-        if (!platform::Crypto::Utf8ToUtf16Le(view)) return false;
+    const auto text = CleanText(bytes);
+    if (!text) return false;
+    CsvFileReader reader(AsBytes(*text));
+    return HeaderRow(reader).has_value();
+}
+
+std::optional<std::string> PreloadCSVConfigsManager::TableFault(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return std::string("it is empty");
+    const auto text = CleanText(bytes);
+    if (!text) return std::string("it is not clean text");
+    if (auto markup = MarkupSign(*text)) return "it is markup: " + *markup;
+    CsvFileReader reader(AsBytes(*text));
+    const auto header = HeaderRow(reader);
+    if (!header) return std::string("it has no header row");
+    // The reader's own field rules hold (a trailing comma adds no field).
+    CsvRow row;
+    std::size_t number = 1;
+    while (reader.ReadRow(row)) {
+        ++number;
+        if (row.size() != header->size()) {
+            return "row " + std::to_string(number) + " has " + std::to_string(row.size()) +
+                   " fields, the header " + std::to_string(header->size());
+        }
     }
-    if (TextFormat::DecodeText(bytes).find('\0') != std::string::npos) return false;
-    CsvFileReader reader(bytes);
-    CsvRow header;
-    if (!reader.ReadRow(header)) return false;
-    for (const auto& field : header) {
-        if (!field.empty()) return true;
+    // An empty line ends the table for every reader: rows after it would be
+    // lost without a word, so only more empty lines may follow.
+    while (const auto line = reader.ReadLine()) {
+        if (!line->empty()) return "line " + std::to_string(number + 1) + " is empty inside the table";
     }
-    return false;
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> PreloadCSVConfigsManager::LoadCsvFile(std::string_view fileName) {
@@ -106,6 +177,8 @@ std::vector<std::uint8_t> PreloadCSVConfigsManager::LoadCsvFile(std::string_view
     }
 
     const auto cache = DataFile(last, kCacheExtension);
+    // A cache write cut short by a kill leaves its temporary file: it goes now.
+    engine::Files::RemoveStaleTemporaries(cache);
     if (engine::Files::Exists(cache)) {
         const auto cipher = engine::Files::ReadAllBytes(cache);
         std::optional<std::vector<std::uint8_t>> bytes;
@@ -159,8 +232,9 @@ void PreloadCSVConfigsManager::OnTableDownloaded(const std::string& fileName, co
         Console::Warning(kClassName, operation, "the download is empty; the cached table stays");
         return;
     }
-    if (!IsTable(bytes)) {
-        Console::Warning(kClassName, operation, "the download is not a table with a header row; the cached table stays");
+    if (const auto fault = TableFault(bytes)) {
+        Console::Warning(kClassName, operation,
+                         "the download is not a table (" + *fault + "); the cached table stays");
         return;
     }
     SaveCsvFile(fileName, bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
 
     // True when the bytes read as a table: text with a non-empty header row.
     static bool IsTable(std::span<const std::uint8_t> bytes);
+    // Why a download may not replace a table, or nothing when it has the
+    // shape of one: clean text, no markup, a header row, every row with the
+    // header's field count, no rows after an empty line.
+    static std::optional<std::string> TableFault(std::span<const std::uint8_t> bytes);
 
     const std::vector<std::string>& FileNames() const { return fileNames_; }
     void SetFileNames(std::vector<std::string> fileNames) { fileNames_ = std::move(fileNames); }

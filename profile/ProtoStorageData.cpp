@@ -29,8 +29,13 @@ ProtoStorageData::ProtoStorageData(std::string_view fileName, ProtoStorageData* 
 
 void ProtoStorageData::Open(std::string_view fileName, ProtoStorageData* storageSource) {
     currentFileName_ = std::string(fileName);
-    if (HasFile(fileName)) {
-        const auto path = *CurrentFullFileName(fileName);
+    const auto file = CurrentFullFileName(fileName);
+    // A save cut short by a kill leaves its temporary file: it goes now.
+    if (file) {
+        engine::Files::RemoveStaleTemporaries(*file);
+    }
+    if (file && HasFile(fileName)) {
+        const auto& path = *file;
         const auto bytes = engine::Files::ReadAllBytes(path);
         if (bytes) {
             auto root = ProtoLoader::Deserialize<ProtoValuesRoot>(*bytes);

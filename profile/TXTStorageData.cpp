@@ -137,8 +137,13 @@ TXTStorageData::TXTStorageData(std::string_view fileName, const TXTStorageData* 
 
 void TXTStorageData::Open(std::string_view fileName, const TXTStorageData* preferenceSource) {
     currentFileName_ = std::string(fileName);
-    if (HasFile(fileName)) {
-        const auto path = *CurrentFullFileName(fileName);
+    const auto file = CurrentFullFileName(fileName);
+    // A save cut short by a kill leaves its temporary file: it goes now.
+    if (file) {
+        engine::Files::RemoveStaleTemporaries(*file);
+    }
+    if (file && HasFile(fileName)) {
+        const auto& path = *file;
         const auto line = engine::Files::ReadFirstLine(path);
         Table table;
         if (line && DeserializeFromString(*line, table)) {
@@ -595,7 +600,9 @@ bool TXTStorageData::SerializeToString(std::string& out) const {
             EscapeNonSeperators(valueText, entries);
         }
         entries += kPartSeparator;
-        entries += TypeNameOf(value);
+        // A kept entry's type name comes from outside: escaped like the rest,
+        // so a ";" in it cannot split the entry on the next read.
+        EscapeNonSeperators(TypeNameOf(value), entries);
     }
     auto cipher = TextCryptography::Encrypt(entries);
     if (!cipher) {
@@ -633,14 +640,16 @@ bool TXTStorageData::DeserializeFromString(std::string_view line, Table& table) 
         }
         ++wellFormed;
         std::string valueText = DeEscapeNonSeperators(parts[1]);
+        // Our type names hold no separator, so they read the same escaped or not.
+        std::string typeName = DeEscapeNonSeperators(parts[2]);
         std::optional<Value> value;
-        if (parts[2] == kStringType) {
+        if (typeName == kStringType) {
             value.emplace(std::in_place_type<std::string>, std::move(valueText));
         } else {
-            value = GetTypeValue(parts[2], valueText);
+            value = GetTypeValue(typeName, valueText);
             if (!value) {
                 // Kept as written when it does not restore, so a save keeps it too.
-                value.emplace(TextValue{std::string(parts[2]), std::move(valueText)});
+                value.emplace(TextValue{std::move(typeName), std::move(valueText)});
             }
         }
         // The file is written in key order, so the end is the right place

@@ -32,7 +32,9 @@ engine::Routine WWWDataLoader::StartLoadingData(std::string url, ResultCallback 
     // The answer outlives this routine only inside the shared state, so a
     // late callback never touches a destroyed loader.
     auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
-    request_ = engine::Http::Get(url, [answer](const engine::HttpResponse& response) { *answer = response; });
+    // A table is a few MiB at most: a larger body is refused on the way in.
+    request_ = engine::Http::Get(url, LoadFromWWWManager::MaxDownloadBytes(),
+                                 [answer](const engine::HttpResponse& response) { *answer = response; });
     co_await request_;
 
     if (!answer->has_value()) {

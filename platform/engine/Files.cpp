@@ -1,14 +1,18 @@
 #include "platform/engine/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "platform/engine/Log.h"
@@ -28,6 +32,63 @@ Files::BeforeRenameHook& Hook() {
 }
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The temporary files of this process whose write is still under way, by
+// name (the counter makes each name unique): they are never stale.
+std::mutex& InFlightMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string, std::less<>>& InFlight() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+class InFlightWrite {
+public:
+    explicit InFlightWrite(const std::filesystem::path& temp) : name_(temp.filename().string()) {
+        std::lock_guard lock(InFlightMutex());
+        InFlight().insert(name_);
+    }
+    ~InFlightWrite() {
+        std::lock_guard lock(InFlightMutex());
+        InFlight().erase(name_);
+    }
+    InFlightWrite(const InFlightWrite&) = delete;
+    InFlightWrite& operator=(const InFlightWrite&) = delete;
+
+private:
+    std::string name_;
+};
+
+std::optional<unsigned long> ParseDigits(std::string_view text) {
+    unsigned long value = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The writer's pid when `name` is a temporary file of `target`
+// ("<target>.tmp-<pid>-<n>", digits only), else nothing.
+std::optional<unsigned long> TemporaryOf(std::string_view name, std::string_view target) {
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(kTempMark)) return std::nullopt;
+    const std::string_view rest = name.substr(target.size() + kTempMark.size());
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto pid = ParseDigits(rest.substr(0, dash));
+    if (!pid || !ParseDigits(rest.substr(dash + 1))) return std::nullopt;
+    return pid;
+}
+
+// Another process that may still be writing: one that exists.
+bool OtherWriterAlive(unsigned long pid) {
+    if (pid == 0 || pid > static_cast<unsigned long>(std::numeric_limits<pid_t>::max())) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 template <typename Container>
 std::optional<Container> ReadWhole(const std::filesystem::path& path) {
@@ -124,10 +185,14 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
         return false;
     }
 
-    // Unique per process and call, so two writers never share a temp file.
+    RemoveStaleTemporaries(path);
+
+    // Unique per process and call, so two writers never share a temp file;
+    // the pid tells a later run whose it was.
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    temp += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const InFlightWrite inFlight(temp);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -165,6 +230,49 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     }
     SyncDirectory(dir);
     return true;
+}
+
+std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string target = path.filename().string();
+    if (target.empty()) {
+        return 0;
+    }
+    const std::filesystem::path dir =
+        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    const auto self = static_cast<unsigned long>(::getpid());
+    std::vector<std::filesystem::path> stale;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto pid = TemporaryOf(name, target);
+        if (!pid || it->is_directory(ec)) {
+            continue;
+        }
+        if (*pid == self) {
+            std::lock_guard lock(InFlightMutex());
+            if (InFlight().contains(name)) {
+                continue;
+            }
+        } else if (OtherWriterAlive(*pid)) {
+            continue;
+        }
+        stale.push_back(it->path());
+    }
+    std::size_t removed = 0;
+    for (const auto& file : stale) {
+        std::error_code removeError;
+        if (std::filesystem::remove(file, removeError)) {
+            ++removed;
+        } else if (removeError) {
+            Log::Warning("Files: cannot remove the stale temporary file " + file.string() + ": " +
+                         removeError.message());
+        }
+    }
+    if (removed > 0) {
+        Log::Message("Files: removed " + std::to_string(removed) +
+                     " temporary file(s) that an interrupted write of " + path.string() + " left behind");
+    }
+    return removed;
 }
 
 bool Files::Delete(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,13 @@ public:
     // file, never a torn one.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
     static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+    // Removes what interrupted atomic writes of `path` left next to it: the
+    // files named "<its name>.tmp-<pid>-<n>" whose write is over (a process
+    // that is gone, or a write of this one that stopped before its rename).
+    // Nothing else is touched. Stores call it when they open; every atomic
+    // write calls it too. Returns how many files went.
+    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& path);
 
     // True when no file is left at the path (a missing file is fine).
     static bool Delete(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -64,6 +65,57 @@ void ApplyTransferPolicy(CURL* easy, const char* url, long connectTimeoutMs, lon
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
 }
 
+// A body collected up to a limit. Past it the write callback takes no more,
+// which ends the transfer; the caller reports that as the limit, not as
+// libcurl's write error.
+struct BoundedBody {
+    std::string* body = nullptr;
+    std::size_t limit = 0;
+    bool exceeded = false;
+};
+
+std::size_t AppendBounded(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<BoundedBody*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > sink->limit - std::min(sink->limit, sink->body->size())) {
+        sink->exceeded = true;
+        return 0;
+    }
+    sink->body->append(data, bytes);
+    return bytes;
+}
+
+void LimitBody(CURL* easy, BoundedBody& sink) {
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBounded);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    // An announced length past the limit is refused before any body byte
+    // (0 would mean "no limit" to libcurl: the write callback covers it).
+    if (sink.limit > 0) {
+        const auto limit = std::min<std::uint64_t>(sink.limit, std::numeric_limits<curl_off_t>::max());
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+    }
+}
+
+// The error of a transfer stopped at its body limit; empty otherwise.
+std::string BodyLimitError(CURLcode code, const BoundedBody& sink) {
+    if (!sink.exceeded && code != CURLE_FILESIZE_EXCEEDED) return {};
+    return "the body is larger than " + std::to_string(sink.limit) + " bytes";
+}
+
+// A body that ends before the length its server announced (a clean close
+// mid-body) is an error even where libcurl lets it pass.
+std::string ShortBodyError(CURL* easy, long status) {
+    if (status == 204 || status == 304) return {};
+    curl_off_t announced = -1;
+    curl_off_t received = 0;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
+        curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received) != CURLE_OK) {
+        return {};
+    }
+    if (announced < 0 || received >= announced) return {};
+    return "the body ended after " + std::to_string(received) + " of " + std::to_string(announced) + " bytes";
+}
+
 // The error text of a finished transfer; empty on success. A failed status
 // counts as an error, as the game's callers expect.
 std::string TransferError(CURLcode code, const char* errorBuffer, const std::string& statusLine, long status) {
@@ -82,6 +134,7 @@ struct HttpClient::Impl {
         std::shared_ptr<HttpRequest> request;
         Callback done;
         HttpResponse response;
+        BoundedBody body{&response.body};
         CURL* easy = nullptr;
         char errorBuffer[CURL_ERROR_SIZE] = {};
         std::string statusLine;
@@ -101,12 +154,6 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Job>> running;    // worker thread only
     std::thread worker;
-
-    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-        auto* job = static_cast<Job*>(user);
-        job->response.body.append(data, size * count);
-        return size * count;
-    }
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto* job = static_cast<Job*>(user);
@@ -144,8 +191,7 @@ struct HttpClient::Impl {
         job.easy = easy;
         ApplyTransferPolicy(easy, job.request->Url().c_str(), job.connectTimeoutMs, job.timeoutMs, job.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
+        LimitBody(easy, job.body);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -172,7 +218,14 @@ struct HttpClient::Impl {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         job->response.status = status;
-        std::string error = TransferError(code, job->errorBuffer, job->statusLine, status);
+        std::string error = BodyLimitError(code, job->body);
+        if (!error.empty()) {
+            Log::Warning("Http: GET stopped: " + error);
+            job->response.body.clear();
+        } else {
+            error = TransferError(code, job->errorBuffer, job->statusLine, status);
+            if (error.empty()) error = ShortBodyError(easy, status);
+        }
         curl_easy_cleanup(easy);
         job->easy = nullptr;
         Finish(std::move(job), error);
@@ -253,11 +306,12 @@ HttpClient::~HttpClient() {
     }
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, Callback done) {
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, std::size_t maxBodyBytes, Callback done) {
     auto request = std::make_shared<HttpRequest>(std::move(url));
     auto job = std::make_unique<Impl::Job>();
     job->request = request;
     job->done = std::move(done);
+    job->body.limit = maxBodyBytes;
     job->connectTimeoutMs = impl_->connectTimeoutMs.load();
     job->timeoutMs = impl_->timeoutMs.load();
 
@@ -338,9 +392,9 @@ void Http::SetCurrent(HttpClient* client) { CurrentClient() = client; }
 
 HttpClient* Http::Current() { return CurrentClient(); }
 
-std::shared_ptr<HttpRequest> Http::Get(std::string url, HttpClient::Callback done) {
+std::shared_ptr<HttpRequest> Http::Get(std::string url, std::size_t maxBodyBytes, HttpClient::Callback done) {
     if (HttpClient* client = CurrentClient()) {
-        return client->Get(std::move(url), std::move(done));
+        return client->Get(std::move(url), maxBodyBytes, std::move(done));
     }
     Log::Error("Http: no HTTP client installed; GET dropped");
     auto request = std::make_shared<HttpRequest>(std::move(url));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,7 +51,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    std::shared_ptr<HttpRequest> Get(std::string url, Callback done);
+    // A body past `maxBodyBytes` (announced or received) fails the transfer
+    // with a log line and an error text; the body is then empty.
+    std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBodyBytes, Callback done);
     // Main thread: delivers the results that were ready when it was called.
     void Pump();
 
@@ -75,7 +78,8 @@ public:
     static HttpClient* Current();
     // With no client installed the request is logged and dropped: it reports
     // done at once and its callback never runs.
-    static std::shared_ptr<HttpRequest> Get(std::string url, HttpClient::Callback done);
+    static std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBodyBytes,
+                                            HttpClient::Callback done);
     // One GET on the calling thread, which it blocks for at most `timeout`
     // (connecting included). Needs no installed client; the same schemes,
     // certificate checks and error texts as Get.

@@ -40,6 +40,8 @@ Preferences::Preferences() = default;
 Preferences::Preferences(const std::filesystem::path& dataDir) : file_(dataDir / kFileName) { Load(); }
 
 void Preferences::Load() {
+    // A save cut short by a kill leaves its temporary file: it goes now.
+    Files::RemoveStaleTemporaries(*file_);
     const auto text = Files::ReadAllText(*file_);
     if (!text) {
         return;

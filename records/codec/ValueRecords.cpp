@@ -1,11 +1,11 @@
 #include "records/codec/ValueRecords.h"
 
 #include <cstring>
+#include <random>
 #include <type_traits>
 
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
 
 namespace tarnvale {
@@ -126,6 +126,13 @@ ProtoResult<std::string> ProtoStringValue::DecryptValue(std::string_view cipherT
 
 // ---- numbers: value = v + r, offset = r, in the record's own arithmetic ------------------
 
+engine::RandomSource& ValueMasks::Source() {
+    static engine::RandomSource source(std::random_device{}());
+    return source;
+}
+
+void ValueMasks::Seed(std::uint32_t seed) { Source().Seed(seed); }
+
 namespace {
 
 // Two's-complement arithmetic without signed overflow: a masked value near
@@ -143,7 +150,8 @@ I WrappingSub(I a, I b) {
 
 }  // namespace
 
-ProtoIntValue::ProtoIntValue(std::int32_t v) : ProtoIntValue(Masked(v, engine::Random::Range(0, kOffsetBound))) {}
+ProtoIntValue::ProtoIntValue(std::int32_t v)
+    : ProtoIntValue(Masked(v, ValueMasks::Source().Range(0, kOffsetBound))) {}
 
 ProtoIntValue ProtoIntValue::Masked(std::int32_t v, std::int32_t offsetArg) {
     ProtoIntValue masked;
@@ -157,7 +165,7 @@ std::int32_t ProtoIntValue::Value() const {
 }
 
 ProtoLongValue::ProtoLongValue(std::int64_t v)
-    : ProtoLongValue(Masked(v, static_cast<std::int64_t>(engine::Random::Range(0, kOffsetBound)))) {}
+    : ProtoLongValue(Masked(v, static_cast<std::int64_t>(ValueMasks::Source().Range(0, kOffsetBound)))) {}
 
 ProtoLongValue ProtoLongValue::Masked(std::int64_t v, std::int64_t offsetArg) {
     ProtoLongValue masked;
@@ -170,7 +178,8 @@ std::int64_t ProtoLongValue::Value() const {
     return WrappingSub(value, offset);
 }
 
-ProtoFloatValue::ProtoFloatValue(float v) : ProtoFloatValue(Masked(v, engine::Random::Range(0.0f, kOffsetBound))) {}
+ProtoFloatValue::ProtoFloatValue(float v)
+    : ProtoFloatValue(Masked(v, ValueMasks::Source().Range(0.0f, kOffsetBound))) {}
 
 ProtoFloatValue ProtoFloatValue::Masked(float v, float offsetArg) {
     ProtoFloatValue masked;
@@ -182,7 +191,7 @@ ProtoFloatValue ProtoFloatValue::Masked(float v, float offsetArg) {
 float ProtoFloatValue::Value() const { return value - offset; }
 
 ProtoDoubleValue::ProtoDoubleValue(double v)
-    : ProtoDoubleValue(Masked(v, static_cast<double>(engine::Random::Range(0.0f, kOffsetBound)))) {}
+    : ProtoDoubleValue(Masked(v, static_cast<double>(ValueMasks::Source().Range(0.0f, kOffsetBound)))) {}
 
 ProtoDoubleValue ProtoDoubleValue::Masked(double v, double offsetArg) {
     ProtoDoubleValue masked;
@@ -195,7 +204,7 @@ double ProtoDoubleValue::Value() const { return value - offset; }
 
 // ---- bool: value = v XOR NOT offset ------------------------------------------------------
 
-ProtoBoolValue::ProtoBoolValue(bool v) : ProtoBoolValue(Masked(v, engine::Random::Range(0, 2) == 1)) {}
+ProtoBoolValue::ProtoBoolValue(bool v) : ProtoBoolValue(Masked(v, ValueMasks::Source().Range(0, 2) == 1)) {}
 
 ProtoBoolValue ProtoBoolValue::Masked(bool v, bool offsetArg) {
     ProtoBoolValue masked;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
 #include "records/codec/ProtoStorageMap.h"
 #include "records/codec/ProtoTypes.h"
 #include "records/protocol/GeometryRecords.h"
@@ -22,6 +23,15 @@ public:
     // Two-key Triple DES, ECB, zero padding, Base64. With useHashing the key is
     // the MD5 of secretKey's UTF-8 bytes, otherwise those bytes themselves.
     static ProtoResult<std::string> Encrypt(std::string_view source, bool useHashing, std::string_view secretKey);
+};
+
+// The masks' own random source. A profile write draws its masks here, never
+// from the gameplay source, so saving leaves combat randomness as it was.
+// Seeded from the system at first use; tests that want known masks seed it.
+class ValueMasks {
+public:
+    static engine::RandomSource& Source();
+    static void Seed(std::uint32_t seed);
 };
 
 struct ProtoValuesRoot final {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Settings.h"
 #include "profile/LoadFromWWWManager.h"
 #include "profile/PreloadCSVConfigsManager.h"
 #include "profile/WWWDataLoader.h"
@@ -269,15 +270,102 @@ TEST_P(FailedDownloadTest, KeepsTheOldTableAndLogsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FailedDownloadTest,
-    ::testing::Values(FailedDownload{"NotFound", SettingsServerProcess::kNotFound, kNew, "(HTTP status 404)"},
-                      FailedDownload{"MissingOnServer", SettingsServerProcess::kOk, nullptr, "(HTTP status 404)"},
-                      FailedDownload{"Garbage", SettingsServerProcess::kGarbage, kNew, "is not a table"},
-                      FailedDownload{"DroppedConnection", SettingsServerProcess::kDrop, kNew,
-                                     "Empty reply from server"},
-                      FailedDownload{"EmptyBody", SettingsServerProcess::kOk, "", "the download is empty"},
-                      FailedDownload{"HeaderlessBody", SettingsServerProcess::kOk, "\nkey,value\n",
-                                     "is not a table"}),
+    ::testing::Values(
+        FailedDownload{"NotFound", SettingsServerProcess::kNotFound, kNew, "(HTTP status 404)"},
+        FailedDownload{"MissingOnServer", SettingsServerProcess::kOk, nullptr, "(HTTP status 404)"},
+        FailedDownload{"Garbage", SettingsServerProcess::kGarbage, kNew, "is not a table"},
+        FailedDownload{"DroppedConnection", SettingsServerProcess::kDrop, kNew, "Empty reply from server"},
+        FailedDownload{"EmptyBody", SettingsServerProcess::kOk, "", "the download is empty"},
+        FailedDownload{"HeaderlessBody", SettingsServerProcess::kOk, "\nkey,value\n", "is not a table"},
+        FailedDownload{"SignInPageWithStatus200", SettingsServerProcess::kHtml, kNew,
+                       "is not a table (it is markup: it starts with '<')"},
+        // libcurl's own text says what went wrong; the status shows it was a 200.
+        FailedDownload{"CutShortOfItsLength", SettingsServerProcess::kCut, kNew, "(HTTP status 200)"},
+        FailedDownload{"CutWithoutALengthMidRow", SettingsServerProcess::kUnsizedCut, kNew,
+                       "is not a table (row 2 has 1 fields, the header 2)"},
+        FailedDownload{"RowWithAFieldTooMany", SettingsServerProcess::kRagged, kNew,
+                       "is not a table (row 3 has 3 fields, the header 2)"},
+        FailedDownload{"OversizedAnnounced", SettingsServerProcess::kBig, kNew,
+                       "the body is larger than 4194304 bytes"},
+        FailedDownload{"OversizedWithoutALength", SettingsServerProcess::kBigUnsized, kNew,
+                       "the body is larger than 4194304 bytes"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// With no length the close is the end of the body; a whole table that
+// arrives that way is a table.
+TEST_F(SettingsServerTest, WholeTableWithoutALengthReplacesTheCache) {
+    StartWithOldCache();
+    Serve("a/b/tbl", kNew);
+    ASSERT_TRUE(server_->SetMode(SettingsServerProcess::kUnsized));
+    AddManager({"a/b/tbl"});
+    ASSERT_TRUE(RunUntilDownloadsEnd());
+    EXPECT_EQ(Read("a/b/tbl"), kNew);
+}
+
+TEST_F(SettingsServerTest, BodyLimitComesFromTheSetting) {
+    StartWithOldCache();
+    Serve("a/b/tbl", kNew);
+    engine::Settings::Override(LoadFromWWWManager::kMaxDownloadSetting, 16);
+    AddManager({"a/b/tbl"});
+    ASSERT_TRUE(RunUntilDownloadsEnd());
+    EXPECT_EQ(Read("a/b/tbl"), kOld);
+    EXPECT_TRUE(LogCapture().Contains("the body is larger than 16 bytes")) << LogText();
+
+    // Just enough room: the same table goes through.
+    engine::Settings::Override(LoadFromWWWManager::kMaxDownloadSetting,
+                               static_cast<int>(std::string(kNew).size()));
+    AddManager({"a/b/tbl"});
+    ASSERT_TRUE(RunUntilDownloadsEnd());
+    EXPECT_EQ(Read("a/b/tbl"), kNew);
+}
+
+// A big table that fits the limit is taken whole: the limit is the only
+// thing that stops the oversized ones above.
+TEST_F(SettingsServerTest, BigTableUnderTheLimitIsTaken) {
+    StartWithOldCache();
+    Serve("a/b/tbl", kNew);
+    ASSERT_TRUE(server_->SetBigBytes(512 * 1024));
+    ASSERT_TRUE(server_->SetMode(SettingsServerProcess::kBigUnsized));
+    AddManager({"a/b/tbl"});
+    ASSERT_TRUE(RunUntilDownloadsEnd());
+    const std::string table = Read("a/b/tbl");
+    EXPECT_GE(table.size(), 512u * 1024u);
+    EXPECT_TRUE(table.starts_with(kNew));
+}
+
+struct LimitSetting {
+    const char* name;
+    nlohmann::json value;
+    std::size_t limit;
+    bool warned;
+};
+
+void PrintTo(const LimitSetting& c, std::ostream* os) { *os << c.name; }
+
+class MaxDownloadSettingTest : public ConfigTablesFixture,
+                               public ::testing::WithParamInterface<LimitSetting> {};
+
+TEST_P(MaxDownloadSettingTest, OutOfRangeKeepsTheDefault) {
+    engine::Settings::Override(LoadFromWWWManager::kMaxDownloadSetting, GetParam().value);
+    EXPECT_EQ(LoadFromWWWManager::MaxDownloadBytes(), GetParam().limit);
+    EXPECT_EQ(LogCapture().Contains("is out of range"), GetParam().warned) << LogText();
+}
+
+constexpr std::size_t kDefaultLimit = LoadFromWWWManager::kDefaultMaxDownloadBytes;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MaxDownloadSettingTest,
+    ::testing::Values(LimitSetting{"Bundled", 4194304, 4194304, false}, LimitSetting{"OneByte", 1, 1, false},
+                      LimitSetting{"AtTheCeiling", 64 * 1024 * 1024, 64 * 1024 * 1024, false},
+                      LimitSetting{"Zero", 0, kDefaultLimit, true},
+                      LimitSetting{"Negative", -5, kDefaultLimit, true},
+                      LimitSetting{"PastTheCeiling", 64 * 1024 * 1024 + 1, kDefaultLimit, true},
+                      LimitSetting{"NotANumber", "big", kDefaultLimit, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ConfigTablesFixture, BundledSettingsHoldTheTableLimit) {
+    EXPECT_EQ(engine::Settings::GetInt(LoadFromWWWManager::kMaxDownloadSetting), 4 * 1024 * 1024);
+}
 
 TEST_F(SettingsServerTest, BrokenCacheReadsTheBundledTableUntilTheNextGoodDownload) {
     Bundle("a/b/tbl", "key,value\nbundled,0\n");

@@ -99,6 +99,23 @@ TEST_F(PreloadCSVConfigsManagerTest, InterruptedCacheWriteLeavesTheOldCacheWhole
     EXPECT_EQ(Read("tbl"), kCached);
 }
 
+TEST_F(PreloadCSVConfigsManagerTest, TemporaryFileOfAKilledCacheWriteIsGoneAfterTheNextRead) {
+    ASSERT_TRUE(Manager::SaveCsvFile("tbl", Bytes(kCached)));
+    std::filesystem::path left;
+    engine::Files::SetBeforeRenameHookForTests([&](const auto& temp, const auto&) {
+        left = temp;
+        return false;
+    });
+    EXPECT_FALSE(Manager::SaveCsvFile("tbl", Bytes("key,value\nnew,9\n")));
+    engine::Files::SetBeforeRenameHookForTests(nullptr);
+    ASSERT_TRUE(engine::Files::Exists(left));
+    WriteFile(DataDir() / "tbl.qvcsv.keep", "mine");
+
+    EXPECT_EQ(Read("tbl"), kCached);
+    EXPECT_FALSE(engine::Files::Exists(left));
+    EXPECT_EQ(ReadFile(DataDir() / "tbl.qvcsv.keep"), "mine");
+}
+
 TEST_F(PreloadCSVConfigsManagerTest, NamesThatCannotBeDataFilesAreRefusedThere) {
     Bundle("dir/x", kBundled);
     EXPECT_FALSE(Manager::SaveCsvFile("dir/..", Bytes(kCached)));
@@ -180,6 +197,62 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"BinaryNoise", std::string("\x00\xC3\x28\xFF\x01\x02\x00\xA0\xA1\x0A\xFE\x00", 12),
                                 false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// What a download must look like to replace a table; `fault` is a piece of
+// the reason, empty for a table.
+struct ShapeCase {
+    const char* name;
+    std::string bytes;
+    const char* fault;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class TableFaultTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TableFaultTest, SaysWhyADownloadIsNoTable) {
+    const std::vector<std::uint8_t> bytes(GetParam().bytes.begin(), GetParam().bytes.end());
+    const auto fault = PreloadCSVConfigsManager::TableFault(bytes);
+    if (*GetParam().fault == '\0') {
+        EXPECT_FALSE(fault.has_value()) << *fault;
+    } else {
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_NE(fault->find(GetParam().fault), std::string::npos) << *fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, TableFaultTest,
+    ::testing::Values(
+        ShapeCase{"HeaderAndRows", "key,value\na,1\nb,2\n", ""}, ShapeCase{"HeaderOnly", "key,value", ""},
+        ShapeCase{"QuotedCommaIsOneField", "key,value\ngreeting,\"Hello, Tarnvale\"\n", ""},
+        ShapeCase{"TrailingCommaAddsNoField", "key,value\na,1,\n", ""},
+        ShapeCase{"TwoTrailingCommasAddOne", "key,value\na,1,,\n", "row 2 has 3 fields, the header 2"},
+        ShapeCase{"ShortRow", "key,value\na,1\nb\n", "row 3 has 1 fields, the header 2"},
+        ShapeCase{"CrLfAndBom", "\xEF\xBB\xBFkey,value\r\na,1\r\n", ""},
+        ShapeCase{"Utf16Le", std::string("\xFF\xFEk\0,\0v\0\n\0a\0,\0\x31\0\n\0", 18), ""},
+        ShapeCase{"BlankLinesAtTheEnd", "key,value\na,1\n\n\r\n", ""},
+        ShapeCase{"RowsAfterABlankLine", "key,value\na,1\n\nb,2\n", "line 3 is empty inside the table"},
+        ShapeCase{"LessThanInACell", "key,text\nhint,press < or >\n", ""},
+        ShapeCase{"SignInPage", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", "it starts with '<'"},
+        ShapeCase{"TagAfterBomAndBlanks", "\xEF\xBB\xBF \t\r\n<p>Sign in</p>\n", "it starts with '<'"},
+        ShapeCase{"DocumentTagFurtherDown", "Welcome\n<HTML>\n", "it holds \"<html\""},
+        ShapeCase{"DoctypeInAnyCase", "x\n<!doctype HTML>\n", "it holds \"<!doctype\""},
+        ShapeCase{"Empty", "", "it is empty"}, ShapeCase{"BrokenUtf8", "key,\xC3\x28\n", "not clean text"},
+        ShapeCase{"Nul", std::string("key\0,value\n", 11), "not clean text"},
+        ShapeCase{"EmptyFirstLine", "\nkey,value\n", "no header row"},
+        ShapeCase{"OnlyEmptyHeaderFields", ",,\na,1\n", "no header row"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The game's own tables have the shape a download must have.
+TEST_F(BundledDataTest, BundledTablesHaveTheShapeOfADownload) {
+    for (const char* name : {"example_table", "hero_coefficients", "localization"}) {
+        const auto bytes = Manager::LoadCsvFile(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        const auto fault = Manager::TableFault(bytes);
+        EXPECT_FALSE(fault.has_value()) << name << ": " << *fault;
+    }
+}
 
 }  // namespace
 }  // namespace tarnvale::test

@@ -161,7 +161,7 @@ TEST_F(ProtoStorageDataTest, TextStoreRestoresARecordSetThroughSetObject) {
 TEST_F(ProtoStorageDataTest, LargestIntWrapsInTheFileAndReadsBackExactly) {
     ProtoStorageData store("wrap");
     for (std::uint32_t seed = 0; seed < 8; ++seed) {
-        engine::Random::Seed(seed);
+        ValueMasks::Seed(seed);
         store.SetInt("max", std::numeric_limits<std::int32_t>::max());
         const auto record = Decode<ProtoIntValue>(store.GetBytes("max"));
         if (record.offset > 0) {
@@ -176,14 +176,14 @@ TEST_F(ProtoStorageDataTest, IntWhoseMaskedSumIsZeroReadsBack) {
     std::int32_t offset = 0;
     std::uint32_t seed = 0;
     for (; seed < 16 && offset == 0; ++seed) {
-        engine::Random::Seed(seed);
+        ValueMasks::Seed(seed);
         ProtoStorageData probe("probe");
         probe.SetInt("n", 1);
         offset = Decode<ProtoIntValue>(probe.GetBytes("n")).offset;
     }
     ASSERT_GT(offset, 0);
     {
-        engine::Random::Seed(seed - 1);
+        ValueMasks::Seed(seed - 1);
         ProtoStorageData store("zeroSum");
         store.SetInt("n", -offset);
         const auto record = Decode<ProtoIntValue>(store.GetBytes("n"));
@@ -198,7 +198,7 @@ TEST_F(ProtoStorageDataTest, IntWhoseMaskedSumIsZeroReadsBack) {
 TEST_F(ProtoStorageDataTest, BooleansReadBackUnderBothRandomBits) {
     std::set<std::pair<bool, bool>> seen;  // (value, offset bit)
     for (std::uint32_t seed = 0; seed < 64 && seen.size() < 4; ++seed) {
-        engine::Random::Seed(seed);
+        ValueMasks::Seed(seed);
         const bool value = seed % 2 == 0;
         {
             ProtoStorageData store("bools");
@@ -210,6 +210,39 @@ TEST_F(ProtoStorageDataTest, BooleansReadBackUnderBothRandomBits) {
         EXPECT_EQ(ProtoStorageData("bools").GetBool("b", !value), value) << "seed " << seed;
     }
     EXPECT_EQ(seen.size(), 4u) << "not every value met both random bits";
+}
+
+// Masks come from a source of their own: however much the profile is written,
+// the gameplay draws that follow are the ones its seed gives.
+TEST_F(ProtoStorageDataTest, ProfileWritesLeaveTheGameplayRandomSourceAlone) {
+    const auto draws = [] {
+        std::vector<float> out;
+        for (int i = 0; i < 4; ++i) {
+            out.push_back(static_cast<float>(engine::Random::Range(0, 1000)));
+            out.push_back(engine::Random::Value());
+        }
+        return out;
+    };
+    engine::Random::Seed(77);
+    const std::vector<float> expected = draws();
+
+    engine::Random::Seed(77);
+    {
+        ProtoStorageData store("combat");
+        for (int i = 0; i < 20; ++i) {
+            store.SetInt("gold", i);
+            store.SetLong("xp", i);
+            store.SetFloat("speed", 0.5f * static_cast<float>(i));
+            store.SetDouble("time", 0.25 * i);
+            store.SetBool("won", i % 2 == 0);
+        }
+        store.Flush();
+        TXTStorageData text("combatText");
+        text.SetInt("gold", 5);
+        text.SetBool("won", true);
+        ASSERT_NE(text.GetProtoCopy(), nullptr);  // masks every value again
+    }
+    EXPECT_EQ(draws(), expected);
 }
 
 TEST_F(ProtoStorageDataTest, TwoWritesOfOneValueDrawTheirOwnOffsets) {
@@ -296,6 +329,25 @@ TEST_F(ProtoStorageDataTest, FlushAndCloneToLeavesTwoIdenticalFiles) {
     EXPECT_EQ(ProtoStorageData("B").GetInt("gold"), 100);
     ProtoStorageData def;
     EXPECT_TRUE(def.IsCurrentFileNameEqual("Storage"));
+}
+
+TEST_F(ProtoStorageDataTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
+    {
+        ProtoStorageData store("safe");
+        store.SetInt("gold", 100);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
+        store.SetInt("gold", 999);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests(nullptr);
+    }
+    ASSERT_EQ(TemporariesOf(DataFile("safe.data")).size(), 1u);
+    WriteFile(DataFile("safe.data.bak"), "mine");
+
+    ProtoStorageData reopened("safe");
+    EXPECT_EQ(reopened.GetInt("gold"), 100);
+    EXPECT_TRUE(TemporariesOf(DataFile("safe.data")).empty());
+    EXPECT_EQ(ReadFile(DataFile("safe.data.bak")), "mine");
 }
 
 TEST_F(ProtoStorageDataTest, UnreadableFileIsKeptAsideAndUnsafeNamesAreRefused) {

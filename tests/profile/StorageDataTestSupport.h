@@ -8,12 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
+#include "records/codec/ValueRecords.h"
 
 namespace tarnvale::test {
 
@@ -34,6 +36,7 @@ protected:
         engine::Settings::Load(TARNVALE_TEST_DATA_ROOT, dataDir_);
         engine::Log::SetSink(&log_);
         engine::Random::Seed(1234);
+        ValueMasks::Seed(1234);
     }
 
     void TearDown() override {
@@ -55,6 +58,16 @@ protected:
     static void WriteFile(const std::filesystem::path& path, const std::string& content) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << content;
+    }
+
+    // What interrupted writes of `file` left next to it.
+    static std::vector<std::filesystem::path> TemporariesOf(const std::filesystem::path& file) {
+        std::vector<std::filesystem::path> out;
+        const std::string prefix = file.filename().string() + ".tmp-";
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with(prefix)) out.push_back(entry.path());
+        }
+        return out;
     }
 
     bool LoggedError(std::string_view fragment) const {

@@ -258,6 +258,57 @@ TEST_F(TXTStorageDataTest, EntriesOfUnknownTypeOrUnparsableValueAreKeptThroughAS
     EXPECT_THAT(entries, HasSubstr("runes : lots : System.Int32"));
 }
 
+// A kept entry's type name comes from the file: as its last entry it reads
+// back whole whatever it holds, and it must survive the save that puts
+// another entry after it, without taking that entry with it.
+struct KeptTypeCase {
+    std::string name;
+    std::string typeName;
+};
+
+void PrintTo(const KeptTypeCase& c, std::ostream* os) { *os << c.name; }
+
+class TXTStorageKeptTypeTest : public TXTStorageDataTest, public ::testing::WithParamInterface<KeptTypeCase> {
+protected:
+    bool LoggedLineEndingWith(const std::string& end) const {
+        for (const auto& line : log_.Lines()) {
+            if (line.text.ends_with(end)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(TXTStorageKeptTypeTest, TypeNameRoundTripsAndTheNextKeyStaysIntact) {
+    const std::string& typeName = GetParam().typeName;
+    WriteEntryText("kept", "a : 1 : System.Int32 ; k : v : " + typeName);
+    {
+        TXTStorageData store("kept");
+        ASSERT_EQ(store.GetString("k"), "v");
+        store.SetInt("m", 7);  // sorts after "k": the kept entry is no longer the last one
+        store.Flush();
+    }
+    for (int save = 0; save < 2; ++save) {
+        TXTStorageData reopened("kept");
+        EXPECT_EQ(reopened.GetInt("a"), 1);
+        EXPECT_EQ(reopened.GetString("k"), "v") << "the kept entry was lost";
+        EXPECT_EQ(reopened.GetInt("m"), 7) << "the next key came back wrong";
+        // A typed read of the kept entry names its type.
+        log_.Clear();
+        EXPECT_EQ(reopened.GetInt("k"), 0);
+        EXPECT_TRUE(LoggedLineEndingWith("key k holds a " + typeName)) << "the type name changed";
+        reopened.SetInt("z", save);
+        reopened.Flush();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypeNames, TXTStorageKeptTypeTest,
+    ::testing::Values(KeptTypeCase{"Plain", "Some.Future.Type"}, KeptTypeCase{"Semicolon", ";"},
+                      KeptTypeCase{"Colon", ":"}, KeptTypeCase{"SemicolonsAround", ";x;"},
+                      KeptTypeCase{"ColonAndSemicolon", "a:b;c"}, KeptTypeCase{"BlankThenSemicolon", " ;"},
+                      KeptTypeCase{"TrailingBackslash", "a\\"}),
+    [](const ::testing::TestParamInfo<KeptTypeCase>& testInfo) { return testInfo.param.name; });
+
 // ---- reads with and without a default ----
 
 TEST_F(TXTStorageDataTest, GetWithDefaultStoresItAndGetWithoutDoesNot) {
@@ -466,6 +517,27 @@ TEST_F(TXTStorageDataTest, CrashBeforeTheRenameLeavesThePreviousProfileWhole) {
     engine::Files::SetBeforeRenameHookForTests(nullptr);
     store.Flush();
     EXPECT_EQ(TXTStorageData("safe").GetInt("gold"), 999);
+}
+
+TEST_F(TXTStorageDataTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
+    {
+        TXTStorageData store("safe");
+        store.SetInt("gold", 100);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
+        store.SetInt("gold", 999);
+        store.Flush();
+        engine::Files::SetBeforeRenameHookForTests(nullptr);
+    }
+    ASSERT_EQ(TemporariesOf(DataFile("safe.qvtxt")).size(), 1u);
+    WriteFile(DataFile("notes.txt"), "mine");
+    WriteFile(DataFile("other.qvtxt.tmp-99999999-1"), "another store's leftover");
+
+    TXTStorageData reopened("safe");
+    EXPECT_EQ(reopened.GetInt("gold"), 100);
+    EXPECT_TRUE(TemporariesOf(DataFile("safe.qvtxt")).empty());
+    EXPECT_EQ(ReadFile(DataFile("notes.txt")), "mine");
+    EXPECT_EQ(ReadFile(DataFile("other.qvtxt.tmp-99999999-1")), "another store's leftover");
 }
 
 // ---- files that do not decode ----

@@ -229,9 +229,10 @@ void LoopbackHttpServer::Serve(int fd) {
         return;
     }
 
+    const std::size_t length = reply.contentLength.value_or(reply.body.size());
     const std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + ReasonPhrase(reply.status) +
                              "\r\nContent-Type: " + reply.contentType +
-                             "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                             (length == kNoLength ? "" : "\r\nContent-Length: " + std::to_string(length)) +
                              "\r\nConnection: close\r\n\r\n";
     const std::size_t first = std::min(reply.holdAfterBytes, reply.body.size());
     if (!SendAll(fd, head) || !SendAll(fd, std::string_view(reply.body).substr(0, first))) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,7 +27,12 @@ public:
         // Sends only this many body bytes, then waits for ReleaseHeld() (or
         // the server stopping) before sending the rest.
         std::size_t holdAfterBytes = static_cast<std::size_t>(-1);
+        // The Content-Length sent: the body's size unless set (more than the
+        // body is a body cut short by a clean close); kNoLength sends none,
+        // so the close ends the body.
+        std::optional<std::size_t> contentLength = std::nullopt;
     };
+    static constexpr std::size_t kNoLength = static_cast<std::size_t>(-1);
 
     static constexpr int kMaxConnections = 64;
 

@@ -194,6 +194,10 @@ bool SettingsServerProcess::SetMode(std::string_view mode, int slowMs) {
     return Get(target).status == 200;
 }
 
+bool SettingsServerProcess::SetBigBytes(std::size_t bytes) {
+    return Get("/control?bigBytes=" + std::to_string(bytes)).status == 200;
+}
+
 std::vector<std::string> SettingsServerProcess::TableRequests() {
     std::vector<std::string> out;
     const Reply reply = Get("/control/requests");

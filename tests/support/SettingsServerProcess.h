@@ -22,6 +22,13 @@ public:
     static constexpr const char* kGarbage = "garbage";
     static constexpr const char* kSlow = "slow";
     static constexpr const char* kDrop = "drop";
+    static constexpr const char* kHtml = "html";               // 200 with a sign-in page
+    static constexpr const char* kCut = "cut";                 // half the announced body, then a clean close
+    static constexpr const char* kUnsized = "unsized";         // no length: the close ends the body
+    static constexpr const char* kUnsizedCut = "unsized-cut";  // no length, half the body
+    static constexpr const char* kBig = "big";                 // the table grown to SetBigBytes
+    static constexpr const char* kBigUnsized = "big-unsized";  // the same without a length
+    static constexpr const char* kRagged = "ragged";           // one field too many on the last row
 
     explicit SettingsServerProcess(std::filesystem::path root, std::string mode = kOk, int slowMs = 1500);
     ~SettingsServerProcess();
@@ -38,6 +45,8 @@ public:
 
     // Changes the answer mode through a control request; true when accepted.
     bool SetMode(std::string_view mode, int slowMs = -1);
+    // The size the big modes grow a table to (8 MiB unless set).
+    bool SetBigBytes(std::size_t bytes);
     // The raw request targets of every table request so far, in order.
     std::vector<std::string> TableRequests();
 

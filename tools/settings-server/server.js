@@ -11,6 +11,13 @@
 //   garbage  status 200 with bytes that are no table
 //   slow     status 200, half the body, then the rest after --slow-ms
 //   drop     the connection is closed without an answer
+//   html     status 200 with an HTML sign-in page, as a captive portal serves it
+//   cut      a Content-Length for the whole file, half the body, then a clean close
+//   unsized  no Content-Length: the whole file, then a clean close ends the body
+//   unsized-cut  no Content-Length: half the body, then a clean close
+//   big      status 200, the file followed by copies of its last row up to --big-bytes
+//   big-unsized  the same body without a Content-Length
+//   ragged   the file with one field too many on its last row
 // GET /control/requests lists the raw addresses of every table request, in order.
 //
 // Node's own http module only; no packages.
@@ -20,7 +27,9 @@ const http = require('http');
 const fs = require('fs');
 const path = require('path');
 
-const MODES = new Set(['ok', '404', 'garbage', 'slow', 'drop']);
+const MODES = new Set(['ok', '404', 'garbage', 'slow', 'drop', 'html', 'cut', 'unsized', 'unsized-cut', 'big',
+                       'big-unsized', 'ragged']);
+const MAX_BIG_BYTES = 256 * 1024 * 1024;
 const MAX_REQUEST_LOG = 10000;
 const SEGMENT = /^[A-Za-z0-9_. -]{1,128}$/;
 
@@ -30,6 +39,7 @@ function parseArgs(argv) {
     port: 0,
     mode: 'ok',
     slowMs: 1500,
+    bigBytes: 8 * 1024 * 1024,
     maxSeconds: 600,
   };
   for (let i = 2; i < argv.length; i++) {
@@ -42,6 +52,7 @@ function parseArgs(argv) {
       case '--port': options.port = toInt(value, name, 0, 65535); break;
       case '--mode': options.mode = toMode(value); break;
       case '--slow-ms': options.slowMs = toInt(value, name, 0, 60000); break;
+      case '--big-bytes': options.bigBytes = toInt(value, name, 1, MAX_BIG_BYTES); break;
       case '--max-seconds': options.maxSeconds = toInt(value, name, 1, 86400); break;
       default: fail(`unknown option ${name}`);
     }
@@ -51,8 +62,8 @@ function parseArgs(argv) {
 
 function fail(message) {
   process.stderr.write(`settings-server: ${message}\n`);
-  process.stderr.write('usage: server.js [--root DIR] [--port N] [--mode ok|404|garbage|slow|drop] ' +
-                       '[--slow-ms N] [--max-seconds N]\n');
+  process.stderr.write(`usage: server.js [--root DIR] [--port N] [--mode ${[...MODES].join('|')}] ` +
+                       '[--slow-ms N] [--big-bytes N] [--max-seconds N]\n');
   process.exit(2);
 }
 
@@ -70,6 +81,7 @@ function toMode(text) {
 const options = parseArgs(process.argv);
 let mode = options.mode;
 let slowMs = options.slowMs;
+let bigBytes = options.bigBytes;
 const requests = [];
 const sockets = new Set();
 const timers = new Set();
@@ -97,6 +109,45 @@ function answer(res, status, body, type) {
   res.end(body);
 }
 
+// A sign-in page without a comma in it: as CSV every line is one field, so
+// only its markup gives it away.
+const SIGN_IN_PAGE = Buffer.from(
+    '<!DOCTYPE html>\n<html>\n<head><title>Sign in to continue</title></head>\n' +
+    '<body><form method="post" action="/login"><input name="user"><input name="password" type="password">' +
+    '<button>Sign in</button></form></body>\n</html>\n');
+
+// The response written straight on the socket, then a clean close (FIN):
+// the way to send fewer bytes than announced, or no length at all.
+function rawAnswer(req, head, body) {
+  const lines = ['HTTP/1.1 200 OK', 'Content-Type: text/csv; charset=utf-8', 'Connection: close', ...head];
+  req.socket.end(Buffer.concat([Buffer.from(lines.join('\r\n') + '\r\n\r\n'), body]));
+}
+
+function withNewline(text) {
+  return text.endsWith('\n') ? text : text + '\n';
+}
+
+// The table grown to at least `size` bytes with copies of its last row, so
+// only its size is wrong with it.
+function bigTable(body, size) {
+  const text = withNewline(body.toString('utf8'));
+  const lines = text.split(/\r?\n/).filter((line) => line.length > 0);
+  const row = Buffer.from(lines[lines.length - 1] + '\n');
+  const parts = [Buffer.from(text)];
+  let length = parts[0].length;
+  while (length < size) {
+    parts.push(row);
+    length += row.length;
+  }
+  return Buffer.concat(parts);
+}
+
+// The table with one more field on its last row.
+function raggedTable(body) {
+  const text = body.toString('utf8').replace(/(\r?\n)+$/, '');
+  return Buffer.from(text + ',extra\n');
+}
+
 function later(ms, fn) {
   const timer = setTimeout(() => {
     timers.delete(timer);
@@ -119,6 +170,10 @@ function serveTable(req, res, url) {
     answer(res, 200, GARBAGE, 'application/octet-stream');
     return;
   }
+  if (mode === 'html') {
+    answer(res, 200, SIGN_IN_PAGE, 'text/html; charset=utf-8');
+    return;
+  }
   const file = tableFile(url.searchParams.get('filename'));
   let body = null;
   if (file !== null) {
@@ -131,6 +186,16 @@ function serveTable(req, res, url) {
   if (body === null) {
     answer(res, 404, 'not found\n');
     return;
+  }
+  const firstHalf = body.subarray(0, Math.floor(body.length / 2));
+  switch (mode) {
+    case 'cut': rawAnswer(req, [`Content-Length: ${body.length}`], firstHalf); return;
+    case 'unsized': rawAnswer(req, [], body); return;
+    case 'unsized-cut': rawAnswer(req, [], firstHalf); return;
+    case 'big': answer(res, 200, bigTable(body, bigBytes), 'text/csv; charset=utf-8'); return;
+    case 'big-unsized': rawAnswer(req, [], bigTable(body, bigBytes)); return;
+    case 'ragged': answer(res, 200, raggedTable(body), 'text/csv; charset=utf-8'); return;
+    default: break;
   }
   if (mode === 'slow') {
     const half = Math.floor(body.length / 2);
@@ -166,7 +231,16 @@ function serveControl(res, url) {
     }
     slowMs = value;
   }
-  answer(res, 200, `mode=${mode} slowMs=${slowMs}\n`);
+  const wantedBig = url.searchParams.get('bigBytes');
+  if (wantedBig !== null) {
+    const value = Number(wantedBig);
+    if (!Number.isInteger(value) || value < 1 || value > MAX_BIG_BYTES) {
+      answer(res, 400, `bad bigBytes ${wantedBig}\n`);
+      return;
+    }
+    bigBytes = value;
+  }
+  answer(res, 200, `mode=${mode} slowMs=${slowMs} bigBytes=${bigBytes}\n`);
 }
 
 const server = http.createServer((req, res) => {

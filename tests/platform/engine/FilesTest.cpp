@@ -138,6 +138,95 @@ TEST_F(FilesTest, DeleteAndCreateDirectories) {
     EXPECT_FALSE(Files::CreateDirectories(dir_ / "plain" / "sub"));
 }
 
+// ---- temporary files left by interrupted writes ----
+
+// Above the kernel's largest pid (2^22), so no process has it.
+constexpr const char* kDeadPid = "99999999";
+
+class StaleTemporariesTest : public FilesTest {
+protected:
+    // A write of `file` stopped before its rename, as a kill there leaves it.
+    fs::path InterruptedWrite(const fs::path& file) {
+        fs::path left;
+        Files::SetBeforeRenameHookForTests([&](const fs::path& temp, const fs::path&) {
+            left = temp;
+            return false;
+        });
+        EXPECT_FALSE(Files::WriteAtomic(file, "half-saved"));
+        Files::SetBeforeRenameHookForTests(nullptr);
+        EXPECT_TRUE(fs::exists(left));
+        return left;
+    }
+    void Touch(const fs::path& path) { std::ofstream(path) << "keep me"; }
+};
+
+TEST_F(StaleTemporariesTest, InterruptedWritesOfTheFileGoAndNothingElseDoes) {
+    const fs::path file = dir_ / "profile.dat";
+    ASSERT_TRUE(Files::WriteAtomic(file, "saved"));
+    const fs::path ours = InterruptedWrite(file);
+    const fs::path earlierRun = dir_ / ("profile.dat.tmp-" + std::string(kDeadPid) + "-7");
+    Touch(earlierRun);
+
+    const std::vector<fs::path> kept = {
+        dir_ / "profile.dat.bak",
+        dir_ / "profile.dat.tmp-",
+        dir_ / "profile.dat.tmp-12",
+        dir_ / "profile.dat.tmp-x-1",
+        dir_ / "profile.dat.tmp--1-1",
+        dir_ / "profile.dat.tmp-+1-1",
+        dir_ / "profile.dat.tmp-12-34.bak",
+        dir_ / ("profile.data.tmp-" + std::string(kDeadPid) + "-1"),  // another store whose name extends ours
+        dir_ / ("other.dat.tmp-" + std::string(kDeadPid) + "-1"),     // another store's own leftover
+        dir_ / ("xprofile.dat.tmp-" + std::string(kDeadPid) + "-1"),
+        dir_ / ("profile.dat.tmp-" + std::to_string(::getppid()) + "-1"),  // a live process may be writing it
+    };
+    for (const auto& path : kept) {
+        Touch(path);
+    }
+    fs::create_directories(dir_ / ("profile.dat.tmp-" + std::string(kDeadPid) + "-2"));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(file), 2u);
+    EXPECT_FALSE(fs::exists(ours));
+    EXPECT_FALSE(fs::exists(earlierRun));
+    EXPECT_EQ(Files::ReadAllText(file), "saved");
+    for (const auto& path : kept) {
+        EXPECT_TRUE(fs::exists(path)) << path.filename();
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / ("profile.dat.tmp-" + std::string(kDeadPid) + "-2")));
+    EXPECT_TRUE(log_.Contains("removed 2 temporary file(s)"));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(file), 0u);
+}
+
+TEST_F(StaleTemporariesTest, NextWriteRemovesThemToo) {
+    const fs::path file = dir_ / "cache.qvcsv";
+    const fs::path left = InterruptedWrite(file);
+    ASSERT_TRUE(Files::WriteAtomic(file, "whole"));
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(EntriesInDir(), 1);
+}
+
+// A write under way in this process is never taken for a leftover.
+TEST_F(StaleTemporariesTest, WriteInFlightIsLeftAlone) {
+    const fs::path file = dir_ / "preferences.json";
+    std::size_t removedMidWrite = 99;
+    bool tempThere = false;
+    Files::SetBeforeRenameHookForTests([&](const fs::path& temp, const fs::path& target) {
+        removedMidWrite = Files::RemoveStaleTemporaries(target);
+        tempThere = fs::exists(temp);
+        return true;
+    });
+    EXPECT_TRUE(Files::WriteAtomic(file, "{}"));
+    EXPECT_EQ(removedMidWrite, 0u);
+    EXPECT_TRUE(tempThere);
+    EXPECT_EQ(Files::ReadAllText(file), "{}");
+}
+
+TEST_F(StaleTemporariesTest, MissingFolderOrNameRemovesNothing) {
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir_ / "no" / "such" / "file"), 0u);
+    EXPECT_EQ(Files::RemoveStaleTemporaries(fs::path()), 0u);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
 struct NameCase {
     const char* name;
     bool plain;

@@ -29,6 +29,8 @@ using namespace std::chrono_literals;
 using tarnvale::testing::LoopbackHttpServer;
 
 constexpr auto kWaitLimit = 10s;
+// Room for every body these tests send.
+constexpr std::size_t kLimit = 4 << 20;
 
 // Pumps like the frame loop does until the condition holds or time runs out.
 template <typename Condition>
@@ -179,11 +181,12 @@ TEST_F(HttpTest, ResultArrivesOnTheMainThreadInALaterPump) {
     std::optional<HttpResponse> result;
     std::thread::id callbackThread;
     bool insideGet = true;
-    auto request = client.Get(server_.Url("/hosts.csv?time=1&filename=x"), [&](const HttpResponse& response) {
-        EXPECT_FALSE(insideGet);
-        callbackThread = std::this_thread::get_id();
-        result = response;
-    });
+    auto request =
+        client.Get(server_.Url("/hosts.csv?time=1&filename=x"), kLimit, [&](const HttpResponse& response) {
+            EXPECT_FALSE(insideGet);
+            callbackThread = std::this_thread::get_id();
+            result = response;
+        });
     insideGet = false;
     ASSERT_NE(request, nullptr);
     EXPECT_FALSE(result.has_value());
@@ -225,7 +228,7 @@ TEST_P(HttpStatusTest, FailedStatusIsAnError) {
     server_.Handle("/file", {.status = param.status, .body = param.body});
     HttpClient client;
     std::optional<HttpResponse> result;
-    client.Get(server_.Url("/file"), [&](const HttpResponse& response) { result = response; });
+    client.Get(server_.Url("/file"), kLimit, [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_EQ(result->status, param.status);
     EXPECT_EQ(result->body, param.body);
@@ -240,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest,
 TEST_F(HttpTest, NotFoundCarriesTheStatusText) {
     HttpClient client;
     std::optional<HttpResponse> result;
-    client.Get(server_.Url("/nowhere"), [&](const HttpResponse& response) { result = response; });
+    client.Get(server_.Url("/nowhere"), kLimit, [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_EQ(result->status, 404);
     EXPECT_EQ(result->error, "404 Not Found");
@@ -251,7 +254,7 @@ TEST_F(HttpTest, RefusedPortGivesAnErrorText) {
     ASSERT_NE(refusing.Port(), 0);
     HttpClient client;
     std::optional<HttpResponse> result;
-    auto request = client.Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/ping",
+    auto request = client.Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/ping", kLimit,
                               [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_FALSE(result->error.empty());
@@ -267,7 +270,7 @@ TEST_F(HttpTest, UntrustedCertificateIsRefused) {
     }
     HttpClient client;
     std::optional<HttpResponse> result;
-    client.Get("https://127.0.0.1:" + std::to_string(tls.Port()) + "/",
+    client.Get("https://127.0.0.1:" + std::to_string(tls.Port()) + "/", kLimit,
                [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_FALSE(result->error.empty());
@@ -279,7 +282,7 @@ TEST_F(HttpTest, RefusedUrlIsAnsweredInTheNextPumpNotInsideGet) {
     HttpClient client;
     int calls = 0;
     std::string error;
-    auto request = client.Get("file:///etc/passwd", [&](const HttpResponse& response) {
+    auto request = client.Get("file:///etc/passwd", kLimit, [&](const HttpResponse& response) {
         ++calls;
         error = response.error;
     });
@@ -295,10 +298,10 @@ TEST_F(HttpTest, GetFromACallbackIsDeliveredInALaterPump) {
     server_.Handle("/a", {.body = "A"});
     HttpClient client;
     std::vector<std::string> order;
-    client.Get(server_.Url("/a"), [&](const HttpResponse& response) {
+    client.Get(server_.Url("/a"), kLimit, [&](const HttpResponse& response) {
         order.push_back(response.body);
         // Refused at once, so it is ready immediately: still not in this Pump.
-        client.Get("gopher://x", [&](const HttpResponse&) { order.push_back("nested"); });
+        client.Get("gopher://x", kLimit, [&](const HttpResponse&) { order.push_back("nested"); });
     });
     ASSERT_TRUE(PumpUntil(client, [&] { return !order.empty(); }));
     ASSERT_EQ(order, std::vector<std::string>{"A"});
@@ -310,7 +313,7 @@ TEST_F(HttpTest, SlowResponseDoesNotBlockTheLoop) {
     server_.Handle("/slow", {.body = "late body", .holdAfterBytes = 0});
     HttpClient client;
     bool delivered = false;
-    auto request = client.Get(server_.Url("/slow"), [&](const HttpResponse&) { delivered = true; });
+    auto request = client.Get(server_.Url("/slow"), kLimit, [&](const HttpResponse&) { delivered = true; });
     ASSERT_TRUE(WaitUntil([&] { return server_.RequestCount("/slow") == 1; }));
 
     // The loop keeps turning while the server holds the body back.
@@ -326,7 +329,7 @@ TEST_F(HttpTest, SlowResponseDoesNotBlockTheLoop) {
 
     std::optional<HttpResponse> result;
     server_.Handle("/fast", {.body = "fast"});
-    client.Get(server_.Url("/fast"), [&](const HttpResponse& response) { result = response; });
+    client.Get(server_.Url("/fast"), kLimit, [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_EQ(result->body, "fast");
     EXPECT_FALSE(delivered);  // the slow one did not hold the fast one up
@@ -344,7 +347,8 @@ TEST_F(HttpTest, ProgressMovesWhileTheBodyArrives) {
     server_.Handle("/big", {.body = body, .holdAfterBytes = body.size() / 2});
     HttpClient client;
     std::optional<HttpResponse> result;
-    auto request = client.Get(server_.Url("/big"), [&](const HttpResponse& response) { result = response; });
+    auto request =
+        client.Get(server_.Url("/big"), kLimit, [&](const HttpResponse& response) { result = response; });
     EXPECT_EQ(request->Progress(), 0.0f);
 
     ASSERT_TRUE(PumpUntil(client, [&] { return request->Progress() >= 0.5f; }));
@@ -367,7 +371,7 @@ TEST_F(HttpTest, WholeTransferTimeOutIsAnError) {
     client.SetConnectTimeout(2s);
     EXPECT_EQ(client.ConnectTimeout(), 2s);
     std::optional<HttpResponse> result;
-    client.Get(server_.Url("/stuck"), [&](const HttpResponse& response) { result = response; });
+    client.Get(server_.Url("/stuck"), kLimit, [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_FALSE(result->error.empty());
     EXPECT_NE(result->error.find("imed out"), std::string::npos) << result->error;
@@ -377,12 +381,12 @@ TEST_F(HttpTest, DestroyingTheClientMidTransferNeitherHangsNorCallsBack) {
     server_.Handle("/held", {.body = std::string(4096, 'h'), .holdAfterBytes = 100});
     bool called = false;
     auto client = std::make_unique<HttpClient>();
-    auto request = client->Get(server_.Url("/held"), [&](const HttpResponse&) { called = true; });
+    auto request = client->Get(server_.Url("/held"), kLimit, [&](const HttpResponse&) { called = true; });
     ASSERT_TRUE(WaitUntil([&] { return request->Progress() > 0.0f; }));
     client->Pump();
     // Queued ones are dropped as well.
     for (int i = 0; i < 20; ++i) {
-        client->Get(server_.Url("/held"), [&](const HttpResponse&) { called = true; });
+        client->Get(server_.Url("/held"), kLimit, [&](const HttpResponse&) { called = true; });
     }
     const auto start = std::chrono::steady_clock::now();
     client.reset();
@@ -402,7 +406,7 @@ TEST_F(HttpTest, ManyRequestsAtOnceAllArrive) {
     std::vector<std::string> bodies(kRequests);
     int done = 0;
     for (int i = 0; i < kRequests; ++i) {
-        client.Get(server_.Url("/r" + std::to_string(i)), [&, i](const HttpResponse& response) {
+        client.Get(server_.Url("/r" + std::to_string(i)), kLimit, [&, i](const HttpResponse& response) {
             EXPECT_EQ(response.error, "");
             bodies[static_cast<std::size_t>(i)] = response.body;
             ++done;
@@ -430,7 +434,7 @@ TEST_F(HttpTest, RequestsBeyondTheBoundAreRefused) {
         }
     };
     for (std::size_t i = 0; i < HttpClient::kMaxOutstanding + 3; ++i) {
-        client.Get(url, count);
+        client.Get(url, kLimit, count);
     }
     EXPECT_EQ(delivered, 0u);
     ASSERT_TRUE(PumpUntil(client, [&] { return delivered == HttpClient::kMaxOutstanding + 3; }));
@@ -439,14 +443,97 @@ TEST_F(HttpTest, RequestsBeyondTheBoundAreRefused) {
 
     // Room again once the results are delivered.
     std::optional<HttpResponse> result;
-    client.Get(url, [&](const HttpResponse& response) { result = response; });
+    client.Get(url, kLimit, [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_EQ(result->error.find("too many"), std::string::npos);
 }
 
+// ---- body limits and short bodies ----
+
+struct LimitCase {
+    const char* name;
+    std::size_t bodyBytes;
+    std::size_t limit;
+    bool announced;  // the server sends a Content-Length
+    bool ok;
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HttpBodyLimitTest : public HttpTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(HttpBodyLimitTest, BodyPastTheCallersLimitFailsTheTransfer) {
+    const auto& param = GetParam();
+    std::string body(param.bodyBytes, 'b');
+    server_.Handle(
+        "/body",
+        {.body = body,
+         .contentLength = param.announced ? std::nullopt : std::optional(LoopbackHttpServer::kNoLength)});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/body"), param.limit, [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    if (param.ok) {
+        EXPECT_EQ(result->error, "");
+        EXPECT_EQ(result->body, body);
+        EXPECT_FALSE(log_.Contains("GET stopped"));
+    } else {
+        EXPECT_EQ(result->error, "the body is larger than " + std::to_string(param.limit) + " bytes");
+        EXPECT_TRUE(result->body.empty()) << "a refused body is not handed on, not even in part";
+        EXPECT_TRUE(log_.Contains("Http: GET stopped: the body is larger than")) << "the refusal is logged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HttpBodyLimitTest,
+                         ::testing::Values(LimitCase{"AtTheLimit", 1000, 1000, true, true},
+                                           LimitCase{"AtTheLimitWithoutLength", 1000, 1000, false, true},
+                                           LimitCase{"OneOverAnnounced", 1001, 1000, true, false},
+                                           LimitCase{"OneOverWithoutLength", 1001, 1000, false, false},
+                                           LimitCase{"FarOverWithoutLength", 3 << 20, 64 << 10, false, false},
+                                           LimitCase{"EmptyBodyUnderAZeroLimit", 0, 0, true, true},
+                                           LimitCase{"AnyByteOverAZeroLimit", 1, 0, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The announced length alone refuses the body: the server never gets to
+// send a byte of it.
+TEST_F(HttpTest, AnnouncedLengthPastTheLimitIsRefusedBeforeTheBody) {
+    server_.Handle("/huge", {.body = std::string(1 << 20, 'h'), .holdAfterBytes = 0});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/huge"), 4096, [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->error, "the body is larger than 4096 bytes");
+    EXPECT_TRUE(result->body.empty());
+    server_.ReleaseHeld();
+}
+
+// A clean close before the announced length is a failed transfer, not a
+// short success.
+TEST_F(HttpTest, BodyCutShortOfItsLengthIsAnError) {
+    server_.Handle("/cut", {.body = "key,value\nrow,1\n", .contentLength = 100});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/cut"), kLimit, [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, 200);
+    EXPECT_FALSE(result->error.empty()) << "a cut body passed as complete";
+}
+
+// Without a length the close is the end of the body: that is all HTTP says.
+TEST_F(HttpTest, BodyWithoutALengthEndsAtTheClose) {
+    server_.Handle("/unsized",
+                   {.body = "key,value\nrow,1\n", .contentLength = LoopbackHttpServer::kNoLength});
+    HttpClient client;
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/unsized"), kLimit, [&](const HttpResponse& response) { result = response; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->error, "");
+    EXPECT_EQ(result->body, "key,value\nrow,1\n");
+}
+
 TEST_F(HttpTest, FacadeUsesTheCurrentClient) {
     server_.Handle("/ping", {.body = "pong"});
-    auto dropped = Http::Get(server_.Url("/ping"), [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
+    auto dropped =
+        Http::Get(server_.Url("/ping"), kLimit, [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
     EXPECT_TRUE(dropped->IsDone());
     EXPECT_EQ(log_.Count(LogLevel::Error), 1);
 
@@ -454,7 +541,7 @@ TEST_F(HttpTest, FacadeUsesTheCurrentClient) {
     Http::SetCurrent(&client);
     EXPECT_EQ(Http::Current(), &client);
     std::optional<HttpResponse> result;
-    Http::Get(server_.Url("/ping"), [&](const HttpResponse& response) { result = response; });
+    Http::Get(server_.Url("/ping"), kLimit, [&](const HttpResponse& response) { result = response; });
     ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
     EXPECT_EQ(result->body, "pong");
     Http::SetCurrent(nullptr);

@@ -41,6 +41,30 @@ protected:
     CaptureLogSink log_;
 };
 
+TEST_F(PreferencesTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
+    fs::path left;
+    {
+        Preferences prefs(dir_);
+        prefs.SetInt("HeroLevel", 3);
+        ASSERT_TRUE(prefs.Save());
+        Files::SetBeforeRenameHookForTests([&](const fs::path& temp, const fs::path&) {
+            left = temp;
+            return false;
+        });
+        prefs.SetInt("HeroLevel", 4);
+        EXPECT_FALSE(prefs.Save());
+        Files::SetBeforeRenameHookForTests(nullptr);
+    }
+    ASSERT_TRUE(fs::exists(left));
+    const fs::path unrelated = dir_ / "preferences.json.old";
+    ASSERT_TRUE(Files::WriteAtomic(unrelated, "mine"));
+
+    Preferences again(dir_);
+    EXPECT_EQ(again.GetInt("HeroLevel"), 3);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(Files::ReadAllText(unrelated), "mine");
+}
+
 TEST_F(PreferencesTest, SavedValuesAreReadBackByANewInstanceWithTheirTypes) {
     {
         Preferences prefs(dir_);

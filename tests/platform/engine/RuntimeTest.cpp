@@ -119,7 +119,7 @@ TEST_F(RuntimeTest, HttpResultArrivesOnTheMainThreadInALaterFrame) {
     engine::HttpResponse response;
     bool onMain = false;
     const int askedFrame = engine::Time::FrameCount();
-    auto request = engine::Http::Get(server.Url("/slow"), [&](const engine::HttpResponse& r) {
+    auto request = engine::Http::Get(server.Url("/slow"), 1024, [&](const engine::HttpResponse& r) {
         response = r;
         deliveredFrame = engine::Time::FrameCount();
         onMain = std::this_thread::get_id() == mainThread;
