@@ -16,15 +16,13 @@ namespace {
 
 class PlayersManagerIdentityTest : public PlayersManagerFixture {};
 
-class CounterProbe final : public ICounterControl {
+// The counters registry keeps its screens by Ref, so the probe is a component.
+class CounterProbe final : public engine::Component, public ICounterControl {
 public:
-    explicit CounterProbe(std::vector<std::string>& log) : log_(log) {}
-    void UpdateManual(CouterValueType type) override { log_.push_back("counters " + ToString(type)); }
+    std::vector<std::string>* log = nullptr;
+    void UpdateManual(CouterValueType type) override { log->push_back("counters " + ToString(type)); }
     void SetManualUpdateMode() override {}
     void SetAutomaticalUpdateMode() override {}
-
-private:
-    std::vector<std::string>& log_;
 };
 
 TEST_F(PlayersManagerIdentityTest, FirstUseOpensTheDeviceProfileUnderLastFileName) {
@@ -60,7 +58,8 @@ TEST_F(PlayersManagerIdentityTest, ReinitialisingTheOpenIdentityRaisesNoChangeAn
 
 TEST_F(PlayersManagerIdentityTest, ASwitchRaisesRunesThenGoldThenCurrentPlayerChanged) {
     std::vector<std::string> log;
-    CounterProbe probe(log);
+    CounterProbe& probe = engine::GameObject::Create("Counters").AddComponent<CounterProbe>();
+    probe.log = &log;
     CountersManager::RegistrationCounter(CouterValueType::Gold, &probe);
     CountersManager::RegistrationCounter(CouterValueType::Rune, &probe);
     Manager().CreditGold(20, CheatsReasonChange(100, 20, "x"));
