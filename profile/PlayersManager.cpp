@@ -294,7 +294,9 @@ bool PlayersManager::InitializeFor(std::string_view requested, bool tryFind) {
             store->FlushAndCloneTo(fileName);
         }
     }
-    if (PlayersManager* self = Instance()) {
+    // The store outlives the scene's manager, so a switch between scenes
+    // finds none: ask without logging.
+    if (PlayersManager* self = IsInstanceExist() ? Instance() : nullptr) {
         ActionExtension::SafeInvoke(OnRuneCountChanged, self->Rune(), 0);
         CountersManager::UpdateCounters(CouterValueType::Rune);
         ActionExtension::SafeInvoke(OnGoldCountChanged, self->Gold(), 0);

@@ -80,6 +80,27 @@ TEST_F(PlayersManagerIdentityTest, ASwitchRaisesRunesThenGoldThenCurrentPlayerCh
     CountersManager::UnregistrationCounter(CouterValueType::Rune, &probe);
 }
 
+TEST_F(PlayersManagerIdentityTest, SwitchesWithoutTheSceneManagerLogNoMissingManager) {
+    Manager().CreditGold(20, CheatsReasonChange(100, 20, "x"));  // the store stays open across scenes
+    engine::Destroy(&Manager().GetGameObject());
+    Step();
+    LogCapture().Clear();
+    int balanceEvents = 0;
+    int changes = 0;
+    auto a = PlayersManager::OnGoldCountChanged.Subscribe([&](int, int) { ++balanceEvents; });
+    auto b = PlayersManager::OnRuneCountChanged.Subscribe([&](int, int) { ++balanceEvents; });
+    auto c = PlayersManager::OnCurrentPlayerChanged.Subscribe([&] { ++changes; });
+
+    PlayersManager::InitializeByFbId("fb1", false);
+    PlayersManager::InitializeByOrvaneId("or1", false);
+    PlayersManager::InitializeByDefault();
+
+    EXPECT_FALSE(LogCapture().Contains("No singleton component")) << "a switch between scenes is no error";
+    EXPECT_EQ(balanceEvents, 0);  // the balances are read through the scene's manager
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(OnDisk("fb1").GetInt("goldCount"), 120);
+}
+
 TEST_F(PlayersManagerIdentityTest, FirstSocialLoginCarriesTheDeviceProgressAndLogoutReturnsToTheDeviceFile) {
     Manager().CreditGold(50, CheatsReasonChange(100, 50, "x"));
     PlayersManager::InitializeByFbId("fb1", false);
