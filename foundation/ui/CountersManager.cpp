@@ -35,9 +35,8 @@ void CountersManager::UnregistrationCounter(CouterValueType valueType, ICounterC
     if (it == counters_->end()) return;
     control->SetAutomaticalUpdateMode();
     const engine::Component* component = AsComponent(control);
-    std::erase_if(it->second, [component](const engine::Ref<engine::Component>& ref) {
-        return !ref || ref.Get() == component;
-    });
+    std::erase_if(it->second,
+                  [component](const engine::Ref<engine::Component>& ref) { return !ref || ref.Get() == component; });
 }
 
 void CountersManager::UpdateCounters(CouterValueType valueType) {

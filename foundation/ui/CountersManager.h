@@ -52,8 +52,7 @@ public:
     static int RegisteredCount(CouterValueType valueType);
 
 private:
-    static inline engine::Static<std::map<CouterValueType, std::vector<engine::Ref<engine::Component>>>>
-        counters_{};
+    static inline engine::Static<std::map<CouterValueType, std::vector<engine::Ref<engine::Component>>>> counters_{};
 };
 
 }  // namespace tarnvale
