@@ -129,8 +129,10 @@ std::set<std::string> TypesRegisteredInSources() {
         const fs::path& path = it->path();
         if (it->is_directory(ec)) {
             const std::string name = path.filename().string();
-            const bool skipped = name.starts_with(".") || name == "tests" || name == "bench" || name == "tools" ||
-                                 name == "node_modules" || fs::exists(path / "CMakeCache.txt", ec);
+            const bool topLevel = it.depth() == 0;
+            const bool skipped = name.starts_with(".") || name == "node_modules" ||
+                                 (topLevel && (name == "tests" || name == "bench" || name == "tools")) ||
+                                 fs::exists(path / "CMakeCache.txt", ec);  // a build folder
             if (skipped) it.disable_recursion_pending();
             continue;
         }
