@@ -9,6 +9,7 @@
 
 #include "app/InputScript.h"
 #include "app/RunnerDemo.h"
+#include "app/RunnerListings.h"
 #include "app/RunnerOptions.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -67,6 +68,9 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
         }
         runtime.RunFrame();
     }
+    if (options.listObjects) {
+        for (const std::string& line : app::ObjectLines()) engine::Log::Message("tarnvale: " + line);
+    }
     runtime.SendApplicationQuit();
     char summary[160];
     std::snprintf(summary, sizeof summary,
@@ -86,6 +90,10 @@ int main(int argc, char** argv) {
     if (!parsed.Ok()) return Fail(parsed.error);
     if (parsed.options.help) {
         std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.listComponents) {
+        std::fputs(app::ComponentTypesText().c_str(), stdout);
         return 0;
     }
     app::InputScript script;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -36,6 +37,8 @@ std::string Seconds(float s) {
 }
 
 }  // namespace
+
+TARNVALE_REGISTER_COMPONENT(RunnerDemo);
 
 void RunnerDemo::RegisterScene() {
     engine::SceneManager::RegisterFromData(kSceneName);

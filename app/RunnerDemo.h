@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace tarnvale::app {
 
@@ -24,6 +25,5 @@ private:
     engine::Routine Heartbeat();
     int updates_ = 0;
 };
-TARNVALE_REGISTER_COMPONENT(RunnerDemo);
 
 }  // namespace tarnvale::app

@@ -18,6 +18,8 @@ std::string HelpText() {
            "  --resources DIR   the bundled data folder (default: the one the build was made from)\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --input FILE      a script of timed touches (format below)\n"
+           "  --list-components print the component types scene data can name, one a line, and exit\n"
+           "  --list-objects    after the run, log every object of the scenes with its components' types\n"
            "  --help            this text\n"
            "\n"
            "Input script: one touch a line, \"<seconds> <phase> <finger> <x> <y>\", e.g.\n"
@@ -48,6 +50,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args,
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--list-components") {
+            o.listComponents = true;
+        } else if (arg == "--list-objects") {
+            o.listObjects = true;
         } else if (arg == "--frames") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.frames) || o.frames < 1) {

@@ -18,6 +18,8 @@ struct RunnerOptions {
     std::uint32_t seed = 0;
     std::filesystem::path inputFile;
     bool help = false;
+    bool listComponents = false;  // print the registered types and exit
+    bool listObjects = false;     // log the scenes' objects after the run
 };
 
 // The outcome of reading the command line: options, or a message saying

@@ -3,10 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
 namespace tarnvale::app {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Spawner::Settings, item, count, spacing, parent, watch)
+TARNVALE_REGISTER_COMPONENT(Spawner);
 
 void Spawner::OnStart() {
     auto templ = settings_.item.Load();

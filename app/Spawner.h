@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/Spinner.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace tarnvale::app {
 
@@ -31,7 +32,5 @@ private:
     Settings settings_;
     std::vector<engine::Ref<engine::GameObject>> made_;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Spawner::Settings, item, count, spacing, parent, watch)
-TARNVALE_REGISTER_COMPONENT(Spawner);
 
 }  // namespace tarnvale::app

@@ -1,9 +1,15 @@
 #include "app/Spinner.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace tarnvale::app {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Spinner::Settings, degreesPerSecond)
+TARNVALE_REGISTER_COMPONENT(Spinner);
 
 void Spinner::OnUpdate() {
     engine::Transform& t = GetTransform();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Component.h"
 
 namespace tarnvale::app {
 
@@ -21,7 +19,5 @@ protected:
 private:
     Settings settings_;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Spinner::Settings, degreesPerSecond)
-TARNVALE_REGISTER_COMPONENT(Spinner);
 
 }  // namespace tarnvale::app

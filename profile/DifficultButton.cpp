@@ -1,9 +1,15 @@
 #include "profile/DifficultButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/tools/ActionExtension.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 
 namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultButton::Settings, lockObj, labelObj, difficult, isOn)
+TARNVALE_REGISTER_COMPONENT(DifficultButton);
 
 void DifficultButton::Configure(const Settings& settings) {
     lockObj_ = settings.lockObj;

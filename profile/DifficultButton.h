@@ -1,9 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/tools/CachedComponent.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -43,8 +40,5 @@ private:
     DifficultyEnum difficult_ = DifficultyEnum::Normal;
     bool isOn_ = true;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultButton::Settings, lockObj, labelObj, difficult, isOn)
-TARNVALE_REGISTER_COMPONENT(DifficultButton);
 
 }  // namespace tarnvale

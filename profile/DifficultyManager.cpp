@@ -8,12 +8,15 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/CsvFileReader.h"
 #include "foundation/tools/TextFormat.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "profile/PlayersManager.h"
 #include "profile/PreloadCSVConfigsManager.h"
 
 namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(DifficultyManager);
 
 namespace {
 

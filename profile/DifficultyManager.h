@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "foundation/tools/SingletonComponent.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
@@ -60,7 +59,5 @@ private:
 
     std::optional<std::map<DifficultyEnum, engine::Ref<DifficultyPreferences>>> preferences_;
 };
-
-TARNVALE_REGISTER_COMPONENT(DifficultyManager);
 
 }  // namespace tarnvale

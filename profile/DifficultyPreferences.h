@@ -1,9 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "profile/DifficultyEnum.h"
 
 namespace tarnvale {
@@ -34,10 +31,5 @@ public:
 private:
     Settings settings_;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DifficultyPreferences::Settings, difficultyMode,
-                                                enemyHealsCoef, enemyDamageCoef, enemyKillGoldCoef,
-                                                enemyKillExperienceCoef)
-TARNVALE_REGISTER_COMPONENT(DifficultyPreferences);
 
 }  // namespace tarnvale

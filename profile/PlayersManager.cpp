@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/LoadingLevelManager.h"
 #include "foundation/tools/ActionExtension.h"
@@ -15,6 +17,7 @@
 #include "foundation/ui/CountersManager.h"
 #include "net/RequestManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Preferences.h"
 #include "profile/TXTStorageData.h"
@@ -22,6 +25,11 @@
 #include "social/FacebookManager.h"
 
 namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayersManager::Settings, userExperiencePerUserLevel,
+                                                heroExperienceFirstCoefficient, heroExperienceSecondCoefficient,
+                                                initGoldCount, initRuneCount)
+TARNVALE_REGISTER_COMPONENT(PlayersManager);
 
 namespace {
 
@@ -286,7 +294,9 @@ bool PlayersManager::InitializeFor(std::string_view requested, bool tryFind) {
             store->FlushAndCloneTo(fileName);
         }
     }
-    if (PlayersManager* self = Instance()) {
+    // The store outlives the scene's manager, so a switch between scenes
+    // finds none: ask without logging.
+    if (PlayersManager* self = IsInstanceExist() ? Instance() : nullptr) {
         ActionExtension::SafeInvoke(OnRuneCountChanged, self->Rune(), 0);
         CountersManager::UpdateCounters(CouterValueType::Rune);
         ActionExtension::SafeInvoke(OnGoldCountChanged, self->Gold(), 0);

@@ -9,11 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/flow/GameModeEnum.h"
 #include "foundation/tools/SingletonComponent.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Static.h"
 #include "presentation/SoundCategories.h"
@@ -276,10 +273,5 @@ private:
     int spendGoldInGame_ = 0;
     int spendRuneInGame_ = 0;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayersManager::Settings, userExperiencePerUserLevel,
-                                                heroExperienceFirstCoefficient, heroExperienceSecondCoefficient,
-                                                initGoldCount, initRuneCount)
-TARNVALE_REGISTER_COMPONENT(PlayersManager);
 
 }  // namespace tarnvale

@@ -4,16 +4,22 @@
 #include <filesystem>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/tools/Console.h"
 #include "foundation/tools/CsvFileReader.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "profile/LoadFromWWWManager.h"
 
 namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PreloadCSVConfigsManager::Settings, fileNames)
+TARNVALE_REGISTER_COMPONENT(PreloadCSVConfigsManager);
 
 namespace {
 

@@ -7,10 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "profile/TextCryptography.h"
 
 namespace tarnvale {
@@ -63,8 +60,5 @@ private:
 
     std::vector<std::string> fileNames_;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PreloadCSVConfigsManager::Settings, fileNames)
-TARNVALE_REGISTER_COMPONENT(PreloadCSVConfigsManager);
 
 }  // namespace tarnvale

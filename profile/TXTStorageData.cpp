@@ -48,8 +48,9 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// Split like the managed Split(string[]): every occurrence, left to right,
-// empty pieces kept.
+// Every occurrence, left to right, empty pieces kept, so an empty piece is
+// refused by the number parse instead of dropped ("(1, , 2, 3)" is no
+// three-number vector).
 std::vector<std::string_view> SplitAll(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;

@@ -1,11 +1,17 @@
 #include "profile/UILabelLocalization.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/tools/Console.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/LocalizationManager.h"
 
 namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UILabelLocalization::Settings, key, mode)
+TARNVALE_REGISTER_COMPONENT(UILabelLocalization);
 
 ui::Label* UILabelLocalization::Target() {
     if (!target_) target_ = GetGameObject().GetComponent<ui::Label>();

@@ -6,10 +6,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
@@ -69,8 +66,5 @@ private:
     engine::Event<std::string(const std::string&)> onNeedUpdateLocalization_;
     engine::Subscription localChanged_;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UILabelLocalization::Settings, key, mode)
-TARNVALE_REGISTER_COMPONENT(UILabelLocalization);
 
 }  // namespace tarnvale

@@ -7,7 +7,8 @@
 namespace tarnvale {
 
 // The errors the collection helpers raise on misuse. Game logic never throws;
-// these mark programming errors at the call site, as the library always did.
+// these mark a caller's programming error where it happens, since carrying
+// on with a made-up value would hide the bug until much later.
 
 // An absent value was used (an absent element compared, an absent part written).
 class NullReferenceError : public std::logic_error {

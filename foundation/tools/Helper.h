@@ -28,8 +28,9 @@ public:
     template <class... Args>
     static std::optional<Hashtable> Hash(const Args&... args);
 
-    // 0 for an empty or malformed text (and, unlike the old code, also for a
-    // number outside the int range, which is logged instead of crashing).
+    // 0 for an empty or malformed text, and for a number outside the int
+    // range (logged): the texts come from table cells, and one bad cell must
+    // not take the game down.
     static int ConvertToInt(std::string_view str);
     // "," is taken as the decimal point; 0 for an empty text. A text that is
     // no number gives 0 with an error line.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
 
 namespace tarnvale {
@@ -22,7 +24,8 @@ inline std::string ToString(CouterValueType type) {
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
-// A screen that shows currency counters.
+// A screen that shows currency counters. Implemented by components (the
+// screens), since the registry keeps them across frames by Ref.
 class ICounterControl {
 public:
     virtual ~ICounterControl() = default;
@@ -37,14 +40,19 @@ public:
 // Screens registered here refresh their counters only when asked, so a
 // purchase can update a counter when its effect lands. For now it holds the
 // registrations and refreshes; the full reset comes with the settings screens.
+// A screen destroyed without unregistering is skipped and dropped.
 class CountersManager final {
 public:
+    // A control that is not a component is refused (logged).
     static void RegistrationCounter(CouterValueType valueType, ICounterControl* control);
     static void UnregistrationCounter(CouterValueType valueType, ICounterControl* control);
     static void UpdateCounters(CouterValueType valueType);
+    // Entries kept for a currency; a destroyed control's entry goes at the
+    // next refresh or registration.
+    static int RegisteredCount(CouterValueType valueType);
 
 private:
-    static inline engine::Static<std::map<CouterValueType, std::vector<ICounterControl*>>> counters_{};
+    static inline engine::Static<std::map<CouterValueType, std::vector<engine::Ref<engine::Component>>>> counters_{};
 };
 
 }  // namespace tarnvale

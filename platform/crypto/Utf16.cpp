@@ -8,8 +8,9 @@ bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 // Calls put(unit) for each UTF-16 code unit of `utf8`. A bad sequence gives
-// false under Refuse; under Replace its maximal bad part becomes one U+FFFD,
-// as the runtime's decoder does.
+// false under Refuse; under Replace its maximal bad part becomes one U+FFFD
+// (the Unicode standard's recommended practice), so a damaged text gives the
+// same code units, and so the same cipher input, wherever it is decoded.
 template <class Put>
 bool DecodeUtf8(std::string_view utf8, Utf16::Malformed policy, Put&& put) {
     const bool replace = policy == Utf16::Malformed::Replace;

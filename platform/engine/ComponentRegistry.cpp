@@ -53,6 +53,12 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
     return it == table.byType.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Registry().byName) names.push_back(name);
+    return names;  // the map keeps them in order
+}
+
 std::shared_ptr<const Template> TemplateRef::Load() const {
     if (path.empty()) return nullptr;
     return Resources::LoadTemplate(path);

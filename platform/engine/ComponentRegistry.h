@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,20 +15,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace tarnvale::engine {
-
-// An authored reference to a template: its resource path ("EnemyModels/Skeleton").
-struct TemplateRef {
-    std::string path;
-
-    bool IsSet() const { return !path.empty(); }
-    // nullptr when unset or unknown.
-    std::shared_ptr<const Template> Load() const;
-};
-
-void to_json(nlohmann::json& j, const TemplateRef& ref);
-void from_json(const nlohmann::json& j, TemplateRef& ref);
 
 namespace detail {
 // The object a reference field names in the file being read, or nullptr
@@ -83,6 +73,8 @@ public:
     static bool Register(Entry entry);
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
+    // Every registered name, in alphabetical order.
+    static std::vector<std::string> Names();
 
     // A component type with an optional nested `Settings` struct (read with
     // nlohmann's type macros) and `void Configure(const Settings&)`.
@@ -124,8 +116,10 @@ bool ComponentRegistry::Add(std::string name) {
 
 }  // namespace tarnvale::engine
 
-// One line next to a component type (in its header, after the class, at
-// namespace scope) makes it available to scene data under its own name.
+// One line in a component's .cpp, at namespace scope after its settings
+// macros, makes the type available to scene data under its own name. It
+// runs before main; the game is linked so that no such line is dropped.
+// Not for headers: every file including one would register it again.
 #define TARNVALE_REGISTER_COMPONENT(Type)                          \
-    [[maybe_unused]] inline const bool tarnvale_registered_##Type = \
+    [[maybe_unused]] static const bool tarnvale_registered_##Type = \
         ::tarnvale::engine::ComponentRegistry::Add<Type>(#Type)

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #ifndef TARNVALE_RUNNER
 #error "TARNVALE_RUNNER must name the built runner"
@@ -104,11 +108,89 @@ TEST_F(RunnerTest, InputScriptTouchesArriveInTheirFrames) {
 TEST_F(RunnerTest, HelpListsEveryOption) {
     const RunResult r = RunRunner("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option :
-         {"--frames", "--seconds", "--data-dir", "--resources", "--seed", "--input", "--help"}) {
+    for (const char* option : {"--frames", "--seconds", "--data-dir", "--resources", "--seed", "--input",
+                               "--list-components", "--list-objects", "--help"}) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(r.output.find("<seconds> <phase> <finger> <x> <y>"), std::string::npos);
+}
+
+// The types the game's own sources register (not the tests' or benchmarks'),
+// read from the sources, so the list cannot go stale and does not depend on
+// what the linker kept.
+std::set<std::string> TypesRegisteredInSources() {
+    namespace fs = std::filesystem;
+    const std::regex registration(R"(^\s*TARNVALE_REGISTER_COMPONENT\((\w+)\))");
+    std::set<std::string> types;
+    const fs::path root = TARNVALE_SOURCE_DIR;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (it->is_directory(ec)) {
+            const std::string name = path.filename().string();
+            const bool topLevel = it.depth() == 0;
+            const bool skipped = name.starts_with(".") || name == "node_modules" ||
+                                 (topLevel && (name == "tests" || name == "bench" || name == "tools")) ||
+                                 fs::exists(path / "CMakeCache.txt", ec);  // a build folder
+            if (skipped) it.disable_recursion_pending();
+            continue;
+        }
+        if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+        std::ifstream in(path);
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, m, registration)) types.insert(m[1]);
+        }
+    }
+    return types;
+}
+
+std::set<std::string> Lines(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) lines.insert(line);
+    }
+    return lines;
+}
+
+TEST_F(RunnerTest, ListsEveryComponentTypeTheGameRegisters) {
+    const std::set<std::string> inSources = TypesRegisteredInSources();
+    ASSERT_FALSE(inSources.empty()) << "the scan of " << TARNVALE_SOURCE_DIR << " found no registration";
+    const RunResult r = RunRunner("--list-components");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::set<std::string> listed = Lines(r.output);
+    // A type that only scene data names is still in the runner.
+    for (const std::string& type : inSources) EXPECT_TRUE(listed.count(type)) << type << " is not registered";
+    EXPECT_EQ(r.output.find("ran "), std::string::npos) << "listing runs no frames";
+}
+
+TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
+    const RunResult listing = RunRunner("--list-components");
+    ASSERT_EQ(listing.exitCode, 0) << listing.output;
+    const std::set<std::string> types = Lines(listing.output);
+    ASSERT_FALSE(types.empty());
+
+    // A copy of the bundled data whose first scene holds one object per
+    // type, named after it.
+    const std::filesystem::path resources = dir_ / "resources";
+    std::filesystem::copy(TARNVALE_TEST_DATA_ROOT, resources, std::filesystem::copy_options::recursive);
+    nlohmann::json objects = nlohmann::json::array();
+    for (const std::string& type : types) {
+        objects.push_back({{"name", type}, {"components", {{{"type", type}}}}});
+    }
+    std::ofstream(resources / "scenes" / "RunnerDemo.json") << nlohmann::json{{"objects", objects}}.dump(2);
+
+    const RunResult r = RunRunner("--frames 10 --list-objects --resources '" + resources.string() + "' " +
+                                  std::string("--data-dir '") + (dir_ / "player").string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("unknown component type"), std::string::npos) << r.output;
+    for (const std::string& type : types) {
+        const std::regex created("tarnvale: object '" + type + "' in '[^']*': " + type + "\n");
+        EXPECT_TRUE(std::regex_search(r.output, created)) << type << " was not created:\n" << r.output;
+    }
 }
 
 struct BadArguments {

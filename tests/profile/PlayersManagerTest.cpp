@@ -16,15 +16,13 @@ namespace {
 
 class PlayersManagerIdentityTest : public PlayersManagerFixture {};
 
-class CounterProbe final : public ICounterControl {
+// The counters registry keeps its screens by Ref, so the probe is a component.
+class CounterProbe final : public engine::Component, public ICounterControl {
 public:
-    explicit CounterProbe(std::vector<std::string>& log) : log_(log) {}
-    void UpdateManual(CouterValueType type) override { log_.push_back("counters " + ToString(type)); }
+    std::vector<std::string>* log = nullptr;
+    void UpdateManual(CouterValueType type) override { log->push_back("counters " + ToString(type)); }
     void SetManualUpdateMode() override {}
     void SetAutomaticalUpdateMode() override {}
-
-private:
-    std::vector<std::string>& log_;
 };
 
 TEST_F(PlayersManagerIdentityTest, FirstUseOpensTheDeviceProfileUnderLastFileName) {
@@ -60,7 +58,8 @@ TEST_F(PlayersManagerIdentityTest, ReinitialisingTheOpenIdentityRaisesNoChangeAn
 
 TEST_F(PlayersManagerIdentityTest, ASwitchRaisesRunesThenGoldThenCurrentPlayerChanged) {
     std::vector<std::string> log;
-    CounterProbe probe(log);
+    CounterProbe& probe = engine::GameObject::Create("Counters").AddComponent<CounterProbe>();
+    probe.log = &log;
     CountersManager::RegistrationCounter(CouterValueType::Gold, &probe);
     CountersManager::RegistrationCounter(CouterValueType::Rune, &probe);
     Manager().CreditGold(20, CheatsReasonChange(100, 20, "x"));
@@ -79,6 +78,27 @@ TEST_F(PlayersManagerIdentityTest, ASwitchRaisesRunesThenGoldThenCurrentPlayerCh
     EXPECT_EQ(PlayersManager::FbId(), "fb1");
     CountersManager::UnregistrationCounter(CouterValueType::Gold, &probe);
     CountersManager::UnregistrationCounter(CouterValueType::Rune, &probe);
+}
+
+TEST_F(PlayersManagerIdentityTest, SwitchesWithoutTheSceneManagerLogNoMissingManager) {
+    Manager().CreditGold(20, CheatsReasonChange(100, 20, "x"));  // the store stays open across scenes
+    engine::Destroy(&Manager().GetGameObject());
+    Step();
+    LogCapture().Clear();
+    int balanceEvents = 0;
+    int changes = 0;
+    auto a = PlayersManager::OnGoldCountChanged.Subscribe([&](int, int) { ++balanceEvents; });
+    auto b = PlayersManager::OnRuneCountChanged.Subscribe([&](int, int) { ++balanceEvents; });
+    auto c = PlayersManager::OnCurrentPlayerChanged.Subscribe([&] { ++changes; });
+
+    PlayersManager::InitializeByFbId("fb1", false);
+    PlayersManager::InitializeByOrvaneId("or1", false);
+    PlayersManager::InitializeByDefault();
+
+    EXPECT_FALSE(LogCapture().Contains("No singleton component")) << "a switch between scenes is no error";
+    EXPECT_EQ(balanceEvents, 0);  // the balances are read through the scene's manager
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(OnDisk("fb1").GetInt("goldCount"), 120);
 }
 
 TEST_F(PlayersManagerIdentityTest, FirstSocialLoginCarriesTheDeviceProgressAndLogoutReturnsToTheDeviceFile) {
