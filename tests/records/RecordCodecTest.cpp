@@ -18,8 +18,8 @@ namespace {
 
 using Bytes = ProtoByteArray;
 
-using testing::Decode;
-using testing::Encode;
+using test::Decode;
+using test::Encode;
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
     Bytes out;

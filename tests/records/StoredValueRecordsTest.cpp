@@ -11,8 +11,8 @@ namespace {
 
 using Bytes = ProtoByteArray;
 
-using testing::Decode;
-using testing::Encode;
+using test::Decode;
+using test::Encode;
 
 TEST(StoredValueRecordsTest, TextCipherKnownAnswersFromTheSettings) {
     EXPECT_EQ(*ProtoStringValue::EncryptValue("abc"), "ZQPGvZUMyc4=");

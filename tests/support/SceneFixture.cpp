@@ -8,7 +8,7 @@
 
 #include "platform/engine/Event.h"
 
-namespace tarnvale::testing {
+namespace tarnvale::test {
 namespace {
 std::atomic<int> g_folderCounter{0};
 }  // namespace
@@ -56,4 +56,4 @@ void SceneFixture::TearDown() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-}  // namespace tarnvale::testing
+}  // namespace tarnvale::test

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 
-namespace tarnvale::testing {
+namespace tarnvale::test {
 
 // A fresh engine runtime per test, with its own data folder, the log
 // captured, and a check at the end that no subscription outlived the test.
@@ -41,4 +41,4 @@ private:
     int tokensAtStart_ = 0;
 };
 
-}  // namespace tarnvale::testing
+}  // namespace tarnvale::test

@@ -26,7 +26,7 @@ namespace tarnvale::engine {
 namespace {
 
 using namespace std::chrono_literals;
-using tarnvale::testing::LoopbackHttpServer;
+using tarnvale::test::LoopbackHttpServer;
 
 constexpr auto kWaitLimit = 10s;
 // Room for every body these tests send.
