@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
 #include "records/codec/ValueRecords.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::test {
 
@@ -24,11 +23,6 @@ namespace tarnvale::test {
 class StorageDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("tarnvale-storage-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
         engine::ApplicationOptions options;
         options.dataDir = dataDir_;
         engine::Application::Configure(options);
@@ -44,8 +38,6 @@ protected:
         engine::Log::SetSink(nullptr);
         engine::Settings::Reset();
         engine::Application::Configure({});
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
 
     std::filesystem::path DataFile(const std::string& name) const { return dataDir_ / name; }
@@ -79,7 +71,8 @@ protected:
         return false;
     }
 
-    std::filesystem::path dataDir_;
+    TempDirectory temp_{"storage"};
+    const std::filesystem::path dataDir_ = temp_.Path();
     engine::CaptureLogSink log_;
 };
 

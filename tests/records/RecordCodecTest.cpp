@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "records/Records.h"
 #include "tests/records/RecordTestSupport.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale {
 namespace {
@@ -418,14 +417,7 @@ TEST(RecordCodecTest, ProfileFromDictionary) {
 
 class ProtoLoaderFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("records-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    test::TempDirectory dir_{"records"};
 };
 
 TEST_F(ProtoLoaderFileTest, SaveCreatesTheFolderAndReplacesTheFile) {
@@ -453,7 +445,6 @@ TEST_F(ProtoLoaderFileTest, MissingFileOrResourceIsNoneWithoutError) {
 }
 
 TEST_F(ProtoLoaderFileTest, CorruptFileIsAnError) {
-    std::filesystem::create_directories(dir_);
     std::ofstream((dir_ / "bad.data").string(), std::ios::binary) << std::string("\x0A\x09", 2);
     auto loaded = ProtoLoader::LoadObjectFromPath<ProtoValuesRoot>((dir_ / "bad.data").string());
     ASSERT_FALSE(loaded);
