@@ -129,6 +129,8 @@ struct PositionUpdateCase {
     bool changed;
 };
 
+void PrintTo(const PositionUpdateCase& c, std::ostream* os) { *os << c.name; }
+
 class PositionUpdateTest : public ::testing::TestWithParam<PositionUpdateCase> {};
 
 TEST_P(PositionUpdateTest, ReportsAChangeAndStoresTheNewValues) {
@@ -284,6 +286,8 @@ struct MalformedCase {
     Bytes input;
     ProtoErrorCode code;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {};
 

@@ -104,6 +104,10 @@ struct BoolCase {
     Bytes bytes;
 };
 
+void PrintTo(const BoolCase& c, std::ostream* os) {
+    *os << (c.kept ? "true" : "false") << " under offset " << (c.offset ? "true" : "false");
+}
+
 class BoolMaskingTest : public ::testing::TestWithParam<BoolCase> {};
 
 TEST_P(BoolMaskingTest, FourEncodings) {

@@ -46,6 +46,8 @@ struct DesCase {
     const char* expected;
 };
 
+void PrintTo(const DesCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
 class DesCbcKnownAnswerTest : public ::testing::TestWithParam<DesCase> {};
 
 TEST_P(DesCbcKnownAnswerTest, MatchesKnownAnswerAndOpenssl) {
