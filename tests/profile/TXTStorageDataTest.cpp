@@ -64,7 +64,7 @@ TEST_F(TXTStorageDataTest, DoubleReadsBackExactly) {
 
 // ---- the file format ----
 
-TEST_F(TXTStorageDataTest, FileIsOneEncipheredLineInThePartsTextForms) {
+TEST_F(TXTStorageDataTest, FileIsOneEncipheredLineInTheProfileTextForms) {
     TXTStorageData store("format");
     store.SetString("k:e;y", "a ; b : c");
     store.SetString("empty", "");
