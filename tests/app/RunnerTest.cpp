@@ -1,5 +1,4 @@
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/TempDirectory.h"
 
 #ifndef TARNVALE_RUNNER
 #error "TARNVALE_RUNNER must name the built runner"
@@ -41,23 +42,13 @@ RunResult RunRunner(const std::string& arguments) {
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarnvale-runner-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     std::string DataDirArg() const { return "--data-dir '" + dir_.string() + "'"; }
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
         return dir_ / name;
     }
-    std::filesystem::path dir_;
+    test::TempDirectory temp_{"runner"};
+    const std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(RunnerTest, RunsTheFramesAskedForAndExitsZero) {

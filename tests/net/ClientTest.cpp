@@ -56,6 +56,8 @@ struct HandshakeCase {
     int connection;
 };
 
+void PrintTo(const HandshakeCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.answer)); }
+
 class HandshakeParseTest : public ::testing::TestWithParam<HandshakeCase> {};
 
 TEST_P(HandshakeParseTest, ReadsFourPartsOnly) {
@@ -194,6 +196,8 @@ struct BadHandshake {
     int status;
     const char* body;
 };
+
+void PrintTo(const BadHandshake& c, std::ostream* os) { *os << c.name; }
 
 class ClientBadHandshakeTest : public ClientTest, public ::testing::WithParamInterface<BadHandshake> {};
 
@@ -414,6 +418,8 @@ struct ServerEnd {
     const char* name;
     const char* cmd;
 };
+
+void PrintTo(const ServerEnd& c, std::ostream* os) { *os << c.name; }
 
 class ClientServerEndTest : public ClientTest, public ::testing::WithParamInterface<ServerEnd> {};
 

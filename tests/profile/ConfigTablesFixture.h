@@ -24,7 +24,7 @@ namespace tarnvale::test {
 // A runtime whose bundled resources are a folder of the test's own (with the
 // game's settings file), next to an empty data folder and a folder the
 // settings server can serve.
-class ConfigTablesFixture : public testing::SceneFixture {
+class ConfigTablesFixture : public test::SceneFixture {
 protected:
     void Configure(engine::RuntimeOptions& options) override {
         bundled_ = DataDir() / "bundled";
@@ -38,7 +38,7 @@ protected:
 
     void TearDown() override {
         engine::Files::SetBeforeRenameHookForTests(nullptr);
-        testing::SceneFixture::TearDown();
+        test::SceneFixture::TearDown();
     }
 
     static std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }

@@ -8,7 +8,7 @@
 namespace tarnvale {
 namespace {
 
-class DifficultButtonTest : public testing::SceneFixture {
+class DifficultButtonTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

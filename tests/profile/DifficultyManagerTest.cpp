@@ -245,7 +245,7 @@ TEST_F(DifficultyManagerTest, RecordsDeeperThanTheDirectChildrenDoNotCount) {
 
 // ---- the table the game ships ----
 
-class BundledHeroCoefficientsTest : public testing::SceneFixture {};
+class BundledHeroCoefficientsTest : public test::SceneFixture {};
 
 TEST_F(BundledHeroCoefficientsTest, EveryHeroHasSmallPlausibleCoefficients) {
     DifficultyManager& manager = engine::GameObject::Create("Difficulty").AddComponent<DifficultyManager>();

@@ -189,7 +189,7 @@ void PrintTo(const LocaleCase& c, std::ostream* os) {
     *os << c.systemLanguage << " / " << (c.stored ? *c.stored : std::string("<nothing stored>"));
 }
 
-class LocaleChoiceTest : public testing::SceneFixture, public ::testing::WithParamInterface<LocaleCase> {
+class LocaleChoiceTest : public test::SceneFixture, public ::testing::WithParamInterface<LocaleCase> {
 protected:
     void Configure(engine::RuntimeOptions& options) override {
         options.application.systemLanguage = GetParam().systemLanguage;
@@ -260,7 +260,7 @@ TEST_F(LocalizedTypesTest, ExactlyOneClassShowsItsTextAndAnythingElseTheMage) {
 
 // ---- the table the game ships ----
 
-class BundledLocalizationTest : public testing::SceneFixture {};
+class BundledLocalizationTest : public test::SceneFixture {};
 
 TEST_F(BundledLocalizationTest, EveryKeyTheGameAsksForHasBothLanguages) {
     const std::vector<std::string> keys = {"MS_Settings_Languages_english",

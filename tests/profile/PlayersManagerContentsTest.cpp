@@ -100,6 +100,8 @@ struct RefusedDebit {
     bool withReason;
 };
 
+void PrintTo(const RefusedDebit& c, std::ostream* os) { *os << c.name; }
+
 class RefusedDebitTest : public PlayersManagerContentsTest, public ::testing::WithParamInterface<RefusedDebit> {};
 
 TEST_P(RefusedDebitTest, ARefusedDebitChangesNothing) {

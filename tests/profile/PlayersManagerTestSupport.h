@@ -18,7 +18,7 @@
 namespace tarnvale::test {
 
 // A runtime with one PlayersManager in the active scene and an empty data folder.
-class PlayersManagerFixture : public testing::SceneFixture {
+class PlayersManagerFixture : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

@@ -47,7 +47,7 @@ TEST_F(PreloadCSVConfigsManagerTest, BundledTableIsReadWhenThereIsNoCacheAndAMis
 }
 
 // The game's own bundled data folder.
-class BundledDataTest : public testing::SceneFixture {};
+class BundledDataTest : public test::SceneFixture {};
 
 TEST_F(BundledDataTest, TheExampleTableReadsAsATable) {
     const auto bytes = Manager::LoadCsvFile("example_table");

@@ -14,7 +14,7 @@ namespace {
 
 // The profile's managers are placed in scenes as data: their authored fields
 // must arrive from the scene file.
-class ProfileSceneDataTest : public testing::SceneFixture {};
+class ProfileSceneDataTest : public test::SceneFixture {};
 
 TEST_F(ProfileSceneDataTest, ManagersAndTheirFieldsComeFromSceneData) {
     auto parsed = engine::SceneData::Parse(R"({"name": "Root", "children": [

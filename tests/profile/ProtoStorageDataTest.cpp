@@ -1,10 +1,9 @@
 #include "profile/ProtoStorageData.h"
 
-#include <gmock/gmock.h>
-
-#include <functional>
 #include <limits>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "platform/crypto/Crypto.h"
 #include "profile/TXTStorageData.h"
@@ -30,8 +29,8 @@ protected:
 
     // The key cipher worked out from the primitives, apart from the records code.
     static std::string ExpectedKey(std::string_view key) {
-        const std::string secret = engine::Application::DeviceUniqueIdentifier() +
-                                   *engine::Settings::GetString("ciphers.storageKeySuffix");
+        const std::string secret =
+            engine::Application::DeviceUniqueIdentifier() + *engine::Settings::GetString("ciphers.storageKeySuffix");
         const auto digest = Crypto::Md5(Crypto::AsBytes(secret));
         const auto cipher = Crypto::TripleDesEcbEncryptZeroPadded(digest, Crypto::AsBytes(key));
         return Crypto::Base64Encode(*cipher);
@@ -45,118 +44,9 @@ protected:
     }
 };
 
-struct ProtoRoundTripCase {
-    std::string name;
-    std::function<void(IStorageData&)> set;
-    std::function<void(IStorageData&)> check;
-};
-
-class ProtoStorageRoundTripTest : public ProtoStorageDataTest,
-                                  public ::testing::WithParamInterface<ProtoRoundTripCase> {};
-
-TEST_P(ProtoStorageRoundTripTest, ValueReadsBackAfterSaveAndReopen) {
-    {
-        ProtoStorageData store("record");
-        GetParam().set(store);
-        GetParam().check(store);
-        store.Flush();
-    }
-    ProtoStorageData reopened("record");
-    EXPECT_FALSE(reopened.RootChanged());
-    GetParam().check(reopened);
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, ProtoStorageRoundTripTest,
-    ::testing::Values(
-        ProtoRoundTripCase{"IntLimits",
-                           [](IStorageData& s) {
-                               s.SetInt("max", std::numeric_limits<std::int32_t>::max());
-                               s.SetInt("min", std::numeric_limits<std::int32_t>::min());
-                               s.SetInt("zero", 0);
-                           },
-                           [](IStorageData& s) {
-                               EXPECT_EQ(s.GetInt("max"), std::numeric_limits<std::int32_t>::max());
-                               EXPECT_EQ(s.GetInt("min"), std::numeric_limits<std::int32_t>::min());
-                               EXPECT_EQ(s.GetInt("zero", 5), 0);
-                           }},
-        ProtoRoundTripCase{"LongReadWithDefault", [](IStorageData& s) { s.SetLong("l", -9000000000000LL); },
-                           [](IStorageData& s) { EXPECT_EQ(s.GetLong("l", 1), -9000000000000LL); }},
-        ProtoRoundTripCase{"Floats",
-                           [](IStorageData& s) {
-                               s.SetFloat("f", 0.25f);
-                               s.SetDouble("d", -0.5);
-                           },
-                           [](IStorageData& s) {
-                               EXPECT_EQ(s.GetFloat("f"), 0.25f);
-                               EXPECT_EQ(s.GetDouble("d"), -0.5);
-                           }},
-        ProtoRoundTripCase{"Texts",
-                           [](IStorageData& s) {
-                               s.SetString("t", "Ёж : ; \xF0\x9F\x90\xBB");
-                               s.SetString("empty", "");
-                           },
-                           [](IStorageData& s) {
-                               EXPECT_EQ(s.GetString("t"), "Ёж : ; \xF0\x9F\x90\xBB");
-                               EXPECT_EQ(s.GetString("empty", "x"), "");
-                           }},
-        ProtoRoundTripCase{"Bytes",
-                           [](IStorageData& s) {
-                               s.SetBytes("b", std::vector<std::uint8_t>{0, 1, 0xFF});
-                           },
-                           [](IStorageData& s) {
-                               EXPECT_EQ(s.GetBytes("b"), (std::vector<std::uint8_t>{0, 1, 0xFF}));
-                           }},
-        ProtoRoundTripCase{"Geometry",
-                           [](IStorageData& s) {
-                               s.SetVector2("v2", {0.0f, -1.5f});
-                               s.SetVector3("v3", {1.0f, 0.0f, 3.0f});
-                               s.SetVector4("v4", {0.0f, 0.0f, 0.0f, 0.0f});
-                               s.SetQuaternion("q", engine::MakeQuaternion(0.0f, 1.0f, 0.0f, 0.0f));
-                               s.SetColor("black", engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-                               s.SetColor("clear", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-                           },
-                           [](IStorageData& s) {
-                               EXPECT_EQ(s.GetVector2("v2"), engine::Vector2(0.0f, -1.5f));
-                               EXPECT_EQ(s.GetVector3("v3"), engine::Vector3(1.0f, 0.0f, 3.0f));
-                               EXPECT_EQ(s.GetVector4("v4", engine::Vector4(9.0f)), engine::Vector4(0.0f));
-                               const auto q = s.GetQuaternion("q");
-                               EXPECT_EQ(q.y, 1.0f);
-                               EXPECT_EQ(q.w, 0.0f);
-                               EXPECT_EQ(s.GetColor("black"), (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
-                               EXPECT_EQ(s.GetColor("clear"), (engine::Color{0.0f, 0.0f, 0.0f, 0.0f}));
-                           }},
-        ProtoRoundTripCase{
-            "Record",
-            [](IStorageData& s) { EXPECT_TRUE(s.SetObject("user", ProtoUserInfo("Ann", 3, 0, 0, 2, 0, 7))); },
-            [](IStorageData& s) {
-                const auto user = s.GetObject<ProtoUserInfo>("user");
-                ASSERT_TRUE(user.has_value());
-                EXPECT_EQ(user->userName, "Ann");
-                EXPECT_EQ(user->heroLevel, 3);
-                EXPECT_EQ(user->heroExperience, 0);
-                EXPECT_EQ(user->rank, 7);
-            }}),
-    [](const ::testing::TestParamInfo<ProtoRoundTripCase>& testInfo) { return testInfo.param.name; });
-
-// The text store restores records too, under the same table.
-TEST_F(ProtoStorageDataTest, TextStoreRestoresARecordSetThroughSetObject) {
-    {
-        TXTStorageData store("withRecord");
-        EXPECT_TRUE(store.SetObject("user", ProtoUserInfo("Ann", 3, 0, 0, 2, 0, 7)));
-        store.Flush();
-    }
-    TXTStorageData reopened("withRecord");
-    const auto user = reopened.GetObject<ProtoUserInfo>("user");
-    ASSERT_TRUE(user.has_value());
-    EXPECT_EQ(user->userName, "Ann");
-    EXPECT_EQ(user->heroExperience, 0);
-    EXPECT_EQ(reopened.GetObject<ProtoUserInfo>("missing"), std::nullopt);
-    const auto fallback = reopened.GetObject("other", ProtoUserInfo("Bob", 1, 1, 1, 1, 1, 1));
-    EXPECT_EQ(fallback.userName, "Bob");
-    EXPECT_TRUE(reopened.HasKey("other"));
-}
+// Every kind reading back after a reopen, records through SetObject, the
+// clone, unsafe names, atomic saves and unreadable files are the stores'
+// shared contract (StorageDataContractTest); what is the record store's own is here.
 
 TEST_F(ProtoStorageDataTest, LargestIntWrapsInTheFileAndReadsBackExactly) {
     ProtoStorageData store("wrap");
@@ -295,19 +185,6 @@ TEST_F(ProtoStorageDataTest, MissingKeysGiveFixedValuesAndStoreOnlyDefaults) {
     EXPECT_EQ(ReadFile(DataFile("missing.data")).find("hidden"), std::string::npos);
 }
 
-TEST_F(ProtoStorageDataTest, DeletesMarkChangedOnlyWhenSomethingGoes) {
-    ProtoStorageData store("deletes");
-    store.Flush();
-    store.DeleteKey("none");
-    store.DeleteAll();
-    EXPECT_FALSE(store.RootChanged());
-    store.SetInt("a", 1);
-    store.Flush();
-    store.DeleteKey("a");
-    EXPECT_TRUE(store.RootChanged());
-    EXPECT_FALSE(store.HasKey("a"));
-}
-
 TEST_F(ProtoStorageDataTest, StoreOpenedWithASourceSharesItsTable) {
     ProtoStorageData source("source");
     ProtoStorageData shared("shared", &source);
@@ -318,58 +195,9 @@ TEST_F(ProtoStorageDataTest, StoreOpenedWithASourceSharesItsTable) {
     EXPECT_EQ(source.GetInt("runes"), 7);
 }
 
-TEST_F(ProtoStorageDataTest, FlushAndCloneToLeavesTwoIdenticalFiles) {
-    ProtoStorageData store("A");
-    store.SetInt("gold", 100);
-    store.FlushAndCloneTo("B");
-    EXPECT_TRUE(store.IsCurrentFileNameEqual("B"));
-    EXPECT_FALSE(store.RootChanged());
-    EXPECT_EQ(ReadFile(DataFile("A.data")), ReadFile(DataFile("B.data")));
-    EXPECT_EQ(ProtoStorageData("A").GetInt("gold"), 100);
-    EXPECT_EQ(ProtoStorageData("B").GetInt("gold"), 100);
-    ProtoStorageData def;
-    EXPECT_TRUE(def.IsCurrentFileNameEqual("Storage"));
-}
-
-TEST_F(ProtoStorageDataTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
-    {
-        ProtoStorageData store("safe");
-        store.SetInt("gold", 100);
-        store.Flush();
-        engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
-        store.SetInt("gold", 999);
-        store.Flush();
-        engine::Files::SetBeforeRenameHookForTests(nullptr);
-    }
-    ASSERT_EQ(TemporariesOf(DataFile("safe.data")).size(), 1u);
-    WriteFile(DataFile("safe.data.bak"), "mine");
-
-    ProtoStorageData reopened("safe");
-    EXPECT_EQ(reopened.GetInt("gold"), 100);
-    EXPECT_TRUE(TemporariesOf(DataFile("safe.data")).empty());
-    EXPECT_EQ(ReadFile(DataFile("safe.data.bak")), "mine");
-}
-
-TEST_F(ProtoStorageDataTest, UnreadableFileIsKeptAsideAndUnsafeNamesAreRefused) {
-    const std::string garbage = "\x0A\x7F garbage that runs past its length";
-    WriteFile(DataFile("bad.data"), garbage);
-    {
-        ProtoStorageData store("bad");
-        EXPECT_TRUE(LoggedError("does not decode"));
-        EXPECT_TRUE(store.RootChanged());
-        store.SetInt("gold", 1);
-        store.Flush();
-    }
-    EXPECT_EQ(ReadFile(DataFile("bad.data.unreadable")), garbage);
-    EXPECT_EQ(ProtoStorageData("bad").GetInt("gold"), 1);
-
-    ProtoStorageData unsafe("../escape");
-    unsafe.SetInt("gold", 1);
-    unsafe.Flush();
-    EXPECT_TRUE(unsafe.RootChanged());
-    EXPECT_FALSE(ProtoStorageData::HasFile("../escape"));
-    EXPECT_FALSE(std::filesystem::exists(dataDir_.parent_path() / "escape.data"));
-    EXPECT_TRUE(LoggedError("not a plain file name"));
+TEST_F(ProtoStorageDataTest, DefaultNameIsStorage) {
+    ProtoStorageData store;
+    EXPECT_TRUE(store.IsCurrentFileNameEqual("Storage"));
 }
 
 TEST_F(ProtoStorageDataTest, ProtoCopyOfTheTextStoreHoldsItsTwelveKinds) {

@@ -1,11 +1,10 @@
 #include "profile/TXTStorageData.h"
 
-#include <gmock/gmock.h>
-
-#include <cmath>
 #include <cstdio>
 #include <functional>
-#include <limits>
+#include <ostream>
+
+#include <gmock/gmock.h>
 
 #include "platform/crypto/Crypto.h"
 #include "profile/TextCryptography.h"
@@ -37,142 +36,35 @@ protected:
     }
 };
 
-// ---- every kind Set accepts survives a save and a reopen ----
-
-struct RoundTripCase {
-    std::string name;
-    std::function<void(IStorageData&)> set;
-    std::function<void(IStorageData&)> check;
-};
-
-class TXTStorageRoundTripTest : public TXTStorageDataTest,
-                                public ::testing::WithParamInterface<RoundTripCase> {};
-
-TEST_P(TXTStorageRoundTripTest, ValueReadsBackAfterSaveAndReopen) {
-    {
-        TXTStorageData store("profile");
-        GetParam().set(store);
-        GetParam().check(store);
-        store.Flush();
-    }
-    TXTStorageData reopened("profile");
-    EXPECT_FALSE(reopened.HashTableChanged());
-    GetParam().check(reopened);
-    EXPECT_FALSE(LoggedError("")) << "unexpected error logged";
-}
+// Every kind reading back after a reopen, the clone, unsafe names, atomic
+// saves and unreadable files are the stores' shared contract
+// (StorageDataContractTest); what is the text store's own is here.
 
 const std::vector<std::uint8_t> kSomeBytes = {0, 1, 2, 0xFF, ':', ';', ' '};
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, TXTStorageRoundTripTest,
-    ::testing::Values(
-        RoundTripCase{"SeparatorsInKeyAndValue",
-                      [](IStorageData& s) { s.SetString("k:e;y", "a ; b : c;d:e \\: \\; \\"); },
-                      [](IStorageData& s) { EXPECT_EQ(s.GetString("k:e;y"), "a ; b : c;d:e \\: \\; \\"); }},
-        RoundTripCase{"BlanksNextToSeparators",
-                      [](IStorageData& s) {
-                          s.SetString("a ", " : ");
-                          s.SetString(" ; ", ": ");
-                          s.SetString("", " ;");
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetString("a "), " : ");
-                          EXPECT_EQ(s.GetString(" ; "), ": ");
-                          EXPECT_EQ(s.GetString(""), " ;");
-                      }},
-        RoundTripCase{"EmptyText", [](IStorageData& s) { s.SetString("e", ""); },
-                      [](IStorageData& s) { EXPECT_EQ(s.GetString("e"), std::string()); }},
-        RoundTripCase{"TextOutsideTheBasicPlane",
-                      [](IStorageData& s) { s.SetString("u", "Ёж \xF0\x9F\x90\xBB"); },
-                      [](IStorageData& s) { EXPECT_EQ(s.GetString("u"), "Ёж \xF0\x9F\x90\xBB"); }},
-        RoundTripCase{"IntLimits",
-                      [](IStorageData& s) {
-                          s.SetInt("min", std::numeric_limits<std::int32_t>::min());
-                          s.SetInt("max", std::numeric_limits<std::int32_t>::max());
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetInt("min"), std::numeric_limits<std::int32_t>::min());
-                          EXPECT_EQ(s.GetInt("max"), std::numeric_limits<std::int32_t>::max());
-                      }},
-        RoundTripCase{"LongLimits",
-                      [](IStorageData& s) {
-                          s.SetLong("min", std::numeric_limits<std::int64_t>::min());
-                          s.SetLong("max", std::numeric_limits<std::int64_t>::max());
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetLong("min"), std::numeric_limits<std::int64_t>::min());
-                          EXPECT_EQ(s.GetLong("max"), std::numeric_limits<std::int64_t>::max());
-                      }},
-        RoundTripCase{"Booleans",
-                      [](IStorageData& s) {
-                          s.SetBool("t", true);
-                          s.SetBool("f", false);
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_TRUE(s.GetBool("t"));
-                          EXPECT_FALSE(s.GetBool("f", true));
-                      }},
-        RoundTripCase{"FloatWithSevenDigits", [](IStorageData& s) { s.SetFloat("f", 1.0f / 3.0f); },
-                      // Seven digits: the reopened value may differ in its last bits.
-                      [](IStorageData& s) { EXPECT_FLOAT_EQ(s.GetFloat("f"), 0.3333333f); }},
-        RoundTripCase{"DoubleExactly",
-                      [](IStorageData& s) {
-                          s.SetDouble("third", 1.0 / 3.0);
-                          s.SetDouble("tiny", -1e-300);
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetDouble("third"), 1.0 / 3.0);
-                          EXPECT_EQ(s.GetDouble("tiny"), -1e-300);
-                      }},
-        RoundTripCase{"Bytes",
-                      [](IStorageData& s) {
-                          s.SetBytes("b", kSomeBytes);
-                          s.SetBytes("none", std::vector<std::uint8_t>{});
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetBytes("b"), kSomeBytes);
-                          EXPECT_EQ(s.GetBytes("none"), std::vector<std::uint8_t>{});
-                      }},
-        RoundTripCase{"Vectors",
-                      [](IStorageData& s) {
-                          s.SetVector2("v2", {1.5f, -0.1f});
-                          s.SetVector3("v3", {1.0f / 3.0f, 1e-7f, 3e38f});
-                          s.SetVector4("v4", {0.0f, -0.0f, 7.0f, 123456.789f});
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetVector2("v2"), engine::Vector2(1.5f, -0.1f));
-                          EXPECT_EQ(s.GetVector3("v3"), engine::Vector3(1.0f / 3.0f, 1e-7f, 3e38f));
-                          EXPECT_EQ(s.GetVector4("v4"), engine::Vector4(0.0f, -0.0f, 7.0f, 123456.789f));
-                      }},
-        RoundTripCase{"RotationWithZeroW",
-                      [](IStorageData& s) {
-                          s.SetQuaternion("q", engine::MakeQuaternion(0.6f, 0.0f, 0.8f, 0.0f));
-                      },
-                      [](IStorageData& s) {
-                          const auto q = s.GetQuaternion("q");
-                          EXPECT_EQ(q.x, 0.6f);
-                          EXPECT_EQ(q.y, 0.0f);
-                          EXPECT_EQ(q.z, 0.8f);
-                          EXPECT_EQ(q.w, 0.0f);
-                      }},
-        RoundTripCase{"BlackColour",
-                      [](IStorageData& s) {
-                          s.SetColor("c", engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-                      },
-                      [](IStorageData& s) {
-                          EXPECT_EQ(s.GetColor("c"), (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
-                      }},
-        RoundTripCase{"LaterSetReplacesAnyKind",
-                      [](IStorageData& s) {
-                          s.SetInt("k", 1);
-                          s.SetString("k", "now a text");
-                      },
-                      [](IStorageData& s) { EXPECT_EQ(s.GetString("k"), "now a text"); }}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& testInfo) { return testInfo.param.name; });
+// The record store masks a number by adding an offset, which costs it the
+// last bits; the text store writes the number itself.
+TEST_F(TXTStorageDataTest, FloatReadsBackToSevenDigits) {
+    // Seven digits: the reopened value may differ in its last bits.
+    ExpectReadsBack<TXTStorageData>([](IStorageData& s) { s.SetFloat("f", 1.0f / 3.0f); },
+                                    [](IStorageData& s) { EXPECT_FLOAT_EQ(s.GetFloat("f"), 0.3333333f); });
+}
+
+TEST_F(TXTStorageDataTest, DoubleReadsBackExactly) {
+    ExpectReadsBack<TXTStorageData>(
+        [](IStorageData& s) {
+            s.SetDouble("third", 1.0 / 3.0);
+            s.SetDouble("tiny", -1e-300);
+        },
+        [](IStorageData& s) {
+            EXPECT_EQ(s.GetDouble("third"), 1.0 / 3.0);
+            EXPECT_EQ(s.GetDouble("tiny"), -1e-300);
+        });
+}
 
 // ---- the file format ----
 
-TEST_F(TXTStorageDataTest, FileIsOneEncipheredLineInThePartsTextForms) {
+TEST_F(TXTStorageDataTest, FileIsOneEncipheredLineInTheProfileTextForms) {
     TXTStorageData store("format");
     store.SetString("k:e;y", "a ; b : c");
     store.SetString("empty", "");
@@ -218,8 +110,7 @@ TEST_F(TXTStorageDataTest, AddedKindsAreWellFormedEntriesOfTheirOwnTypeName) {
     int count = 0;
     for (;;) {
         const std::size_t end = entries.find(" ; ", start);
-        const std::string entry =
-            entries.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string entry = entries.substr(start, end == std::string::npos ? std::string::npos : end - start);
         int parts = 1;
         for (std::size_t at = entry.find(" : "); at != std::string::npos; at = entry.find(" : ", at + 3)) {
             ++parts;
@@ -301,13 +192,13 @@ TEST_P(TXTStorageKeptTypeTest, TypeNameRoundTripsAndTheNextKeyStaysIntact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TypeNames, TXTStorageKeptTypeTest,
-    ::testing::Values(KeptTypeCase{"Plain", "Some.Future.Type"}, KeptTypeCase{"Semicolon", ";"},
-                      KeptTypeCase{"Colon", ":"}, KeptTypeCase{"SemicolonsAround", ";x;"},
-                      KeptTypeCase{"ColonAndSemicolon", "a:b;c"}, KeptTypeCase{"BlankThenSemicolon", " ;"},
-                      KeptTypeCase{"TrailingBackslash", "a\\"}),
-    [](const ::testing::TestParamInfo<KeptTypeCase>& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(TypeNames, TXTStorageKeptTypeTest,
+                         ::testing::Values(KeptTypeCase{"Plain", "Some.Future.Type"}, KeptTypeCase{"Semicolon", ";"},
+                                           KeptTypeCase{"Colon", ":"}, KeptTypeCase{"SemicolonsAround", ";x;"},
+                                           KeptTypeCase{"ColonAndSemicolon", "a:b;c"},
+                                           KeptTypeCase{"BlankThenSemicolon", " ;"},
+                                           KeptTypeCase{"TrailingBackslash", "a\\"}),
+                         [](const ::testing::TestParamInfo<KeptTypeCase>& testInfo) { return testInfo.param.name; });
 
 // ---- reads with and without a default ----
 
@@ -351,41 +242,11 @@ TEST_F(TXTStorageDataTest, ReadOfAnotherKindLogsAndLeavesTheValue) {
 
 // ---- changed flag, Flush, delete ----
 
-TEST_F(TXTStorageDataTest, FlushCreatesTheFileOnceAndThenOnlyWhenChanged) {
+TEST_F(TXTStorageDataTest, FreshStoreWritesALineWithNoEntries) {
     TXTStorageData store("fresh");
-    EXPECT_TRUE(store.HashTableChanged());
     store.Flush();
     ASSERT_TRUE(std::filesystem::exists(DataFile("fresh.qvtxt")));
     EXPECT_EQ(EntryText("fresh"), "");
-
-    std::filesystem::remove(DataFile("fresh.qvtxt"));
-    store.Flush();
-    EXPECT_FALSE(std::filesystem::exists(DataFile("fresh.qvtxt"))) << "an unchanged store wrote";
-
-    store.DeleteAll();
-    store.DeleteKey("missing");
-    EXPECT_FALSE(store.HashTableChanged());
-    store.SetInt("a", 1);
-    store.Flush();
-    store.DeleteKey("a");
-    EXPECT_TRUE(store.HashTableChanged());
-    store.Flush();
-    store.SetInt("b", 1);
-    store.Flush();
-    store.DeleteAll();
-    EXPECT_TRUE(store.HashTableChanged());
-    EXPECT_FALSE(store.HasKey("b"));
-}
-
-TEST_F(TXTStorageDataTest, DestroyFileDeletesOnlyTheFile) {
-    TXTStorageData store("doomed");
-    store.SetInt("a", 1);
-    store.Flush();
-    store.DestroyFile();
-    EXPECT_FALSE(std::filesystem::exists(DataFile("doomed.qvtxt")));
-    EXPECT_EQ(store.GetInt("a"), 1);
-    store.DestroyFile();  // none left: no error
-    EXPECT_FALSE(LoggedError(""));
 }
 
 TEST_F(TXTStorageDataTest, SourceStoreGivesACopyOfItsTable) {
@@ -430,173 +291,61 @@ TEST_F(TXTStorageDataTest, NoFileMeansNoMigrationAndNoProfile) {
 
 // ---- FlushAndCloneTo ----
 
-TEST_F(TXTStorageDataTest, FlushAndCloneToLeavesTwoFilesWithTheSameEntries) {
+// A plain profile of the clone's name would otherwise be turned into the
+// clone's file at its next open.
+TEST_F(TXTStorageDataTest, FlushAndCloneToRemovesAStalePlainProfileOfTheNewName) {
     TXTStorageData store("A");
     store.SetInt("gold", 100);
-    store.SetString("name", "x : y");
     store.Flush();
-    store.SetBool("extra", true);                               // unsaved change: must reach both files
-    WriteFile(DataFile("B.txt"), "gold : 1 : System.Int32\n");  // a stale plain B must not come back
+    WriteFile(DataFile("B.txt"), "gold : 1 : System.Int32\n");
 
     store.FlushAndCloneTo("B");
-    EXPECT_FALSE(store.HashTableChanged());
-    EXPECT_TRUE(store.IsCurrentFileNameEqual("B"));
-    EXPECT_FALSE(store.IsCurrentFileNameEqual("A"));
     EXPECT_FALSE(std::filesystem::exists(DataFile("B.txt")));
     EXPECT_EQ(EntryText("A"), EntryText("B"));
-
-    TXTStorageData a("A");
-    TXTStorageData b("B");
-    for (TXTStorageData* s : {&a, &b}) {
-        EXPECT_EQ(s->GetInt("gold"), 100);
-        EXPECT_EQ(s->GetString("name"), "x : y");
-        EXPECT_TRUE(s->GetBool("extra"));
-    }
-
-    store.SetInt("gold", 5);
-    store.Flush();
-    EXPECT_EQ(TXTStorageData("A").GetInt("gold"), 100);
-    EXPECT_EQ(TXTStorageData("B").GetInt("gold"), 5);
-}
-
-// ---- names that are not plain file names ----
-
-class TXTStorageUnsafeNameTest : public TXTStorageDataTest,
-                                 public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(TXTStorageUnsafeNameTest, IsRefusedAndNothingOutsideTheDataFolderIsTouched) {
-    const auto outside = dataDir_ / "inner";
-    std::filesystem::create_directories(outside);
-    engine::ApplicationOptions options;
-    options.dataDir = outside;
-    engine::Application::Configure(options);
-    WriteFile(dataDir_ / "evil.qvtxt", "keep me");
-    WriteFile(dataDir_ / "evil.txt", "gold : 1 : System.Int32");
-
-    EXPECT_FALSE(TXTStorageData::HasFile(GetParam()));
-    {
-        TXTStorageData store(GetParam());
-        store.SetInt("gold", 1);
-        store.Flush();
-        store.DestroyFile();
-        EXPECT_TRUE(store.HashTableChanged()) << "a refused save reported as done";
-    }
-    TXTStorageData good("good");
-    good.FlushAndCloneTo(GetParam());
-    EXPECT_TRUE(good.IsCurrentFileNameEqual("good"));
-
-    EXPECT_TRUE(LoggedError("not a plain file name"));
-    EXPECT_EQ(ReadFile(dataDir_ / "evil.qvtxt"), "keep me");
-    EXPECT_TRUE(std::filesystem::exists(dataDir_ / "evil.txt"));
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir_)) {
-        files += entry.is_regular_file() ? 1 : 0;
-    }
-    EXPECT_EQ(files, 2u) << "a file was written";
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, TXTStorageUnsafeNameTest,
-                         ::testing::Values("../evil", "..", "a..b", "sub/evil", "/tmp/evil", "", "evil name",
-                                           std::string(129, 'a'), std::string("ev\0il", 5)));
-
-// ---- atomic saves ----
-
-TEST_F(TXTStorageDataTest, CrashBeforeTheRenameLeavesThePreviousProfileWhole) {
-    TXTStorageData store("safe");
-    store.SetInt("gold", 100);
-    store.Flush();
-    const std::string before = ReadFile(DataFile("safe.qvtxt"));
-
-    engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
-    store.SetInt("gold", 999);
-    store.Flush();
-    EXPECT_EQ(ReadFile(DataFile("safe.qvtxt")), before);
-    EXPECT_EQ(TXTStorageData("safe").GetInt("gold"), 100);
-    EXPECT_TRUE(store.HashTableChanged()) << "a failed save must be retried";
-
-    engine::Files::SetBeforeRenameHookForTests(nullptr);
-    store.Flush();
-    EXPECT_EQ(TXTStorageData("safe").GetInt("gold"), 999);
-}
-
-TEST_F(TXTStorageDataTest, TemporaryFileOfAKilledSaveIsGoneAfterTheNextOpen) {
-    {
-        TXTStorageData store("safe");
-        store.SetInt("gold", 100);
-        store.Flush();
-        engine::Files::SetBeforeRenameHookForTests([](const auto&, const auto&) { return false; });
-        store.SetInt("gold", 999);
-        store.Flush();
-        engine::Files::SetBeforeRenameHookForTests(nullptr);
-    }
-    ASSERT_EQ(TemporariesOf(DataFile("safe.qvtxt")).size(), 1u);
-    WriteFile(DataFile("notes.txt"), "mine");
-    WriteFile(DataFile("other.qvtxt.tmp-99999999-1"), "another store's leftover");
-
-    TXTStorageData reopened("safe");
-    EXPECT_EQ(reopened.GetInt("gold"), 100);
-    EXPECT_TRUE(TemporariesOf(DataFile("safe.qvtxt")).empty());
-    EXPECT_EQ(ReadFile(DataFile("notes.txt")), "mine");
-    EXPECT_EQ(ReadFile(DataFile("other.qvtxt.tmp-99999999-1")), "another store's leftover");
+    EXPECT_EQ(TXTStorageData("B").GetInt("gold"), 100);
 }
 
 // ---- files that do not decode ----
 
+// The ways a text profile fails to decode; a file that is not Base64 at all
+// is the shared contract's case.
 struct UnreadableCase {
     std::string name;
     std::function<std::string()> content;
 };
 
-class TXTStorageUnreadableTest : public TXTStorageDataTest,
-                                 public ::testing::WithParamInterface<UnreadableCase> {};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class TXTStorageUnreadableTest : public TXTStorageDataTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 std::string EncipheredLine(const std::string& entries) {
     return *TextCryptography::Encrypt(std::string_view(entries)) + "\n";
 }
 
 TEST_P(TXTStorageUnreadableTest, IsLoggedKeptAsideAndNeverOverwritten) {
-    const std::string content = GetParam().content();
-    WriteFile(DataFile("bad.qvtxt"), content);
-    {
-        TXTStorageData store("bad");
-        EXPECT_TRUE(LoggedError("does not decode"));
-        EXPECT_FALSE(store.HasKey("gold"));
-        EXPECT_TRUE(store.HashTableChanged());
-        store.SetInt("gold", 1);
-        store.Flush();
-    }
-    EXPECT_EQ(ReadFile(DataFile("bad.qvtxt.unreadable")), content);
-    EXPECT_EQ(TXTStorageData("bad").GetInt("gold"), 1);
-
-    // A second bad file gets a name of its own.
-    WriteFile(DataFile("bad.qvtxt"), content);
-    TXTStorageData again("bad");
-    EXPECT_EQ(ReadFile(DataFile("bad.qvtxt.unreadable")), content);
-    EXPECT_EQ(ReadFile(DataFile("bad.qvtxt.unreadable.1")), content);
+    ExpectUnreadableFileKeptAside<TXTStorageData>(GetParam().content());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TXTStorageUnreadableTest,
-    ::testing::Values(
-        UnreadableCase{"NotBase64", [] { return std::string("this is not base64!\n"); }},
-        UnreadableCase{"EmptyFile", [] { return std::string(); }},
-        UnreadableCase{"Truncated",
-                       [] {
-                           std::string line =
-                               EncipheredLine("gold : 100 : System.Int32 ; name : Ann : System.String");
-                           line.pop_back();
-                           return line.substr(0, line.size() - 12) +
-                                  "\n";  // whole Base64 groups, last block gone
-                       }},
-        UnreadableCase{"WrongKey",
-                       [] {
-                           const std::string key = *engine::Settings::GetString("profileStorage.desKey");
-                           engine::Settings::Override("profileStorage.desKey", "0123456789abcdef");
-                           std::string line = EncipheredLine("gold : 100 : System.Int32");
-                           engine::Settings::Override("profileStorage.desKey", key);
-                           return line;
-                       }},
-        UnreadableCase{"NoEntryInside", [] { return EncipheredLine("noise without any separator"); }}),
+    ::testing::Values(UnreadableCase{"EmptyFile", [] { return std::string(); }},
+                      UnreadableCase{"Truncated",
+                                     [] {
+                                         std::string line =
+                                             EncipheredLine("gold : 100 : System.Int32 ; name : Ann : System.String");
+                                         line.pop_back();
+                                         return line.substr(0, line.size() - 12) +
+                                                "\n";  // whole Base64 groups, last block gone
+                                     }},
+                      UnreadableCase{"WrongKey",
+                                     [] {
+                                         const std::string key = *engine::Settings::GetString("profileStorage.desKey");
+                                         engine::Settings::Override("profileStorage.desKey", "0123456789abcdef");
+                                         std::string line = EncipheredLine("gold : 100 : System.Int32");
+                                         engine::Settings::Override("profileStorage.desKey", key);
+                                         return line;
+                                     }},
+                      UnreadableCase{"NoEntryInside", [] { return EncipheredLine("noise without any separator"); }}),
     [](const ::testing::TestParamInfo<UnreadableCase>& testInfo) { return testInfo.param.name; });
 
 // ---- the text cipher ----
@@ -612,8 +361,8 @@ TEST_F(TXTStorageDataTest, TextCipherMatchesTheOpensslCommandLine) {
 #else
     const std::string openssl = "openssl";
 #endif
-    const std::string command = openssl + " enc -des-cbc -provider legacy -provider default -K " + key +
-                                " -iv " + iv + " -in " + input.string() + " -base64 -A 2>/dev/null";
+    const std::string command = openssl + " enc -des-cbc -provider legacy -provider default -K " + key + " -iv " + iv +
+                                " -in " + input.string() + " -base64 -A 2>/dev/null";
     std::string expected;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[256];

@@ -7,9 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "records/Records.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale {
 namespace {
@@ -20,14 +19,6 @@ using Bytes = ProtoByteArray;
 // encodes what our reader must read, from the same schema.
 class ProtocInteropTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("records-protoc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     static std::string ReadFile(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -73,7 +64,7 @@ protected:
         }
     }
 
-    std::filesystem::path dir_;
+    test::TempDirectory dir_{"protoc"};
 };
 
 TEST_F(ProtocInteropTest, EnvelopeWithTextBytesAndNumber) {

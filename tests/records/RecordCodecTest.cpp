@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "records/Records.h"
 #include "tests/records/RecordTestSupport.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale {
 namespace {
 
 using Bytes = ProtoByteArray;
 
-using testing::Decode;
-using testing::Encode;
+using test::Decode;
+using test::Encode;
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
     Bytes out;
@@ -129,6 +128,8 @@ struct PositionUpdateCase {
     float currentMoveSpeed;
     bool changed;
 };
+
+void PrintTo(const PositionUpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class PositionUpdateTest : public ::testing::TestWithParam<PositionUpdateCase> {};
 
@@ -286,6 +287,8 @@ struct MalformedCase {
     ProtoErrorCode code;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 class MalformedInputTest : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedInputTest, FailsWithNoRecord) {
@@ -418,14 +421,7 @@ TEST(RecordCodecTest, ProfileFromDictionary) {
 
 class ProtoLoaderFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("records-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    test::TempDirectory dir_{"records"};
 };
 
 TEST_F(ProtoLoaderFileTest, SaveCreatesTheFolderAndReplacesTheFile) {
@@ -453,7 +449,6 @@ TEST_F(ProtoLoaderFileTest, MissingFileOrResourceIsNoneWithoutError) {
 }
 
 TEST_F(ProtoLoaderFileTest, CorruptFileIsAnError) {
-    std::filesystem::create_directories(dir_);
     std::ofstream((dir_ / "bad.data").string(), std::ios::binary) << std::string("\x0A\x09", 2);
     auto loaded = ProtoLoader::LoadObjectFromPath<ProtoValuesRoot>((dir_ / "bad.data").string());
     ASSERT_FALSE(loaded);

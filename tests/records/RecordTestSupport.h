@@ -4,7 +4,7 @@
 
 #include "records/Records.h"
 
-namespace tarnvale::testing {
+namespace tarnvale::test {
 
 // Our bytes of a record; a failure to write fails the test.
 template <class T>
@@ -22,4 +22,4 @@ T Decode(const ProtoByteArray& bytes) {
     return record ? std::move(*record) : T{};
 }
 
-}  // namespace tarnvale::testing
+}  // namespace tarnvale::test

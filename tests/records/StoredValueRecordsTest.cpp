@@ -11,8 +11,8 @@ namespace {
 
 using Bytes = ProtoByteArray;
 
-using testing::Decode;
-using testing::Encode;
+using test::Decode;
+using test::Encode;
 
 TEST(StoredValueRecordsTest, TextCipherKnownAnswersFromTheSettings) {
     EXPECT_EQ(*ProtoStringValue::EncryptValue("abc"), "ZQPGvZUMyc4=");
@@ -103,6 +103,10 @@ struct BoolCase {
     bool offset;
     Bytes bytes;
 };
+
+void PrintTo(const BoolCase& c, std::ostream* os) {
+    *os << (c.kept ? "true" : "false") << " under offset " << (c.offset ? "true" : "false");
+}
 
 class BoolMaskingTest : public ::testing::TestWithParam<BoolCase> {};
 

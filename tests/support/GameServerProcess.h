@@ -100,17 +100,4 @@ struct SelfSignedCertificate {
 SelfSignedCertificate MakeSelfSignedCertificate(const std::string& directory,
                                                 const std::string& subjectAltName);
 
-// A fresh private temporary directory, removed by the destructor.
-class TempDirectory {
-public:
-    TempDirectory();
-    ~TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 }  // namespace tarnvale::test

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-namespace tarnvale::testing {
+namespace tarnvale::test {
 
 namespace {
 
@@ -267,4 +267,4 @@ void LoopbackHttpServer::Serve(int fd) {
     ::shutdown(fd, SHUT_WR);
 }
 
-}  // namespace tarnvale::testing
+}  // namespace tarnvale::test

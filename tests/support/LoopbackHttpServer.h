@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace tarnvale::testing {
+namespace tarnvale::test {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests: a free port, one accept
 // thread, one thread per connection, canned replies per path. Every wait is
@@ -78,4 +78,4 @@ private:
     std::thread acceptThread_;
 };
 
-}  // namespace tarnvale::testing
+}  // namespace tarnvale::test

@@ -7,8 +7,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/TempDirectory.h"
 
-namespace tarnvale::testing {
+namespace tarnvale::test {
 
 // A fresh engine runtime per test, with its own data folder, the log
 // captured, and a check at the end that no subscription outlived the test.
@@ -22,7 +23,7 @@ protected:
 
     engine::Runtime& Runtime() { return *runtime_; }
     engine::CaptureLogSink& LogCapture() { return log_; }
-    const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& DataDir() const { return dataDir_.Path(); }
 
     void Step(int frames = 1) { runtime_->RunFrames(frames); }
     int RunFor(float seconds) { return runtime_->RunFor(seconds); }
@@ -35,10 +36,11 @@ protected:
 private:
     void MakeRuntime();
 
+    // Declared first so that it outlives a runtime still saving on its way out.
+    TempDirectory dataDir_{"scene"};
     engine::CaptureLogSink log_;
     std::unique_ptr<engine::Runtime> runtime_;
-    std::filesystem::path dataDir_;
     int tokensAtStart_ = 0;
 };
 
-}  // namespace tarnvale::testing
+}  // namespace tarnvale::test

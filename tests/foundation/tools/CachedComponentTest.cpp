@@ -21,7 +21,7 @@ using engine::Vector3;
 class Unit final : public CachedComponent {};
 class Marker final : public engine::Component {};
 
-class CachedComponentTest : public testing::SceneFixture {};
+class CachedComponentTest : public test::SceneFixture {};
 
 TEST_F(CachedComponentTest, KeepsTheTransformAndRefetchesADestroyedCollider) {
     GameObject& go = GameObject::Create("Unit");

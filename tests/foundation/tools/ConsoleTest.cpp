@@ -12,7 +12,7 @@ namespace {
 
 using engine::LogLevel;
 
-class ConsoleTest : public testing::SceneFixture {
+class ConsoleTest : public test::SceneFixture {
 protected:
     std::vector<engine::CaptureLogSink::Line> Lines() { return LogCapture().Lines(); }
 };

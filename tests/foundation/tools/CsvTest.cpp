@@ -154,7 +154,7 @@ TEST(CsvWriterTest, WrittenRowsReadBack) {
     EXPECT_EQ(back, table);
 }
 
-class CsvFileTest : public testing::SceneFixture {};
+class CsvFileTest : public test::SceneFixture {};
 
 TEST_F(CsvFileTest, WriterFileFormReplacesTheFile) {
     const auto path = DataDir() / "table.csv";

@@ -14,7 +14,7 @@
 namespace tarnvale {
 namespace {
 
-class DiceTest : public testing::SceneFixture {};
+class DiceTest : public test::SceneFixture {};
 
 struct Weighted : Dice::IWeight {
     explicit Weighted(float w, int i) : weight(w), id(i) {}
@@ -86,7 +86,7 @@ struct SequenceCase {
 // Readable test names.
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const SequenceCase& c) { return os << c.percentage << "x" << c.n; }
 
-class SequenceOfEventsTest : public testing::SceneFixture,
+class SequenceOfEventsTest : public test::SceneFixture,
                              public ::testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(SequenceOfEventsTest, OneRareEntryPerBucketNeverAtItsStart) {

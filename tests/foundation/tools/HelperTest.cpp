@@ -11,7 +11,7 @@
 namespace tarnvale {
 namespace {
 
-class HelperTest : public testing::SceneFixture {};
+class HelperTest : public test::SceneFixture {};
 
 struct IntCase {
     const char* text;
@@ -19,7 +19,7 @@ struct IntCase {
 };
 // Readable test names.
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const IntCase& c) { return os << c.text; }
-class ConvertToIntTest : public testing::SceneFixture, public ::testing::WithParamInterface<IntCase> {};
+class ConvertToIntTest : public test::SceneFixture, public ::testing::WithParamInterface<IntCase> {};
 TEST_P(ConvertToIntTest, ParsesOrGivesZero) { EXPECT_EQ(Helper::ConvertToInt(GetParam().text), GetParam().value); }
 INSTANTIATE_TEST_SUITE_P(Table, ConvertToIntTest,
                          ::testing::Values(IntCase{" 42 ", 42}, IntCase{"4.2", 0}, IntCase{"", 0}, IntCase{"-17", -17},
@@ -38,7 +38,7 @@ struct FloatCase {
 };
 // Readable test names.
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const FloatCase& c) { return os << c.text; }
-class ConvertToFloatTest : public testing::SceneFixture, public ::testing::WithParamInterface<FloatCase> {};
+class ConvertToFloatTest : public test::SceneFixture, public ::testing::WithParamInterface<FloatCase> {};
 TEST_P(ConvertToFloatTest, AcceptsCommaOrPoint) {
     EXPECT_EQ(Helper::ConvertToFloat(GetParam().text), GetParam().value);
 }

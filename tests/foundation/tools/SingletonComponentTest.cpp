@@ -41,7 +41,7 @@ protected:
 
 class OtherManager final : public SingletonComponent<OtherManager> {};
 
-class SingletonComponentTest : public testing::SceneFixture {};
+class SingletonComponentTest : public test::SceneFixture {};
 
 TEST_F(SingletonComponentTest, FirstRegisteredObjectIsTheInstance) {
     GameObject& go = GameObject::Create("Managers");

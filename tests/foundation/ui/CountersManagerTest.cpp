@@ -39,7 +39,7 @@ public:
     void SetAutomaticalUpdateMode() override { ++calls; }
 };
 
-class CountersManagerTest : public testing::SceneFixture {
+class CountersManagerTest : public test::SceneFixture {
 protected:
     CounterScreen& Screen(const std::string& name) {
         CounterScreen& screen = engine::GameObject::Create(name).AddComponent<CounterScreen>();

@@ -6,10 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/crypto/Crypto.h"
 #include "tests/support/HexText.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::platform {
 namespace {
@@ -26,8 +25,7 @@ constexpr const char* kOpenssl = "openssl";
 
 // The openssl command line as the independent check of our cipher calls.
 std::string OpensslBase64(const std::string& args, const Bytes& input) {
-    const auto dir = std::filesystem::temp_directory_path() / ("crypto-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test::TempDirectory dir{"openssl"};
     const auto in = dir / "in";
     const auto out = dir / "out";
     std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(input.data()),
@@ -37,7 +35,6 @@ std::string OpensslBase64(const std::string& args, const Bytes& input) {
     const int rc = std::system(command.c_str());
     std::ifstream result(out);
     std::string text{std::istreambuf_iterator<char>(result), std::istreambuf_iterator<char>()};
-    std::filesystem::remove_all(dir);
     return rc == 0 ? text : "<openssl failed>";
 }
 
@@ -48,6 +45,8 @@ struct DesCase {
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const DesCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 
 class DesCbcKnownAnswerTest : public ::testing::TestWithParam<DesCase> {};
 

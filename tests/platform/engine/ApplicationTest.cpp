@@ -1,7 +1,6 @@
 #include "platform/engine/Application.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::engine {
 namespace {
@@ -44,25 +44,19 @@ private:
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("tarnvale-app-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
         Log::SetSink(&log_);
     }
     void TearDown() override {
         Application::Configure({});
         Log::SetSink(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     static bool IsLowerHex32(const std::string& id) {
         return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
     }
 
-    fs::path root_;
+    test::TempDirectory temp_{"app"};
+    const fs::path root_ = temp_.Path();
     CaptureLogSink log_;
 };
 

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-using DestroyTest = testing::SceneFixture;
+using DestroyTest = test::SceneFixture;
 
 TEST_F(DestroyTest, DestroyedObjectLivesUntilTheEndOfTheFrameThenEverythingGoes) {
     Counts parentCounts, childCounts;

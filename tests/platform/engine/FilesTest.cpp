@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/engine/Log.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::engine {
 namespace {
@@ -16,18 +17,11 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("tarnvale-files-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         Log::SetSink(&log_);
     }
     void TearDown() override {
         Files::SetBeforeRenameHookForTests(nullptr);
         Log::SetSink(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     int EntriesInDir() const {
@@ -38,7 +32,8 @@ protected:
         return count;
     }
 
-    fs::path dir_;
+    test::TempDirectory temp_{"files"};
+    const fs::path dir_ = temp_.Path();
     CaptureLogSink log_;
 };
 

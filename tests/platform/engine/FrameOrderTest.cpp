@@ -59,7 +59,7 @@ private:
 };
 
 // The journal outlives the runtime: destroy handlers at tear-down still write to it.
-class FrameOrderTest : public testing::SceneFixture {
+class FrameOrderTest : public test::SceneFixture {
 protected:
     Journal j;
 };
@@ -107,7 +107,7 @@ TEST_F(FrameOrderTest, ClockAdvancesGameAndRealTimeSeparately) {
     EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
 }
 
-class FrameStepOptions : public testing::SceneFixture {
+class FrameStepOptions : public test::SceneFixture {
     void Configure(engine::RuntimeOptions& options) override { options.frameStep = 0.1f; }
 };
 

@@ -21,12 +21,13 @@
 
 #include "platform/engine/Log.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::engine {
 namespace {
 
 using namespace std::chrono_literals;
-using tarnvale::testing::LoopbackHttpServer;
+using tarnvale::test::LoopbackHttpServer;
 
 constexpr auto kWaitLimit = 10s;
 // Room for every body these tests send.
@@ -95,8 +96,6 @@ constexpr const char* kOpenssl = "openssl";
 class SelfSignedTlsServer {
 public:
     SelfSignedTlsServer() {
-        dir_ = std::filesystem::temp_directory_path() / ("tarnvale-tls-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         if (*kOpenssl == '\0') {
             return;
         }
@@ -149,13 +148,11 @@ public:
             ::kill(pid_, SIGTERM);
             ::waitpid(pid_, nullptr, 0);
         }
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     std::uint16_t Port() const { return port_; }
 
 private:
-    std::filesystem::path dir_;
+    test::TempDirectory dir_{"tls"};
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;
 };

@@ -10,7 +10,7 @@ using engine::Input;
 using engine::Touch;
 using engine::TouchPhase;
 
-using InputTest = testing::SceneFixture;
+using InputTest = test::SceneFixture;
 
 TEST_F(InputTest, QueuedTouchesBelongToTheNextFrameOnly) {
     Input::QueueTouch({3, {100, 200}, {}, TouchPhase::Began});

@@ -56,7 +56,7 @@ private:
 class Other : public Component {};
 
 // The journal outlives the runtime: destroy handlers at tear-down still write to it.
-class LifecycleTest : public testing::SceneFixture {
+class LifecycleTest : public test::SceneFixture {
 protected:
     Journal j;
 };

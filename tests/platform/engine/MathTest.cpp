@@ -21,6 +21,11 @@ struct EulerCase {
     Vector3 expected;
 };
 
+void PrintTo(const EulerCase& c, std::ostream* os) {
+    *os << "euler (" << c.euler.x << ", " << c.euler.y << ", " << c.euler.z << ") on (" << c.input.x << ", "
+        << c.input.y << ", " << c.input.z << ")";
+}
+
 class EulerTest : public ::testing::TestWithParam<EulerCase> {};
 
 // Left-handed, Y up: turning +90 about Y takes forward to the right, +90

@@ -1,13 +1,13 @@
 #include "platform/engine/Preferences.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::engine {
 namespace {
@@ -17,27 +17,18 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->name());
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = fs::temp_directory_path() / ("tarnvale-prefs-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         Log::SetSink(&log_);
     }
     void TearDown() override {
         Files::SetBeforeRenameHookForTests(nullptr);
         PlayerPrefs::SetCurrent(nullptr);
         Log::SetSink(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     fs::path File() const { return dir_ / "preferences.json"; }
 
-    fs::path dir_;
+    test::TempDirectory temp_{"prefs"};
+    const fs::path dir_ = temp_.Path();
     CaptureLogSink log_;
 };
 

@@ -17,7 +17,7 @@ using engine::GameObject;
 using engine::Resources;
 
 // Resources under a folder of the test's own.
-class ResourcesTest : public testing::SceneFixture {
+class ResourcesTest : public test::SceneFixture {
 protected:
     void Configure(engine::RuntimeOptions& options) override {
         if (bundled_) return;

@@ -65,7 +65,7 @@ private:
     void Mark() { frames.push_back(engine::Time::FrameCount()); }
 };
 
-using RoutineTest = testing::SceneFixture;
+using RoutineTest = test::SceneFixture;
 
 TEST_F(RoutineTest, GameTimeWaitFollowsTheTimeScale) {
     engine::Time::SetTimeScale(2.0f);

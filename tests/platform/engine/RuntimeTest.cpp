@@ -18,7 +18,7 @@
 namespace tarnvale {
 namespace {
 
-using RuntimeTest = testing::SceneFixture;
+using RuntimeTest = test::SceneFixture;
 
 TEST_F(RuntimeTest, InstallsItsServicesAsCurrent) {
     EXPECT_EQ(&engine::Runtime::Current(), &Runtime());
@@ -111,7 +111,7 @@ TEST_F(RuntimeTest, PausingSavesThePreferencesResumingDoesNot) {
 // Results of an HTTP GET come back through the frame loop, on the main
 // thread, in a later frame; frames keep running while it is under way.
 TEST_F(RuntimeTest, HttpResultArrivesOnTheMainThreadInALaterFrame) {
-    testing::LoopbackHttpServer server;
+    test::LoopbackHttpServer server;
     ASSERT_TRUE(server.IsListening());
     server.Handle("/slow", {200, "hello", "text/plain", std::chrono::milliseconds(200)});
     const auto mainThread = std::this_thread::get_id();

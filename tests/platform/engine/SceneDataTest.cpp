@@ -87,7 +87,7 @@ TARNVALE_REGISTER_COMPONENT(Counter);
 class Plain : public engine::Component {};
 TARNVALE_REGISTER_COMPONENT(Plain);
 
-class SceneDataTest : public testing::SceneFixture {
+class SceneDataTest : public test::SceneFixture {
 protected:
     void Configure(engine::RuntimeOptions& options) override {
         root_ = DataDir() / "res";

@@ -12,7 +12,7 @@ namespace tarnvale {
 namespace {
 
 // Drives the fixture by hand, to check the fixture itself.
-class DrivenFixture : public testing::SceneFixture {
+class DrivenFixture : public test::SceneFixture {
 public:
     void TestBody() override {}
     void Begin() { SetUp(); }

@@ -51,7 +51,7 @@ public:
     }
 };
 
-class SceneManagerTest : public testing::SceneFixture {
+class SceneManagerTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

@@ -1,13 +1,13 @@
 #include "platform/engine/Settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::engine {
 namespace {
@@ -24,10 +24,6 @@ constexpr const char* kBundled = R"({
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("tarnvale-settings-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         fs::create_directories(resources_ = root_ / "data");
         fs::create_directories(dataDir_ = root_ / "player");
         Log::SetSink(&log_);
@@ -37,11 +33,10 @@ protected:
         Settings::Reset();
         Application::Configure({});
         Log::SetSink(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
-    fs::path root_;
+    test::TempDirectory temp_{"settings"};
+    const fs::path root_ = temp_.Path();
     fs::path resources_;
     fs::path dataDir_;
     CaptureLogSink log_;

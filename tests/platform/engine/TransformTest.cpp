@@ -16,7 +16,7 @@ void ExpectVec(const Vector3& actual, const Vector3& expected, float tol = 1e-4f
     EXPECT_NEAR(actual.z, expected.z, tol);
 }
 
-using TransformTest = testing::SceneFixture;
+using TransformTest = test::SceneFixture;
 
 TEST_F(TransformTest, ChildPlacementComposesWithItsParent) {
     auto& parent = GameObject::Create("P");

@@ -17,6 +17,7 @@
 
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/HexText.h"
+#include "tests/support/TempDirectory.h"
 
 namespace tarnvale::platform {
 namespace {
