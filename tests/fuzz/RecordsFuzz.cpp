@@ -1,8 +1,8 @@
 // Decodes arbitrary bytes as one record type of the codec: the first byte
 // picks the type key, the rest is the record. A record that decodes must
 // encode again, and its encoding must be stable (decoding it and encoding
-// again gives the same bytes); a failed read into an existing record must
-// leave it as it was.
+// again gives the same bytes); a failed read into an existing record, fresh
+// or already holding values, must leave it as it was.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -69,9 +69,29 @@ void Check(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// A record decoded from the first half, then the second half read into it:
+// merging into what a record already holds (shared nested records, arrays,
+// the map) fails without a trace too.
+template <class T>
+void CheckMerge(std::span<const std::uint8_t> bytes) {
+    if constexpr (codec::ProtoRecord<T>) {
+        const std::size_t half = bytes.size() / 2;
+        auto target = ProtoLoader::Deserialize<T>(bytes.first(half));
+        if (!target) return;
+        const ProtoByteArray before = MustEncode(*target, "a decoded record");
+        const auto status = ProtoLoader::DeserializeInto(bytes.subspan(half), *target);
+        if (!status && MustEncode(*target, "a record after a failed read") != before) {
+            Fail(Name<T>() + ": a failed read changed the record it merged into");
+        }
+        if (status) (void)MustEncode(*target, "a merged record");
+    }
+}
+
 template <std::size_t... I>
 void Dispatch(std::size_t key, std::span<const std::uint8_t> bytes, std::index_sequence<I...>) {
-    (void)((key == I && (Check<std::tuple_element_t<I, test::AllRecordTypes>>(bytes), true)) || ...);
+    (void)((key == I && (Check<std::tuple_element_t<I, test::AllRecordTypes>>(bytes),
+                         CheckMerge<std::tuple_element_t<I, test::AllRecordTypes>>(bytes), true)) ||
+           ...);
 }
 
 }  // namespace
