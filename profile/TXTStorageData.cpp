@@ -465,7 +465,9 @@ std::unique_ptr<ProtoStorageData> TXTStorageData::GetProtoCopy() const {
         return nullptr;
     }
     auto copy = std::make_unique<ProtoStorageData>(currentFileName_);
-    for (const auto& [key, value] : playerPrefsHashtable_) {
+    for (const auto& entry : playerPrefsHashtable_) {
+        // A plain reference, not a structured binding: clang 14 cannot capture those.
+        const std::string& key = entry.first;
         std::visit(Overloaded{
                        [&](const StorageBytes& v) { copy->SetBytes(key, v); },
                        [&](const std::string& v) { copy->SetString(key, v); },
@@ -481,7 +483,7 @@ std::unique_ptr<ProtoStorageData> TXTStorageData::GetProtoCopy() const {
                        [&](const ColorValue& v) { copy->SetColor(key, v.value); },
                        [&](const TextValue&) {},
                    },
-                   value);
+                   entry.second);
     }
     return copy;
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +16,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -61,14 +61,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FuzzUnit::Settings, label, count
                                                 inner, target, partner, anchors, spawn)
 TARNVALE_REGISTER_COMPONENT(FuzzUnit);
 
-class Quiet final : public engine::LogSink {
-public:
-    void Write(engine::LogLevel, std::string_view) override {}
-};
-
 struct Harness {
-    Harness() {
-        root = std::filesystem::temp_directory_path() / ("tarnvale-scenedata-fuzz-" + std::to_string(::getpid()));
+    Harness() : scratch("scenedata"), root(scratch.Path()) {
         std::filesystem::create_directories(root / "templates");
         std::ofstream(root / "settings.json") << "{}";
         std::ofstream(root / "templates" / "Self.json") << R"({"components": [{"type": "FuzzUnit"}]})";
@@ -83,7 +77,8 @@ struct Harness {
             }
         });
     }
-    Quiet sink;
+    fuzz::QuietLog sink;
+    fuzz::ScratchFolder scratch;
     std::filesystem::path root;
     std::unique_ptr<engine::Runtime> runtime;
     std::string text;
