@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Http.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
@@ -59,6 +60,7 @@ std::vector<Scene*> LoadedScenes() {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (g_current) Log::Error("Runtime: a second runtime was created while one is current");
     previous_ = g_current;
+    previousMainThread_ = detail::ExchangeMainThread(std::this_thread::get_id());
     ResetStatics();
     Log::SetSink(options_.logSink);
 
@@ -106,6 +108,7 @@ Runtime::~Runtime() {
     Settings::Reset();
     ResetStatics();
     Log::SetSink(nullptr);
+    detail::ExchangeMainThread(previousMainThread_);
     g_current = previous_;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -211,6 +212,7 @@ private:
     std::function<void()> animationPass_;
     std::function<void()> physicsPass_;
     Runtime* previous_ = nullptr;
+    std::thread::id previousMainThread_;
 };
 
 }  // namespace tarnvale::engine

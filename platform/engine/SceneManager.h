@@ -40,7 +40,7 @@ public:
 
     // Raised when a loaded scene has been built (its creation handlers have
     // run, its start handlers have not), with the scene's name.
-    static inline Event<void(const std::string&)> SceneLoaded;
+    static inline StaticEvent<void(const std::string&)> SceneLoaded;
 
     // Frames a load takes, the last one being the switch itself.
     static constexpr int kLoadFrames = 4;
