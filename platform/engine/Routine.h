@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -132,6 +133,7 @@ public:
 
         detail::RoutineWait wait;
         Component* owner = nullptr;
+        std::size_t slot = 0;  // where the runtime keeps it
         std::shared_ptr<bool> doneFlag;
     };
 
