@@ -234,7 +234,7 @@ IStorageData& PlayersManager::CurrentPlayer() {
             // social login that pointed at it is forgotten.
             SetLastFileName("");
             fileName = LastFileName();
-            if (FacebookManager::IsInstanceExist()) FacebookManager::Instance()->HideLogout();
+            if (FacebookManager* facebook = FacebookManager::ExistingInstance()) facebook->HideLogout();
         }
         OpenStore(fileName);
     }
@@ -335,7 +335,6 @@ void PlayersManager::DeleteProfile() {
 // ---- component -----------------------------------------------------------------
 
 void PlayersManager::OnCreate() {
-    SingletonComponent<PlayersManager>::OnCreate();
     Listen(RequestManager::OnUpdatePlayerProfile,
            [this](const InProtoUpdatePlayerProfile& update) { UpdatePlayerProfile(update); });
     Listen(RequestManager::OnNewOrderGetted, [this](const InProtoNewOrder& order) { ProcessingOrder(order); });
@@ -357,7 +356,6 @@ void PlayersManager::OnDestroy() {
     OnUserLevelChanged.Clear();
     OnUserExperienceChanged.Clear();
     OnAdventureProgressChanged.Clear();
-    SingletonComponent<PlayersManager>::OnDestroy();
 }
 
 void PlayersManager::OnApplicationPause(bool paused) {
@@ -375,8 +373,7 @@ std::string PlayersManager::UserName() {
     IStorageData& store = CurrentPlayer();
     if (store.GetString(kUserName, "").empty()) store.DeleteKey(kUserName);
     std::string social;
-    if (FacebookManager::IsInstanceExist()) {
-        const FacebookManager* facebook = FacebookManager::Instance();
+    if (const FacebookManager* facebook = FacebookManager::ExistingInstance()) {
         social = Trim(facebook->MyUserFirstName() + " " + facebook->MyUserLastName());
     }
     return store.GetString(kUserName, social);
@@ -388,7 +385,7 @@ std::string PlayersManager::LocationCountry() {
     IStorageData& store = CurrentPlayer();
     if (store.GetString(kLocationCountry, "").empty()) store.DeleteKey(kLocationCountry);
     std::string social;
-    if (FacebookManager::IsInstanceExist()) social = FacebookManager::Instance()->MyLocationCountry();
+    if (const FacebookManager* facebook = FacebookManager::ExistingInstance()) social = facebook->MyLocationCountry();
     return store.GetString(kLocationCountry, social);
 }
 
@@ -837,8 +834,8 @@ void PlayersManager::ResetAdventureProgress() {
     IStorageData& store = CurrentPlayer();
     store.DeleteKey(kAdventureProgress);
     store.DeleteKey(kAdventureComplete);
-    if (AdventureModeManager::IsInstanceExist()) {
-        for (const StageInfo& stage : AdventureModeManager::Instance()->StagesInfo()) {
+    if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
+        for (const StageInfo& stage : adventure->StagesInfo()) {
             store.DeleteKey(std::to_string(stage.Episode) + "_" + std::to_string(stage.Stage));
         }
     }

@@ -42,8 +42,8 @@ public:
     };
 
     PlayersManager() = default;
-    explicit PlayersManager(Settings settings) : settings_(settings) {}
-    // Authored fields from scene data.
+    // Authored fields, given before the component is attached (scene data,
+    // AddComponent<T>(settings)).
     void Configure(const Settings& settings) { settings_ = settings; }
 
     // ---- the 15 change events ------------------------------------------
