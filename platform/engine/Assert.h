@@ -23,5 +23,5 @@ bool OnMainThread();
     ((cond) ? static_cast<void>(0) : ::tarnvale::engine::detail::AssertFailed(#cond, message, __FILE__, __LINE__))
 #else
 #define TV_ASSERTS_ENABLED 0
-#define TV_ASSERT(cond, message) static_cast<void>(sizeof(!(cond)))
+#define TV_ASSERT(cond, message) static_cast<void>(false && (cond))
 #endif

@@ -42,6 +42,12 @@ void Component::StartRoutine(Routine routine) {
     detail::RuntimeAccess::StartRoutine(*this, std::move(routine));
 }
 
+int Component::RoutineCount() const {
+    int count = 0;
+    for (Routine::Handle h = routines_; h; h = h.promise().nextOfOwner) ++count;
+    return count;
+}
+
 void Component::StopAllRoutines() {
     TV_ASSERT(!removing_, "StopAllRoutines on a component that was already destroyed");
     detail::RuntimeAccess::StopRoutines(*this);
@@ -49,7 +55,8 @@ void Component::StopAllRoutines() {
 
 void Component::AddMessageReceiver(std::string name, std::function<void()> receiver) {
     TV_ASSERT(!removing_, "AddMessageReceiver on a component that was already destroyed");
-    receivers_.push_back({std::move(name), std::move(receiver)});
+    if (!receivers_) receivers_ = std::make_unique<std::vector<Receiver>>();
+    receivers_->push_back({std::move(name), std::move(receiver)});
 }
 
 }  // namespace tarnvale::engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,10 +26,12 @@ namespace detail {
 // records the id of its own (most derived) type when it is added, so a
 // look-up by type compares numbers instead of casting.
 int NextComponentTypeId();
+// Handed out during start-up; 0 (unknown: the look-ups then cast) before that.
+template <class T>
+inline const int componentTypeId = NextComponentTypeId();
 template <class T>
 int ComponentTypeId() {
-    static const int id = NextComponentTypeId();
-    return id;
+    return componentTypeId<T>;
 }
 // The component as a T, or nullptr (defined after Component).
 template <class T>
@@ -59,7 +62,7 @@ public:
     // when the object is inactive.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
-    int RoutineCount() const { return static_cast<int>(routines_.size()); }
+    int RoutineCount() const;
 
     // Shortcuts to the object's lookups.
     template <class T>
@@ -123,16 +126,19 @@ private:
     }
     bool CanRun() const;
 
+    // Components are made by the ten thousand: keep them small (the size
+    // decides the allocation bucket and how many share a cache line).
     GameObject* gameObject_ = nullptr;
     std::vector<Subscription> subscriptions_;
-    std::vector<Receiver> receivers_;
-    std::vector<Routine::Handle> routines_;  // its running routines, so stopping them is local
+    std::unique_ptr<std::vector<Receiver>> receivers_;  // most components receive no message
+    Routine::Handle routines_;  // first of its running routines, linked through their promises
     std::uint64_t sequence_ = 0;
     int typeId_ = 0;  // of the most derived type; 0 until added
     int order_ = 0;
     int createdFrame_ = 0;
     bool enabled_ = true;
     bool created_ = false;      // OnCreate ran
+    bool usesHooks_ = false;    // its type overrides BeforeOnCreate or AfterOnDestroy
     bool hooked_ = false;       // BeforeOnCreate ran and AfterOnDestroy has not
     bool enableSent_ = false;   // OnEnable ran without a matching OnDisable
     bool destroySent_ = false;  // OnDestroy ran

@@ -34,10 +34,11 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int typeId) {
+void GameObject::Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks) {
     Component& c = *component;
     c.gameObject_ = this;
     c.typeId_ = typeId;
+    c.usesHooks_ = usesHooks;
     components_.push_back(std::move(component));
     detail::RuntimeAccess::ComponentAttached(c);
 }
@@ -51,10 +52,10 @@ bool GameObject::SendMessage(std::string_view name) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.removing_) continue;
-        for (std::size_t r = 0; r < c.receivers_.size(); ++r) {
-            if (c.receivers_[r].name != name) continue;
+        for (std::size_t r = 0; c.receivers_ && r < c.receivers_->size(); ++r) {
+            if ((*c.receivers_)[r].name != name) continue;
             received = true;
-            std::function<void()> call = c.receivers_[r].call;  // the receiver may replace itself
+            std::function<void()> call = (*c.receivers_)[r].call;  // the receiver may replace itself
             call();
             if (c.removing_) break;
         }

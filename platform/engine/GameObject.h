@@ -150,10 +150,29 @@ private:
     template <class T>
     T& Add(std::unique_ptr<T> component) {
         T& added = *component;
-        Attach(std::move(component), detail::ComponentTypeId<T>());
+        // Only types that override an engine hook pay for the hook calls. The
+        // hooks are protected: here (a friend of Component) the names resolve
+        // only while they are still Component's own, so an override anywhere
+        // above T reads as "uses hooks".
+        constexpr bool keepsBeforeCreate = [] {
+            if constexpr (requires { &T::BeforeOnCreate; }) {
+                return std::is_same_v<decltype(&T::BeforeOnCreate), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr bool keepsAfterDestroy = [] {
+            if constexpr (requires { &T::AfterOnDestroy; }) {
+                return std::is_same_v<decltype(&T::AfterOnDestroy), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr bool usesHooks = !keepsBeforeCreate || !keepsAfterDestroy;
+        Attach(std::move(component), detail::ComponentTypeId<T>(), usesHooks);
         return added;
     }
-    void Attach(std::unique_ptr<Component> component, int typeId);
+    void Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks);
     static bool IsGone(const Component& c);
 
     template <class T>

@@ -119,7 +119,7 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 
 GameObject& Instantiate(const Template& templ, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    GameObject& root = detail::RuntimeAccess::CreateObject(templ.name, parent);
+    GameObject& root = detail::RuntimeAccess::CreateObject(std::string(templ.name), parent);
     // Dormant while it is built, so creation handlers see the whole tree.
     root.activeSelf_ = false;
     root.activeInHierarchy_ = false;

@@ -134,6 +134,10 @@ public:
         detail::RoutineWait wait;
         Component* owner = nullptr;
         std::size_t slot = 0;  // where the runtime keeps it
+        // The owner's other routines: the owner holds the first, so its
+        // routines are found without looking at anyone else's.
+        std::coroutine_handle<promise_type> previousOfOwner;
+        std::coroutine_handle<promise_type> nextOfOwner;
         std::shared_ptr<bool> doneFlag;
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -36,13 +37,6 @@ void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.GetTransform().Children()) CollectTree(child->GetGameObject(), out);
 }
-
-constexpr FrameSlot kFrameOrder[] = {
-    FrameSlot::Physics,     FrameSlot::Starts,     FrameSlot::Updates,    FrameSlot::Routines,
-    FrameSlot::Animation,   FrameSlot::LateUpdates, FrameSlot::Tweens,    FrameSlot::Navigation,
-    FrameSlot::Sound,       FrameSlot::EndOfFrame, FrameSlot::Destruction, FrameSlot::SceneSwitch,
-};
-static_assert(std::size(kFrameOrder) == kFrameSlotCount, "every slot runs once per frame");
 
 }  // namespace
 
@@ -144,7 +138,28 @@ void Runtime::RunFrame() {
     AdvanceClock();
     http_->Pump();
     AdvanceInput();
-    for (FrameSlot slot : kFrameOrder) RunSlot(slot);
+    // The slots in FrameSlot order: the runtime's own pass, then the systems.
+    RunPhysicsSteps();  // the Physics slot's systems run after each step
+    RunStarts();
+    RunSystems(FrameSlot::Starts);
+    RunPass(Pass::Update);
+    RunSystems(FrameSlot::Updates);
+    ResumeRoutines(false);
+    RunSystems(FrameSlot::Routines);
+    RunSystems(FrameSlot::Animation);
+    RunPass(Pass::LateUpdate);
+    RunSystems(FrameSlot::LateUpdates);
+    RunSystems(FrameSlot::Tweens);
+    RunSystems(FrameSlot::Navigation);
+    RunSystems(FrameSlot::Sound);
+    ResumeRoutines(true);
+    RunSystems(FrameSlot::EndOfFrame);
+    RunDeferredDestruction();
+    RunSystems(FrameSlot::Destruction);
+    AdvanceSceneLoad();
+    for (auto& op : resources_.pendingUnloads) op->Finish();
+    resources_.pendingUnloads.clear();
+    RunSystems(FrameSlot::SceneSwitch);
     inFrame_ = false;
     CollectGarbage();
 }
@@ -156,43 +171,6 @@ Subscription Runtime::AddSystem(FrameSlot slot, std::function<void()> run) {
         return {};
     }
     return systems_[index].Subscribe(std::move(run));
-}
-
-void Runtime::RunSlot(FrameSlot slot) {
-    switch (slot) {
-        case FrameSlot::Physics:
-            RunPhysicsSteps();  // runs the slot's systems once per step
-            return;
-        case FrameSlot::Starts:
-            RunStarts();
-            break;
-        case FrameSlot::Updates:
-            RunPass(Pass::Update);
-            break;
-        case FrameSlot::Routines:
-            ResumeRoutines(false);
-            break;
-        case FrameSlot::LateUpdates:
-            RunPass(Pass::LateUpdate);
-            break;
-        case FrameSlot::EndOfFrame:
-            ResumeRoutines(true);
-            break;
-        case FrameSlot::Destruction:
-            RunDeferredDestruction();
-            break;
-        case FrameSlot::SceneSwitch:
-            AdvanceSceneLoad();
-            for (auto& op : resources_.pendingUnloads) op->Finish();
-            resources_.pendingUnloads.clear();
-            break;
-        case FrameSlot::Animation:
-        case FrameSlot::Tweens:
-        case FrameSlot::Navigation:
-        case FrameSlot::Sound:
-            break;  // only what platform layers add
-    }
-    RunSystems(slot);
 }
 
 void Runtime::RunPhysicsSteps() {
@@ -379,9 +357,11 @@ void Runtime::CreateComponent(Component& c) {
     c.created_ = true;
     c.createdFrame_ = clock_.frameCount;  // starts no earlier than the next frame
     Dispatch d(dispatchDepth_);
-    c.hooked_ = true;
-    c.BeforeOnCreate();
-    if (c.removing_) return;  // destroyed from the hook
+    if (c.usesHooks_) {
+        c.hooked_ = true;
+        c.BeforeOnCreate();
+        if (c.removing_) return;  // destroyed from the hook
+    }
     c.OnCreate();
 }
 
@@ -390,7 +370,7 @@ void Runtime::SendDestroy(Component& c) {
     c.destroySent_ = true;  // OnDestroy runs once
     Dispatch d(dispatchDepth_);
     c.OnDestroy();
-    ReleaseHooks(c);
+    if (c.hooked_) ReleaseHooks(c);
 }
 
 void Runtime::ReleaseHooks(Component& c) {
@@ -487,10 +467,10 @@ void Runtime::MarkForDestroy(Component& component) {
 void Runtime::Retire(Component& c) {
     // Gone without its destroy handler (a scene torn down under it): the
     // engine hooks still let go of what they took.
-    ReleaseHooks(c);
-    StopRoutines(c);
+    if (c.hooked_) ReleaseHooks(c);
+    if (c.routines_) StopRoutines(c);
     c.subscriptions_.clear();
-    c.receivers_.clear();
+    c.receivers_.reset();
     c.removing_ = true;
     c.MarkDestroyed();
     StructureChanged();
@@ -726,16 +706,29 @@ void Runtime::StartRoutine(Component& owner, Routine routine) {
     handle.promise().owner = &owner;
     handle.promise().slot = routines_.size();
     routines_.push_back({handle, &owner, false});
-    owner.routines_.push_back(handle);
+    LinkToOwner(owner, handle);
     Resume(routines_.size() - 1);
 }
 
-namespace {
-void Forget(std::vector<Routine::Handle>& owned, Routine::Handle handle) {
-    auto it = std::find(owned.begin(), owned.end(), handle);
-    if (it != owned.end()) owned.erase(it);
+void Runtime::LinkToOwner(Component& owner, Routine::Handle handle) {
+    auto& promise = handle.promise();
+    promise.previousOfOwner = {};
+    promise.nextOfOwner = owner.routines_;
+    if (owner.routines_) owner.routines_.promise().previousOfOwner = handle;
+    owner.routines_ = handle;
 }
-}  // namespace
+
+void Runtime::UnlinkFromOwner(Component& owner, Routine::Handle handle) {
+    auto& promise = handle.promise();
+    if (promise.previousOfOwner) {
+        promise.previousOfOwner.promise().nextOfOwner = promise.nextOfOwner;
+    } else if (owner.routines_ == handle) {
+        owner.routines_ = promise.nextOfOwner;
+    }
+    if (promise.nextOfOwner) promise.nextOfOwner.promise().previousOfOwner = promise.previousOfOwner;
+    promise.previousOfOwner = {};
+    promise.nextOfOwner = {};
+}
 
 void Runtime::Resume(std::size_t index) {
     Routine::Handle handle = routines_[index].handle;
@@ -747,7 +740,7 @@ void Runtime::Resume(std::size_t index) {
     executing_.pop_back();
     RoutineEntry& entry = routines_[index];  // the vector may have grown meanwhile
     if (entry.stopped || handle.done()) {
-        if (!entry.stopped && entry.owner) Forget(entry.owner->routines_, handle);
+        if (!entry.stopped && entry.owner) UnlinkFromOwner(*entry.owner, handle);
         handle.destroy();
         entry.handle = {};
         entry.owner = nullptr;
@@ -756,11 +749,14 @@ void Runtime::Resume(std::size_t index) {
 }
 
 void Runtime::StopRoutines(Component& owner) {
-    if (owner.routines_.empty()) return;
-    // Only the owner's own routines: the component lists them.
-    std::vector<Routine::Handle> owned;
-    owned.swap(owner.routines_);
-    for (Routine::Handle handle : owned) {
+    // Only the owner's own routines: it holds their list. Routines started
+    // while these are torn down go on a fresh list.
+    Routine::Handle next = std::exchange(owner.routines_, {});
+    while (next) {
+        Routine::Handle handle = next;
+        next = handle.promise().nextOfOwner;
+        handle.promise().previousOfOwner = {};
+        handle.promise().nextOfOwner = {};
         RoutineEntry& entry = routines_[handle.promise().slot];
         if (entry.handle != handle || entry.stopped) continue;
         entry.owner = nullptr;
@@ -771,10 +767,6 @@ void Runtime::StopRoutines(Component& owner) {
         entry.handle = {};
         routinesHaveHoles_ = true;
         handle.destroy();  // may run destructors of the routine's locals
-    }
-    if (owner.routines_.empty()) {
-        owned.clear();
-        owner.routines_.swap(owned);  // keep the capacity
     }
 }
 

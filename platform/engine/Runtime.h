@@ -178,7 +178,6 @@ private:
     // Frame passes.
     void AdvanceClock();
     void AdvanceInput();
-    void RunSlot(FrameSlot slot);
     void RunPhysicsSteps();
     void RunSystems(FrameSlot slot);
     void RunStarts();
@@ -188,9 +187,11 @@ private:
     void AdvanceSceneLoad();
     void SwitchScene(const std::string& name);
 
-    // Routines, indexed by their owner: each component lists its own.
+    // Routines, indexed by their owner: each component holds a list of its own.
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(Component& owner);
+    void LinkToOwner(Component& owner, Routine::Handle handle);
+    void UnlinkFromOwner(Component& owner, Routine::Handle handle);
     void Resume(std::size_t index);
     bool WaitIsOver(const detail::RoutineWait& wait, bool endOfFrame) const;
     void CompactRoutines();

@@ -31,7 +31,7 @@ struct RuntimeAccess {
     }
 
     // Objects and components.
-    static GameObject& CreateObject(std::string name, Transform* parent) {
+    static GameObject& CreateObject(std::string&& name, Transform* parent) {
         return Current().CreateObject(std::move(name), parent);
     }
     static void ComponentAttached(Component& c) { Current().ComponentAttached(c); }
