@@ -22,11 +22,11 @@ class GameObject;
 class Transform;
 
 namespace detail {
-// A small number per component type, handed out on first use: each component
-// records the id of its own (most derived) type when it is added, so a
-// look-up by type compares numbers instead of casting.
+// A small number per component type, handed out during start-up: each
+// component records the id of its own (most derived) type when it is added,
+// so a look-up by type compares numbers instead of casting. 0 means unknown
+// (the look-ups then cast).
 int NextComponentTypeId();
-// Handed out during start-up; 0 (unknown: the look-ups then cast) before that.
 template <class T>
 inline const int componentTypeId = NextComponentTypeId();
 template <class T>
@@ -98,8 +98,8 @@ protected:
     virtual void OnApplicationQuit() {}
 
     // Subscribes for the component's lifetime: the token is released after
-    // OnDestroy, so no handler outlives its component.
-    // Takes a StaticEvent as well.
+    // OnDestroy, so no handler outlives its component. Takes a StaticEvent
+    // as well as an object's own Event.
     template <class Sig, class F>
     void Listen(Event<Sig>& event, F&& handler) {
         TV_ASSERT(!removing_, "Listen on a component that was already destroyed");
