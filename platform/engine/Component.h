@@ -22,16 +22,15 @@ class GameObject;
 class Transform;
 
 namespace detail {
-// A small number per component type, handed out during start-up: each
+// A small number per component type, handed out on first use: each
 // component records the id of its own (most derived) type when it is added,
 // so a look-up by type compares numbers instead of casting. 0 means unknown
 // (the look-ups then cast).
 int NextComponentTypeId();
 template <class T>
-inline const int componentTypeId = NextComponentTypeId();
-template <class T>
 int ComponentTypeId() {
-    return componentTypeId<T>;
+    static const int id = NextComponentTypeId();
+    return id;
 }
 // The component as a T, or nullptr (defined after Component).
 template <class T>
