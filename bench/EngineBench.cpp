@@ -1,4 +1,6 @@
-// Speed of the engine core: the frame loop, event raising, object churn.
+// Speed of the engine core: the frame loop, event raising, object churn and
+// look-ups by type (targets: the eighth component's look-up under 20 ns, a
+// scene-wide search in a 2,000-object scene under 0.2 us once cached).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
 
 namespace {
 
@@ -81,5 +84,71 @@ void BM_CreateAndDestroy10000ObjectsWith3Components(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateAndDestroy10000ObjectsWith3Components)->Unit(benchmark::kMillisecond);
+
+// Eight different component types on one object: the look-up of the last
+// one walks past the other seven.
+template <int N>
+class Slot final : public engine::Component {};
+class Absent final : public engine::Component {};
+
+void BM_GetComponentEighthOfEight(benchmark::State& state) {
+    BenchRuntime rt;
+    engine::GameObject& o = engine::GameObject::Create("O");
+    o.AddComponent<Slot<1>>();
+    o.AddComponent<Slot<2>>();
+    o.AddComponent<Slot<3>>();
+    o.AddComponent<Slot<4>>();
+    o.AddComponent<Slot<5>>();
+    o.AddComponent<Slot<6>>();
+    o.AddComponent<Slot<7>>();
+    o.AddComponent<Slot<8>>();
+    for (auto _ : state) {
+        auto* found = o.GetComponent<Slot<8>>();
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_GetComponentEighthOfEight)->Unit(benchmark::kNanosecond);
+
+// A look-up by a base type that the eighth component derives from.
+class Base : public engine::Component {};
+class Derived final : public Base {};
+
+void BM_GetComponentByBaseEighthOfEight(benchmark::State& state) {
+    BenchRuntime rt;
+    engine::GameObject& o = engine::GameObject::Create("O");
+    o.AddComponent<Slot<1>>();
+    o.AddComponent<Slot<2>>();
+    o.AddComponent<Slot<3>>();
+    o.AddComponent<Slot<4>>();
+    o.AddComponent<Slot<5>>();
+    o.AddComponent<Slot<6>>();
+    o.AddComponent<Slot<7>>();
+    o.AddComponent<Derived>();
+    for (auto _ : state) {
+        auto* found = o.GetComponent<Base>();
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_GetComponentByBaseEighthOfEight)->Unit(benchmark::kNanosecond);
+
+// 2,000 objects with two components each; nothing of the wanted type.
+void Build2000Objects() {
+    for (int i = 0; i < 2000; ++i) {
+        engine::GameObject& o = engine::GameObject::Create("O" + std::to_string(i));
+        o.AddComponent<Plain>();
+        o.AddComponent<EmptyUpdate>();
+    }
+}
+
+void BM_FindObjectOfTypeMissIn2000Objects(benchmark::State& state) {
+    BenchRuntime rt;
+    Build2000Objects();
+    rt.runtime->RunFrame();
+    for (auto _ : state) {
+        auto* found = engine::FindObjectOfType<Absent>();
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_FindObjectOfTypeMissIn2000Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace tarnvale {
 class RequestManager final : public SingletonComponent<RequestManager> {
 public:
     // The server sent the player's profile ("updatePlayerProfile").
-    static inline engine::Event<void(const InProtoUpdatePlayerProfile&)> OnUpdatePlayerProfile;
+    static inline engine::StaticEvent<void(const InProtoUpdatePlayerProfile&)> OnUpdatePlayerProfile;
     // The server delivered a rune order ("processingNewOrder").
-    static inline engine::Event<void(const InProtoNewOrder&)> OnNewOrderGetted;
+    static inline engine::StaticEvent<void(const InProtoNewOrder&)> OnNewOrderGetted;
 };
 
 }  // namespace tarnvale

@@ -19,7 +19,8 @@ public:
         bool isOn = true;
     };
 
-    // Authored fields from scene data.
+    // Authored fields, given before the component is attached (scene data,
+    // AddComponent<T>(settings)).
     void Configure(const Settings& settings);
 
     // Raised with the button on a tap while it is on.

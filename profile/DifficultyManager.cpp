@@ -33,23 +33,28 @@ E StoredOrDefault(int stored, E first, E last, E fallback, const char* key) {
     return fallback;
 }
 
+DifficultyEnum StoredMode(const PlayersManager& players) {
+    return StoredOrDefault(players.LastDifficulty(), DifficultyEnum::Normal, DifficultyEnum::Impossible, kDefaultMode,
+                           "lastDifficultyMode");
+}
+
 }  // namespace
 
 DifficultyEnum DifficultyManager::CurrentMode() {
     if (overrideCurrentMode_.Get()) return *overrideCurrentMode_.Get();
     PlayersManager* players = PlayersManager::Instance();
     if (players == nullptr) return kDefaultMode;
-    return StoredOrDefault(players->LastDifficulty(), DifficultyEnum::Normal, DifficultyEnum::Impossible, kDefaultMode,
-                           "lastDifficultyMode");
+    return StoredMode(*players);
 }
 
 void DifficultyManager::SetCurrentMode(DifficultyEnum mode) {
     PlayersManager* players = PlayersManager::Instance();
     if (players == nullptr) return;  // nowhere to keep it: the lookup has logged why
     overrideCurrentMode_ = std::nullopt;
-    const DifficultyEnum before = CurrentMode();
+    // The manager is read once: with the override gone the mode is the stored one.
+    const DifficultyEnum before = StoredMode(*players);
     players->SetLastDifficulty(static_cast<int>(mode));
-    if (CurrentMode() != before) ActionExtension::SafeInvoke(OnCurrentModeChanged);
+    if (StoredMode(*players) != before) ActionExtension::SafeInvoke(OnCurrentModeChanged);
 }
 
 void DifficultyManager::ResetOverrideCurrentMode() {
@@ -92,7 +97,6 @@ DifficultyPreferences* DifficultyManager::CurrentPreference() {
 
 void DifficultyManager::OnDestroy() {
     OnCurrentModeChanged.Clear();
-    SingletonComponent<DifficultyManager>::OnDestroy();
 }
 
 const DifficultyManager::CoefTable& DifficultyManager::EnemyCoef() {

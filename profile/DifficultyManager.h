@@ -23,7 +23,7 @@ public:
     static constexpr const char* kTablePath = "hero_coefficients";
 
     // Raised when setting the mode changed the effective mode.
-    static inline engine::Event<void()> OnCurrentModeChanged;
+    static inline engine::StaticEvent<void()> OnCurrentModeChanged;
 
     // The override while one is set, else the profile's last difficulty.
     static DifficultyEnum CurrentMode();

@@ -18,8 +18,8 @@ public:
     };
 
     DifficultyPreferences() = default;
-    explicit DifficultyPreferences(const Settings& settings) : settings_(settings) {}
-    // Authored fields from scene data.
+    // Authored fields, given before the component is attached (scene data,
+    // AddComponent<T>(settings)).
     void Configure(const Settings& settings) { settings_ = settings; }
 
     DifficultyEnum DifficultyMode() const { return settings_.difficultyMode; }

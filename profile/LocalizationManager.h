@@ -48,7 +48,7 @@ public:
     static constexpr std::string_view kNotFoundPrefix = "[not_find] ";
 
     // Raised after the language was changed.
-    static inline engine::Event<void()> OnLocalChanged;
+    static inline engine::StaticEvent<void()> OnLocalChanged;
 
     LocalizationManager() = default;
     LocalizationManager(const LocalizationManager&) = delete;

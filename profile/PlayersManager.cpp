@@ -37,7 +37,7 @@ IStorageData& PlayersManager::CurrentPlayer() {
             // social login that pointed at it is forgotten.
             SetLastFileName("");
             fileName = LastFileName();
-            if (FacebookManager::IsInstanceExist()) FacebookManager::Instance()->HideLogout();
+            if (FacebookManager* facebook = FacebookManager::ExistingInstance()) facebook->HideLogout();
         }
         OpenStore(fileName);
     }
@@ -91,7 +91,7 @@ bool PlayersManager::InitializeFor(std::string_view requested, bool tryFind) {
     }
     // The store outlives the scene's manager, so a switch between scenes
     // finds none: ask without logging.
-    if (PlayersManager* self = IsInstanceExist() ? Instance() : nullptr) {
+    if (PlayersManager* self = ExistingInstance()) {
         ActionExtension::SafeInvoke(OnRuneCountChanged, self->Rune(), 0);
         CountersManager::UpdateCounters(CouterValueType::Rune);
         ActionExtension::SafeInvoke(OnGoldCountChanged, self->Gold(), 0);
@@ -140,7 +140,6 @@ void PlayersManager::DeleteProfile() {
 // ---- component -----------------------------------------------------------------
 
 void PlayersManager::OnCreate() {
-    SingletonComponent<PlayersManager>::OnCreate();
     Listen(RequestManager::OnUpdatePlayerProfile,
            [this](const InProtoUpdatePlayerProfile& update) { UpdatePlayerProfile(update); });
     Listen(RequestManager::OnNewOrderGetted, [this](const InProtoNewOrder& order) { ProcessingOrder(order); });
@@ -162,7 +161,6 @@ void PlayersManager::OnDestroy() {
     OnUserLevelChanged.Clear();
     OnUserExperienceChanged.Clear();
     OnAdventureProgressChanged.Clear();
-    SingletonComponent<PlayersManager>::OnDestroy();
 }
 
 void PlayersManager::OnApplicationPause(bool paused) {

@@ -39,31 +39,31 @@ public:
     };
 
     PlayersManager() = default;
-    explicit PlayersManager(Settings settings) : settings_(settings) {}
-    // Authored fields from scene data.
+    // Authored fields, given before the component is attached (scene data,
+    // AddComponent<T>(settings)).
     void Configure(const Settings& settings) { settings_ = settings; }
 
     // ---- the 15 change events ------------------------------------------
-    static inline engine::Event<void()> OnCurrentPlayerChanged;
-    static inline engine::Event<void()> OnCurrentPlayerLoginByFbId;
-    static inline engine::Event<void()> OnCurrentPlayerLoginByOrvaneId;
-    static inline engine::Event<void()> OnCurrentPlayerLoginByDeviceId;
-    static inline engine::Event<void()> OnCurrentPlayerRewriteOnClient;
-    static inline engine::Event<void()> OnCurrentPlayerRewriteOnServer;
-    static inline engine::Event<void()> OnCurrentPlayerCreateOnServer;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerChanged;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerLoginByFbId;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerLoginByOrvaneId;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerLoginByDeviceId;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerRewriteOnClient;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerRewriteOnServer;
+    static inline engine::StaticEvent<void()> OnCurrentPlayerCreateOnServer;
     // Last change date, use the client's copy, use the server's copy.
-    static inline engine::Event<void(const std::string&, std::function<void()>, std::function<void()>)>
+    static inline engine::StaticEvent<void(const std::string&, std::function<void()>, std::function<void()>)>
         OnDetectTwoProfile;
     // New total, change.
-    static inline engine::Event<void(int, int)> OnRuneCountChanged;
-    static inline engine::Event<void(int, int)> OnGoldCountChanged;
+    static inline engine::StaticEvent<void(int, int)> OnRuneCountChanged;
+    static inline engine::StaticEvent<void(int, int)> OnGoldCountChanged;
     // Id, new count.
-    static inline engine::Event<void(const std::string&, int)> OnBoostsChanged;
-    static inline engine::Event<void(const std::string&, int)> OnChestsChanged;
-    static inline engine::Event<void(int)> OnUserLevelChanged;
+    static inline engine::StaticEvent<void(const std::string&, int)> OnBoostsChanged;
+    static inline engine::StaticEvent<void(const std::string&, int)> OnChestsChanged;
+    static inline engine::StaticEvent<void(int)> OnUserLevelChanged;
     // New total, difference.
-    static inline engine::Event<void(int, int)> OnUserExperienceChanged;
-    static inline engine::Event<void()> OnAdventureProgressChanged;
+    static inline engine::StaticEvent<void(int, int)> OnUserExperienceChanged;
+    static inline engine::StaticEvent<void()> OnAdventureProgressChanged;
 
     // ---- identity and file ---------------------------------------------
     static bool IsInitialized();

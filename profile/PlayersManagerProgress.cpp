@@ -98,8 +98,8 @@ void PlayersManager::ResetAdventureProgress() {
     IStorageData& store = CurrentPlayer();
     store.DeleteKey(kAdventureProgress);
     store.DeleteKey(kAdventureComplete);
-    if (AdventureModeManager::IsInstanceExist()) {
-        for (const StageInfo& stage : AdventureModeManager::Instance()->StagesInfo()) {
+    if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
+        for (const StageInfo& stage : adventure->StagesInfo()) {
             store.DeleteKey(std::to_string(stage.Episode) + "_" + std::to_string(stage.Stage));
         }
     }

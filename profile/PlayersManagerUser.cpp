@@ -31,8 +31,7 @@ std::string PlayersManager::UserName() {
     IStorageData& store = CurrentPlayer();
     if (store.GetString(kUserName, "").empty()) store.DeleteKey(kUserName);
     std::string social;
-    if (FacebookManager::IsInstanceExist()) {
-        const FacebookManager* facebook = FacebookManager::Instance();
+    if (const FacebookManager* facebook = FacebookManager::ExistingInstance()) {
         social = Trim(facebook->MyUserFirstName() + " " + facebook->MyUserLastName());
     }
     return store.GetString(kUserName, social);
@@ -44,7 +43,7 @@ std::string PlayersManager::LocationCountry() {
     IStorageData& store = CurrentPlayer();
     if (store.GetString(kLocationCountry, "").empty()) store.DeleteKey(kLocationCountry);
     std::string social;
-    if (FacebookManager::IsInstanceExist()) social = FacebookManager::Instance()->MyLocationCountry();
+    if (const FacebookManager* facebook = FacebookManager::ExistingInstance()) social = facebook->MyLocationCountry();
     return store.GetString(kLocationCountry, social);
 }
 

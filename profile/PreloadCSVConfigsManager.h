@@ -31,8 +31,8 @@ public:
     static constexpr const char* kCacheExtension = ".qvcsv";
 
     PreloadCSVConfigsManager() = default;
-    explicit PreloadCSVConfigsManager(Settings settings) : fileNames_(std::move(settings.fileNames)) {}
-    // Authored fields from scene data.
+    // Authored fields, given before the component is attached (scene data,
+    // AddComponent<T>(settings)).
     void Configure(const Settings& settings) { fileNames_ = settings.fileNames; }
 
     // The bytes of a table by its path ("localization", "a/b/table"); empty

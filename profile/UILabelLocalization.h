@@ -28,8 +28,8 @@ public:
     };
 
     UILabelLocalization() = default;
-    explicit UILabelLocalization(Settings settings) : key_(std::move(settings.key)), mode_(settings.mode) {}
-    // Authored fields from scene data.
+    // Authored fields, given before the component is attached (scene data,
+    // AddComponent<T>(settings)).
     void Configure(const Settings& settings) {
         key_ = settings.key;
         mode_ = settings.mode;

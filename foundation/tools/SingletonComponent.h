@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
@@ -106,8 +107,14 @@ public:
     static bool SingletonReadySent() { return singletonReadySent_.Get(); }
 
 private:
+    // The engine keeps the search by type until the scenes change, so asking
+    // for a missing manager again costs next to nothing.
     static T* Search() {
-        for (T* candidate : engine::FindObjectsOfType<T>()) {
+        const std::vector<T*>& found = engine::ActiveComponentsOf<T>();
+        if (found.empty()) return nullptr;
+        // A copy: IsSingletonObject is the manager's own code.
+        const std::vector<T*> candidates = found;
+        for (T* candidate : candidates) {
             if (candidate->GetGameObject().IsMarkedForDestroy()) continue;
             if (static_cast<const ISingletonComponent*>(candidate)->IsSingletonObject()) return candidate;
         }
@@ -120,16 +127,20 @@ private:
     static inline engine::Static<std::shared_ptr<const engine::Template>> autoCreateTemplate_{};
 };
 
-// Base of the single-instance managers; T is the deriving class. Managers
-// that override the handlers call these from their own.
+// Base of the single-instance managers; T is the deriving class. It
+// registers and releases the manager through the engine's hooks around the
+// creation and destroy handlers, so a manager's own OnCreate and OnDestroy
+// are its own business and never call a base.
 template <class T>
 class SingletonComponent : public engine::Component, public ISingletonComponent {
 public:
     // The registered manager, found in the scene when needed; nothing (and
-    // an error line) when there is none.
+    // an error line) when there is none. Read it once per operation:
+    //   if (auto* players = PlayersManager::Instance()) players->...
     static T* Instance() { return SingletonLookup<T>::GetSingleton(true, true); }
-    // Never logs and never creates.
-    static bool IsInstanceExist() { return SingletonLookup<T>::GetSingleton(false, false) != nullptr; }
+    // The manager when there is one: never logs and never creates.
+    static T* ExistingInstance() { return SingletonLookup<T>::GetSingleton(false, false); }
+    static bool IsInstanceExist() { return ExistingInstance() != nullptr; }
     static void ActivateSingletonInstance() { (void)SingletonLookup<T>::GetSingleton(true, true); }
     static void SetSingletonAutoCreate(std::shared_ptr<const engine::Template> autoCreateTemplate) {
         SingletonLookup<T>::SetAutoCreateTemplate(std::move(autoCreateTemplate));
@@ -138,10 +149,10 @@ public:
     bool IsSingletonObject() const override { return true; }
 
 protected:
-    void OnCreate() override {
+    void BeforeOnCreate() final {
         if (IsSingletonObject()) SingletonLookup<T>::Register(static_cast<T*>(this));
     }
-    void OnDestroy() override {
+    void AfterOnDestroy() final {
         if (IsSingletonObject()) SingletonLookup<T>::Destroy(static_cast<T*>(this));
     }
 };

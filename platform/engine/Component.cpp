@@ -1,8 +1,18 @@
 #include "platform/engine/Component.h"
 
-#include "platform/engine/Runtime.h"
+#include <atomic>
+
+#include "platform/engine/RuntimeAccess.h"
 
 namespace tarnvale::engine {
+
+namespace detail {
+int NextComponentTypeId() {
+    // Ids only need to be distinct within the program; 0 means "not added".
+    static std::atomic<int> next{0};
+    return ++next;
+}
+}  // namespace detail
 
 Component::~Component() = default;
 
@@ -15,7 +25,8 @@ const std::string& Component::Name() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    Runtime::Current().SetComponentEnabled(*this, enabled);
+    TV_ASSERT(!removing_, "SetEnabled on a component that was already destroyed");
+    detail::RuntimeAccess::SetComponentEnabled(*this, enabled);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -27,15 +38,25 @@ bool Component::CanRun() const {
 }
 
 void Component::StartRoutine(Routine routine) {
-    Runtime::Current().StartRoutine(*this, std::move(routine));
+    TV_ASSERT(!removing_, "StartRoutine on a component that was already destroyed");
+    detail::RuntimeAccess::StartRoutine(*this, std::move(routine));
+}
+
+int Component::RoutineCount() const {
+    int count = 0;
+    for (Routine::Handle h = routines_; h; h = h.promise().nextOfOwner) ++count;
+    return count;
 }
 
 void Component::StopAllRoutines() {
-    Runtime::Current().StopRoutines(*this);
+    TV_ASSERT(!removing_, "StopAllRoutines on a component that was already destroyed");
+    detail::RuntimeAccess::StopRoutines(*this);
 }
 
 void Component::AddMessageReceiver(std::string name, std::function<void()> receiver) {
-    receivers_.push_back({std::move(name), std::move(receiver)});
+    TV_ASSERT(!removing_, "AddMessageReceiver on a component that was already destroyed");
+    if (!receivers_) receivers_ = std::make_unique<std::vector<Receiver>>();
+    receivers_->push_back({std::move(name), std::move(receiver)});
 }
 
 }  // namespace tarnvale::engine

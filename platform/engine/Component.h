@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -14,8 +17,25 @@
 namespace tarnvale::engine {
 
 class Collider;
+class Component;
 class GameObject;
 class Transform;
+
+namespace detail {
+// A small number per component type, handed out on first use: each
+// component records the id of its own (most derived) type when it is added,
+// so a look-up by type compares numbers instead of casting. 0 means unknown
+// (the look-ups then cast).
+int NextComponentTypeId();
+template <class T>
+int ComponentTypeId() {
+    static const int id = NextComponentTypeId();
+    return id;
+}
+// The component as a T, or nullptr (defined after Component).
+template <class T>
+T* ComponentAs(Component* c);
+}  // namespace detail
 
 // Base of every behaviour on a scene object. The runtime calls the protected
 // handlers through its own bookkeeping; their defaults do nothing.
@@ -41,14 +61,26 @@ public:
     // when the object is inactive.
     void StartRoutine(Routine routine);
     void StopAllRoutines();
-    int RoutineCount() const { return routineCount_; }
+    int RoutineCount() const;
 
     // Shortcuts to the object's lookups.
     template <class T>
     T* GetComponent() const;
 
+    // Torn down: its handlers will not run again and the engine lets go of it
+    // at the end of the frame. Calling into a retired component is a fault.
+    bool IsRetired() const { return removing_; }
+
 protected:
     Component() = default;
+
+    // Engine hooks around the game's own handlers, for engine-level bases
+    // (the singleton base registers here) so a game class never has to call
+    // a base handler. BeforeOnCreate runs right before OnCreate; AfterOnDestroy
+    // right after OnDestroy, or when the component goes without its destroy
+    // handler (a scene torn down under it), once, and only after BeforeOnCreate.
+    virtual void BeforeOnCreate() {}
+    virtual void AfterOnDestroy() {}
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -65,9 +97,11 @@ protected:
     virtual void OnApplicationQuit() {}
 
     // Subscribes for the component's lifetime: the token is released after
-    // OnDestroy, so no handler outlives its component.
+    // OnDestroy, so no handler outlives its component. Takes a StaticEvent
+    // as well as an object's own Event.
     template <class Sig, class F>
     void Listen(Event<Sig>& event, F&& handler) {
+        TV_ASSERT(!removing_, "Listen on a component that was already destroyed");
         subscriptions_.push_back(event.Subscribe(std::forward<F>(handler)));
     }
 
@@ -77,6 +111,8 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    template <class T>
+    friend T* detail::ComponentAs(Component* c);
 
     struct Receiver {
         std::string name;
@@ -89,15 +125,20 @@ private:
     }
     bool CanRun() const;
 
+    // Components are made by the ten thousand: keep them small (the size
+    // decides the allocation bucket and how many share a cache line).
     GameObject* gameObject_ = nullptr;
     std::vector<Subscription> subscriptions_;
-    std::vector<Receiver> receivers_;
+    std::unique_ptr<std::vector<Receiver>> receivers_;  // most components receive no message
+    Routine::Handle routines_;  // first of its running routines, linked through their promises
     std::uint64_t sequence_ = 0;
+    int typeId_ = 0;  // of the most derived type; 0 until added
     int order_ = 0;
     int createdFrame_ = 0;
-    int routineCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;      // OnCreate ran
+    bool usesHooks_ = false;    // its type overrides BeforeOnCreate or AfterOnDestroy
+    bool hooked_ = false;       // BeforeOnCreate ran and AfterOnDestroy has not
     bool enableSent_ = false;   // OnEnable ran without a matching OnDisable
     bool destroySent_ = false;  // OnDestroy ran
     bool started_ = false;
@@ -111,8 +152,44 @@ private:
 #include "platform/engine/GameObject.h"
 
 namespace tarnvale::engine {
+
+namespace detail {
+// Per wanted type T, what each component type id is known to be: 0 not
+// asked yet, 1 a T, -1 not. A fact about the program's types, not game
+// state, so it outlives runtimes. Main thread only, like every look-up.
+template <class T>
+inline std::vector<signed char> componentKinds;
+
+template <class T>
+T* ComponentAs(Component* c) {
+    using Wanted = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Wanted, Component>) {
+        return c;
+    } else if constexpr (std::is_base_of_v<Component, Wanted>) {
+        const int id = c->typeId_;
+        if constexpr (std::is_final_v<Wanted>) {
+            // Nothing derives from a final type: the id alone decides.
+            if (id != 0) return id == ComponentTypeId<Wanted>() ? static_cast<T*>(c) : nullptr;
+        }
+        auto& kinds = componentKinds<Wanted>;
+        const auto slot = static_cast<std::size_t>(id);
+        if (id != 0 && slot < kinds.size() && kinds[slot] != 0) return kinds[slot] > 0 ? static_cast<T*>(c) : nullptr;
+        T* found = dynamic_cast<T*>(c);
+        if (id != 0) {
+            if (kinds.size() <= slot) kinds.resize(slot + 1, 0);
+            kinds[slot] = found ? 1 : -1;
+        }
+        return found;
+    } else {
+        return dynamic_cast<T*>(c);  // an interface a component may also implement
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* Component::GetComponent() const {
+    TV_ASSERT(!removing_, "GetComponent on a component that was already destroyed");
     return gameObject_->GetComponent<T>();
 }
+
 }  // namespace tarnvale::engine

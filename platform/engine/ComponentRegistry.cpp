@@ -26,7 +26,7 @@ Table& Registry() {
 
 bool ComponentRegistry::Register(Entry entry) {
     Table& table = Registry();
-    if (entry.name.empty() || !entry.add || !entry.configure) {
+    if (entry.name.empty() || !entry.make || !entry.configure || !entry.attach) {
         Log::Error("ComponentRegistry: a component type needs a name and its builders");
         return false;
     }

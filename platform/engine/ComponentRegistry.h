@@ -23,6 +23,9 @@ namespace detail {
 // The object a reference field names in the file being read, or nullptr
 // (logged unless the field is null). Only valid while scene data is read.
 GameObject* ResolveReference(const nlohmann::json& value);
+// The first component on an object of the file being read that `accepts`:
+// its components are read before any is attached, so this looks at those.
+Component* FindReferencedComponent(GameObject& object, bool (*accepts)(Component*));
 void ReportMissingComponent(const nlohmann::json& value, std::type_index wanted);
 // Drops the entry's "type", logs and drops keys the settings don't have and
 // numbers that cannot fit an integer field. `defaults` is the settings'
@@ -52,21 +55,28 @@ void from_json(const nlohmann::json& j, Ref<T>& ref) {
     } else if constexpr (std::is_same_v<std::remove_const_t<T>, Transform>) {
         ref = &object->GetTransform();
     } else {
-        T* found = object->GetComponent<std::remove_const_t<T>>();
-        if (!found) detail::ReportMissingComponent(j, typeid(std::remove_const_t<T>));
-        ref = found;
+        using Wanted = std::remove_const_t<T>;
+        Component* found = detail::FindReferencedComponent(
+            *object, [](Component* c) { return detail::ComponentAs<Wanted>(c) != nullptr; });
+        if (!found) detail::ReportMissingComponent(j, typeid(Wanted));
+        ref = found ? detail::ComponentAs<Wanted>(found) : nullptr;
     }
 }
 
-// Component types that scene and template data can hold, by name.
+// Component types that scene and template data can hold, by name. Scene
+// data takes the same path as AddComponent<T>(settings): a component is
+// made, given its fields, then attached, so its OnCreate sees them.
 class ComponentRegistry {
 public:
     struct Entry {
         std::string name;
         std::type_index type = typeid(void);
-        std::function<Component&(GameObject&)> add;
-        // Gives the component its authored fields (before its OnCreate).
+        // A new component, not attached to anything yet.
+        std::function<std::unique_ptr<Component>()> make;
+        // Gives a component from `make` its authored fields.
         std::function<void(Component&, const nlohmann::json& fields)> configure;
+        // Attaches a component from `make` to the object.
+        std::function<Component&(GameObject&, std::unique_ptr<Component>)> attach;
     };
 
     // False (logged) when the name is taken.
@@ -77,7 +87,8 @@ public:
     static std::vector<std::string> Names();
 
     // A component type with an optional nested `Settings` struct (read with
-    // nlohmann's type macros) and `void Configure(const Settings&)`.
+    // nlohmann's type macros) and `void Configure(const Settings&)`, which
+    // only the engine calls, before the component is attached.
     template <class T>
     static bool Add(std::string name);
 };
@@ -89,11 +100,13 @@ bool ComponentRegistry::Add(std::string name) {
     Entry entry;
     entry.name = std::move(name);
     entry.type = typeid(T);
-    entry.add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
+    entry.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    entry.attach = [](GameObject& object, std::unique_ptr<Component> made) -> Component& {
+        return object.Add(std::unique_ptr<T>(static_cast<T*>(made.release())));
+    };
     if constexpr (requires { typename T::Settings; }) {
         using S = typename T::Settings;
-        static_assert(requires(T& t, const S& s) { t.Configure(s); },
-                      "a component with Settings needs a public Configure(const Settings&)");
+        static_assert(detail::HasSettings<T>, "a component with Settings needs a public Configure(const Settings&)");
         entry.configure = [](Component& component, const nlohmann::json& fields) {
             const nlohmann::json usable = detail::UsableFields(fields, nlohmann::json(S{}));
             S settings{};

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Static.h"
 
 namespace tarnvale::engine {
@@ -104,13 +105,17 @@ public:
     bool dirty = false;
 };
 
+// Plain state: an event owned by an object lives and dies with it and is
+// known to nobody else.
 template <class R, class... Args>
-class EventImpl : public ResettableNode {
+class EventImpl {
 public:
     using Core = EventCore<R, Args...>;
 
     EventImpl() = default;
-    ~EventImpl() override = default;
+    ~EventImpl() = default;
+    EventImpl(const EventImpl&) = delete;
+    EventImpl& operator=(const EventImpl&) = delete;
 
     template <class F>
     Subscription Subscribe(F&& handler) {
@@ -143,13 +148,12 @@ public:
     int SubscriberCount() const { return core_ ? core_->live : 0; }
     bool HasSubscribers() const { return SubscriberCount() > 0; }
 
-    void ResetToInitial() override { Clear(); }
-
 protected:
     // Calls every subscriber present when the raise began, in subscription
     // order; `each` receives each result. False when nobody was called.
     template <class Each, class... A>
     bool RaiseWith(Each&& each, A&&... args) {
+        TV_ASSERT(OnMainThread(), "an engine event was raised off the main thread");
         if (!core_ || core_->slots.empty()) return false;
         std::shared_ptr<Core> core = core_;  // keeps the slots alive if the event goes away
         const std::size_t count = core->slots.size();
@@ -177,9 +181,11 @@ protected:
 
 }  // namespace detail
 
-// The one multicast type. Main thread only.
+// The one multicast type. Main thread only. An instance event (a button's
+// click list, a component's callbacks) is plain; class-level events are
+// StaticEvent, below.
 template <class... Args>
-class Event<void(Args...)> final : public detail::EventImpl<void, Args...> {
+class Event<void(Args...)> : public detail::EventImpl<void, Args...> {
 public:
     template <class... A>
     bool Raise(A&&... args) {
@@ -190,7 +196,7 @@ public:
 // The value-returning form: the result of the last subscriber called, or
 // nothing when none was.
 template <class R, class... Args>
-class Event<R(Args...)> final : public detail::EventImpl<R, Args...> {
+class Event<R(Args...)> : public detail::EventImpl<R, Args...> {
 public:
     template <class... A>
     std::optional<R> Raise(A&&... args) {
@@ -198,6 +204,17 @@ public:
         this->RaiseWith([&last](R&& value) { last = std::move(value); }, std::forward<A>(args)...);
         return last;
     }
+};
+
+// A class-level event: `static inline engine::StaticEvent<void()> OnStartGame;`.
+// The same interface as Event (and usable wherever an Event is asked for,
+// Listen included), and every fresh runtime clears it with the other
+// class-level state.
+template <class Signature>
+class StaticEvent final : public Event<Signature>, public detail::ResettableNode {
+public:
+    StaticEvent() = default;
+    void ResetToInitial() override { this->Clear(); }
 };
 
 }  // namespace tarnvale::engine

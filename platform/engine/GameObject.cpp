@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/RuntimeAccess.h"
 
 namespace tarnvale::engine {
 
@@ -12,7 +12,7 @@ GameObject::GameObject(std::string name, Scene& scene)
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return Runtime::Current().CreateObject(std::move(name), parent);
+    return detail::RuntimeAccess::CreateObject(std::move(name), parent);
 }
 
 GameObject* GameObject::Parent() const {
@@ -23,7 +23,7 @@ GameObject* GameObject::Parent() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || removing_) return;
     activeSelf_ = active;
-    Runtime::Current().UpdateActivation(*this);
+    detail::RuntimeAccess::UpdateActivation(*this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -34,11 +34,13 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.typeId_ = typeId;
+    c.usesHooks_ = usesHooks;
     components_.push_back(std::move(component));
-    Runtime::Current().ComponentAttached(c);
+    detail::RuntimeAccess::ComponentAttached(c);
 }
 
 bool GameObject::IsGone(const Component& c) {
@@ -50,10 +52,10 @@ bool GameObject::SendMessage(std::string_view name) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.removing_) continue;
-        for (std::size_t r = 0; r < c.receivers_.size(); ++r) {
-            if (c.receivers_[r].name != name) continue;
+        for (std::size_t r = 0; c.receivers_ && r < c.receivers_->size(); ++r) {
+            if ((*c.receivers_)[r].name != name) continue;
             received = true;
-            std::function<void()> call = c.receivers_[r].call;  // the receiver may replace itself
+            std::function<void()> call = (*c.receivers_)[r].call;  // the receiver may replace itself
             call();
             if (c.removing_) break;
         }
@@ -62,34 +64,28 @@ bool GameObject::SendMessage(std::string_view name) {
 }
 
 void Destroy(GameObject* object) {
-    if (object && !object->IsDestroyed()) Runtime::Current().MarkForDestroy(*object);
+    if (object && !object->IsDestroyed()) detail::RuntimeAccess::MarkForDestroy(*object);
 }
 
 void Destroy(Component* component) {
-    if (component && !component->IsDestroyed()) Runtime::Current().MarkForDestroy(*component);
+    if (component && !component->IsDestroyed()) detail::RuntimeAccess::MarkForDestroy(*component);
 }
 
 void DestroyImmediate(GameObject* object) {
-    if (object && !object->IsDestroyed()) Runtime::Current().DestroyNow(*object);
+    if (object && !object->IsDestroyed()) detail::RuntimeAccess::DestroyNow(*object);
 }
 
 void DestroyImmediate(Component* component) {
-    if (component && !component->IsDestroyed()) Runtime::Current().DestroyNow(*component);
+    if (component && !component->IsDestroyed()) detail::RuntimeAccess::DestroyNow(*component);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
     if (object.IsDestroyed()) return;
-    Runtime& rt = Runtime::Current();
     GameObject& root = object.GetTransform().Root().GetGameObject();
     if (&root != &object)
         Log::Warning("DontDestroyOnLoad only works for root objects; keeping the root of '" + object.Name() +
                      "'");
-    const bool fromSceneBeingBuilt = root.GetScene().IsBuilding();
-    rt.MoveToScene(root, *rt.persistentScene_);
-    if (fromSceneBeingBuilt) {
-        // Stays dormant with the rest of its scene, and wakes with it.
-        rt.persistentWhileBuilding_.push_back(Ref<GameObject>(root));
-    }
+    detail::RuntimeAccess::KeepAcrossScenes(root);
 }
 
 }  // namespace tarnvale::engine

@@ -16,6 +16,27 @@ class Component;
 class Scene;
 struct Template;
 
+namespace detail {
+template <class T>
+int ComponentTypeId();
+template <class T>
+T* ComponentAs(Component* c);
+
+// A component with authored fields: a nested Settings struct and
+// Configure(const Settings&), which the engine calls before attaching it.
+template <class T>
+concept HasSettings = requires(T& t, const typename T::Settings& s) { t.Configure(s); };
+// AddComponent<T>(settings) goes to the settings form, never to a constructor.
+template <class T, class... A>
+constexpr bool IsSettingsOf = [] {
+    if constexpr (sizeof...(A) == 1 && requires { typename T::Settings; }) {
+        return (std::is_same_v<std::remove_cvref_t<A>, typename T::Settings> && ...);
+    } else {
+        return false;
+    }
+}();
+}  // namespace detail
+
 // A scene object: a name, activity, layer, tag, a transform and components.
 // Owned by its scene; keep it across frames only through Ref<GameObject>.
 class GameObject final : public Object {
@@ -43,18 +64,31 @@ public:
     // Marked by Destroy and waiting for the end of the frame.
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
 
+    // Adds a component built from the arguments. A component with authored
+    // fields takes them as its Settings instead (below): no constructor takes
+    // settings.
     template <class T, class... A>
+        requires(!detail::IsSettingsOf<T, A...>)
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-        auto component = std::make_unique<T>(std::forward<A>(args)...);
-        T& added = *component;
-        Attach(std::move(component));
-        return added;
+        return Add(std::make_unique<T>(std::forward<A>(args)...));
     }
+    // The one way to configure a component: its settings are given before it
+    // is attached, so its OnCreate sees them (scene data goes the same way).
+    template <class T>
+        requires detail::HasSettings<T>
+    T& AddComponent(const typename T::Settings& settings) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+        auto component = std::make_unique<T>();
+        component->Configure(settings);
+        return Add(std::move(component));
+    }
+    // The first live component of the type (or of a type derived from it),
+    // in component order.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) return found;
+            if (T* found = detail::ComponentAs<T>(c.get()); found && !IsGone(*c)) return found;
         }
         return nullptr;
     }
@@ -68,7 +102,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) out.push_back(found);
+            if (T* found = detail::ComponentAs<T>(c.get()); found && !IsGone(*c)) out.push_back(found);
         }
         return out;
     }
@@ -109,17 +143,43 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    friend class ComponentRegistry;  // attaches what scene data configured
     friend GameObject& Instantiate(const Template&, const Vector3&, const Quaternion&, Transform*);
 
     GameObject(std::string name, Scene& scene);
-    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    T& Add(std::unique_ptr<T> component) {
+        T& added = *component;
+        // Only types that override an engine hook pay for the hook calls. The
+        // hooks are protected: here (a friend of Component) the names resolve
+        // only while they are still Component's own, so an override anywhere
+        // above T reads as "uses hooks".
+        constexpr bool keepsBeforeCreate = [] {
+            if constexpr (requires { &T::BeforeOnCreate; }) {
+                return std::is_same_v<decltype(&T::BeforeOnCreate), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr bool keepsAfterDestroy = [] {
+            if constexpr (requires { &T::AfterOnDestroy; }) {
+                return std::is_same_v<decltype(&T::AfterOnDestroy), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr bool usesHooks = !keepsBeforeCreate || !keepsAfterDestroy;
+        Attach(std::move(component), detail::ComponentTypeId<T>(), usesHooks);
+        return added;
+    }
+    void Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks);
     static bool IsGone(const Component& c);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) out.push_back(found);
+            if (T* found = detail::ComponentAs<T>(c.get()); found && !IsGone(*c)) out.push_back(found);
         }
         for (Transform* child : transform_->Children()) {
             child->GetGameObject().CollectInChildren<T>(out, includeInactive);

@@ -1,7 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/RuntimeAccess.h"
 
 namespace tarnvale::engine {
 namespace {
@@ -11,30 +11,30 @@ bool ValidButton(int button) {
 }  // namespace
 
 int Input::TouchCount() {
-    return static_cast<int>(Runtime::Current().touches_.size());
+    return static_cast<int>(detail::RuntimeAccess::Input().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
-    const auto& touches = Runtime::Current().touches_;
+    const auto& touches = detail::RuntimeAccess::Input().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) return {};
     return touches[static_cast<std::size_t>(index)];
 }
 
 bool Input::GetMouseButton(int button) {
-    return ValidButton(button) && Runtime::Current().mouseHeld_[button];
+    return ValidButton(button) && detail::RuntimeAccess::Input().mouseHeld[button];
 }
 bool Input::GetMouseButtonDown(int button) {
-    return ValidButton(button) && Runtime::Current().mouseDown_[button];
+    return ValidButton(button) && detail::RuntimeAccess::Input().mouseDown[button];
 }
 bool Input::GetMouseButtonUp(int button) {
-    return ValidButton(button) && Runtime::Current().mouseUp_[button];
+    return ValidButton(button) && detail::RuntimeAccess::Input().mouseUp[button];
 }
 Vector2 Input::MousePosition() {
-    return Runtime::Current().mousePosition_;
+    return detail::RuntimeAccess::Input().mousePosition;
 }
 
 void Input::QueueTouch(const Touch& touch) {
-    Runtime::Current().queuedTouches_.push_back(touch);
+    detail::RuntimeAccess::Input().queuedTouches.push_back(touch);
 }
 
 void Input::QueueMouseButton(int button, bool down) {
@@ -42,13 +42,13 @@ void Input::QueueMouseButton(int button, bool down) {
         Log::Error("Input: mouse button " + std::to_string(button) + " does not exist");
         return;
     }
-    Runtime::Current().queuedMouseButtons_.emplace_back(button, down);
+    detail::RuntimeAccess::Input().queuedMouseButtons.emplace_back(button, down);
 }
 
 void Input::QueueMousePosition(const Vector2& position) {
-    Runtime& rt = Runtime::Current();
-    rt.queuedMousePosition_ = position;
-    rt.mousePositionQueued_ = true;
+    auto& input = detail::RuntimeAccess::Input();
+    input.queuedMousePosition = position;
+    input.mousePositionQueued = true;
 }
 
 }  // namespace tarnvale::engine

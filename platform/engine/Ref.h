@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Object.h"
 
 namespace tarnvale::engine {
@@ -36,8 +37,16 @@ public:
     bool IsSet() const { return anchor_ != nullptr; }
     // Set, but the target has been destroyed since.
     bool IsDestroyed() const { return anchor_ && !anchor_->alive; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Dereferencing is for a target known to be alive: test first (operator
+    // bool or Get). A dead target here is a fault, caught in debug builds.
+    T* operator->() const {
+        TV_ASSERT(!IsDestroyed(), "a Ref was dereferenced after its target was destroyed");
+        return Get();
+    }
+    T& operator*() const {
+        TV_ASSERT(!IsDestroyed(), "a Ref was dereferenced after its target was destroyed");
+        return *Get();
+    }
     void Reset() {
         anchor_.reset();
         target_ = nullptr;

@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/RuntimeAccess.h"
 #include "platform/engine/SceneData.h"
 
 namespace tarnvale::engine {
@@ -51,7 +51,7 @@ bool Resources::IsValidPath(std::string_view path) {
 }
 
 const std::filesystem::path& Resources::Root() {
-    return Runtime::Current().resourcesRoot_;
+    return detail::RuntimeAccess::Resources().root;
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
@@ -59,15 +59,15 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
         Log::Error("Resources: refused the path \"" + Printable(path) + "\"");
         return std::nullopt;
     }
-    Runtime& rt = Runtime::Current();
-    std::vector<std::filesystem::path> candidates{rt.resourcesRoot_ / std::string(path)};
-    for (const char* ext : kExtensions) candidates.push_back(rt.resourcesRoot_ / (std::string(path) + ext));
+    const auto& resources = detail::RuntimeAccess::Resources();
+    std::vector<std::filesystem::path> candidates{resources.root / std::string(path)};
+    for (const char* ext : kExtensions) candidates.push_back(resources.root / (std::string(path) + ext));
     for (const auto& candidate : candidates) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(candidate, ec)) continue;
         // A link inside the folder must not lead out of it.
         const auto real = std::filesystem::weakly_canonical(candidate, ec);
-        if (ec || !Inside(real, rt.canonicalRoot_)) {
+        if (ec || !Inside(real, resources.canonicalRoot)) {
             Log::Error("Resources: \"" + Printable(path) + "\" leads outside the resources folder");
             return std::nullopt;
         }
@@ -97,11 +97,11 @@ void Resources::RegisterTemplate(std::string path, Template templ) {
         Log::Error("Resources: refused the template path \"" + Printable(path) + "\"");
         return;
     }
-    Runtime::Current().templates_[std::move(path)] = std::make_shared<const Template>(std::move(templ));
+    detail::RuntimeAccess::Resources().templates[std::move(path)] = std::make_shared<const Template>(std::move(templ));
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
-    auto& templates = Runtime::Current().templates_;
+    auto& templates = detail::RuntimeAccess::Resources().templates;
     auto it = templates.find(path);
     if (it != templates.end()) return it->second;
     auto data = SceneData::LoadTemplate(path);
@@ -113,14 +113,13 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     auto operation = std::make_shared<AsyncOperation>();
-    Runtime::Current().pendingUnloads_.push_back(operation);
+    detail::RuntimeAccess::Resources().pendingUnloads.push_back(operation);
     return operation;
 }
 
 GameObject& Instantiate(const Template& templ, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    Runtime& rt = Runtime::Current();
-    GameObject& root = rt.CreateObject(templ.name, parent);
+    GameObject& root = detail::RuntimeAccess::CreateObject(std::string(templ.name), parent);
     // Dormant while it is built, so creation handlers see the whole tree.
     root.activeSelf_ = false;
     root.activeInHierarchy_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -132,6 +133,11 @@ public:
 
         detail::RoutineWait wait;
         Component* owner = nullptr;
+        std::size_t slot = 0;  // where the runtime keeps it
+        // The owner's other routines: the owner holds the first, so its
+        // routines are found without looking at anyone else's.
+        std::coroutine_handle<promise_type> previousOfOwner;
+        std::coroutine_handle<promise_type> nextOfOwner;
         std::shared_ptr<bool> doneFlag;
     };
 

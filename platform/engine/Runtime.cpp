@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Http.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RuntimeAccess.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Static.h"
 #include "platform/engine/Time.h"
@@ -39,18 +42,22 @@ void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 
 namespace detail {
 double ClockGameTime() {
-    return g_current ? g_current->clock_.gameTime : 0.0;
+    return g_current ? RuntimeAccess::Clock().gameTime : 0.0;
 }
 double ClockRealTime() {
-    return g_current ? g_current->clock_.realTime : 0.0;
+    return g_current ? RuntimeAccess::Clock().realTime : 0.0;
 }
 int ClockFrame() {
-    return g_current ? g_current->clock_.frameCount : 0;
+    return g_current ? RuntimeAccess::Clock().frameCount : 0;
 }
 
 std::vector<Scene*> LoadedScenes() {
     if (!g_current) return {};
-    return {g_current->activeScene_.get(), g_current->persistentScene_.get()};
+    return {&RuntimeAccess::ActiveScene(), &RuntimeAccess::PersistentScene()};
+}
+
+std::uint64_t StructureVersion() {
+    return g_current ? RuntimeAccess::StructureVersion() : 0;
 }
 }  // namespace detail
 
@@ -59,6 +66,7 @@ std::vector<Scene*> LoadedScenes() {
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (g_current) Log::Error("Runtime: a second runtime was created while one is current");
     previous_ = g_current;
+    previousMainThread_ = detail::ExchangeMainThread(std::this_thread::get_id());
     ResetStatics();
     Log::SetSink(options_.logSink);
 
@@ -73,11 +81,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     http_ = std::make_unique<HttpClient>();
     Http::SetCurrent(http_.get());
 
-    resourcesRoot_ =
+    resources_.root =
         options_.resourcesRoot.empty() ? std::filesystem::path(TARNVALE_DATA_ROOT) : options_.resourcesRoot;
     std::error_code ec;
-    canonicalRoot_ = std::filesystem::weakly_canonical(std::filesystem::absolute(resourcesRoot_, ec), ec);
-    Settings::Load(resourcesRoot_, Application::PersistentDataPath());
+    resources_.canonicalRoot =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(resources_.root, ec), ec);
+    Settings::Load(resources_.root, Application::PersistentDataPath());
 
     if (!(options_.frameStep > 0.0f) || !std::isfinite(options_.frameStep)) {
         Log::Error("Runtime: frame step must be positive; using 1/60 s");
@@ -106,6 +115,7 @@ Runtime::~Runtime() {
     Settings::Reset();
     ResetStatics();
     Log::SetSink(nullptr);
+    detail::ExchangeMainThread(previousMainThread_);
     g_current = previous_;
 }
 
@@ -128,27 +138,57 @@ void Runtime::RunFrame() {
     AdvanceClock();
     http_->Pump();
     AdvanceInput();
+    // The slots in FrameSlot order: the runtime's own pass, then the systems.
+    RunPhysicsSteps();  // the Physics slot's systems run after each step
+    RunStarts();
+    RunSystems(FrameSlot::Starts);
+    RunPass(Pass::Update);
+    RunSystems(FrameSlot::Updates);
+    ResumeRoutines(false);
+    RunSystems(FrameSlot::Routines);
+    RunSystems(FrameSlot::Animation);
+    RunPass(Pass::LateUpdate);
+    RunSystems(FrameSlot::LateUpdates);
+    RunSystems(FrameSlot::Tweens);
+    RunSystems(FrameSlot::Navigation);
+    RunSystems(FrameSlot::Sound);
+    ResumeRoutines(true);
+    RunSystems(FrameSlot::EndOfFrame);
+    RunDeferredDestruction();
+    RunSystems(FrameSlot::Destruction);
+    AdvanceSceneLoad();
+    for (auto& op : resources_.pendingUnloads) op->Finish();
+    resources_.pendingUnloads.clear();
+    RunSystems(FrameSlot::SceneSwitch);
+    inFrame_ = false;
+    CollectGarbage();
+}
 
+Subscription Runtime::AddSystem(FrameSlot slot, std::function<void()> run) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (index >= kFrameSlotCount || !run) {
+        Log::Error("Runtime: an engine system needs a known slot and something to run; it is not added");
+        return {};
+    }
+    return systems_[index].Subscribe(std::move(run));
+}
+
+void Runtime::RunPhysicsSteps() {
     clock_.physicsAccumulator += clock_.delta;
     while (clock_.physicsAccumulator + 1e-7 >= Time::kFixedDeltaTime) {
         clock_.physicsAccumulator -= Time::kFixedDeltaTime;
         clock_.inPhysics = true;
         RunPass(Pass::Physics);
-        if (physicsPass_) physicsPass_();
+        RunSystems(FrameSlot::Physics);
         clock_.inPhysics = false;
     }
-    RunStarts();
-    RunPass(Pass::Update);
-    ResumeRoutines(false);
-    if (animationPass_) animationPass_();
-    RunPass(Pass::LateUpdate);
-    ResumeRoutines(true);
-    RunDeferredDestruction();
-    AdvanceSceneLoad();
-    for (auto& op : pendingUnloads_) op->Finish();
-    pendingUnloads_.clear();
-    inFrame_ = false;
-    CollectGarbage();
+}
+
+void Runtime::RunSystems(FrameSlot slot) {
+    Event<void()>& systems = systems_[static_cast<std::size_t>(slot)];
+    if (!systems.HasSubscribers()) return;
+    Dispatch d(dispatchDepth_);
+    systems.Raise();
 }
 
 void Runtime::RunFrames(int count) {
@@ -171,29 +211,30 @@ void Runtime::AdvanceClock() {
 }
 
 void Runtime::AdvanceInput() {
-    touches_.clear();
-    for (Touch touch : queuedTouches_) {
-        auto last = lastTouchPosition_.find(touch.fingerId);
-        touch.deltaPosition = (touch.phase == TouchPhase::Began || last == lastTouchPosition_.end())
+    InputState& in = input_;
+    in.touches.clear();
+    for (Touch touch : in.queuedTouches) {
+        auto last = in.lastTouchPosition.find(touch.fingerId);
+        touch.deltaPosition = (touch.phase == TouchPhase::Began || last == in.lastTouchPosition.end())
                                   ? Vector2(0, 0)
                                   : touch.position - last->second;
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            if (last != lastTouchPosition_.end()) lastTouchPosition_.erase(last);
+            if (last != in.lastTouchPosition.end()) in.lastTouchPosition.erase(last);
         } else {
-            lastTouchPosition_[touch.fingerId] = touch.position;
+            in.lastTouchPosition[touch.fingerId] = touch.position;
         }
-        touches_.push_back(touch);
+        in.touches.push_back(touch);
     }
-    queuedTouches_.clear();
-    for (int b = 0; b < 3; ++b) mouseDown_[b] = mouseUp_[b] = false;
-    for (auto [button, down] : queuedMouseButtons_) {
-        if (down && !mouseHeld_[button]) mouseDown_[button] = true;
-        if (!down && mouseHeld_[button]) mouseUp_[button] = true;
-        mouseHeld_[button] = down;
+    in.queuedTouches.clear();
+    for (int b = 0; b < 3; ++b) in.mouseDown[b] = in.mouseUp[b] = false;
+    for (auto [button, down] : in.queuedMouseButtons) {
+        if (down && !in.mouseHeld[button]) in.mouseDown[button] = true;
+        if (!down && in.mouseHeld[button]) in.mouseUp[button] = true;
+        in.mouseHeld[button] = down;
     }
-    queuedMouseButtons_.clear();
-    if (mousePositionQueued_) mousePosition_ = queuedMousePosition_;
-    mousePositionQueued_ = false;
+    in.queuedMouseButtons.clear();
+    if (in.mousePositionQueued) in.mousePosition = in.queuedMousePosition;
+    in.mousePositionQueued = false;
 }
 
 void Runtime::RunStarts() {
@@ -304,6 +345,7 @@ GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
 void Runtime::ComponentAttached(Component& c) {
     c.sequence_ = nextSequence_++;
     c.order_ = c.ExecutionOrder();
+    StructureChanged();
     if (!c.gameObject_->activeInHierarchy_) return;
     CreateComponent(c);
     if (c.enabled_ && !c.removing_ && c.gameObject_->activeInHierarchy_) EnableComponent(c);
@@ -315,7 +357,27 @@ void Runtime::CreateComponent(Component& c) {
     c.created_ = true;
     c.createdFrame_ = clock_.frameCount;  // starts no earlier than the next frame
     Dispatch d(dispatchDepth_);
+    if (c.usesHooks_) {
+        c.hooked_ = true;
+        c.BeforeOnCreate();
+        if (c.removing_) return;  // destroyed from the hook
+    }
     c.OnCreate();
+}
+
+void Runtime::SendDestroy(Component& c) {
+    if (!c.created_ || c.destroySent_ || c.removing_) return;
+    c.destroySent_ = true;  // OnDestroy runs once
+    Dispatch d(dispatchDepth_);
+    c.OnDestroy();
+    if (c.hooked_) ReleaseHooks(c);
+}
+
+void Runtime::ReleaseHooks(Component& c) {
+    if (!c.hooked_) return;
+    c.hooked_ = false;
+    Dispatch d(dispatchDepth_);
+    c.AfterOnDestroy();
 }
 
 void Runtime::EnableComponent(Component& c) {
@@ -370,6 +432,7 @@ void Runtime::UpdateActivation(GameObject& root) {
         o->activeInHierarchy_ = active;
         (active ? woke : slept).push_back(o);
     }
+    if (!woke.empty() || !slept.empty()) StructureChanged();
     for (GameObject* o : slept) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -402,11 +465,15 @@ void Runtime::MarkForDestroy(Component& component) {
 }
 
 void Runtime::Retire(Component& c) {
-    StopRoutines(c);
+    // Gone without its destroy handler (a scene torn down under it): the
+    // engine hooks still let go of what they took.
+    if (c.hooked_) ReleaseHooks(c);
+    if (c.routines_) StopRoutines(c);
     c.subscriptions_.clear();
-    c.receivers_.clear();
+    c.receivers_.reset();
     c.removing_ = true;
     c.MarkDestroyed();
+    StructureChanged();
     garbage_ = true;
 }
 
@@ -420,14 +487,7 @@ void Runtime::DestroyNow(GameObject& root) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) DisableComponent(*o->components_[i]);
     }
     for (GameObject* o : tree) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.created_ && !c.destroySent_ && !c.removing_) {
-                c.destroySent_ = true;  // OnDestroy runs once
-                Dispatch d(dispatchDepth_);
-                c.OnDestroy();
-            }
-        }
+        for (std::size_t i = 0; i < o->components_.size(); ++i) SendDestroy(*o->components_[i]);
     }
     // Handlers may have added children; they go too, without handlers.
     tree.clear();
@@ -449,6 +509,7 @@ void Runtime::DestroyNow(GameObject& root) {
         deadObjects_.push_back(std::move(scene.objects_[o->sceneSlot_]));
         scene.hasHoles_ = true;
     }
+    StructureChanged();
     garbage_ = true;
     CollectIfIdle();
 }
@@ -456,18 +517,24 @@ void Runtime::DestroyNow(GameObject& root) {
 void Runtime::DestroyNow(Component& c) {
     if (c.removing_) return;
     DisableComponent(c);
-    if (c.created_ && !c.destroySent_) {
-        c.destroySent_ = true;
-        Dispatch d(dispatchDepth_);
-        c.OnDestroy();
-    }
+    SendDestroy(c);
     if (c.removing_) return;
     Retire(c);
     objectsWithDeadComponents_.push_back(c.gameObject_);
     CollectIfIdle();
 }
 
+void Runtime::KeepAcrossScenes(GameObject& root) {
+    const bool fromSceneBeingBuilt = root.GetScene().IsBuilding();
+    MoveToScene(root, *persistentScene_);
+    if (fromSceneBeingBuilt) {
+        // Stays dormant with the rest of its scene, and wakes with it.
+        persistentWhileBuilding_.push_back(Ref<GameObject>(root));
+    }
+}
+
 void Runtime::MoveToScene(GameObject& root, Scene& scene) {
+    StructureChanged();  // search order follows the scenes
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* o : tree) {
@@ -514,7 +581,7 @@ void Runtime::CollectGarbage() {
     }
     objectsWithDeadComponents_.clear();
     if (routinesHaveHoles_ && executing_.empty()) {
-        std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
+        CompactRoutines();
         routinesHaveHoles_ = false;
     }
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
@@ -614,6 +681,7 @@ void Runtime::SwitchScene(const std::string& name) {
         }
     }
     activeScene_ = std::make_unique<Scene>(name, false);
+    StructureChanged();
     clock_.levelLoadTime = clock_.gameTime;
     auto it = sceneBuilders_.find(name);
     activeScene_->building_ = true;
@@ -636,9 +704,30 @@ void Runtime::StartRoutine(Component& owner, Routine routine) {
     }
     Routine::Handle handle = routine.Release();
     handle.promise().owner = &owner;
+    handle.promise().slot = routines_.size();
     routines_.push_back({handle, &owner, false});
-    ++owner.routineCount_;
+    LinkToOwner(owner, handle);
     Resume(routines_.size() - 1);
+}
+
+void Runtime::LinkToOwner(Component& owner, Routine::Handle handle) {
+    auto& promise = handle.promise();
+    promise.previousOfOwner = {};
+    promise.nextOfOwner = owner.routines_;
+    if (owner.routines_) owner.routines_.promise().previousOfOwner = handle;
+    owner.routines_ = handle;
+}
+
+void Runtime::UnlinkFromOwner(Component& owner, Routine::Handle handle) {
+    auto& promise = handle.promise();
+    if (promise.previousOfOwner) {
+        promise.previousOfOwner.promise().nextOfOwner = promise.nextOfOwner;
+    } else if (owner.routines_ == handle) {
+        owner.routines_ = promise.nextOfOwner;
+    }
+    if (promise.nextOfOwner) promise.nextOfOwner.promise().previousOfOwner = promise.previousOfOwner;
+    promise.previousOfOwner = {};
+    promise.nextOfOwner = {};
 }
 
 void Runtime::Resume(std::size_t index) {
@@ -651,7 +740,7 @@ void Runtime::Resume(std::size_t index) {
     executing_.pop_back();
     RoutineEntry& entry = routines_[index];  // the vector may have grown meanwhile
     if (entry.stopped || handle.done()) {
-        if (!entry.stopped && entry.owner) --entry.owner->routineCount_;
+        if (!entry.stopped && entry.owner) UnlinkFromOwner(*entry.owner, handle);
         handle.destroy();
         entry.handle = {};
         entry.owner = nullptr;
@@ -660,20 +749,36 @@ void Runtime::Resume(std::size_t index) {
 }
 
 void Runtime::StopRoutines(Component& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (auto& entry : routines_) {
-        if (entry.owner != &owner || !entry.handle || entry.stopped) continue;
-        --owner.routineCount_;
-        if (std::find(executing_.begin(), executing_.end(), entry.handle) != executing_.end()) {
+    // Only the owner's own routines: it holds their list. Routines started
+    // while these are torn down go on a fresh list.
+    Routine::Handle next = std::exchange(owner.routines_, {});
+    while (next) {
+        Routine::Handle handle = next;
+        next = handle.promise().nextOfOwner;
+        handle.promise().previousOfOwner = {};
+        handle.promise().nextOfOwner = {};
+        RoutineEntry& entry = routines_[handle.promise().slot];
+        if (entry.handle != handle || entry.stopped) continue;
+        entry.owner = nullptr;
+        if (std::find(executing_.begin(), executing_.end(), handle) != executing_.end()) {
             entry.stopped = true;  // destroyed when it suspends
-            entry.owner = nullptr;
             continue;
         }
-        entry.handle.destroy();
         entry.handle = {};
-        entry.owner = nullptr;
         routinesHaveHoles_ = true;
+        handle.destroy();  // may run destructors of the routine's locals
     }
+}
+
+void Runtime::CompactRoutines() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (!routines_[i].handle) continue;
+        routines_[kept] = routines_[i];
+        routines_[kept].handle.promise().slot = kept;
+        ++kept;
+    }
+    routines_.resize(kept);
 }
 
 bool Runtime::WaitIsOver(const detail::RoutineWait& wait, bool endOfFrame) const {
@@ -711,7 +816,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(Routine&& child) {
     Routine::Handle h = child.Release();
     h.promise().doneFlag = done;
     Routine started(h);
-    Runtime::Current().StartRoutine(*owner, std::move(started));
+    detail::RuntimeAccess::StartRoutine(*owner, std::move(started));
     if (*done) return {this, true};
     Timed(detail::WaitKind::Until, 0);
     wait.until = [done] { return *done; };

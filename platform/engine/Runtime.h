@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -8,10 +9,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -28,6 +31,10 @@ class Preferences;
 class RandomSource;
 class Scene;
 
+namespace detail {
+struct RuntimeAccess;
+}  // namespace detail
+
 struct RuntimeOptions {
     std::filesystem::path dataDir;
     std::filesystem::path resourcesRoot;  // default: the bundled data folder
@@ -36,6 +43,25 @@ struct RuntimeOptions {
     float frameStep = 1 / 60.f;  // real seconds per frame
     ApplicationOptions application;
 };
+
+// The fixed places of a frame, in frame order. The runtime's own passes run
+// in their slot first; then the engine systems added to the slot, in the
+// order they were added.
+enum class FrameSlot {
+    Physics,      // per fixed step: OnPhysicsStep, then the slot's systems (contacts, triggers)
+    Starts,       // pending OnStarts
+    Updates,      // all OnUpdates
+    Routines,     // routines resumed
+    Animation,    // controllers evaluated, clip events delivered (systems only)
+    LateUpdates,  // all OnLateUpdates
+    Tweens,       // systems only
+    Navigation,   // systems only
+    Sound,        // systems only
+    EndOfFrame,   // end-of-frame routines
+    Destruction,  // deferred destruction
+    SceneSwitch,  // a finished scene load takes effect
+};
+inline constexpr std::size_t kFrameSlotCount = static_cast<std::size_t>(FrameSlot::SceneSwitch) + 1;
 
 // Owns everything the game runs on: scenes, time, input, resources, the
 // random source, preferences and the HTTP client. One at a time; a fresh
@@ -50,8 +76,8 @@ public:
     static Runtime& Current();
     static bool HasCurrent();
 
-    // Physics steps, starts, updates, routines, (animation), late updates,
-    // end-of-frame routines, deferred destruction, a finished scene load.
+    // The clock, input, then every FrameSlot in order, then what the frame
+    // freed is released.
     void RunFrame();
     void RunFrames(int count);
     // Frames until `seconds` of real (virtual) time have passed; returns how many ran.
@@ -65,31 +91,16 @@ public:
     Preferences& Prefs() { return *preferences_; }
     HttpClient& Http() { return *http_; }
 
-    // Hook for the animation pass (between routines and late updates).
-    void SetAnimationPass(std::function<void()> pass) { animationPass_ = std::move(pass); }
-    // Hook for contacts and triggers, after each step's OnPhysicsStep pass.
-    void SetPhysicsPass(std::function<void()> pass) { physicsPass_ = std::move(pass); }
+    // How a platform layer (physics contacts, animation, tweens, navigation,
+    // sound) takes part in the frame: `run` is called in its slot every frame
+    // (every fixed step for Physics) until the returned token is released.
+    // Added during its own slot, it first runs in the next frame.
+    [[nodiscard]] Subscription AddSystem(FrameSlot slot, std::function<void()> run);
 
 private:
-    friend class Component;
-    friend class GameObject;
-    friend class Transform;
-    friend class SceneManager;
-    friend class Time;
-    friend class Input;
-    friend class Resources;
-    friend class Object;
-    friend struct Routine::promise_type;
-    friend GameObject& Instantiate(const Template&, const Vector3&, const Quaternion&, Transform*);
-    friend void Destroy(GameObject*);
-    friend void Destroy(Component*);
-    friend void DestroyImmediate(GameObject*);
-    friend void DestroyImmediate(Component*);
-    friend void DontDestroyOnLoad(GameObject&);
-    friend std::vector<Scene*> detail::LoadedScenes();
-    friend double detail::ClockGameTime();
-    friend double detail::ClockRealTime();
-    friend int detail::ClockFrame();
+    // The engine's own classes reach the runtime's state through this one
+    // door (RuntimeAccess.h); nothing else is a friend.
+    friend struct detail::RuntimeAccess;
 
     struct Clock {
         double realTime = 0;
@@ -102,6 +113,26 @@ private:
         int frameCount = 0;
         int targetFrameRate = -1;
         bool inPhysics = false;
+    };
+
+    struct InputState {
+        std::vector<Touch> touches;
+        std::vector<Touch> queuedTouches;
+        std::map<int, Vector2> lastTouchPosition;
+        bool mouseHeld[3] = {false, false, false};
+        bool mouseDown[3] = {false, false, false};
+        bool mouseUp[3] = {false, false, false};
+        std::vector<std::pair<int, bool>> queuedMouseButtons;
+        Vector2 mousePosition{0, 0};
+        Vector2 queuedMousePosition{0, 0};
+        bool mousePositionQueued = false;
+    };
+
+    struct ResourceState {
+        std::filesystem::path root;
+        std::filesystem::path canonicalRoot;
+        std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
+        std::vector<std::shared_ptr<AsyncOperation>> pendingUnloads;
     };
 
     struct RoutineEntry {
@@ -126,22 +157,29 @@ private:
     void CreateComponent(Component& c);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
+    void SendDestroy(Component& c);
+    void ReleaseHooks(Component& c);
     void SetComponentEnabled(Component& c, bool enabled);
     void MarkForDestroy(GameObject& object);
     void MarkForDestroy(Component& component);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Retire(Component& c);
+    void KeepAcrossScenes(GameObject& root);
     void MoveToScene(GameObject& object, Scene& scene);
     void DestroyScene(Scene& scene);
     void ActivateScene(Scene& scene);
     void CollectGarbage();
     void CollectIfIdle();
     bool ForEachLiveComponent(const std::function<void(Component&)>& visit);
+    // Anything a search by type could see changed.
+    void StructureChanged() { ++structureVersion_; }
 
     // Frame passes.
     void AdvanceClock();
     void AdvanceInput();
+    void RunPhysicsSteps();
+    void RunSystems(FrameSlot slot);
     void RunStarts();
     void RunPass(Pass pass);
     void ResumeRoutines(bool endOfFrame);
@@ -149,11 +187,14 @@ private:
     void AdvanceSceneLoad();
     void SwitchScene(const std::string& name);
 
-    // Routines.
+    // Routines, indexed by their owner: each component holds a list of its own.
     void StartRoutine(Component& owner, Routine routine);
     void StopRoutines(Component& owner);
+    void LinkToOwner(Component& owner, Routine::Handle handle);
+    void UnlinkFromOwner(Component& owner, Routine::Handle handle);
     void Resume(std::size_t index);
     bool WaitIsOver(const detail::RoutineWait& wait, bool endOfFrame) const;
+    void CompactRoutines();
 
     struct DestroyRequest {
         GameObject* object;
@@ -166,17 +207,19 @@ private:
     std::unique_ptr<HttpClient> http_;
 
     Clock clock_;
+    InputState input_;
+    ResourceState resources_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
     std::deque<PendingLoad> pendingLoads_;
-    std::vector<std::shared_ptr<AsyncOperation>> pendingUnloads_;
 
     // Started components that take part in the per-frame passes, sorted by
     // (execution order, creation order); destroyed ones leave null slots.
     std::vector<Component*> running_;
     std::vector<Component*> awaitingStart_;
     std::vector<Component*> startBatch_;
+    // In start order; a routine's promise knows its slot here.
     std::vector<RoutineEntry> routines_;
     std::vector<DestroyRequest> destroyQueue_;
     std::vector<Routine::Handle> executing_;
@@ -184,33 +227,17 @@ private:
     std::vector<std::unique_ptr<Scene>> deadScenes_;
     std::vector<GameObject*> objectsWithDeadComponents_;
     std::vector<Ref<GameObject>> persistentWhileBuilding_;
+    std::array<Event<void()>, kFrameSlotCount> systems_;
     std::uint64_t nextSequence_ = 1;
+    std::uint64_t structureVersion_ = 1;
     bool garbage_ = false;
     bool routinesHaveHoles_ = false;
     bool inFrame_ = false;
     bool tearingDown_ = false;
     int dispatchDepth_ = 0;
 
-    // Input.
-    std::vector<Touch> touches_;
-    std::vector<Touch> queuedTouches_;
-    std::map<int, Vector2> lastTouchPosition_;
-    bool mouseHeld_[3] = {false, false, false};
-    bool mouseDown_[3] = {false, false, false};
-    bool mouseUp_[3] = {false, false, false};
-    std::vector<std::pair<int, bool>> queuedMouseButtons_;
-    Vector2 mousePosition_{0, 0};
-    Vector2 queuedMousePosition_{0, 0};
-    bool mousePositionQueued_ = false;
-
-    // Resources.
-    std::filesystem::path resourcesRoot_;
-    std::filesystem::path canonicalRoot_;
-    std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
-
-    std::function<void()> animationPass_;
-    std::function<void()> physicsPass_;
     Runtime* previous_ = nullptr;
+    std::thread::id previousMainThread_;
 };
 
 }  // namespace tarnvale::engine

@@ -35,6 +35,8 @@ struct ReadContext {
     std::string objectPath;
     std::string componentType;
     std::unordered_map<std::string, GameObject*> paths;  // from the file's root; first one wins
+    // Components read but not attached yet, per object, in file order.
+    std::unordered_map<GameObject*, std::vector<Component*>> unattached;
     bool quiet = false;    // trial reads report nothing
     bool holding = false;  // a first read holds its lines until it is known to stand
     std::vector<std::pair<LogLevel, std::string>> held;
@@ -101,8 +103,11 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// Builds one file's objects, then gives their components their fields once
-// the whole tree exists (so references can find anything in the file).
+// Builds one file's objects with their components unattached, gives the
+// components their fields once the whole tree exists (so references can
+// find anything in the file), then attaches them in file order: as with
+// AddComponent<T>(settings), a component is configured before it is
+// attached. The tree is dormant throughout, so no handler runs here.
 class Builder {
 public:
     explicit Builder(const std::string& file) {
@@ -215,8 +220,9 @@ public:
         context_.objectPath = parentDisplay;
     }
 
-    // Every component gets its fields, in file order, references resolved.
-    void Configure() {
+    // Every component gets its fields, in file order, references resolved;
+    // then every one is attached, in file order.
+    void ConfigureAndAttach() {
         for (const Pending& p : pending_) {
             context_.objectPath = p.path;
             context_.componentType = p.entry->name;
@@ -224,11 +230,18 @@ public:
         }
         context_.objectPath.clear();
         context_.componentType.clear();
+        context_.unattached.clear();
+        for (Pending& p : pending_) {
+            if (p.object.IsDestroyed()) continue;  // only a dormant tree is read: cannot happen
+            p.entry->attach(p.object, std::move(p.component));
+        }
+        pending_.clear();
     }
 
 private:
     struct Pending {
-        Component* component;
+        GameObject& object;
+        std::unique_ptr<Component> component;
         const ComponentRegistry::Entry* entry;
         const Json* fields;
         std::string path;
@@ -251,8 +264,9 @@ private:
             Report(LogLevel::Error, "unknown component type '" + Printable(typeName) + "'; it is left out");
             return;
         }
-        Component& added = entry->add(object);
-        pending_.push_back({&added, entry, &c, context_.objectPath});
+        std::unique_ptr<Component> made = entry->make();
+        context_.unattached[&object].push_back(made.get());
+        pending_.push_back({object, std::move(made), entry, &c, context_.objectPath});
     }
 
     ReadContext context_;
@@ -282,6 +296,19 @@ GameObject* ResolveReference(const nlohmann::json& value) {
         return nullptr;
     }
     return it->second;
+}
+
+Component* FindReferencedComponent(GameObject& object, bool (*accepts)(Component*)) {
+    for (const auto& c : object.Components()) {
+        if (!c->IsRetired() && accepts(c.get())) return c.get();
+    }
+    if (!t_context) return nullptr;
+    auto it = t_context->unattached.find(&object);
+    if (it == t_context->unattached.end()) return nullptr;
+    for (Component* c : it->second) {
+        if (accepts(c)) return c;
+    }
+    return nullptr;
 }
 
 void ReportMissingComponent(const nlohmann::json& value, std::type_index wanted) {
@@ -469,13 +496,13 @@ void SceneData::BuildScene() const {
     } else {
         for (const Json& entry : *it) builder.BuildObject(entry, nullptr, nullptr, "", 1);
     }
-    builder.Configure();
+    builder.ConfigureAndAttach();
 }
 
 void SceneData::BuildInto(GameObject& root) const {
     Builder builder(file_);
     builder.BuildObject(root_, &root, nullptr, "", 1);
-    builder.Configure();
+    builder.ConfigureAndAttach();
 }
 
 }  // namespace tarnvale::engine

@@ -1,13 +1,13 @@
 #include "platform/engine/SceneManager.h"
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/RuntimeAccess.h"
 #include "platform/engine/SceneData.h"
 
 namespace tarnvale::engine {
 
 void SceneManager::Register(std::string name, SceneBuilder builder) {
-    Runtime::Current().sceneBuilders_[std::move(name)] = std::move(builder);
+    detail::RuntimeAccess::SceneBuilders()[std::move(name)] = std::move(builder);
 }
 
 void SceneManager::RegisterFromData(std::string name) {
@@ -18,36 +18,36 @@ void SceneManager::RegisterFromData(std::string name) {
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
-    const auto& builders = Runtime::Current().sceneBuilders_;
+    const auto& builders = detail::RuntimeAccess::SceneBuilders();
     return builders.find(name) != builders.end();
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    Runtime& rt = Runtime::Current();
-    if (rt.sceneBuilders_.find(name) == rt.sceneBuilders_.end()) {
+    const auto& builders = detail::RuntimeAccess::SceneBuilders();
+    if (builders.find(name) == builders.end()) {
         Log::Error("Scene '" + std::string(name) +
                    "' couldn't be loaded: no scene of that name is registered");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    rt.pendingLoads_.push_back({std::string(name), operation, 0});
+    detail::RuntimeAccess::QueueLoad(std::string(name), operation);
     return operation;
 }
 
 const std::string& SceneManager::ActiveSceneName() {
-    return Runtime::Current().activeScene_->Name();
+    return detail::RuntimeAccess::ActiveScene().Name();
 }
 
 Scene& SceneManager::ActiveScene() {
-    return *Runtime::Current().activeScene_;
+    return detail::RuntimeAccess::ActiveScene();
 }
 
 Scene& SceneManager::PersistentScene() {
-    return *Runtime::Current().persistentScene_;
+    return detail::RuntimeAccess::PersistentScene();
 }
 
 bool SceneManager::IsLoading() {
-    return !Runtime::Current().pendingLoads_.empty();
+    return detail::RuntimeAccess::IsLoading();
 }
 
 }  // namespace tarnvale::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Static.h"
 
 namespace tarnvale::engine {
 
@@ -40,7 +42,7 @@ public:
 
     // Raised when a loaded scene has been built (its creation handlers have
     // run, its start handlers have not), with the scene's name.
-    static inline Event<void(const std::string&)> SceneLoaded;
+    static inline StaticEvent<void(const std::string&)> SceneLoaded;
 
     // Frames a load takes, the last one being the switch itself.
     static constexpr int kLoadFrames = 4;
@@ -48,42 +50,64 @@ public:
 
 // Active components of a type (on objects active in the hierarchy), in
 // scene order: the active scene, then the persistent one; objects in
-// creation order, components in component order.
+// creation order, components in component order. The search is kept until
+// the scenes' structure changes (a component added or destroyed, an object
+// activated, deactivated, destroyed, re-parented or moved across scenes), so
+// asking again, a miss included, costs a comparison.
 template <class T>
 std::vector<T*> FindObjectsOfType();
 template <class T>
 T* FindObjectOfType();
+// The same list without a copy. It stays valid until the structure next
+// changes: copy it before a loop that adds, destroys or (de)activates.
+template <class T>
+const std::vector<T*>& ActiveComponentsOf();
 
 namespace detail {
 // Scenes in search order.
 std::vector<Scene*> LoadedScenes();
+// Bumped by every change a search by type could see; 0 without a runtime.
+std::uint64_t StructureVersion();
+
+template <class T>
+struct TypeSearch {
+    std::uint64_t version = 0;
+    std::vector<T*> found;
+};
+// One per searched type; class-level, so a fresh runtime starts it empty.
+template <class T>
+inline Static<TypeSearch<T>> typeSearch{};
 }  // namespace detail
 
 template <class T>
-std::vector<T*> FindObjectsOfType() {
-    std::vector<T*> out;
+const std::vector<T*>& ActiveComponentsOf() {
+    detail::TypeSearch<T>& search = detail::typeSearch<T>.Get();
+    const std::uint64_t version = detail::StructureVersion();
+    if (search.version == version && version != 0) return search.found;
+    search.found.clear();
     for (Scene* scene : detail::LoadedScenes()) {
         for (GameObject* object : scene->Objects()) {
             if (!object->ActiveInHierarchy() || object->IsDestroyed()) continue;
             for (const auto& c : object->Components()) {
-                if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroyed()) out.push_back(found);
+                if (T* found = detail::ComponentAs<T>(c.get()); found && !c->IsDestroyed()) {
+                    search.found.push_back(found);
+                }
             }
         }
     }
-    return out;
+    search.version = version;
+    return search.found;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return ActiveComponentsOf<T>();
 }
 
 template <class T>
 T* FindObjectOfType() {
-    for (Scene* scene : detail::LoadedScenes()) {
-        for (GameObject* object : scene->Objects()) {
-            if (!object->ActiveInHierarchy() || object->IsDestroyed()) continue;
-            for (const auto& c : object->Components()) {
-                if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsDestroyed()) return found;
-            }
-        }
-    }
-    return nullptr;
+    const std::vector<T*>& found = ActiveComponentsOf<T>();
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace tarnvale::engine

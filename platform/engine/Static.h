@@ -31,7 +31,7 @@ void ResetAllNodes();
 
 }  // namespace detail
 
-// Returns every Static<T> to its initial value and clears every Event.
+// Returns every Static<T> to its initial value and clears every StaticEvent.
 void ResetStatics();
 
 // Mutable class-level state. Declare as `static inline engine::Static<int> count_{0};`.

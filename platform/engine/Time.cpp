@@ -4,45 +4,45 @@
 #include <string>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/RuntimeAccess.h"
 
 namespace tarnvale::engine {
 
 float Time::DeltaTime() {
-    const auto& c = Runtime::Current().clock_;
+    const auto& c = detail::RuntimeAccess::Clock();
     return c.inPhysics ? kFixedDeltaTime : c.delta;
 }
 float Time::UnscaledDeltaTime() {
-    return Runtime::Current().clock_.unscaledDelta;
+    return detail::RuntimeAccess::Clock().unscaledDelta;
 }
 float Time::TimeSinceStart() {
-    return static_cast<float>(Runtime::Current().clock_.gameTime);
+    return static_cast<float>(detail::RuntimeAccess::Clock().gameTime);
 }
 float Time::RealtimeSinceStartup() {
-    return static_cast<float>(Runtime::Current().clock_.realTime);
+    return static_cast<float>(detail::RuntimeAccess::Clock().realTime);
 }
 float Time::TimeSinceLevelLoad() {
-    const auto& c = Runtime::Current().clock_;
+    const auto& c = detail::RuntimeAccess::Clock();
     return static_cast<float>(c.gameTime - c.levelLoadTime);
 }
 float Time::TimeScale() {
-    return Runtime::Current().clock_.timeScale;
+    return detail::RuntimeAccess::Clock().timeScale;
 }
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || !std::isfinite(scale)) {
         Log::Error("Time: time scale " + std::to_string(scale) + " refused; it must be zero or more");
         return;
     }
-    Runtime::Current().clock_.timeScale = scale;
+    detail::RuntimeAccess::Clock().timeScale = scale;
 }
 int Time::FrameCount() {
-    return Runtime::Current().clock_.frameCount;
+    return detail::RuntimeAccess::Clock().frameCount;
 }
 int Time::TargetFrameRate() {
-    return Runtime::Current().clock_.targetFrameRate;
+    return detail::RuntimeAccess::Clock().targetFrameRate;
 }
 void Time::SetTargetFrameRate(int fps) {
-    Runtime::Current().clock_.targetFrameRate = fps;
+    detail::RuntimeAccess::Clock().targetFrameRate = fps;
 }
 float Time::FixedDeltaTime() {
     return kFixedDeltaTime;

@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/RuntimeAccess.h"
 
 namespace tarnvale::engine {
 
@@ -94,7 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                               safeDiv(worldScale.z, parentScale.z));
     }
-    Runtime::Current().HierarchyChanged(*gameObject_);
+    detail::RuntimeAccess::HierarchyChanged(*gameObject_);
 }
 
 Transform& Transform::Root() {

@@ -18,8 +18,7 @@ protected:
         lock_->GetTransform().SetParent(&object.GetTransform());
         label_->GetTransform().SetParent(&object.GetTransform());
         button_ = &object.AddComponent<ui::Button>();
-        difficult_ = &object.AddComponent<DifficultButton>();
-        difficult_->Configure({lock_, label_, DifficultyEnum::Impossible, true});
+        difficult_ = &object.AddComponent<DifficultButton>({lock_, label_, DifficultyEnum::Impossible, true});
         token_ = difficult_->OnClickEvent.Subscribe([this](DifficultButton& b) { clicked_.push_back(&b); });
         Step();
     }

@@ -7,6 +7,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Static.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -24,10 +26,36 @@ public:
     int countSeenAtCreate = -1;
 
 protected:
-    void OnCreate() override {
-        SingletonComponent<TestManager>::OnCreate();
-        countSeenAtCreate = SingletonLookup<TestManager>::GlobalInstanceCount();
+    // Its own handler, calling no base: the engine registered it already.
+    void OnCreate() override { countSeenAtCreate = SingletonLookup<TestManager>::GlobalInstanceCount(); }
+};
+
+// A manager with both handlers of its own, as the game's managers have:
+// neither calls a base, and the registration still comes and goes around them.
+class OwnHandlersManager final : public SingletonComponent<OwnHandlersManager> {
+public:
+    OwnHandlersManager() {
+        AddMessageReceiver("SingletonReady", [this] { ++readyMessages; });
     }
+    int readyMessages = 0;
+    bool created = false;
+    static inline engine::Static<int> destroyed{0};
+    static inline engine::Static<int> countSeenAtDestroy{-1};
+
+protected:
+    void OnCreate() override { created = true; }
+    void OnDestroy() override {
+        ++destroyed.Get();
+        countSeenAtDestroy = SingletonLookup<OwnHandlersManager>::GlobalInstanceCount();
+    }
+};
+
+// Declines to serve when it is created and serves later: found by the
+// search only, never registered.
+class LateServing final : public SingletonComponent<LateServing> {
+public:
+    bool IsSingletonObject() const override { return serving; }
+    bool serving = false;
 };
 
 // Asks for the manager from its own creation handler.
@@ -122,31 +150,96 @@ TEST_F(SingletonComponentTest, DestroyedInstanceIsNeverHandedOutWhileAnotherLive
     EXPECT_EQ(TestManager::Instance(), &second);
 }
 
+TEST_F(SingletonComponentTest, ManagerWithItsOwnHandlersIsFoundReadiedOnceAndItsDuplicateLogged) {
+    GameObject& firstGo = GameObject::Create("A");
+    OwnHandlersManager& first = firstGo.AddComponent<OwnHandlersManager>();
+    EXPECT_TRUE(first.created);
+    EXPECT_EQ(OwnHandlersManager::Instance(), &first);
+    EXPECT_EQ(OwnHandlersManager::ExistingInstance(), &first);
+    EXPECT_EQ(SingletonLookup<OwnHandlersManager>::GlobalInstanceCount(), 1);
+    EXPECT_EQ(first.readyMessages, 1);
+    EXPECT_TRUE(LogCapture().Lines().empty());
+
+    OwnHandlersManager& second = GameObject::Create("B").AddComponent<OwnHandlersManager>();
+    EXPECT_EQ(OwnHandlersManager::Instance(), &first);
+    EXPECT_EQ(first.readyMessages, 1);
+    EXPECT_EQ(second.readyMessages, 0);
+    const auto lines = LogCapture().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "More than one instance of SingletonComponent  OwnHandlersManager");
+
+    // Released after its own destroy handler, which still saw it registered.
+    engine::Destroy(&firstGo);
+    Step();
+    EXPECT_EQ(OwnHandlersManager::destroyed.Get(), 1);
+    EXPECT_EQ(OwnHandlersManager::countSeenAtDestroy.Get(), 2);
+    EXPECT_EQ(SingletonLookup<OwnHandlersManager>::GlobalInstanceCount(), 1);
+    EXPECT_EQ(OwnHandlersManager::Instance(), &second);
+}
+
+// Re-creates itself from its destroy handler for as many rounds as a scene's
+// destruction runs, then leaves a manager behind in the dying scene.
+class Leaver final : public engine::Component {
+protected:
+    void OnDestroy() override {
+        if (++rounds_.Get() < 8) {
+            GameObject::Create("Again").AddComponent<Leaver>();
+        } else {
+            GameObject::Create("Late").AddComponent<OwnHandlersManager>();
+        }
+    }
+
+private:
+    static inline engine::Static<int> rounds_{0};
+};
+
+// A scene switch whose destroy handlers leave an object behind tears it
+// down without its handlers; the registration goes all the same.
+TEST_F(SingletonComponentTest, ManagerTornDownWithoutItsHandlersIsReleased) {
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    GameObject::Create("First").AddComponent<Leaver>();
+    ASSERT_NE(engine::SceneManager::LoadSceneAsync("Next"), nullptr);
+    Step(engine::SceneManager::kLoadFrames);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Next");
+    EXPECT_EQ(OwnHandlersManager::destroyed.Get(), 0);  // its handler never ran
+    EXPECT_EQ(SingletonLookup<OwnHandlersManager>::GlobalInstanceCount(), 0);
+    EXPECT_FALSE(OwnHandlersManager::IsInstanceExist());
+}
+
 TEST_F(SingletonComponentTest, ObjectFoundOnlyBySearchIsForgottenWhenDestroyed) {
-    // A component whose creation handler skips the base registration.
-    class Unregistered final : public SingletonComponent<Unregistered> {
-    protected:
-        void OnCreate() override {}
-    };
     GameObject& go = GameObject::Create("Found");
-    Unregistered& found = go.AddComponent<Unregistered>();
-    EXPECT_EQ(Unregistered::Instance(), &found);
-    EXPECT_EQ(SingletonLookup<Unregistered>::GlobalInstanceCount(), 0);
+    LateServing& found = go.AddComponent<LateServing>();
+    found.serving = true;
+    EXPECT_EQ(LateServing::Instance(), &found);
+    EXPECT_EQ(SingletonLookup<LateServing>::GlobalInstanceCount(), 0);
     engine::Destroy(&go);
     Step();
-    EXPECT_FALSE(Unregistered::IsInstanceExist());
+    EXPECT_FALSE(LateServing::IsInstanceExist());
 }
 
 TEST_F(SingletonComponentTest, ReleaseWithoutRegistrationLeavesTheInstance) {
-    class Unregistered final : public SingletonComponent<Unregistered> {
-    protected:
-        void OnCreate() override {}
-    };
-    Unregistered& found = GameObject::Create("Found").AddComponent<Unregistered>();
-    ASSERT_EQ(Unregistered::Instance(), &found);
-    SingletonLookup<Unregistered>::Destroy();
-    EXPECT_EQ(Unregistered::Instance(), &found);
-    EXPECT_EQ(SingletonLookup<Unregistered>::GlobalInstanceCount(), 0);
+    LateServing& found = GameObject::Create("Found").AddComponent<LateServing>();
+    found.serving = true;
+    ASSERT_EQ(LateServing::Instance(), &found);
+    SingletonLookup<LateServing>::Destroy();
+    EXPECT_EQ(LateServing::Instance(), &found);
+    EXPECT_EQ(SingletonLookup<LateServing>::GlobalInstanceCount(), 0);
+}
+
+// The search behind a miss is kept until the scenes change: a manager that
+// arrives, wakes or goes afterwards is seen at the next look-up.
+TEST_F(SingletonComponentTest, MissedLookUpSeesTheSceneChangesAfterIt) {
+    EXPECT_FALSE(LateServing::IsInstanceExist());
+    GameObject& go = GameObject::Create("Later");
+    go.SetActive(false);
+    LateServing& manager = go.AddComponent<LateServing>();
+    manager.serving = true;
+    EXPECT_FALSE(LateServing::IsInstanceExist());  // inactive objects are not searched
+    go.SetActive(true);
+    EXPECT_EQ(LateServing::ExistingInstance(), &manager);
+    engine::DestroyImmediate(&manager);
+    EXPECT_EQ(LateServing::ExistingInstance(), nullptr);
+    EXPECT_TRUE(LogCapture().Lines().empty());
 }
 
 TEST_F(SingletonComponentTest, NotSingletonObjectsDoNotRegister) {

@@ -21,7 +21,7 @@ struct Counts {
     int disable = 0, destroy = 0, updates = 0, events = 0, routineSteps = 0;
 };
 
-engine::Event<void()> g_ping;
+engine::StaticEvent<void()> g_ping;
 
 class Tracked : public Component {
 public:

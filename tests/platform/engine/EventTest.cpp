@@ -11,6 +11,7 @@ namespace tarnvale {
 namespace {
 
 using engine::Event;
+using engine::StaticEvent;
 using engine::Subscription;
 
 TEST(EventTest, RaiseCallsSubscribersInOrderAndReportsWhetherAnyoneListened) {
@@ -133,7 +134,7 @@ TEST(EventTest, NestedRaiseOfTheSameEventSeesTheSameSubscribers) {
 }
 
 struct Holder {
-    static inline Event<void()> OnThing;
+    static inline StaticEvent<void()> OnThing;
     static inline engine::Static<int> counter{5};
     static inline engine::Static<std::unique_ptr<int>> owned;
 };
@@ -147,6 +148,33 @@ TEST(EventTest, ResetStaticsClearsEventsAndRestoresStatics) {
     EXPECT_EQ(Holder::counter.Get(), 5);
     EXPECT_EQ(Holder::owned.Get(), nullptr);
     t.Release();
+}
+
+// An instance event belongs to its object alone: resetting the class-level
+// state leaves its subscribers alone.
+TEST(EventTest, ResetStaticsLeavesInstanceEventsAlone) {
+    Event<void()> own;
+    int calls = 0;
+    auto t = own.Subscribe([&calls] { ++calls; });
+    engine::ResetStatics();
+    EXPECT_TRUE(own.Raise());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(own.SubscriberCount(), 1);
+}
+
+// A class-level event is handed to code that takes an Event (as the
+// raising helper and the profile's list updates do) and behaves the same.
+TEST(EventTest, StaticEventServesWhereAnEventIsAsked) {
+    static StaticEvent<int(int)> query;
+    auto t = query.Subscribe([](int v) { return v * 2; });
+    Event<int(int)>& asEvent = query;
+    EXPECT_EQ(asEvent.Raise(21), 42);
+    EXPECT_EQ(query.SubscriberCount(), 1);
+    engine::ResetStatics();
+    EXPECT_FALSE(asEvent.Raise(1).has_value());
+    EXPECT_FALSE(query.HasSubscribers());
+    t.Release();  // inert: the reset got there first
+    EXPECT_EQ(query.SubscriberCount(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "tests/support/SceneFixture.h"
 
@@ -66,12 +68,82 @@ protected:
 
 TEST_F(FrameOrderTest, OneFrameRunsThePassesInOrder) {
     auto& s = GameObject::Create("S").AddComponent<Stages>(&j);
-    Runtime().SetAnimationPass([this] { j.push_back("animation"); });
+    auto animation = Runtime().AddSystem(engine::FrameSlot::Animation, [this] { j.push_back("animation"); });
     Step(3);  // frame 1 has no physics step yet (1/60 s < 0.02 s); frames 2 and 3 have one each
     j.clear();
     s.destroyAtEnd = true;
     Step();  // frame 4: 4/60 s = 0.0667 s holds 3 steps in all; the third falls here
     EXPECT_EQ(j, (Journal{"physics", "update", "routine", "animation", "late", "endOfFrame", "destroy"}));
+}
+
+// A system in every slot, added in reverse so that only the slot decides
+// where it runs: each runs after the runtime's own pass of its slot.
+TEST_F(FrameOrderTest, EngineSystemsRunInTheirSlots) {
+    using engine::FrameSlot;
+    const std::vector<std::pair<FrameSlot, std::string>> slots = {
+        {FrameSlot::SceneSwitch, "sceneSwitch"}, {FrameSlot::Destruction, "destruction"},
+        {FrameSlot::EndOfFrame, "endOfFrameSystem"}, {FrameSlot::Sound, "sound"},
+        {FrameSlot::Navigation, "navigation"}, {FrameSlot::Tweens, "tweens"},
+        {FrameSlot::LateUpdates, "lateSystem"}, {FrameSlot::Animation, "animation"},
+        {FrameSlot::Routines, "routineSystem"}, {FrameSlot::Updates, "updateSystem"},
+        {FrameSlot::Starts, "startSystem"}, {FrameSlot::Physics, "physicsSystem"},
+    };
+    std::vector<engine::Subscription> systems;
+    for (const auto& [slot, name] : slots) {
+        systems.push_back(Runtime().AddSystem(slot, [this, label = name] { j.push_back(label); }));
+    }
+    auto& s = GameObject::Create("S").AddComponent<Stages>(&j);
+    Step(3);
+    j.clear();
+    s.destroyAtEnd = true;
+    Step();  // frame 4: one physics step, and the object goes at the end
+    EXPECT_EQ(j, (Journal{"physics", "physicsSystem", "startSystem", "update", "updateSystem", "routine",
+                          "routineSystem", "animation", "late", "lateSystem", "tweens", "navigation", "sound",
+                          "endOfFrame", "endOfFrameSystem", "destroy", "destruction", "sceneSwitch"}));
+}
+
+// Physics systems (contacts, triggers) follow each fixed step, so they see
+// the fixed delta; a released token takes its system out of the frame.
+TEST_F(FrameOrderTest, PhysicsSystemsRunOncePerStepAndStopWhenReleased) {
+    int steps = 0;
+    float delta = 0;
+    auto physics = Runtime().AddSystem(engine::FrameSlot::Physics, [&] {
+        ++steps;
+        delta = engine::Time::DeltaTime();
+    });
+    Step(60);  // one second: 50 steps of 0.02 s
+    EXPECT_EQ(steps, 50);
+    EXPECT_FLOAT_EQ(delta, engine::Time::kFixedDeltaTime);
+    physics.Release();
+    Step(60);
+    EXPECT_EQ(steps, 50);
+}
+
+// A system may add another or release itself while the frame runs: a new
+// one in the running slot waits for the next frame, one in a later slot
+// runs in this frame already.
+TEST_F(FrameOrderTest, SystemsAddedDuringTheFrameJoinAtTheirSlot) {
+    engine::Subscription sameSlot;
+    engine::Subscription laterSlot;
+    engine::Subscription self;
+    self = Runtime().AddSystem(engine::FrameSlot::Updates, [&] {
+        j.push_back("adder");
+        sameSlot = Runtime().AddSystem(engine::FrameSlot::Updates, [this] { j.push_back("same"); });
+        laterSlot = Runtime().AddSystem(engine::FrameSlot::Sound, [this] { j.push_back("later"); });
+        self.Release();
+    });
+    Step();
+    EXPECT_EQ(j, (Journal{"adder", "later"}));
+    j.clear();
+    Step();
+    EXPECT_EQ(j, (Journal{"same", "later"}));
+}
+
+TEST_F(FrameOrderTest, ASystemWithNothingToRunIsRefused) {
+    auto none = Runtime().AddSystem(engine::FrameSlot::Tweens, {});
+    EXPECT_FALSE(none.IsHeld());
+    EXPECT_TRUE(LogCapture().Contains("engine system"));
+    Step();
 }
 
 TEST_F(FrameOrderTest, PhysicsStepsFollowScaledTimeAtAFixedStep) {

@@ -198,6 +198,49 @@ TEST_F(LifecycleTest, FindObjectsOfTypeListsActiveComponentsInSceneOrder) {
     EXPECT_EQ(engine::FindObjectOfType<Other>(), nullptr);
 }
 
+// A component with authored fields, as scene data would give them.
+class Tuned final : public Component {
+public:
+    struct Settings {
+        std::string label = "default";
+        int speed = 1;
+    };
+    void Configure(const Settings& settings) { settings_ = settings; }
+    const Settings& Current() const { return settings_; }
+    std::string seenAtCreate;
+    int seenSpeedAtCreate = 0;
+
+protected:
+    void OnCreate() override {
+        seenAtCreate = settings_.label;
+        seenSpeedAtCreate = settings_.speed;
+    }
+
+private:
+    Settings settings_;
+};
+
+TEST_F(LifecycleTest, ComponentAddedWithSettingsSeesThemInItsCreationHandler) {
+    Tuned& now = GameObject::Create("Active").AddComponent<Tuned>({"fast", 7});
+    EXPECT_EQ(now.seenAtCreate, "fast");
+    EXPECT_EQ(now.seenSpeedAtCreate, 7);
+
+    // On a dormant object the creation handler waits; the settings are there already.
+    GameObject& dormant = GameObject::Create("Dormant");
+    dormant.SetActive(false);
+    const Tuned::Settings settings{"late", 3};
+    Tuned& later = dormant.AddComponent<Tuned>(settings);
+    EXPECT_EQ(later.seenAtCreate, "");
+    EXPECT_EQ(later.Current().label, "late");
+    dormant.SetActive(true);
+    EXPECT_EQ(later.seenAtCreate, "late");
+    EXPECT_EQ(later.seenSpeedAtCreate, 3);
+
+    // Without settings the defaults are what it sees.
+    Tuned& plain = GameObject::Create("Plain").AddComponent<Tuned>();
+    EXPECT_EQ(plain.seenAtCreate, "default");
+}
+
 class Receiver : public Component {
 public:
     int hits = 0;

@@ -189,6 +189,72 @@ TEST_F(RoutineTest, StopAllRoutinesFromInsideARoutine) {
     EXPECT_EQ(w.RoutineCount(), 0);
 }
 
+// Routines are kept per owner: stopping one component's routines leaves
+// every other routine, on the same object or elsewhere, running in its order.
+class Tagged final : public Component {
+public:
+    Tagged(std::string tag, std::vector<std::string>* out) : tag_(std::move(tag)), out_(out) {}
+    engine::Routine Count(int n) {
+        for (int i = 0; i < n; ++i) {
+            co_await engine::NextFrame{};
+            out_->push_back(tag_ + std::to_string(i));
+        }
+    }
+
+private:
+    std::string tag_;
+    std::vector<std::string>* out_;
+};
+
+TEST_F(RoutineTest, StoppingOneOwnersRoutinesLeavesTheOthersInTheirOrder) {
+    std::vector<std::string> out;
+    GameObject& shared = GameObject::Create("Shared");
+    Tagged& a = shared.AddComponent<Tagged>("a", &out);
+    Tagged& b = shared.AddComponent<Tagged>("b", &out);
+    Tagged& c = GameObject::Create("C").AddComponent<Tagged>("c", &out);
+    a.StartRoutine(a.Count(3));
+    b.StartRoutine(b.Count(3));
+    b.StartRoutine(b.Count(3));
+    c.StartRoutine(c.Count(3));
+    EXPECT_EQ(b.RoutineCount(), 2);
+    Step();
+    EXPECT_EQ(out, (std::vector<std::string>{"a0", "b0", "b0", "c0"}));
+    b.StopAllRoutines();
+    EXPECT_EQ(b.RoutineCount(), 0);
+    EXPECT_EQ(a.RoutineCount(), 1);
+    EXPECT_EQ(c.RoutineCount(), 1);
+    // One started after the stop runs after the older ones.
+    b.StartRoutine(b.Count(1));
+    out.clear();
+    Step(3);
+    EXPECT_EQ(out, (std::vector<std::string>{"a1", "c1", "b0", "a2", "c2"}));
+    EXPECT_EQ(a.RoutineCount() + b.RoutineCount() + c.RoutineCount(), 0);
+}
+
+// One component's routine stops another's routines, the running one
+// included when it is the same owner, in the middle of the pass.
+class Stopper final : public Component {
+public:
+    Tagged* target = nullptr;
+    engine::Routine StopThem() {
+        co_await engine::NextFrame{};
+        target->StopAllRoutines();
+    }
+};
+
+TEST_F(RoutineTest, ARoutineStopsAnotherOwnersRoutinesMidPass) {
+    std::vector<std::string> out;
+    Stopper& stopper = GameObject::Create("S").AddComponent<Stopper>();
+    Tagged& t = GameObject::Create("T").AddComponent<Tagged>("t", &out);
+    stopper.target = &t;
+    stopper.StartRoutine(stopper.StopThem());
+    t.StartRoutine(t.Count(5));
+    Step(3);
+    EXPECT_TRUE(out.empty());  // stopped before its first step came round
+    EXPECT_EQ(t.RoutineCount(), 0);
+    EXPECT_EQ(stopper.RoutineCount(), 0);
+}
+
 class SelfDestroyer : public Component {
 public:
     explicit SelfDestroyer(int* counter) : after_(counter) {}

@@ -48,7 +48,7 @@ TEST_F(RuntimeTest, FreshRuntimeStartsFromAnEmptyWorldAndClock) {
 
 class Subscriber : public engine::Component {
 public:
-    static inline engine::Event<void()> OnPing;
+    static inline engine::StaticEvent<void()> OnPing;
     int pings = 0;
 
 protected:

@@ -20,7 +20,7 @@ public:
     using SceneFixture::Step;
 };
 
-engine::Event<void()> g_event;
+engine::StaticEvent<void()> g_event;
 engine::Subscription g_leaked;
 
 TEST(SceneFixtureTest, ReportsASubscriptionThatOutlivesTheTest) {
