@@ -1,5 +1,7 @@
 #include "platform/net/WebSocket.h"
 
+#include "platform/net/RedactedUrl.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -19,7 +21,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
@@ -173,6 +174,23 @@ public:
         if (state_.load() != WebSocketState::Open) {
             return false;
         }
+        std::size_t waitingMessages = 0;
+        std::size_t waitingBytes = 0;
+        bool accepted = false;
+        {
+            std::lock_guard lock(queueMutex_);
+            waitingMessages = queuedMessages_;
+            waitingBytes = queuedBytes_;
+            if (waitingMessages < options_.maxQueuedMessages && waitingBytes < options_.maxQueuedBytes) {
+                ++queuedMessages_;
+                queuedBytes_ += data.size();
+                accepted = true;
+            }
+        }
+        if (!accepted) {
+            ReportFullQueue(waitingMessages, waitingBytes);
+            return false;
+        }
         std::weak_ptr<SessionBase> weak = shared_from_this();
         asio::post(ioc_, [weak, data = std::move(data), text]() mutable {
             if (auto self = weak.lock()) {
@@ -217,6 +235,7 @@ public:
         onMessage.Set(nullptr);
         onError.Set(nullptr);
         onClose.Set(nullptr);
+        onSent.Set(nullptr);
         CloseAsync();
         if (!thread_.joinable()) {
             return;
@@ -241,6 +260,16 @@ public:
     EventSlot<const WebSocket::Bytes&, bool> onMessage;
     EventSlot<const std::string&> onError;
     EventSlot<const WebSocketCloseInfo&> onClose;
+    EventSlot<> onSent;
+
+    std::size_t QueuedMessages() const {
+        std::lock_guard lock(queueMutex_);
+        return queuedMessages_;
+    }
+    std::size_t QueuedBytes() const {
+        std::lock_guard lock(queueMutex_);
+        return queuedBytes_;
+    }
 
 protected:
     SessionBase(std::string url, ParsedUrl parsed, WebSocketOptions options)
@@ -293,6 +322,31 @@ protected:
 
     void Fail(std::string error) { Finish(WebSocketCloseInfo{}, std::move(error)); }
 
+    // A message that won't be written after all, or has been.
+    void Release(std::size_t bytes) {
+        std::lock_guard lock(queueMutex_);
+        if (queuedMessages_ > 0) {
+            --queuedMessages_;
+        }
+        queuedBytes_ -= std::min(queuedBytes_, bytes);
+    }
+
+    // A peer that stopped reading: the socket fails once, on its own thread.
+    void ReportFullQueue(std::size_t messages, std::size_t bytes) {
+        if (fullReported_.exchange(true)) {
+            return;
+        }
+        std::string text = "Outgoing queue to " + parsed_.host + ":" + parsed_.port + " is full: " +
+                           std::to_string(messages) + " messages, " + std::to_string(bytes) +
+                           " bytes wait to be written";
+        std::weak_ptr<SessionBase> weak = shared_from_this();
+        asio::post(ioc_, [weak, text = std::move(text)]() mutable {
+            if (auto self = weak.lock()) {
+                self->Fail(std::move(text));
+            }
+        });
+    }
+
     std::string url_;
     ParsedUrl parsed_;
     WebSocketOptions options_;
@@ -304,6 +358,10 @@ protected:
 
 private:
     std::atomic<WebSocketState> state_{WebSocketState::Connecting};
+    mutable std::mutex queueMutex_;
+    std::size_t queuedMessages_ = 0;  // guarded by queueMutex_
+    std::size_t queuedBytes_ = 0;     // guarded by queueMutex_
+    std::atomic<bool> fullReported_{false};
     std::mutex stateMutex_;
     std::condition_variable stateChanged_;
     std::atomic<bool> started_{false};
@@ -315,8 +373,10 @@ private:
 template <bool Tls>
 class Session final : public SessionBase {
 public:
-    using Lowest = beast::tcp_stream;
-    using Next = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    // TLS is asio's own stream over Beast's TCP stream: its close goes through
+    // the documented teardown hooks of websocket/ssl.hpp, which every
+    // compiler we build with accepts.
+    using Next = std::conditional_t<Tls, ssl::stream<beast::tcp_stream>, beast::tcp_stream>;
     using Stream = websocket::stream<Next>;
 
     Session(std::string url, ParsedUrl parsed, WebSocketOptions options)
@@ -335,7 +395,7 @@ private:
     void Begin() override {
         deadline_ = Clock::now() + options_.connectTimeout;
         if (!parsed_.ok) {
-            Fail("Invalid WebSocket address: " + url_);
+            Fail("Invalid WebSocket address: " + RedactedUrl(url_));
             return;
         }
         if constexpr (Tls) {
@@ -464,7 +524,7 @@ private:
             if (closeRequested_) {
                 Finish(WebSocketCloseInfo{}, std::nullopt);
             } else {
-                Fail("WebSocket upgrade at " + url_ + " failed: " + ec.message());
+                Fail("WebSocket upgrade at " + RedactedUrl(url_) + " failed: " + ec.message());
             }
             return;
         }
@@ -516,6 +576,7 @@ private:
 
     void QueueWrite(WebSocket::Bytes data, bool text) override {
         if (finished_ || closeRequested_ || !upgraded_) {
+            Release(data.size());
             return;
         }
         writes_.push_back({std::move(data), text});
@@ -534,6 +595,7 @@ private:
     void OnWritten(beast::error_code ec) {
         writing_ = false;
         if (!writes_.empty()) {
+            Release(writes_.front().first.size());
             writes_.pop_front();
         }
         if (finished_) {
@@ -547,6 +609,7 @@ private:
             }
             return;
         }
+        onSent.Raise();
         if (!writes_.empty()) {
             WriteNext();
         } else if (closeRequested_) {
@@ -595,7 +658,12 @@ private:
     }
 
     void CutConnection() override {
-        writes_.clear();
+        // A write under way still reads its buffer until it completes.
+        const std::size_t keep = writing_ && !writes_.empty() ? 1 : 0;
+        while (writes_.size() > keep) {
+            Release(writes_.back().first.size());
+            writes_.pop_back();
+        }
         if (ws_) {
             // A failed upgrade leaves the stream's own timer running; with
             // both timeouts off it is cancelled, so the thread can end.
@@ -641,11 +709,14 @@ public:
     void SetOnMessage(MessageHandler handler) override { session_->onMessage.Set(std::move(handler)); }
     void SetOnError(ErrorHandler handler) override { session_->onError.Set(std::move(handler)); }
     void SetOnClose(CloseHandler handler) override { session_->onClose.Set(std::move(handler)); }
+    void SetOnSent(SentHandler handler) override { session_->onSent.Set(std::move(handler)); }
     void ConnectAsync() override { session_->Start(); }
     bool Send(Bytes data) override { return session_->Send(std::move(data), false); }
     bool SendText(std::string text) override {
         return session_->Send(Bytes(text.begin(), text.end()), true);
     }
+    std::size_t QueuedMessages() const override { return session_->QueuedMessages(); }
+    std::size_t QueuedBytes() const override { return session_->QueuedBytes(); }
     void CloseAsync() override { session_->CloseAsync(); }
     void Close() override { session_->Close(); }
 
