@@ -52,7 +52,8 @@ struct Disarm {
     void (*apply)(HeartbeatWatchdog&);
 };
 
-class HeartbeatWatchdogDisarmTest : public HeartbeatWatchdogTest, public ::testing::WithParamInterface<Disarm> {};
+class HeartbeatWatchdogDisarmTest : public HeartbeatWatchdogTest,
+                                    public ::testing::WithParamInterface<Disarm> {};
 
 TEST_P(HeartbeatWatchdogDisarmTest, NeverFiresOnceDisarmed) {
     watchdog_.Restart(1s, 3);
@@ -77,10 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HeartbeatWatchdogTest, TheCallbackMayStopItsOwnWatchdog) {
     HeartbeatWatchdog* self = nullptr;
     int calls = 0;
-    HeartbeatWatchdog stopping([&](std::uint64_t) {
-        ++calls;
-        self->Stop();
-    }, clock_);
+    HeartbeatWatchdog stopping(
+        [&](std::uint64_t) {
+            ++calls;
+            self->Stop();
+        },
+        clock_);
     self = &stopping;
     stopping.Restart(1s, 1);
     clock_->Advance(5s);

@@ -14,7 +14,9 @@ namespace {
 
 using Signal = ReceivedQueue::Signal;
 
-std::shared_ptr<IMessage> Named(const std::string& name) { return std::make_shared<EventMessage>(name); }
+std::shared_ptr<IMessage> Named(const std::string& name) {
+    return std::make_shared<EventMessage>(name);
+}
 
 // What the dispatch would see, in order: message names and "[event]"s.
 std::vector<std::string> Drain(ReceivedQueue& queue) {
@@ -23,9 +25,15 @@ std::vector<std::string> Drain(ReceivedQueue& queue) {
     while (queue.TryTake(entry)) {
         if (entry.signal) {
             switch (*entry.signal) {
-                case Signal::Opened: seen.push_back("[opened]"); break;
-                case Signal::Closed: seen.push_back("[closed]"); break;
-                case Signal::HandshakeError: seen.push_back("[handshake error]"); break;
+                case Signal::Opened:
+                    seen.push_back("[opened]");
+                    break;
+                case Signal::Closed:
+                    seen.push_back("[closed]");
+                    break;
+                case Signal::HandshakeError:
+                    seen.push_back("[handshake error]");
+                    break;
             }
         } else {
             seen.push_back(entry.message->EventName());
