@@ -177,26 +177,36 @@ public:
         std::size_t waitingMessages = 0;
         std::size_t waitingBytes = 0;
         bool accepted = false;
+        bool kick = false;
         {
             std::lock_guard lock(queueMutex_);
-            waitingMessages = queuedMessages_;
-            waitingBytes = queuedBytes_;
+            waitingMessages = pending_.size() + (writing_ ? 1 : 0);
+            // The first in line (being written, or next) never counts
+            // against what waits behind it, however large it is.
+            waitingBytes = pendingBytes_;
+            if (!writing_ && !pending_.empty()) {
+                waitingBytes -= pending_.front().data.size();
+            }
             if (waitingMessages < options_.maxQueuedMessages && waitingBytes < options_.maxQueuedBytes) {
-                ++queuedMessages_;
-                queuedBytes_ += data.size();
+                pendingBytes_ += data.size();
+                pending_.push_back({std::move(data), text});
                 accepted = true;
+                kick = !writing_ && !kickPosted_;
+                kickPosted_ = kickPosted_ || kick;
             }
         }
         if (!accepted) {
             ReportFullQueue(waitingMessages, waitingBytes);
             return false;
         }
-        std::weak_ptr<SessionBase> weak = shared_from_this();
-        asio::post(ioc_, [weak, data = std::move(data), text]() mutable {
-            if (auto self = weak.lock()) {
-                self->QueueWrite(std::move(data), text);
-            }
-        });
+        if (kick) {
+            std::weak_ptr<SessionBase> weak = shared_from_this();
+            asio::post(ioc_, [weak] {
+                if (auto self = weak.lock()) {
+                    self->WriteNext();
+                }
+            });
+        }
         return true;
     }
 
@@ -264,11 +274,11 @@ public:
 
     std::size_t QueuedMessages() const {
         std::lock_guard lock(queueMutex_);
-        return queuedMessages_;
+        return pending_.size() + (writing_ ? 1 : 0);
     }
     std::size_t QueuedBytes() const {
         std::lock_guard lock(queueMutex_);
-        return queuedBytes_;
+        return pendingBytes_ + writingBytes_;
     }
 
 protected:
@@ -278,7 +288,9 @@ protected:
 
     // All of these run on the socket's thread.
     virtual void Begin() = 0;
-    virtual void QueueWrite(WebSocket::Bytes data, bool text) = 0;
+    // Starts writing the next message, or the close handshake once asked for
+    // and nothing waits.
+    virtual void WriteNext() = 0;
     virtual void DoClose() = 0;
     virtual void CutConnection() = 0;
 
@@ -322,13 +334,44 @@ protected:
 
     void Fail(std::string error) { Finish(WebSocketCloseInfo{}, std::move(error)); }
 
-    // A message that won't be written after all, or has been.
-    void Release(std::size_t bytes) {
+    struct Outgoing {
+        WebSocket::Bytes data;
+        bool text = false;
+    };
+
+    // The next message to write, now marked as being written; none when
+    // nothing waits or a write is under way.
+    std::optional<Outgoing> TakeNext() {
         std::lock_guard lock(queueMutex_);
-        if (queuedMessages_ > 0) {
-            --queuedMessages_;
+        kickPosted_ = false;
+        if (writing_ || pending_.empty()) {
+            return std::nullopt;
         }
-        queuedBytes_ -= std::min(queuedBytes_, bytes);
+        Outgoing next = std::move(pending_.front());
+        pending_.pop_front();
+        pendingBytes_ -= next.data.size();
+        writingBytes_ = next.data.size();
+        writing_ = true;
+        return next;
+    }
+
+    void WriteDone() {
+        std::lock_guard lock(queueMutex_);
+        writing_ = false;
+        writingBytes_ = 0;
+    }
+
+    bool HasQueued() const {
+        std::lock_guard lock(queueMutex_);
+        return writing_ || !pending_.empty();
+    }
+
+    // What waits is let go with the connection; a write under way keeps its
+    // buffer until it completes.
+    void DropPending() {
+        std::lock_guard lock(queueMutex_);
+        pending_.clear();
+        pendingBytes_ = 0;
     }
 
     // A peer that stopped reading: the socket fails once, on its own thread.
@@ -358,9 +401,13 @@ protected:
 
 private:
     std::atomic<WebSocketState> state_{WebSocketState::Connecting};
+    // What Send accepted, in order: any thread adds, the socket's thread takes.
     mutable std::mutex queueMutex_;
-    std::size_t queuedMessages_ = 0;  // guarded by queueMutex_
-    std::size_t queuedBytes_ = 0;     // guarded by queueMutex_
+    std::deque<Outgoing> pending_;  // guarded by queueMutex_
+    std::size_t pendingBytes_ = 0;  // guarded by queueMutex_
+    std::size_t writingBytes_ = 0;  // guarded by queueMutex_
+    bool writing_ = false;          // guarded by queueMutex_
+    bool kickPosted_ = false;       // guarded by queueMutex_: a WriteNext is on its way
     std::atomic<bool> fullReported_{false};
     std::mutex stateMutex_;
     std::condition_variable stateChanged_;
@@ -574,31 +621,29 @@ private:
         Fail("Connection to " + Where() + " lost: " + ec.message());
     }
 
-    void QueueWrite(WebSocket::Bytes data, bool text) override {
-        if (finished_ || closeRequested_ || !upgraded_) {
-            Release(data.size());
+    void WriteNext() override {
+        if (finished_ || closeStarted_) {
+            DropPending();  // accepted just before the close: too late now
             return;
         }
-        writes_.push_back({std::move(data), text});
-        if (!writing_) {
-            WriteNext();
+        auto next = TakeNext();
+        if (!next) {
+            if (closeRequested_ && !HasQueued()) {
+                StartCloseHandshake();
+            }
+            return;
         }
-    }
-
-    void WriteNext() {
-        writing_ = true;
-        ws_->text(writes_.front().second);
-        ws_->async_write(asio::buffer(writes_.front().first),
+        current_ = std::move(*next);
+        ws_->text(current_.text);
+        ws_->async_write(asio::buffer(current_.data),
                          [self = Self()](beast::error_code ec, std::size_t) { self->OnWritten(ec); });
     }
 
     void OnWritten(beast::error_code ec) {
-        writing_ = false;
-        if (!writes_.empty()) {
-            Release(writes_.front().first.size());
-            writes_.pop_front();
-        }
+        WriteDone();
+        current_ = Outgoing{};
         if (finished_) {
+            DropPending();
             return;
         }
         if (ec) {
@@ -610,11 +655,7 @@ private:
             return;
         }
         onSent.Raise();
-        if (!writes_.empty()) {
-            WriteNext();
-        } else if (closeRequested_) {
-            StartCloseHandshake();
-        }
+        WriteNext();
     }
 
     void DoClose() override {
@@ -632,8 +673,10 @@ private:
             return;
         }
         // What was sent before the close still goes out first.
-        if (!writing_) {
+        if (!HasQueued()) {
             StartCloseHandshake();
+        } else {
+            WriteNext();
         }
     }
 
@@ -658,12 +701,7 @@ private:
     }
 
     void CutConnection() override {
-        // A write under way still reads its buffer until it completes.
-        const std::size_t keep = writing_ && !writes_.empty() ? 1 : 0;
-        while (writes_.size() > keep) {
-            Release(writes_.back().first.size());
-            writes_.pop_back();
-        }
+        DropPending();
         if (ws_) {
             // A failed upgrade leaves the stream's own timer running; with
             // both timeouts off it is cancelled, so the thread can end.
@@ -684,8 +722,7 @@ private:
     std::unique_ptr<ssl::context> sslContext_;
     std::optional<Stream> ws_;
     beast::flat_buffer readBuffer_;
-    std::deque<std::pair<WebSocket::Bytes, bool>> writes_;
-    bool writing_ = false;
+    Outgoing current_;  // the message being written; its buffer lives until the write completes
     bool upgraded_ = false;
     bool closeStarted_ = false;
 };

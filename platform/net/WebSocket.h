@@ -22,9 +22,11 @@ struct WebSocketOptions {
     // Bounds the closing handshake; a peer that doesn't answer is cut off.
     std::chrono::milliseconds closeTimeout{5000};
     // Bounds what waits to be written. A Send is refused once this many
-    // messages, or at least this many bytes, wait; the socket then fails
-    // (error and close events), since a peer that stopped reading is as good
-    // as gone. So what waits never passes the bound by more than one message.
+    // messages wait (the one being written included), or at least this many
+    // bytes wait behind the one being written; the socket then fails (error
+    // and close events), since a peer that stopped reading is as good as
+    // gone. A large message under way never counts against the small ones
+    // behind it, and what waits never passes the bound by more than one.
     std::size_t maxQueuedMessages = 1024;
     std::size_t maxQueuedBytes = 1024 * 1024;
 };
@@ -38,7 +40,8 @@ struct WebSocketCloseInfo {
 // A WebSocket client for ws:// and wss:// addresses, without sub-protocols.
 // Every socket runs on a thread of its own; the open, message, error and close
 // events are raised on that thread, in that order of life: at most one open,
-// any number of messages, then (after a failure) one error and one close.
+// any number of messages (and sent notices), then (after a failure) one error
+// and one close.
 // wss:// certificates are checked against the system trust store and the
 // address's host name (or IP address). Error texts name the host and port,
 // never the path or query (they carry session ids).
@@ -83,8 +86,8 @@ public:
     // nothing sent) unless the socket is Open.
     virtual bool Send(Bytes data) = 0;
     virtual bool SendText(std::string text) = 0;
-    // What Send accepted and the network has not taken yet: messages and
-    // their bytes. Any thread.
+    // What Send accepted and the network has not taken yet, the message
+    // being written included: messages and their bytes. Any thread.
     virtual std::size_t QueuedMessages() const = 0;
     virtual std::size_t QueuedBytes() const = 0;
 

@@ -328,7 +328,8 @@ TEST_P(WebSocketQueueBoundTest, APeerThatStopsReadingFailsTheSocketAtTheBound) {
     for (int i = 0; i < 4000 && !refused; ++i) {
         refused = !socket->Send(message);
         EXPECT_LE(socket->QueuedMessages(), c.maxMessages);
-        EXPECT_LT(socket->QueuedBytes(), c.maxBytes + message.size());
+        // The bound, the one in line before it, and the one that found room.
+        EXPECT_LT(socket->QueuedBytes(), c.maxBytes + 2 * message.size());
     }
     ASSERT_TRUE(refused);
     ASSERT_TRUE(recorder.WaitClosed());
@@ -353,6 +354,32 @@ INSTANTIATE_TEST_SUITE_P(Bounds, WebSocketQueueBoundTest,
                          ::testing::Values(QueueBound{"ByCount", 16, 1024 * 1024 * 1024},
                                            QueueBound{"ByBytes", 100000, 256 * 1024}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WebSocketTest, ALargeMessageUnderWayDoesNotCountAgainstTheOnesBehindIt) {
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "frameDetail"}, {"maxBytes", 8}}));
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "pauseReading"}, {"on", true}}));
+    WebSocketOptions options;
+    options.maxQueuedBytes = 256 * 1024;
+    Recorder recorder;
+    auto socket = WebSocket::Create(server_.WebSocketUrl("s1"), options);
+    recorder.Attach(*socket);
+    socket->ConnectAsync();
+    ASSERT_TRUE(recorder.WaitOpen());
+    // More than the socket buffers hold, so it stays under way.
+    ASSERT_TRUE(socket->Send(Bytes(8 * 1024 * 1024, 0x33)));
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(socket->SendText("2::")) << i;  // as a heartbeat answer would
+    }
+    ASSERT_TRUE(socket->Send(Bytes(300 * 1024, 0x33)));
+    EXPECT_EQ(socket->QueuedMessages(), 22u);
+    // Now more than the bound waits behind the first.
+    EXPECT_FALSE(socket->SendText("2::"));
+    ASSERT_TRUE(recorder.WaitClosed());
+    ASSERT_EQ(recorder.Errors().size(), 1u);
+    EXPECT_NE(recorder.Errors()[0].find("is full: 22 messages, " + std::to_string(20 * 3 + 300 * 1024) + " bytes"),
+              std::string::npos)
+        << recorder.Errors()[0];
+}
 
 struct Redaction {
     const char* name;
