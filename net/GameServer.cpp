@@ -45,8 +45,9 @@ GameServer GameServer::FromSettings() {
     ReadSize("receivedQueueMaxBytes", 1024, kMaxBytes, settings.receivedQueueMaxBytes);
     ReadSize("sendQueueMaxMessages", 1, kMaxMessages, settings.sendQueueMaxMessages);
     ReadSize("sendQueueMaxBytes", 1024, kMaxBytes, settings.sendQueueMaxBytes);
-    ReadSize("socketQueueMaxMessages", 16, kMaxMessages, settings.socketQueueMaxMessages);
-    ReadSize("socketQueueMaxBytes", 64 * 1024, kMaxBytes, settings.socketQueueMaxBytes);
+    // Well above what the sender keeps in flight, so heartbeat answers find room.
+    ReadSize("socketQueueMaxMessages", 64, kMaxMessages, settings.socketQueueMaxMessages);
+    ReadSize("socketQueueMaxBytes", 256 * 1024, kMaxBytes, settings.socketQueueMaxBytes);
     return settings;
 }
 
