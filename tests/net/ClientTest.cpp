@@ -765,10 +765,11 @@ TEST_F(ClientSlowPeerTest, HeartbeatAnswersToAPeerThatNeverReadsFillTheSocketAnd
     ConnectOpen();
     FillBacklog();
     // Each answer goes straight on the socket, which writes nothing more once
-    // the socket buffers are full. Beats that came before they were full went
-    // out, so the server goes on beating (a few rounds at most).
-    for (int round = 0; round < 20 && client.ReadyState() == WebSocketState::Open; ++round) {
-        ASSERT_TRUE(server_.Run(Json{{"cmd", "heartbeat"}, {"repeat", 100000}}, 60s));
+    // the socket buffers are full. Until then the answers go out and the
+    // backlog moves in between the rounds of beats, so a few rounds fill them.
+    for (int round = 0; round < 300 && client.ReadyState() == WebSocketState::Open; ++round) {
+        ASSERT_TRUE(server_.Run(Json{{"cmd", "heartbeat"}, {"repeat", 1000}}, 60s));
+        WaitUntil([&client] { return client.ReadyState() != WebSocketState::Open; }, 100ms);
     }
     ASSERT_TRUE(WaitClosedState());
     EXPECT_TRUE(log_.Contains("Client::WebSocketError() Exception: Outgoing queue to 127.0.0.1:"));
