@@ -83,7 +83,8 @@ public:
     virtual void ConnectAsync() = 0;
 
     // Each call is one WebSocket message, sent in call order. False (and
-    // nothing sent) unless the socket is Open.
+    // nothing sent) unless the socket is Open, or when its queue is full
+    // (see WebSocketOptions), which also fails the socket.
     virtual bool Send(Bytes data) = 0;
     virtual bool SendText(std::string text) = 0;
     // What Send accepted and the network has not taken yet, the message
