@@ -2,8 +2,28 @@
 
 namespace tarnvale {
 
-HeartbeatWatchdog::HeartbeatWatchdog(Callback onTimeout) : onTimeout_(std::move(onTimeout)) {
-    thread_ = std::thread([this] { Run(); });
+namespace {
+
+class SteadyWatchdogClock final : public HeartbeatWatchdog::Clock {
+public:
+    HeartbeatWatchdog::TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+    bool RunsByItself() const override { return true; }
+};
+
+}  // namespace
+
+std::shared_ptr<HeartbeatWatchdog::Clock> HeartbeatWatchdog::SteadyClock() {
+    static const auto clock = std::make_shared<SteadyWatchdogClock>();
+    return clock;
+}
+
+HeartbeatWatchdog::HeartbeatWatchdog(Callback onTimeout, std::shared_ptr<Clock> clock)
+    : onTimeout_(std::move(onTimeout)), clock_(clock ? std::move(clock) : SteadyClock()) {
+    if (clock_->RunsByItself()) {
+        thread_ = std::thread([this] { Run(); });
+    } else {
+        clock_->Attach(*this);
+    }
 }
 
 HeartbeatWatchdog::~HeartbeatWatchdog() { Dispose(); }
@@ -11,10 +31,13 @@ HeartbeatWatchdog::~HeartbeatWatchdog() { Dispose(); }
 void HeartbeatWatchdog::Restart(std::chrono::milliseconds period, std::uint64_t token) {
     {
         std::lock_guard lock(mutex_);
+        if (disposed_) {
+            return;
+        }
         if (period.count() <= 0) {
             due_.reset();
         } else {
-            due_ = std::chrono::steady_clock::now() + period;
+            due_ = clock_->Now() + period;
         }
         period_ = period;
         token_ = token;
@@ -34,12 +57,30 @@ void HeartbeatWatchdog::Stop() {
 void HeartbeatWatchdog::Dispose() {
     {
         std::lock_guard lock(mutex_);
+        if (disposed_) {
+            return;
+        }
         disposed_ = true;
         due_.reset();
     }
     changed_.notify_all();
     if (thread_.joinable()) {
         thread_.join();
+    } else {
+        clock_->Detach(*this);
+    }
+}
+
+void HeartbeatWatchdog::FireIfDue() {
+    std::unique_lock lock(mutex_);
+    if (disposed_ || !due_ || clock_->Now() < *due_) {
+        return;
+    }
+    const std::uint64_t token = token_;
+    due_ = clock_->Now() + period_;
+    lock.unlock();
+    if (onTimeout_) {
+        onTimeout_(token);
     }
 }
 
@@ -56,7 +97,7 @@ void HeartbeatWatchdog::Run() {
             continue;  // disposed, stopped or restarted
         }
         const std::uint64_t token = token_;
-        due_ = std::chrono::steady_clock::now() + period_;
+        due_ = clock_->Now() + period_;
         lock.unlock();
         if (onTimeout_) {
             onTimeout_(token);

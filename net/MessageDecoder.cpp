@@ -65,16 +65,21 @@ MessageDecoder::Result MessageDecoder::Decode(std::span<const std::uint8_t> fram
 
 bool MessageDecoder::QueueReceived(PriorityQueue<std::shared_ptr<IMessage>>& queue,
                                    std::shared_ptr<IMessage> message) {
-    if (!message) {
+    if (!message || !HasQueueablePriority(*message, queue.PriorityCount())) {
         return false;
     }
     const int priority = message->Priority();
-    if (!queue.IsValidPriority(priority)) {
+    queue.Enqueue(std::move(message), priority);
+    return true;
+}
+
+bool MessageDecoder::HasQueueablePriority(const IMessage& message, int priorityCount) {
+    const int priority = message.Priority();
+    if (priority < 0 || priority >= priorityCount) {
         Console::Error("Client::WebSocketMessageReceived() Priority out of range, message dropped: priority",
-                       priority, "name", message->EventName());
+                       priority, "name", message.EventName());
         return false;
     }
-    queue.Enqueue(std::move(message), priority);
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     // (a peer's mistake) is logged and the message dropped: nothing is thrown
     // on the receive thread. False when dropped.
     static bool QueueReceived(PriorityQueue<std::shared_ptr<IMessage>>& queue, std::shared_ptr<IMessage> message);
+    // The check QueueReceived makes: true when the message's priority is one
+    // of `priorityCount` levels, otherwise logged.
+    static bool HasQueueablePriority(const IMessage& message, int priorityCount);
 };
 
 }  // namespace tarnvale

@@ -76,9 +76,11 @@ void RegistrationManager::InvokeCallback(std::optional<std::int32_t> id, const s
     }
     const auto found = callbackRegistry_.find(*id);
     if (found == callbackRegistry_.end()) {
+        Console::Warning("RegistrationManager::InvokeCallback() No acknowledgement is awaited for id", *id);
         return;
     }
-    const AckCallBack callback = found->second;
+    const AckCallBack callback = std::move(found->second);
+    callbackRegistry_.erase(found);
     callback(data);
 }
 

@@ -37,7 +37,9 @@ public:
     void AddCallBack(const IMessage& message);
     // An id already bound is refused (logged, false) and keeps its callback.
     bool AddCallBack(std::int32_t id, AckCallBack callback);
-    // The callback stays bound: the same id acknowledged twice calls it twice.
+    // Unbinds the callback, then calls it: each emit is acknowledged once, so
+    // the registry holds only the acknowledgements still to come. A second
+    // acknowledgement of the same id, or one nobody asked for, is logged.
     void InvokeCallback(std::optional<std::int32_t> id, const std::optional<MessageBytes>& data);
 
     void Clear();

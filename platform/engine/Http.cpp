@@ -403,7 +403,10 @@ std::shared_ptr<HttpRequest> Http::Get(std::string url, std::size_t maxBodyBytes
     return request;
 }
 
-HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds timeout) {
+HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBodyBytes,
+                               const std::function<bool()>& cancelled) {
+    // How often a wait looks at `cancelled`.
+    constexpr int kCancelLookMilliseconds = 50;
     HttpResponse response;
     if (!HasWebScheme(url)) {
         response.error = "unsupported URL (http and https only)";
@@ -411,21 +414,33 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
     }
     GlobalInit();
     CURL* easy = curl_easy_init();
-    if (easy == nullptr) {
+    CURLM* multi = curl_multi_init();
+    if (easy == nullptr || multi == nullptr) {
+        curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
         response.error = "HTTP is unavailable";
         return response;
     }
     struct Sink {
         HttpResponse* response;
+        std::size_t maxBodyBytes;
+        bool tooLarge;
         std::string statusLine;
-    } sink{&response, {}};
+    } sink{&response, maxBodyBytes, false, {}};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
     ApplyTransferPolicy(easy, url.c_str(), timeoutMs, timeoutMs, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION,
                      +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
-                         static_cast<Sink*>(user)->response->body.append(data, size * count);
-                         return size * count;
+                         auto* to = static_cast<Sink*>(user);
+                         const std::size_t bytes = size * count;
+                         if (bytes > to->maxBodyBytes - std::min(to->maxBodyBytes, to->response->body.size())) {
+                             // Fewer bytes taken than given: libcurl ends the transfer.
+                             to->tooLarge = true;
+                             return 0;
+                         }
+                         to->response->body.append(data, bytes);
+                         return bytes;
                      });
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION,
@@ -437,10 +452,49 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
                          return size * count;
                      });
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
-    const CURLcode code = curl_easy_perform(easy);
+
+    // The multi interface only so that a wait can be cut short.
+    CURLcode code = CURLE_OK;
+    bool wasCancelled = false;
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        code = CURLE_FAILED_INIT;
+    } else {
+        int running = 1;
+        while (running > 0) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running == 0) {
+                break;
+            }
+            if (cancelled && cancelled()) {
+                wasCancelled = true;
+                break;
+            }
+            curl_multi_poll(multi, nullptr, 0, kCancelLookMilliseconds, nullptr);
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                code = message->data.result;
+            }
+        }
+        curl_multi_remove_handle(multi, easy);
+    }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     curl_easy_cleanup(easy);
-    response.error = TransferError(code, errorBuffer, sink.statusLine, response.status);
+    curl_multi_cleanup(multi);
+    if (wasCancelled) {
+        response.body.clear();
+        response.error = "the request was cancelled";
+    } else if (sink.tooLarge) {
+        response.body.clear();
+        response.error = "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes";
+        Log::Warning("Http: GET stopped: " + response.error);
+    } else {
+        response.error = TransferError(code, errorBuffer, sink.statusLine, response.status);
+    }
     return response;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/net/WebSocket.h"
 
+#include "platform/net/RedactedUrl.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -19,7 +21,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
@@ -173,12 +174,39 @@ public:
         if (state_.load() != WebSocketState::Open) {
             return false;
         }
-        std::weak_ptr<SessionBase> weak = shared_from_this();
-        asio::post(ioc_, [weak, data = std::move(data), text]() mutable {
-            if (auto self = weak.lock()) {
-                self->QueueWrite(std::move(data), text);
+        std::size_t waitingMessages = 0;
+        std::size_t waitingBytes = 0;
+        bool accepted = false;
+        bool kick = false;
+        {
+            std::lock_guard lock(queueMutex_);
+            waitingMessages = pending_.size() + (writing_ ? 1 : 0);
+            // The first in line (being written, or next) never counts
+            // against what waits behind it, however large it is.
+            waitingBytes = pendingBytes_;
+            if (!writing_ && !pending_.empty()) {
+                waitingBytes -= pending_.front().data.size();
             }
-        });
+            if (waitingMessages < options_.maxQueuedMessages && waitingBytes < options_.maxQueuedBytes) {
+                pendingBytes_ += data.size();
+                pending_.push_back({std::move(data), text});
+                accepted = true;
+                kick = !writing_ && !kickPosted_;
+                kickPosted_ = kickPosted_ || kick;
+            }
+        }
+        if (!accepted) {
+            ReportFullQueue(waitingMessages, waitingBytes);
+            return false;
+        }
+        if (kick) {
+            std::weak_ptr<SessionBase> weak = shared_from_this();
+            asio::post(ioc_, [weak] {
+                if (auto self = weak.lock()) {
+                    self->WriteNext();
+                }
+            });
+        }
         return true;
     }
 
@@ -217,6 +245,7 @@ public:
         onMessage.Set(nullptr);
         onError.Set(nullptr);
         onClose.Set(nullptr);
+        onSent.Set(nullptr);
         CloseAsync();
         if (!thread_.joinable()) {
             return;
@@ -241,6 +270,16 @@ public:
     EventSlot<const WebSocket::Bytes&, bool> onMessage;
     EventSlot<const std::string&> onError;
     EventSlot<const WebSocketCloseInfo&> onClose;
+    EventSlot<> onSent;
+
+    std::size_t QueuedMessages() const {
+        std::lock_guard lock(queueMutex_);
+        return pending_.size() + (writing_ ? 1 : 0);
+    }
+    std::size_t QueuedBytes() const {
+        std::lock_guard lock(queueMutex_);
+        return pendingBytes_ + writingBytes_;
+    }
 
 protected:
     SessionBase(std::string url, ParsedUrl parsed, WebSocketOptions options)
@@ -249,7 +288,9 @@ protected:
 
     // All of these run on the socket's thread.
     virtual void Begin() = 0;
-    virtual void QueueWrite(WebSocket::Bytes data, bool text) = 0;
+    // Starts writing the next message, or the close handshake once asked for
+    // and nothing waits.
+    virtual void WriteNext() = 0;
     virtual void DoClose() = 0;
     virtual void CutConnection() = 0;
 
@@ -293,6 +334,62 @@ protected:
 
     void Fail(std::string error) { Finish(WebSocketCloseInfo{}, std::move(error)); }
 
+    struct Outgoing {
+        WebSocket::Bytes data;
+        bool text = false;
+    };
+
+    // The next message to write, now marked as being written; none when
+    // nothing waits or a write is under way.
+    std::optional<Outgoing> TakeNext() {
+        std::lock_guard lock(queueMutex_);
+        kickPosted_ = false;
+        if (writing_ || pending_.empty()) {
+            return std::nullopt;
+        }
+        Outgoing next = std::move(pending_.front());
+        pending_.pop_front();
+        pendingBytes_ -= next.data.size();
+        writingBytes_ = next.data.size();
+        writing_ = true;
+        return next;
+    }
+
+    void WriteDone() {
+        std::lock_guard lock(queueMutex_);
+        writing_ = false;
+        writingBytes_ = 0;
+    }
+
+    bool HasQueued() const {
+        std::lock_guard lock(queueMutex_);
+        return writing_ || !pending_.empty();
+    }
+
+    // What waits is let go with the connection; a write under way keeps its
+    // buffer until it completes.
+    void DropPending() {
+        std::lock_guard lock(queueMutex_);
+        pending_.clear();
+        pendingBytes_ = 0;
+    }
+
+    // A peer that stopped reading: the socket fails once, on its own thread.
+    void ReportFullQueue(std::size_t messages, std::size_t bytes) {
+        if (fullReported_.exchange(true)) {
+            return;
+        }
+        std::string text = "Outgoing queue to " + parsed_.host + ":" + parsed_.port + " is full: " +
+                           std::to_string(messages) + " messages, " + std::to_string(bytes) +
+                           " bytes wait to be written";
+        std::weak_ptr<SessionBase> weak = shared_from_this();
+        asio::post(ioc_, [weak, text = std::move(text)]() mutable {
+            if (auto self = weak.lock()) {
+                self->Fail(std::move(text));
+            }
+        });
+    }
+
     std::string url_;
     ParsedUrl parsed_;
     WebSocketOptions options_;
@@ -304,6 +401,14 @@ protected:
 
 private:
     std::atomic<WebSocketState> state_{WebSocketState::Connecting};
+    // What Send accepted, in order: any thread adds, the socket's thread takes.
+    mutable std::mutex queueMutex_;
+    std::deque<Outgoing> pending_;  // guarded by queueMutex_
+    std::size_t pendingBytes_ = 0;  // guarded by queueMutex_
+    std::size_t writingBytes_ = 0;  // guarded by queueMutex_
+    bool writing_ = false;          // guarded by queueMutex_
+    bool kickPosted_ = false;       // guarded by queueMutex_: a WriteNext is on its way
+    std::atomic<bool> fullReported_{false};
     std::mutex stateMutex_;
     std::condition_variable stateChanged_;
     std::atomic<bool> started_{false};
@@ -315,8 +420,10 @@ private:
 template <bool Tls>
 class Session final : public SessionBase {
 public:
-    using Lowest = beast::tcp_stream;
-    using Next = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    // TLS is asio's own stream over Beast's TCP stream: its close goes through
+    // the documented teardown hooks of websocket/ssl.hpp, which every
+    // compiler we build with accepts.
+    using Next = std::conditional_t<Tls, ssl::stream<beast::tcp_stream>, beast::tcp_stream>;
     using Stream = websocket::stream<Next>;
 
     Session(std::string url, ParsedUrl parsed, WebSocketOptions options)
@@ -335,7 +442,7 @@ private:
     void Begin() override {
         deadline_ = Clock::now() + options_.connectTimeout;
         if (!parsed_.ok) {
-            Fail("Invalid WebSocket address: " + url_);
+            Fail("Invalid WebSocket address: " + RedactedUrl(url_));
             return;
         }
         if constexpr (Tls) {
@@ -464,7 +571,7 @@ private:
             if (closeRequested_) {
                 Finish(WebSocketCloseInfo{}, std::nullopt);
             } else {
-                Fail("WebSocket upgrade at " + url_ + " failed: " + ec.message());
+                Fail("WebSocket upgrade at " + RedactedUrl(url_) + " failed: " + ec.message());
             }
             return;
         }
@@ -514,29 +621,29 @@ private:
         Fail("Connection to " + Where() + " lost: " + ec.message());
     }
 
-    void QueueWrite(WebSocket::Bytes data, bool text) override {
-        if (finished_ || closeRequested_ || !upgraded_) {
+    void WriteNext() override {
+        if (finished_ || closeStarted_) {
+            DropPending();  // accepted just before the close: too late now
             return;
         }
-        writes_.push_back({std::move(data), text});
-        if (!writing_) {
-            WriteNext();
+        auto next = TakeNext();
+        if (!next) {
+            if (closeRequested_ && !HasQueued()) {
+                StartCloseHandshake();
+            }
+            return;
         }
-    }
-
-    void WriteNext() {
-        writing_ = true;
-        ws_->text(writes_.front().second);
-        ws_->async_write(asio::buffer(writes_.front().first),
+        current_ = std::move(*next);
+        ws_->text(current_.text);
+        ws_->async_write(asio::buffer(current_.data),
                          [self = Self()](beast::error_code ec, std::size_t) { self->OnWritten(ec); });
     }
 
     void OnWritten(beast::error_code ec) {
-        writing_ = false;
-        if (!writes_.empty()) {
-            writes_.pop_front();
-        }
+        WriteDone();
+        current_ = Outgoing{};
         if (finished_) {
+            DropPending();
             return;
         }
         if (ec) {
@@ -547,11 +654,8 @@ private:
             }
             return;
         }
-        if (!writes_.empty()) {
-            WriteNext();
-        } else if (closeRequested_) {
-            StartCloseHandshake();
-        }
+        onSent.Raise();
+        WriteNext();
     }
 
     void DoClose() override {
@@ -569,8 +673,10 @@ private:
             return;
         }
         // What was sent before the close still goes out first.
-        if (!writing_) {
+        if (!HasQueued()) {
             StartCloseHandshake();
+        } else {
+            WriteNext();
         }
     }
 
@@ -595,7 +701,7 @@ private:
     }
 
     void CutConnection() override {
-        writes_.clear();
+        DropPending();
         if (ws_) {
             // A failed upgrade leaves the stream's own timer running; with
             // both timeouts off it is cancelled, so the thread can end.
@@ -616,8 +722,7 @@ private:
     std::unique_ptr<ssl::context> sslContext_;
     std::optional<Stream> ws_;
     beast::flat_buffer readBuffer_;
-    std::deque<std::pair<WebSocket::Bytes, bool>> writes_;
-    bool writing_ = false;
+    Outgoing current_;  // the message being written; its buffer lives until the write completes
     bool upgraded_ = false;
     bool closeStarted_ = false;
 };
@@ -641,11 +746,14 @@ public:
     void SetOnMessage(MessageHandler handler) override { session_->onMessage.Set(std::move(handler)); }
     void SetOnError(ErrorHandler handler) override { session_->onError.Set(std::move(handler)); }
     void SetOnClose(CloseHandler handler) override { session_->onClose.Set(std::move(handler)); }
+    void SetOnSent(SentHandler handler) override { session_->onSent.Set(std::move(handler)); }
     void ConnectAsync() override { session_->Start(); }
     bool Send(Bytes data) override { return session_->Send(std::move(data), false); }
     bool SendText(std::string text) override {
         return session_->Send(Bytes(text.begin(), text.end()), true);
     }
+    std::size_t QueuedMessages() const override { return session_->QueuedMessages(); }
+    std::size_t QueuedBytes() const override { return session_->QueuedBytes(); }
     void CloseAsync() override { session_->CloseAsync(); }
     void Close() override { session_->Close(); }
 

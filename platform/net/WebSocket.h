@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,14 @@ struct WebSocketOptions {
     std::chrono::milliseconds connectTimeout{15000};
     // Bounds the closing handshake; a peer that doesn't answer is cut off.
     std::chrono::milliseconds closeTimeout{5000};
+    // Bounds what waits to be written. A Send is refused once this many
+    // messages wait (the one being written included), or at least this many
+    // bytes wait behind the one being written; the socket then fails (error
+    // and close events), since a peer that stopped reading is as good as
+    // gone. A large message under way never counts against the small ones
+    // behind it, and what waits never passes the bound by more than one.
+    std::size_t maxQueuedMessages = 1024;
+    std::size_t maxQueuedBytes = 1024 * 1024;
 };
 
 struct WebSocketCloseInfo {
@@ -31,9 +40,11 @@ struct WebSocketCloseInfo {
 // A WebSocket client for ws:// and wss:// addresses, without sub-protocols.
 // Every socket runs on a thread of its own; the open, message, error and close
 // events are raised on that thread, in that order of life: at most one open,
-// any number of messages, then (after a failure) one error and one close.
+// any number of messages (and sent notices), then (after a failure) one error
+// and one close.
 // wss:// certificates are checked against the system trust store and the
-// address's host name (or IP address).
+// address's host name (or IP address). Error texts name the host and port,
+// never the path or query (they carry session ids).
 class WebSocket {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -41,6 +52,7 @@ public:
     using MessageHandler = std::function<void(const Bytes& data, bool isText)>;
     using ErrorHandler = std::function<void(const std::string& message)>;
     using CloseHandler = std::function<void(const WebSocketCloseInfo& info)>;
+    using SentHandler = std::function<void()>;
 
     // Never fails here: a bad address is reported by the error event once
     // ConnectAsync runs.
@@ -63,14 +75,22 @@ public:
     virtual void SetOnMessage(MessageHandler handler) = 0;
     virtual void SetOnError(ErrorHandler handler) = 0;
     virtual void SetOnClose(CloseHandler handler) = 0;
+    // Raised on the socket's thread each time a message has been written out,
+    // so a sender can hand over the next one.
+    virtual void SetOnSent(SentHandler handler) = 0;
 
     // Starts the socket's thread and the connection; later calls do nothing.
     virtual void ConnectAsync() = 0;
 
     // Each call is one WebSocket message, sent in call order. False (and
-    // nothing sent) unless the socket is Open.
+    // nothing sent) unless the socket is Open, or when its queue is full
+    // (see WebSocketOptions), which also fails the socket.
     virtual bool Send(Bytes data) = 0;
     virtual bool SendText(std::string text) = 0;
+    // What Send accepted and the network has not taken yet, the message
+    // being written included: messages and their bytes. Any thread.
+    virtual std::size_t QueuedMessages() const = 0;
+    virtual std::size_t QueuedBytes() const = 0;
 
     // Starts the closing handshake (or abandons a connect in progress).
     virtual void CloseAsync() = 0;

@@ -80,7 +80,7 @@ TEST_F(RegistrationManagerTest, RemovingUnbindsEachKeyForm) {
     EXPECT_EQ(calls_, (std::vector<std::string>{"ran"}));
 }
 
-TEST_F(RegistrationManagerTest, AcknowledgementCallbacksStayBound) {
+TEST_F(RegistrationManagerTest, AnAcknowledgementCallbackIsCalledOnceAndThenUnbound) {
     std::vector<Bytes> acks;
     const EventMessage event("ask", Bytes{0x08, 0x01}, "", [&acks](const std::optional<Bytes>& data) {
         acks.push_back(data.value_or(Bytes{0xEE}));
@@ -88,17 +88,48 @@ TEST_F(RegistrationManagerTest, AcknowledgementCallbacksStayBound) {
     ASSERT_EQ(event.Id(), 1);
     registry_.AddCallBack(event);
     EXPECT_EQ(registry_.CallbackCount(), 1u);
-    registry_.InvokeCallback(1, Bytes{0x01});
-    registry_.InvokeCallback(1, Bytes{0x02});
     registry_.InvokeCallback(2, Bytes{0x03});
     registry_.InvokeCallback(std::nullopt, Bytes{0x04});
-    registry_.InvokeCallback(1, std::nullopt);
-    EXPECT_EQ(acks, (std::vector<Bytes>{{0x01}, {0x02}, {0xEE}}));
+    EXPECT_EQ(registry_.CallbackCount(), 1u);
+    registry_.InvokeCallback(1, Bytes{0x01});
+    EXPECT_EQ(registry_.CallbackCount(), 0u);
+    // A second acknowledgement of the id finds nothing.
+    registry_.InvokeCallback(1, Bytes{0x02});
+    EXPECT_EQ(acks, (std::vector<Bytes>{{0x01}}));
+    EXPECT_TRUE(log_.Contains("No acknowledgement is awaited for id 1"));
+    EXPECT_TRUE(log_.Contains("No acknowledgement is awaited for id 2"));
 
     // Messages without a callback, and other kinds, bind nothing.
     registry_.AddCallBack(EventMessage("plain", Bytes{}, "", nullptr, 0));
     registry_.AddCallBack(TextMessage("x"));
-    EXPECT_EQ(registry_.CallbackCount(), 1u);
+    EXPECT_EQ(registry_.CallbackCount(), 0u);
+}
+
+TEST_F(RegistrationManagerTest, ManyAcknowledgedEmitsLeaveNothingBound) {
+    int called = 0;
+    for (std::int32_t id = 1; id <= 1000; ++id) {
+        ASSERT_TRUE(registry_.AddCallBack(id, [&called](const std::optional<Bytes>&) { ++called; }));
+    }
+    EXPECT_EQ(registry_.CallbackCount(), 1000u);
+    for (std::int32_t id = 1000; id >= 1; --id) {
+        registry_.InvokeCallback(id, std::nullopt);
+    }
+    EXPECT_EQ(called, 1000);
+    EXPECT_EQ(registry_.CallbackCount(), 0u);
+    // The id is free again for a later emit.
+    EXPECT_TRUE(registry_.AddCallBack(7, [](const std::optional<Bytes>&) {}));
+}
+
+TEST_F(RegistrationManagerTest, ACallbackMayBindTheNextOneWhileItRuns) {
+    std::vector<int> calls;
+    registry_.AddCallBack(1, [this, &calls](const std::optional<Bytes>&) {
+        calls.push_back(1);
+        EXPECT_TRUE(registry_.AddCallBack(1, [&calls](const std::optional<Bytes>&) { calls.push_back(2); }));
+    });
+    registry_.InvokeCallback(1, std::nullopt);
+    registry_.InvokeCallback(1, std::nullopt);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_EQ(registry_.CallbackCount(), 0u);
 }
 
 TEST_F(RegistrationManagerTest, ATakenAcknowledgementIdIsRefusedWithALogLine) {

@@ -11,7 +11,9 @@
 // <pem> --tls-key <pem> (https/wss), --max-seconds <n>, --hello (send "1::"
 // after each open).
 // Commands (an optional "seq" is echoed in the {"event":"done"} reply):
-//   handshake {status, body}   answer of GET /socket.io/1/; "{sid}" = fresh id
+//   handshake {status, body, padBytes}  answer of GET /socket.io/1/; "{sid}" =
+//                              fresh id; padBytes appends "," and that many "x"
+//                              (an oversized answer that still has four parts)
 //   ping {status}              status of GET /ping
 //   allowSid {sid}             accept an upgrade for that id without handshake
 //   heartbeat | event {name, argsHex, priority, id, endpoint} | ack {id, ...}
@@ -21,6 +23,11 @@
 //   close {code, reason}       a clean close; drop: cut TCP, no close frame
 //   handshakeDelay {ms}        hold each handshake answer back that long
 //   heartbeatOnOpen {on}       send "2::" to each socket as soon as it opens
+//   pauseReading {on}          stop (or go on) reading what the client sends, on
+//                              every socket, now and for sockets opened later:
+//                              the peer that stopped reading
+//   frameDetail {maxBytes}     a longer frame is reported by its kind, length and
+//                              first maxBytes only (hex, text); 0: every frame whole
 // Events: listening, http, handshake, open, upgrade-refused, frame (kind, id,
 // endpoint, dataHex, envelope {name, argsHex, priority} or envelopeError),
 // close, socket-error, done.
@@ -73,8 +80,10 @@ const root = protobuf.loadSync(options.proto);
 const Envelope = root.lookupType('ProtoPairNameArgs');
 
 // The handshake answer; "{sid}" is replaced by a fresh session id.
-const handshake = { status: 200, body: '{sid}:60:60:websocket', delayMs: 0 };
+const handshake = { status: 200, body: '{sid}:60:60:websocket', delayMs: 0, padBytes: 0 };
 let heartbeatOnOpen = false;
+let readingPaused = false;
+let frameDetailBytes = 0;
 const ping = { status: 200, body: 'pong' };
 const issuedSids = new Set();
 const sockets = new Set();
@@ -112,13 +121,16 @@ const COLON = 0x3a;
 const PLUS = 0x2b;
 
 function describeFrame(data, isBinary) {
+  const shown = frameDetailBytes > 0 ? data.subarray(0, frameDetailBytes) : data;
   const frame = {
     event: 'frame',
     binary: isBinary,
-    hex: data.toString('hex'),
-    text: data.toString('latin1'),
+    length: data.length,
+    hex: shown.toString('hex'),
+    text: shown.toString('latin1'),
     kind: data.length ? String.fromCharCode(data[0]) : '',
   };
+  if (frameDetailBytes > 0 && data.length > frameDetailBytes) return frame;
   const parts = split(data, COLON, 4);
   if (parts.length >= 2) frame.id = parts[1].toString('utf8');
   if (parts.length >= 3) frame.endpoint = parts[2].toString('utf8');
@@ -188,12 +200,23 @@ function handleCommand(command) {
     case 'handshake':
       handshake.status = command.status !== undefined ? Number(command.status) : 200;
       handshake.body = command.body !== undefined ? String(command.body) : '';
+      handshake.padBytes = Math.max(0, Math.min(64 * 1024 * 1024, Number(command.padBytes) || 0));
       break;
     case 'handshakeDelay':
-      handshake.delayMs = Math.max(0, Math.min(60000, Number(command.ms) || 0));
+      handshake.delayMs = Math.max(0, Math.min(600000, Number(command.ms) || 0));
       break;
     case 'heartbeatOnOpen':
       heartbeatOnOpen = command.on === undefined ? true : Boolean(command.on);
+      break;
+    case 'pauseReading':
+      readingPaused = command.on === undefined ? true : Boolean(command.on);
+      for (const ws of openSockets()) {
+        if (readingPaused) ws.pause();
+        else ws.resume();
+      }
+      break;
+    case 'frameDetail':
+      frameDetailBytes = Math.max(0, Number(command.maxBytes) || 0);
       break;
     case 'allowSid':
       issuedSids.add(String(command.sid));
@@ -241,9 +264,30 @@ function onRequest(request, response) {
     const sid = crypto.randomBytes(8).toString('hex');
     issuedSids.add(sid);
     const body = handshake.body.split('{sid}').join(sid);
-    emit({ event: 'handshake', sid, body, query: url.search });
+    const padBytes = handshake.padBytes;
+    emit({ event: 'handshake', sid, body, padBytes, query: url.search });
     const answer = () => {
       response.writeHead(handshake.status, { 'Content-Type': 'text/plain' });
+      if (padBytes > 0) {
+        response.write(body + ',');
+        // In pieces, as a server that talks without end would send it.
+        const piece = Buffer.alloc(64 * 1024, 'x');
+        let left = padBytes;
+        const more = () => {
+          while (left > 0) {
+            const n = Math.min(left, piece.length);
+            left -= n;
+            if (!response.write(n === piece.length ? piece : piece.subarray(0, n))) {
+              response.once('drain', more);
+              return;
+            }
+          }
+          response.end();
+        };
+        response.on('error', () => {});
+        more();
+        return;
+      }
       response.end(body);
     };
     if (handshake.delayMs > 0) setTimeout(answer, handshake.delayMs).unref();
@@ -276,6 +320,7 @@ server.on('upgrade', (request, socket, head) => {
     emit({ event: 'open', sid, path: url.pathname, protocol: request.headers['sec-websocket-protocol'] || '' });
     if (options.hello) ws.send(Buffer.from('1::'), { binary: true });
     if (heartbeatOnOpen) ws.send(Buffer.from('2::'), { binary: true });
+    if (readingPaused) ws.pause();
     ws.on('message', (data, isBinary) => emit(describeFrame(Buffer.from(data), isBinary)));
     ws.on('close', (code, reason) => {
       sockets.delete(ws);

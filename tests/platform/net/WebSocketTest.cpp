@@ -1,4 +1,5 @@
 #include "platform/net/WebSocket.h"
+#include "platform/net/RedactedUrl.h"
 
 #include <gtest/gtest.h>
 
@@ -267,10 +268,150 @@ TEST_F(WebSocketTest, BadAddressesAndRefusedUpgradesAreErrors) {
         ASSERT_TRUE(recorder.WaitClosed());
         ASSERT_EQ(recorder.Errors().size(), 1u);
         EXPECT_NE(recorder.Errors()[0].find(c.fragment), std::string::npos) << recorder.Errors()[0];
+        // The path carries the session id: error texts never show it.
+        EXPECT_EQ(recorder.Errors()[0].find("/x"), std::string::npos) << recorder.Errors()[0];
+        EXPECT_EQ(recorder.Errors()[0].find("unknown-sid"), std::string::npos) << recorder.Errors()[0];
+        EXPECT_EQ(recorder.Errors()[0].find("/socket.io/"), std::string::npos) << recorder.Errors()[0];
         EXPECT_EQ(recorder.Opens(), 0);
         EXPECT_EQ(socket->ReadyState(), WebSocketState::Closed);
     }
 }
+
+TEST_F(WebSocketTest, EachWrittenMessageIsReportedAndNothingStaysQueued) {
+    Recorder recorder;
+    auto socket = OpenSocket(recorder);
+    std::mutex m;
+    std::condition_variable cv;
+    int sent = 0;
+    socket->SetOnSent([&] {
+        std::lock_guard l(m);
+        ++sent;
+        cv.notify_all();
+    });
+    constexpr int kCount = 50;
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(socket->SendText("3:::" + std::string(1000, 'q')));
+    }
+    EXPECT_LE(socket->QueuedMessages(), static_cast<std::size_t>(kCount));
+    ASSERT_TRUE(server_.WaitForCount("frame", kCount, 10s));
+    {
+        std::unique_lock l(m);
+        ASSERT_TRUE(cv.wait_for(l, 10s, [&] { return sent == kCount; }));
+    }
+    EXPECT_EQ(socket->QueuedMessages(), 0u);
+    EXPECT_EQ(socket->QueuedBytes(), 0u);
+    socket->SetOnSent(nullptr);
+}
+
+struct QueueBound {
+    const char* name;
+    std::size_t maxMessages;
+    std::size_t maxBytes;
+};
+
+class WebSocketQueueBoundTest : public WebSocketTest, public ::testing::WithParamInterface<QueueBound> {};
+
+TEST_P(WebSocketQueueBoundTest, APeerThatStopsReadingFailsTheSocketAtTheBound) {
+    const auto& c = GetParam();
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "frameDetail"}, {"maxBytes", 8}}));
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "pauseReading"}, {"on", true}}));
+    WebSocketOptions options;
+    options.maxQueuedMessages = c.maxMessages;
+    options.maxQueuedBytes = c.maxBytes;
+    Recorder recorder;
+    auto socket = WebSocket::Create(server_.WebSocketUrl("s1"), options);
+    recorder.Attach(*socket);
+    socket->ConnectAsync();
+    ASSERT_TRUE(recorder.WaitOpen());
+    // Far more than the socket buffers hold: the queue grows until refused.
+    const Bytes message(64 * 1024, 0x33);
+    bool refused = false;
+    for (int i = 0; i < 4000 && !refused; ++i) {
+        refused = !socket->Send(message);
+        EXPECT_LE(socket->QueuedMessages(), c.maxMessages);
+        // The bound, the one in line before it, and the one that found room.
+        EXPECT_LT(socket->QueuedBytes(), c.maxBytes + 2 * message.size());
+    }
+    ASSERT_TRUE(refused);
+    ASSERT_TRUE(recorder.WaitClosed());
+    ASSERT_EQ(recorder.Errors().size(), 1u);
+    EXPECT_NE(recorder.Errors()[0].find("Outgoing queue to 127.0.0.1:" + std::to_string(server_.Port()) + " is full"),
+              std::string::npos)
+        << recorder.Errors()[0];
+    EXPECT_FALSE(recorder.Closes()[0].wasClean);
+    EXPECT_EQ(socket->ReadyState(), WebSocketState::Closed);
+    EXPECT_FALSE(socket->Send(message));
+    // What waited is let go with the connection (the write under way once it
+    // has been called off).
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (socket->QueuedMessages() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(socket->QueuedMessages(), 0u);
+    EXPECT_EQ(socket->QueuedBytes(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, WebSocketQueueBoundTest,
+                         ::testing::Values(QueueBound{"ByCount", 16, 1024 * 1024 * 1024},
+                                           QueueBound{"ByBytes", 100000, 256 * 1024}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(WebSocketTest, ALargeMessageUnderWayDoesNotCountAgainstTheOnesBehindIt) {
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "frameDetail"}, {"maxBytes", 8}}));
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "pauseReading"}, {"on", true}}));
+    WebSocketOptions options;
+    options.maxQueuedBytes = 256 * 1024;
+    Recorder recorder;
+    auto socket = WebSocket::Create(server_.WebSocketUrl("s1"), options);
+    recorder.Attach(*socket);
+    socket->ConnectAsync();
+    ASSERT_TRUE(recorder.WaitOpen());
+    // More than the socket buffers hold, so it stays under way.
+    ASSERT_TRUE(socket->Send(Bytes(8 * 1024 * 1024, 0x33)));
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(socket->SendText("2::")) << i;  // as a heartbeat answer would
+    }
+    ASSERT_TRUE(socket->Send(Bytes(300 * 1024, 0x33)));
+    EXPECT_EQ(socket->QueuedMessages(), 22u);
+    // Now more than the bound waits behind the first.
+    EXPECT_FALSE(socket->SendText("2::"));
+    ASSERT_TRUE(recorder.WaitClosed());
+    ASSERT_EQ(recorder.Errors().size(), 1u);
+    EXPECT_NE(recorder.Errors()[0].find("is full: 22 messages, " + std::to_string(20 * 3 + 300 * 1024) + " bytes"),
+              std::string::npos)
+        << recorder.Errors()[0];
+}
+
+struct Redaction {
+    const char* name;
+    const char* url;
+    const char* shown;
+};
+
+class RedactedUrlTest : public ::testing::TestWithParam<Redaction> {};
+
+TEST_P(RedactedUrlTest, KeepsSchemeHostAndPortOnly) {
+    EXPECT_EQ(RedactedUrl(GetParam().url), GetParam().shown) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RedactedUrlTest,
+    ::testing::Values(
+        Redaction{"SocketPath", "ws://127.0.0.1:8080/socket.io/1/websocket/0f1e2d3c", "ws://127.0.0.1:8080"},
+        Redaction{"SecureSocketQuery", "wss://game.example.com/socket.io/1/websocket/abc?x=1",
+                  "wss://game.example.com"},
+        Redaction{"HandshakeToken", "http://127.0.0.1:9000/socket.io/1/?token=secret", "http://127.0.0.1:9000"},
+        Redaction{"UserInfo", "https://name:password@host.example:443/p#frag", "https://host.example:443"},
+        Redaction{"Ipv6", "http://[::1]:9/x", "http://[::1]:9"},
+        Redaction{"QueryWithoutPath", "https://host.example?key=abc", "https://host.example"},
+        Redaction{"Fragment", "https://host.example#code=abc", "https://host.example"},
+        Redaction{"NoScheme", "host:80/secret", "(unreadable address)"},
+        Redaction{"Empty", "", "(unreadable address)"},
+        Redaction{"NoHost", "http://", "(unreadable address)"},
+        Redaction{"BlankInHost", "ws://bad host/secret", "(unreadable address)"},
+        Redaction{"LineBreakInHost", "ws://line\nbreak/secret", "(unreadable address)"},
+        Redaction{"BlankInScheme", "s e c://host/secret", "(unreadable address)"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WebSocketTest, ADetachedHandlerHearsNothingMore) {
     Recorder recorder;
