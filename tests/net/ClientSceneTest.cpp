@@ -57,7 +57,7 @@ protected:
     void OnDestroy() override { Online::Note(Name() + " destroyed"); }
 };
 
-class ClientSceneTest : public testing::SceneFixture {
+class ClientSceneTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();

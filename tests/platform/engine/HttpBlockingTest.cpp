@@ -14,7 +14,7 @@ namespace tarnvale::engine {
 namespace {
 
 using namespace std::chrono_literals;
-using tarnvale::testing::LoopbackHttpServer;
+using tarnvale::test::LoopbackHttpServer;
 
 class HttpBlockingTest : public ::testing::Test {
 protected:
