@@ -140,15 +140,15 @@ void Build2000Objects() {
     }
 }
 
-void BM_FindObjectOfTypeMissIn2000Objects(benchmark::State& state) {
+void BM_FindActiveComponentMissIn2000Objects(benchmark::State& state) {
     BenchRuntime rt;
     Build2000Objects();
     rt.runtime->RunFrame();
     for (auto _ : state) {
-        auto* found = engine::FindObjectOfType<Absent>();
+        auto* found = engine::FindActiveComponent<Absent>();
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_FindObjectOfTypeMissIn2000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindActiveComponentMissIn2000Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

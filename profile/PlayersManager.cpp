@@ -49,23 +49,23 @@ void PlayersManager::OpenStore(std::string_view fileName) {
 }
 
 std::string PlayersManager::LastFileName() {
-    return engine::PlayerPrefs::GetString(kLastFileName, engine::Application::DeviceUniqueIdentifier());
+    return engine::StoredPreferences::GetString(kLastFileName, engine::Application::DeviceId());
 }
 
 void PlayersManager::SetLastFileName(std::string_view fileName) {
-    engine::PlayerPrefs::SetString(kLastFileName,
-                                   fileName.empty() ? engine::Application::DeviceUniqueIdentifier() : fileName);
-    engine::PlayerPrefs::Save();
+    engine::StoredPreferences::SetString(kLastFileName,
+                                   fileName.empty() ? engine::Application::DeviceId() : fileName);
+    engine::StoredPreferences::Save();
 }
 
 bool PlayersManager::IsInitialized() { return static_cast<bool>(*currentPlayer_); }
 
 bool PlayersManager::IsInitializedAsDefault() {
-    return IsInitialized() && (*currentPlayer_)->IsCurrentFileNameEqual(engine::Application::DeviceUniqueIdentifier());
+    return IsInitialized() && (*currentPlayer_)->IsCurrentFileNameEqual(engine::Application::DeviceId());
 }
 
 bool PlayersManager::InitializeFor(std::string_view requested, bool tryFind) {
-    const std::string device = engine::Application::DeviceUniqueIdentifier();
+    const std::string device = engine::Application::DeviceId();
     const std::string fileName = requested.empty() ? device : std::string(requested);
     if (!engine::Files::IsPlainFileName(fileName)) {
         Console::Error(kClass, "InitializeFor", "refused identity", fileName, "(not a plain file name)");
@@ -102,7 +102,7 @@ bool PlayersManager::InitializeFor(std::string_view requested, bool tryFind) {
 }
 
 void PlayersManager::InitializeByDefault() {
-    if (!InitializeFor(engine::Application::DeviceUniqueIdentifier(), false)) return;
+    if (!InitializeFor(engine::Application::DeviceId(), false)) return;
     SetFbId("");
     SetOrvaneId("");
     ActionExtension::SafeInvoke(OnCurrentPlayerLoginByDeviceId);
@@ -175,12 +175,12 @@ void PlayersManager::ProcessingOrder(const InProtoNewOrder&) {}
 // ---- device-wide preferences -----------------------------------------------
 
 std::string PlayersManager::GetLanguage(std::string_view defaultLanguage) {
-    return engine::PlayerPrefs::GetString(kCurrentLanguage, std::string(defaultLanguage));
+    return engine::StoredPreferences::GetString(kCurrentLanguage, std::string(defaultLanguage));
 }
 void PlayersManager::SetLanguage(std::string_view language) {
-    engine::PlayerPrefs::SetString(kCurrentLanguage, language);
+    engine::StoredPreferences::SetString(kCurrentLanguage, language);
 }
-bool PlayersManager::IntroIsPlayed() { return engine::PlayerPrefs::GetInt(kStartIntroIsPlayed, 0) == 1; }
-void PlayersManager::SetIntroIsPlayed(bool played) { engine::PlayerPrefs::SetInt(kStartIntroIsPlayed, played ? 1 : 0); }
+bool PlayersManager::IntroIsPlayed() { return engine::StoredPreferences::GetInt(kStartIntroIsPlayed, 0) == 1; }
+void PlayersManager::SetIntroIsPlayed(bool played) { engine::StoredPreferences::SetInt(kStartIntroIsPlayed, played ? 1 : 0); }
 
 }  // namespace tarnvale

@@ -45,7 +45,7 @@ bool IsDataFileName(std::string_view last) {
 }
 
 std::filesystem::path DataFile(std::string_view last, const char* extension) {
-    return engine::Application::PersistentDataPath() / (std::string(last) + extension);
+    return engine::Application::DataFolder() / (std::string(last) + extension);
 }
 
 bool StartsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> prefix) {

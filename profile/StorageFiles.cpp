@@ -16,7 +16,7 @@ std::optional<std::filesystem::path> StorageFiles::PathInDataFolder(std::string_
         Console::Error(owner, "refused profile name", std::string(name), "(not a plain file name)");
         return std::nullopt;
     }
-    return engine::Application::PersistentDataPath() / (std::string(name) + std::string(extension));
+    return engine::Application::DataFolder() / (std::string(name) + std::string(extension));
 }
 
 bool StorageFiles::SetAside(std::string_view owner, const std::filesystem::path& path) {

@@ -34,11 +34,11 @@ constexpr std::string_view kBoolType = TextFormat::TypeName<bool>();
 constexpr std::string_view kFloatType = TextFormat::TypeName<float>();
 constexpr std::string_view kDoubleType = TextFormat::TypeName<double>();
 constexpr std::string_view kBytesType = TextFormat::TypeName<StorageBytes>();
-constexpr std::string_view kVector2Type = "UnityEngine.Vector2";
-constexpr std::string_view kVector3Type = "UnityEngine.Vector3";
-constexpr std::string_view kVector4Type = "UnityEngine.Vector4";
-constexpr std::string_view kQuaternionType = "UnityEngine.Quaternion";
-constexpr std::string_view kColorType = "UnityEngine.Color";
+constexpr std::string_view kVector2Type = "tarnvale.Vector2";
+constexpr std::string_view kVector3Type = "tarnvale.Vector3";
+constexpr std::string_view kVector4Type = "tarnvale.Vector4";
+constexpr std::string_view kQuaternionType = "tarnvale.Quaternion";
+constexpr std::string_view kColorType = "tarnvale.Color";
 constexpr std::string_view kColorPrefix = "RGBA";
 
 template <class... F>

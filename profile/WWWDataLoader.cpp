@@ -15,7 +15,7 @@ std::string Operation(const std::string& url) { return "StartLoadingData( " + ur
 }  // namespace
 
 void WWWDataLoader::LoadFrom(std::string url, ResultCallback resultCallback) {
-    engine::DontDestroyOnLoad(GetGameObject());
+    engine::KeepAcrossScenes(GetGameObject());
     StartRoutine(StartLoadingData(std::move(url), std::move(resultCallback)));
 }
 

@@ -15,7 +15,7 @@ namespace {
 std::filesystem::path DataFolderCopy(std::string_view fileName) {
     const std::size_t slash = fileName.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
-    return engine::Application::PersistentDataPath() / (std::string(name) + ".csv");
+    return engine::Application::DataFolder() / (std::string(name) + ".csv");
 }
 
 }  // namespace

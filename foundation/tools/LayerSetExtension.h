@@ -17,7 +17,7 @@ public:
     }
     // An unknown name is layer -1, whose low bits select bit 31.
     static bool Contains(std::int32_t mask, std::string_view layerName) {
-        return Contains(mask, engine::LayerMask::NameToLayer(layerName));
+        return Contains(mask, engine::LayerMask::LayerFromName(layerName));
     }
 };
 

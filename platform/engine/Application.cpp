@@ -80,7 +80,7 @@ void Application::Configure(const ApplicationOptions& options) {
     state.deviceId.clear();
 }
 
-std::filesystem::path Application::PersistentDataPath() {
+std::filesystem::path Application::DataFolder() {
     std::filesystem::path path;
     {
         auto& state = State();
@@ -119,8 +119,8 @@ std::string Application::PackageName() {
     return State().options.packageName;
 }
 
-std::string Application::DeviceUniqueIdentifier() {
-    const std::filesystem::path folder = PersistentDataPath();
+std::string Application::DeviceId() {
+    const std::filesystem::path folder = DataFolder();
     auto& state = State();
     std::lock_guard lock(state.mutex);
     if (!state.deviceId.empty() && state.deviceIdFolder == folder) {

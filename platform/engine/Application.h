@@ -26,7 +26,7 @@ public:
 
     // The configured data folder; when none: $TARNVALE_DATA_DIR, else
     // $XDG_DATA_HOME/tarnvale, else ~/.local/share/tarnvale. Created on demand.
-    static std::filesystem::path PersistentDataPath();
+    static std::filesystem::path DataFolder();
 
     static bool IsAndroid();
     static std::string SystemLanguage();
@@ -36,7 +36,7 @@ public:
 
     // 32 hex characters, generated once per data folder and kept in the file
     // "device_id" there, so it stays the same across runs.
-    static std::string DeviceUniqueIdentifier();
+    static std::string DeviceId();
 
     static int ScreenWidth();
     static int ScreenHeight();

@@ -71,19 +71,19 @@ void Destroy(Component* component) {
     if (component && !component->IsDestroyed()) detail::RuntimeAccess::MarkForDestroy(*component);
 }
 
-void DestroyImmediate(GameObject* object) {
+void DestroyNow(GameObject* object) {
     if (object && !object->IsDestroyed()) detail::RuntimeAccess::DestroyNow(*object);
 }
 
-void DestroyImmediate(Component* component) {
+void DestroyNow(Component* component) {
     if (component && !component->IsDestroyed()) detail::RuntimeAccess::DestroyNow(*component);
 }
 
-void DontDestroyOnLoad(GameObject& object) {
+void KeepAcrossScenes(GameObject& object) {
     if (object.IsDestroyed()) return;
     GameObject& root = object.GetTransform().Root().GetGameObject();
     if (&root != &object)
-        Log::Warning("DontDestroyOnLoad only works for root objects; keeping the root of '" + object.Name() +
+        Log::Warning("KeepAcrossScenes only works for root objects; keeping the root of '" + object.Name() +
                      "'");
     detail::RuntimeAccess::KeepAcrossScenes(root);
 }

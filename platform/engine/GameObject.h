@@ -187,7 +187,7 @@ private:
     }
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = "";
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_;
@@ -204,10 +204,10 @@ private:
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 // At once, for the few places that must.
-void DestroyImmediate(GameObject* object);
-void DestroyImmediate(Component* component);
+void DestroyNow(GameObject* object);
+void DestroyNow(Component* component);
 // Moves the object's root (with its tree) to the persistent scene.
-void DontDestroyOnLoad(GameObject& object);
+void KeepAcrossScenes(GameObject& object);
 
 }  // namespace tarnvale::engine
 

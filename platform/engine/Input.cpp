@@ -20,13 +20,13 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetMouseButton(int button) {
+bool Input::MouseButtonHeld(int button) {
     return ValidButton(button) && detail::RuntimeAccess::Input().mouseHeld[button];
 }
-bool Input::GetMouseButtonDown(int button) {
+bool Input::MouseButtonPressed(int button) {
     return ValidButton(button) && detail::RuntimeAccess::Input().mouseDown[button];
 }
-bool Input::GetMouseButtonUp(int button) {
+bool Input::MouseButtonReleased(int button) {
     return ValidButton(button) && detail::RuntimeAccess::Input().mouseUp[button];
 }
 Vector2 Input::MousePosition() {

@@ -23,9 +23,9 @@ public:
     // A default touch for an index out of range.
     static Touch GetTouch(int index);
     // Mouse buttons 0 (left), 1 (right), 2 (middle).
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
+    static bool MouseButtonHeld(int button);
+    static bool MouseButtonPressed(int button);
+    static bool MouseButtonReleased(int button);
     static Vector2 MousePosition();
 
     static void QueueTouch(const Touch& touch);

@@ -14,7 +14,7 @@ LayerMask::Table LayerMask::Builtin() {
     return t;
 }
 
-int LayerMask::NameToLayer(std::string_view name) {
+int LayerMask::LayerFromName(std::string_view name) {
     if (name.empty()) return -1;
     const Table& t = names_.Get();
     for (int i = 0; i < kLayerCount; ++i) {
@@ -23,7 +23,7 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) {
+std::string LayerMask::NameOfLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) return {};
     return names_.Get()[static_cast<std::size_t>(layer)];
 }
@@ -31,7 +31,7 @@ std::string LayerMask::LayerToName(int layer) {
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;
     for (std::string_view n : names) {
-        const int layer = NameToLayer(n);
+        const int layer = LayerFromName(n);
         if (layer >= 0) mask |= 1u << layer;
     }
     return static_cast<int>(mask);

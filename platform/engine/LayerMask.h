@@ -16,9 +16,9 @@ public:
     static constexpr int kLayerCount = 32;
 
     // -1 when no layer has that name.
-    static int NameToLayer(std::string_view name);
+    static int LayerFromName(std::string_view name);
     // Empty for an unnamed or out-of-range layer.
-    static std::string LayerToName(int layer);
+    static std::string NameOfLayer(int layer);
     // Bits of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     static void SetLayerName(int layer, std::string name);

@@ -127,26 +127,26 @@ bool Preferences::Save() {
     return true;
 }
 
-void PlayerPrefs::SetCurrent(Preferences* preferences) { State().current = preferences; }
+void StoredPreferences::SetCurrent(Preferences* preferences) { State().current = preferences; }
 
-Preferences& PlayerPrefs::Current() {
+Preferences& StoredPreferences::Current() {
     auto& state = State();
     return state.current != nullptr ? *state.current : state.fallback;
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Current().GetInt(key, defaultValue); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+int StoredPreferences::GetInt(std::string_view key, int defaultValue) { return Current().GetInt(key, defaultValue); }
+float StoredPreferences::GetFloat(std::string_view key, float defaultValue) {
     return Current().GetFloat(key, defaultValue);
 }
-std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
+std::string StoredPreferences::GetString(std::string_view key, const std::string& defaultValue) {
     return Current().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
-bool PlayerPrefs::HasKey(std::string_view key) { return Current().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Current().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Current().DeleteAll(); }
-bool PlayerPrefs::Save() { return Current().Save(); }
+void StoredPreferences::SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
+void StoredPreferences::SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
+void StoredPreferences::SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
+bool StoredPreferences::HasKey(std::string_view key) { return Current().HasKey(key); }
+void StoredPreferences::DeleteKey(std::string_view key) { Current().DeleteKey(key); }
+void StoredPreferences::DeleteAll() { Current().DeleteAll(); }
+bool StoredPreferences::Save() { return Current().Save(); }
 
 }  // namespace tarnvale::engine

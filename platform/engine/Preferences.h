@@ -47,7 +47,7 @@ private:
 };
 
 // Static facade over the current store (installed by the runtime).
-class PlayerPrefs {
+class StoredPreferences {
 public:
     // nullptr restores a memory-only store.
     static void SetCurrent(Preferences* preferences);

@@ -111,7 +111,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     return made;
 }
 
-std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+std::shared_ptr<AsyncOperation> Resources::ReleaseUnusedResources() {
     auto operation = std::make_shared<AsyncOperation>();
     detail::RuntimeAccess::Resources().pendingUnloads.push_back(operation);
     return operation;

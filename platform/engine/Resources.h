@@ -48,7 +48,7 @@ public:
     static std::shared_ptr<const Template> Load(std::string_view path) { return LoadTemplate(path); }
 
     // Done at the end of the frame it is asked in.
-    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    static std::shared_ptr<AsyncOperation> ReleaseUnusedResources();
 
     static constexpr const char* kExtensions[] = {".txt", ".json", ".csv", ".bytes", ".xml"};
 };

@@ -76,8 +76,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
     random_ = std::make_unique<RandomSource>(options_.seed);
     Random::SetCurrent(random_.get());
-    preferences_ = std::make_unique<Preferences>(Application::PersistentDataPath());
-    PlayerPrefs::SetCurrent(preferences_.get());
+    preferences_ = std::make_unique<Preferences>(Application::DataFolder());
+    StoredPreferences::SetCurrent(preferences_.get());
     http_ = std::make_unique<HttpClient>();
     Http::SetCurrent(http_.get());
 
@@ -86,14 +86,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     std::error_code ec;
     resources_.canonicalRoot =
         std::filesystem::weakly_canonical(std::filesystem::absolute(resources_.root, ec), ec);
-    Settings::Load(resources_.root, Application::PersistentDataPath());
+    Settings::Load(resources_.root, Application::DataFolder());
 
     if (!(options_.frameStep > 0.0f) || !std::isfinite(options_.frameStep)) {
         Log::Error("Runtime: frame step must be positive; using 1/60 s");
         options_.frameStep = 1 / 60.f;
     }
     activeScene_ = std::make_unique<Scene>("Untitled", false);
-    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    persistentScene_ = std::make_unique<Scene>("Persistent", true);
     g_current = this;
 }
 
@@ -110,7 +110,7 @@ Runtime::~Runtime() {
 
     Http::SetCurrent(nullptr);
     http_.reset();
-    PlayerPrefs::SetCurrent(nullptr);
+    StoredPreferences::SetCurrent(nullptr);
     Random::SetCurrent(nullptr);
     Settings::Reset();
     ResetStatics();
@@ -175,8 +175,8 @@ Subscription Runtime::AddSystem(FrameSlot slot, std::function<void()> run) {
 
 void Runtime::RunPhysicsSteps() {
     clock_.physicsAccumulator += clock_.delta;
-    while (clock_.physicsAccumulator + 1e-7 >= Time::kFixedDeltaTime) {
-        clock_.physicsAccumulator -= Time::kFixedDeltaTime;
+    while (clock_.physicsAccumulator + 1e-7 >= Time::kPhysicsStep) {
+        clock_.physicsAccumulator -= Time::kPhysicsStep;
         clock_.inPhysics = true;
         RunPass(Pass::Physics);
         RunSystems(FrameSlot::Physics);
@@ -682,7 +682,7 @@ void Runtime::SwitchScene(const std::string& name) {
     }
     activeScene_ = std::make_unique<Scene>(name, false);
     StructureChanged();
-    clock_.levelLoadTime = clock_.gameTime;
+    clock_.sceneLoadTime = clock_.gameTime;
     auto it = sceneBuilders_.find(name);
     activeScene_->building_ = true;
     if (it != sceneBuilders_.end() && it->second) {

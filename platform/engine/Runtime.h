@@ -105,7 +105,7 @@ private:
     struct Clock {
         double realTime = 0;
         double gameTime = 0;
-        double levelLoadTime = 0;
+        double sceneLoadTime = 0;
         double physicsAccumulator = 0;
         float delta = 0;
         float unscaledDelta = 0;

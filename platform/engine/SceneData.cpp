@@ -161,7 +161,7 @@ public:
                     object.SetActive(false);  // dormant anyway: no handler runs here
                 }
             } else if (key == "layer") {
-                const int layer = value.is_string() ? LayerMask::NameToLayer(value.get<std::string>()) : -1;
+                const int layer = value.is_string() ? LayerMask::LayerFromName(value.get<std::string>()) : -1;
                 if (layer < 0) {
                     Report(LogLevel::Error, "\"layer\" must name a known layer (" +
                                                 Printable(value.is_string() ? value.get<std::string>()

@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     static const std::string& ActiveSceneName();
     static Scene& ActiveScene();
-    // Holds the objects marked by DontDestroyOnLoad.
+    // Holds the objects marked by KeepAcrossScenes.
     static Scene& PersistentScene();
     // Whether a load has been asked for and has not taken effect yet.
     static bool IsLoading();
@@ -55,9 +55,9 @@ public:
 // activated, deactivated, destroyed, re-parented or moved across scenes), so
 // asking again, a miss included, costs a comparison.
 template <class T>
-std::vector<T*> FindObjectsOfType();
+std::vector<T*> FindActiveComponents();
 template <class T>
-T* FindObjectOfType();
+T* FindActiveComponent();
 // The same list without a copy. It stays valid until the structure next
 // changes: copy it before a loop that adds, destroys or (de)activates.
 template <class T>
@@ -100,12 +100,12 @@ const std::vector<T*>& ActiveComponentsOf() {
 }
 
 template <class T>
-std::vector<T*> FindObjectsOfType() {
+std::vector<T*> FindActiveComponents() {
     return ActiveComponentsOf<T>();
 }
 
 template <class T>
-T* FindObjectOfType() {
+T* FindActiveComponent() {
     const std::vector<T*>& found = ActiveComponentsOf<T>();
     return found.empty() ? nullptr : found.front();
 }

@@ -61,7 +61,7 @@ void EnsureLoaded(SettingsState& state) {
 #else
     const std::filesystem::path resources = "data";
 #endif
-    Settings::Load(resources, Application::PersistentDataPath());
+    Settings::Load(resources, Application::DataFolder());
 }
 
 const json* Find(const json& root, std::string_view dottedPath) {

@@ -10,7 +10,7 @@ namespace tarnvale::engine {
 
 float Time::DeltaTime() {
     const auto& c = detail::RuntimeAccess::Clock();
-    return c.inPhysics ? kFixedDeltaTime : c.delta;
+    return c.inPhysics ? kPhysicsStep : c.delta;
 }
 float Time::UnscaledDeltaTime() {
     return detail::RuntimeAccess::Clock().unscaledDelta;
@@ -18,12 +18,12 @@ float Time::UnscaledDeltaTime() {
 float Time::TimeSinceStart() {
     return static_cast<float>(detail::RuntimeAccess::Clock().gameTime);
 }
-float Time::RealtimeSinceStartup() {
+float Time::RealTimeSinceStart() {
     return static_cast<float>(detail::RuntimeAccess::Clock().realTime);
 }
-float Time::TimeSinceLevelLoad() {
+float Time::TimeSinceSceneLoad() {
     const auto& c = detail::RuntimeAccess::Clock();
-    return static_cast<float>(c.gameTime - c.levelLoadTime);
+    return static_cast<float>(c.gameTime - c.sceneLoadTime);
 }
 float Time::TimeScale() {
     return detail::RuntimeAccess::Clock().timeScale;
@@ -44,8 +44,8 @@ int Time::TargetFrameRate() {
 void Time::SetTargetFrameRate(int fps) {
     detail::RuntimeAccess::Clock().targetFrameRate = fps;
 }
-float Time::FixedDeltaTime() {
-    return kFixedDeltaTime;
+float Time::PhysicsStep() {
+    return kPhysicsStep;
 }
 
 }  // namespace tarnvale::engine

@@ -11,9 +11,9 @@ public:
     static float UnscaledDeltaTime();
     // Game time since start-up (scaled).
     static float TimeSinceStart();
-    static float RealtimeSinceStartup();
+    static float RealTimeSinceStart();
     // Game time since the last scene load took effect.
-    static float TimeSinceLevelLoad();
+    static float TimeSinceSceneLoad();
     static float TimeScale();
     // Negative values are logged and ignored.
     static void SetTimeScale(float scale);
@@ -21,9 +21,9 @@ public:
     // Kept for the game to read back; the virtual clock's step is the runtime's.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
-    static float FixedDeltaTime();
+    static float PhysicsStep();
 
-    static constexpr float kFixedDeltaTime = 0.02f;
+    static constexpr float kPhysicsStep = 0.02f;
 };
 
 }  // namespace tarnvale::engine

@@ -49,8 +49,8 @@ void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
 }
 
-Vector3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+Vector3 Transform::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
@@ -79,7 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
-    const Vector3 worldScale = LossyScale();
+    const Vector3 worldScale = WorldScale();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -89,7 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3(1, 1, 1);
+        const Vector3 parentScale = parent_ ? parent_->WorldScale() : Vector3(1, 1, 1);
         auto safeDiv = [](float v, float s) { return s == 0.0f ? v : v / s; };
         localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                               safeDiv(worldScale.z, parentScale.z));

@@ -32,7 +32,7 @@ public:
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
     // Product of the scales up the chain (exact without rotated non-uniform scale).
-    Vector3 LossyScale() const;
+    Vector3 WorldScale() const;
 
     Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }

@@ -56,7 +56,7 @@ ProtoValuesRoot ProtoValuesRoot::SharingWith(const ProtoValuesRoot& source) {
 ProtoResult<std::string> ProtoValuesRoot::EncryptKey(std::string_view key) {
     const auto suffix = engine::Settings::GetString("ciphers.storageKeySuffix");
     if (!suffix) return CipherError("The storage key suffix setting is missing");
-    return Cryptography::Encrypt(key, true, engine::Application::DeviceUniqueIdentifier() + *suffix);
+    return Cryptography::Encrypt(key, true, engine::Application::DeviceId() + *suffix);
 }
 
 bool ProtoValuesRoot::HasKey(std::string_view key) const {

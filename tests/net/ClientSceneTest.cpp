@@ -71,7 +71,7 @@ protected:
         SceneManager::Register("OfflineScreen", [](engine::Scene&) { GameObject::Create("Nothing"); });
         auto& pump = GameObject::Create("Pump");
         pump.AddComponent<ClientPump>();
-        engine::DontDestroyOnLoad(pump);
+        engine::KeepAcrossScenes(pump);
         // The test's own view, beside the components'.
         subscriptions_.push_back(client_->ConnectionOpened.Subscribe([this](Client&) { Seen("opened"); }));
         subscriptions_.push_back(client_->ConnectionClosed.Subscribe([this](Client&) { Seen("closed"); }));

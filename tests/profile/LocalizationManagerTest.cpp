@@ -29,7 +29,7 @@ constexpr const char* kTable =
 class LocalizationManagerTest : public ConfigTablesFixture {
 protected:
     static void UseLanguage(std::string_view language) {
-        engine::PlayerPrefs::SetString(kLanguagePreference, language);
+        engine::StoredPreferences::SetString(kLanguagePreference, language);
     }
     static std::string Text(std::string_view id) { return LocalizationManager::GetText(id); }
 };
@@ -153,7 +153,7 @@ TEST_F(LocalizationManagerTest, SelectLanguageStoresTheKeyRaisesTheEventAndLooku
 
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(textSeenByListener, "Privet");  // stored before the event goes out
-    EXPECT_EQ(engine::PlayerPrefs::GetString(kLanguagePreference), Locale::kRussianLanguage);
+    EXPECT_EQ(engine::StoredPreferences::GetString(kLanguagePreference), Locale::kRussianLanguage);
     EXPECT_EQ(LocalizationManager::Instance().LocaleValue(), Locale::kRussianLanguage);
 }
 
@@ -197,7 +197,7 @@ protected:
 };
 
 TEST_P(LocaleChoiceTest, OnlyTheRussianKeyReadsTheRussianColumn) {
-    if (GetParam().stored) engine::PlayerPrefs::SetString(kLanguagePreference, *GetParam().stored);
+    if (GetParam().stored) engine::StoredPreferences::SetString(kLanguagePreference, *GetParam().stored);
     EXPECT_EQ(LocalizationManager::Instance().LocaleValue(), GetParam().expectedValue);
     EXPECT_EQ(LocalizationManager::Instance().Locale(), GetParam().expectedLocale);
 }
@@ -273,7 +273,7 @@ TEST_F(BundledLocalizationTest, EveryKeyTheGameAsksForHasBothLanguages) {
                                            std::string(LocalizationManager::StoreLocalizationKey),
                                            std::string(LocalizationManager::LibraryLocalizationKey)};
     for (std::string_view language : {Locale::kEnglishLanguage, Locale::kRussianLanguage}) {
-        engine::PlayerPrefs::SetString(kLanguagePreference, language);
+        engine::StoredPreferences::SetString(kLanguagePreference, language);
         for (const std::string& key : keys) {
             const std::string text = LocalizationManager::GetText(key);
             EXPECT_FALSE(text.empty()) << key;
@@ -289,9 +289,9 @@ TEST_F(BundledLocalizationTest, EveryKeyTheGameAsksForHasBothLanguages) {
 }
 
 TEST_F(BundledLocalizationTest, TheTwoLanguagesDiffer) {
-    engine::PlayerPrefs::SetString(kLanguagePreference, Locale::kEnglishLanguage);
+    engine::StoredPreferences::SetString(kLanguagePreference, Locale::kEnglishLanguage);
     const std::string english = LocalizationExtentions::Localized(HeroType::Bear);
-    engine::PlayerPrefs::SetString(kLanguagePreference, Locale::kRussianLanguage);
+    engine::StoredPreferences::SetString(kLanguagePreference, Locale::kRussianLanguage);
     EXPECT_NE(LocalizationExtentions::Localized(HeroType::Bear), english);
 }
 

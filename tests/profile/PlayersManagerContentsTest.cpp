@@ -155,7 +155,7 @@ TEST_F(PlayersManagerContentsTest, SpendingCountsInALevelButNotInTheMenu) {
     ASSERT_TRUE(Manager().TryDebitGold(10, CheatsReasonChange(100, -10, "menu")));
     EXPECT_EQ(Manager().Gold(), 90);
     EXPECT_EQ(AnalyticsManager::SpentGold(), 10);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Spent_gold"), 10);
+    EXPECT_EQ(engine::StoredPreferences::GetInt("Spent_gold"), 10);
     EXPECT_EQ(Manager().SpendGoldInGame(), 0);
 
     LoadScene(Scenes::AdventureLevel1_summer);

@@ -30,7 +30,7 @@ TEST_F(PlayersManagerIdentityTest, FirstUseOpensTheDeviceProfileUnderLastFileNam
     EXPECT_EQ(Manager().Gold(), 100);
     EXPECT_TRUE(PlayersManager::IsInitialized());
     EXPECT_TRUE(PlayersManager::IsInitializedAsDefault());
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), Device());
     EXPECT_EQ(PlayersManager::FbId(), "");
     EXPECT_EQ(PlayersManager::OrvaneId(), "");
     // Reading them on a profile without them stores the empty value.
@@ -42,7 +42,7 @@ TEST_F(PlayersManagerIdentityTest, FirstUseOpensTheDeviceProfileUnderLastFileNam
 TEST_F(PlayersManagerIdentityTest, ReinitialisingTheOpenIdentityRaisesNoChangeAndWritesNothing) {
     Manager().CreditGold(5, CheatsReasonChange(100, 5, "x"));
     PlayersManager::InitializeByFbId("fb1", false);
-    engine::PlayerPrefs::SetString("lastFileName", "stale");
+    engine::StoredPreferences::SetString("lastFileName", "stale");
     int changes = 0;
     auto a = PlayersManager::OnCurrentPlayerChanged.Subscribe([&] { ++changes; });
     auto b = PlayersManager::OnGoldCountChanged.Subscribe([&](int, int) { ++changes; });
@@ -52,7 +52,7 @@ TEST_F(PlayersManagerIdentityTest, ReinitialisingTheOpenIdentityRaisesNoChangeAn
     PlayersManager::InitializeByFbId("fb1", true);
 
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), "fb1");  // only the preference is rewritten
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), "fb1");  // only the preference is rewritten
     EXPECT_EQ(ReadFile(ProfileFile("fb1")), before);
 }
 
@@ -113,7 +113,7 @@ TEST_F(PlayersManagerIdentityTest, FirstSocialLoginCarriesTheDeviceProgressAndLo
     PlayersManager::InitializeByDefault();  // flushes the social profile, reopens the device one
 
     EXPECT_TRUE(PlayersManager::IsInitializedAsDefault());
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), Device());
     EXPECT_EQ(Manager().Gold(), 150);
     EXPECT_EQ(PlayersManager::FbId(), "");
     EXPECT_EQ(OnDisk("fb1").GetInt("goldCount"), 151);
@@ -154,7 +154,7 @@ TEST_P(RefusedIdentityTest, AnIdentityThatIsNoPlainFileNameIsRefused) {
 
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(PlayersManager::IsInitializedAsDefault());
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), Device());
     EXPECT_EQ(PlayersManager::FbId(), "");
     EXPECT_TRUE(LogCapture().Contains("refused identity"));
 }
@@ -167,7 +167,7 @@ TEST_F(PlayersManagerIdentityTest, EmptyIdentityMeansTheDevice) {
     EXPECT_EQ(PlayersManager::OrvaneId(), "pub7");
     PlayersManager::InitializeByOrvaneId("", false);
     EXPECT_TRUE(PlayersManager::IsInitializedAsDefault());
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), Device());
 }
 
 TEST_F(PlayersManagerIdentityTest, SaveQuitAndStartAgainReadsEveryValueBack) {
@@ -238,14 +238,14 @@ TEST_F(PlayersManagerIdentityTest, AMissingLastFileOpensTheDeviceProfileAtTheNex
 
     EXPECT_EQ(Manager().Gold(), 105);  // the device copy from the moment of the login
     EXPECT_TRUE(PlayersManager::IsInitializedAsDefault());
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), Device());
 }
 
 TEST_F(PlayersManagerIdentityTest, ATamperedLastFileNameFallsBackToTheDeviceProfile) {
-    engine::PlayerPrefs::SetString("lastFileName", "../../etc/passwd");
+    engine::StoredPreferences::SetString("lastFileName", "../../etc/passwd");
     EXPECT_EQ(Manager().Gold(), 100);
     EXPECT_TRUE(PlayersManager::IsInitializedAsDefault());
-    EXPECT_EQ(engine::PlayerPrefs::GetString("lastFileName"), Device());
+    EXPECT_EQ(engine::StoredPreferences::GetString("lastFileName"), Device());
     EXPECT_TRUE(LogCapture().Contains("refused profile name"));
 }
 

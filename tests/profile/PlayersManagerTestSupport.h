@@ -33,7 +33,7 @@ protected:
         return *manager;
     }
 
-    static std::string Device() { return engine::Application::DeviceUniqueIdentifier(); }
+    static std::string Device() { return engine::Application::DeviceId(); }
 
     std::filesystem::path ProfileFile(const std::string& name) const { return DataDir() / (name + ".qvtxt"); }
 

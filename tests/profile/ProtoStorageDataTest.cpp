@@ -30,7 +30,7 @@ protected:
     // The key cipher worked out from the primitives, apart from the records code.
     static std::string ExpectedKey(std::string_view key) {
         const std::string secret =
-            engine::Application::DeviceUniqueIdentifier() + *engine::Settings::GetString("ciphers.storageKeySuffix");
+            engine::Application::DeviceId() + *engine::Settings::GetString("ciphers.storageKeySuffix");
         const auto digest = Crypto::Md5(Crypto::AsBytes(secret));
         const auto cipher = Crypto::TripleDesEcbEncryptZeroPadded(digest, Crypto::AsBytes(key));
         return Crypto::Base64Encode(*cipher);

@@ -93,6 +93,27 @@ TEST_F(TXTStorageDataTest, FileIsOneEncipheredLineInTheProfileTextForms) {
     EXPECT_EQ(separators, 7);
 }
 
+// Vectors, rotations and colours go under the game's own type names and read back.
+TEST_F(TXTStorageDataTest, GeometryKindsCarryOurTypeNamesAndReadBack) {
+    {
+        TXTStorageData store("geometry");
+        store.SetVector3("pos", {1.0f, 2.5f, -3.0f});
+        store.SetQuaternion("rot", engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
+        store.SetColor("tint", engine::Color{1.0f, 0.5f, 0.0f, 1.0f});
+        store.Flush();
+    }
+    const std::string entries = EntryText("geometry");
+    EXPECT_THAT(entries, HasSubstr(" : tarnvale.Vector3"));
+    EXPECT_THAT(entries, HasSubstr(" : tarnvale.Quaternion"));
+    EXPECT_THAT(entries, HasSubstr(" : tarnvale.Color"));
+    EXPECT_THAT(entries, Not(HasSubstr("Engine.")));
+
+    TXTStorageData reopened("geometry");
+    EXPECT_EQ(reopened.GetVector3("pos"), (engine::Vector3{1.0f, 2.5f, -3.0f}));
+    EXPECT_EQ(reopened.GetQuaternion("rot"), (engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(reopened.GetColor("tint"), (engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
+}
+
 // A reader that knows only the five basic kinds must still read the rest of
 // a file that holds our added kinds: each added kind is one well-formed
 // entry with its own type name.

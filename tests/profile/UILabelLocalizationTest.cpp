@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ConfigTablesFixture::SetUp();
         Bundle("localization", "KEY,COMMENT,EN,RU\ntitle,x,Title,Zagolovok\nother,x,Other,Drugoy\n");
-        engine::PlayerPrefs::SetString("currentLanguage", Locale::kEnglishLanguage);
+        engine::StoredPreferences::SetString("currentLanguage", Locale::kEnglishLanguage);
     }
 
     // A label with its localiser, not started yet.

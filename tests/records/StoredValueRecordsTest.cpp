@@ -40,7 +40,7 @@ TEST(StoredValueRecordsTest, KeyCipher) {
     EXPECT_TRUE(Cryptography::Encrypt("gold", false, "0123456789abcdef"));
     // The root's keys are those of this device.
     EXPECT_EQ(*ProtoValuesRoot::EncryptKey("gold"),
-              *Cryptography::Encrypt("gold", true, engine::Application::DeviceUniqueIdentifier() + "tv#k"));
+              *Cryptography::Encrypt("gold", true, engine::Application::DeviceId() + "tv#k"));
 }
 
 TEST(StoredValueRecordsTest, RootOperationsShareOneMap) {

@@ -128,7 +128,7 @@ TEST_F(CachedComponentTest, LayerSetsUseTheFiveLowBits) {
     EXPECT_TRUE(LayerSetExtension::Contains(static_cast<std::int32_t>(0x80000000u), -1));
     EXPECT_TRUE(LayerSetExtension::Contains(static_cast<std::int32_t>(0x80000000u), "NoSuchLayerName"));
     EXPECT_FALSE(LayerSetExtension::Contains(0x7FFFFFFF, "NoSuchLayerName"));
-    const int defaultLayer = engine::LayerMask::NameToLayer("Default");
+    const int defaultLayer = engine::LayerMask::LayerFromName("Default");
     ASSERT_GE(defaultLayer, 0);
     EXPECT_TRUE(LayerSetExtension::Contains(1 << defaultLayer, "Default"));
 }

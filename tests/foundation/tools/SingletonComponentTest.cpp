@@ -237,7 +237,7 @@ TEST_F(SingletonComponentTest, MissedLookUpSeesTheSceneChangesAfterIt) {
     EXPECT_FALSE(LateServing::IsInstanceExist());  // inactive objects are not searched
     go.SetActive(true);
     EXPECT_EQ(LateServing::ExistingInstance(), &manager);
-    engine::DestroyImmediate(&manager);
+    engine::DestroyNow(&manager);
     EXPECT_EQ(LateServing::ExistingInstance(), nullptr);
     EXPECT_TRUE(LogCapture().Lines().empty());
 }

@@ -21,7 +21,7 @@ public:
 
     void UpdateManual(CouterValueType type) override {
         Write("update " + ToString(type));
-        if (destroysOnRefresh != nullptr) engine::DestroyImmediate(&destroysOnRefresh->GetGameObject());
+        if (destroysOnRefresh != nullptr) engine::DestroyNow(&destroysOnRefresh->GetGameObject());
     }
     void SetManualUpdateMode() override { Write("manual"); }
     void SetAutomaticalUpdateMode() override { Write("automatic"); }

@@ -74,7 +74,7 @@ TEST_F(ApplicationTest, ConfiguredOptionsAreReported) {
     options.internetReachable = false;
     Application::Configure(options);
 
-    EXPECT_EQ(Application::PersistentDataPath(), root_ / "data");
+    EXPECT_EQ(Application::DataFolder(), root_ / "data");
     EXPECT_TRUE(fs::is_directory(root_ / "data"));
     EXPECT_TRUE(Application::IsAndroid());
     EXPECT_EQ(Application::SystemLanguage(), "Russian");
@@ -106,47 +106,47 @@ TEST_F(ApplicationTest, DataPathFallsBackThroughTheEnvironment) {
     Application::Configure({});
     {
         ScopedEnv dir("TARNVALE_DATA_DIR", (root_ / "env").c_str());
-        EXPECT_EQ(Application::PersistentDataPath(), root_ / "env");
+        EXPECT_EQ(Application::DataFolder(), root_ / "env");
         EXPECT_TRUE(fs::is_directory(root_ / "env"));
     }
     {
         ScopedEnv dir("TARNVALE_DATA_DIR", nullptr);
         ScopedEnv xdg("XDG_DATA_HOME", (root_ / "xdg").c_str());
-        EXPECT_EQ(Application::PersistentDataPath(), root_ / "xdg" / "tarnvale");
+        EXPECT_EQ(Application::DataFolder(), root_ / "xdg" / "tarnvale");
     }
     {
         ScopedEnv dir("TARNVALE_DATA_DIR", nullptr);
         ScopedEnv xdg("XDG_DATA_HOME", nullptr);
         ScopedEnv home("HOME", (root_ / "home").c_str());
-        EXPECT_EQ(Application::PersistentDataPath(), root_ / "home" / ".local" / "share" / "tarnvale");
+        EXPECT_EQ(Application::DataFolder(), root_ / "home" / ".local" / "share" / "tarnvale");
     }
     // A configured folder wins over the environment.
     ScopedEnv dir("TARNVALE_DATA_DIR", (root_ / "env").c_str());
     ApplicationOptions options;
     options.dataDir = root_ / "configured";
     Application::Configure(options);
-    EXPECT_EQ(Application::PersistentDataPath(), root_ / "configured");
+    EXPECT_EQ(Application::DataFolder(), root_ / "configured");
 }
 
 TEST_F(ApplicationTest, DeviceIdIsMadeOnceAndKeptAcrossRuns) {
     ApplicationOptions options;
     options.dataDir = root_ / "device";
     Application::Configure(options);
-    const std::string id = Application::DeviceUniqueIdentifier();
+    const std::string id = Application::DeviceId();
     EXPECT_TRUE(IsLowerHex32(id)) << id;
-    EXPECT_EQ(Application::DeviceUniqueIdentifier(), id);
+    EXPECT_EQ(Application::DeviceId(), id);
     EXPECT_EQ(Files::ReadFirstLine(root_ / "device" / "device_id"), id);
 
     // A new run over the same folder reads the same id back.
     Application::Configure({});
     Application::Configure(options);
-    EXPECT_EQ(Application::DeviceUniqueIdentifier(), id);
+    EXPECT_EQ(Application::DeviceId(), id);
 
     // Another folder is another device.
     ApplicationOptions other;
     other.dataDir = root_ / "other";
     Application::Configure(other);
-    const std::string otherId = Application::DeviceUniqueIdentifier();
+    const std::string otherId = Application::DeviceId();
     EXPECT_TRUE(IsLowerHex32(otherId));
     EXPECT_NE(otherId, id);
 }
@@ -156,7 +156,7 @@ TEST_F(ApplicationTest, DamagedDeviceIdFileIsReplaced) {
     options.dataDir = root_;
     ASSERT_TRUE(Files::WriteAtomic(root_ / "device_id", "not an id\n"));
     Application::Configure(options);
-    const std::string id = Application::DeviceUniqueIdentifier();
+    const std::string id = Application::DeviceId();
     EXPECT_TRUE(IsLowerHex32(id));
     EXPECT_TRUE(log_.Contains("device id"));
     EXPECT_EQ(Files::ReadFirstLine(root_ / "device_id"), id);

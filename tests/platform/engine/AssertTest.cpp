@@ -50,7 +50,7 @@ TEST_F(AssertTest, RefDereferencedAfterItsTargetDiedAborts) {
     GameObject& object = GameObject::Create("Gone");
     engine::Ref<GameObject> ref(object);
     EXPECT_EQ(ref->Name(), "Gone");
-    engine::DestroyImmediate(&object);
+    engine::DestroyNow(&object);
     EXPECT_EQ(ref.Get(), nullptr);  // asking is fine
     EXPECT_DEATH((void)ref->Name(), "a Ref was dereferenced after its target was destroyed");
     EXPECT_DEATH((void)(*ref).Name(), "a Ref was dereferenced after its target was destroyed");
@@ -78,7 +78,7 @@ protected:
         if (!victim) return;
         Victim* target = victim;
         victim = nullptr;
-        engine::DestroyImmediate(target);
+        engine::DestroyNow(target);
         use(*target);
     }
 };

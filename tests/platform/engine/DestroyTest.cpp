@@ -107,15 +107,15 @@ TEST_F(DestroyTest, DestroyedObjectLivesUntilTheEndOfTheFrameThenEverythingGoes)
     EXPECT_EQ(engine::SceneManager::ActiveScene().ObjectCount(), 1);
 }
 
-TEST_F(DestroyTest, DestroyImmediateActsAtOnceAndOnlyOnce) {
+TEST_F(DestroyTest, DestroyNowActsAtOnceAndOnlyOnce) {
     Counts counts;
     auto& o = GameObject::Create("O");
     auto& t = o.AddComponent<Tracked>(&counts);
     Ref<Tracked> ref(t);
     // Destroy handlers that destroy again do not repeat it.
-    t.onDestroy = [&o] { engine::DestroyImmediate(&o); };
+    t.onDestroy = [&o] { engine::DestroyNow(&o); };
     engine::Destroy(&o);
-    engine::DestroyImmediate(&o);
+    engine::DestroyNow(&o);
     EXPECT_EQ(counts.destroy, 1);
     EXPECT_FALSE(ref);
     Step();
@@ -144,7 +144,7 @@ TEST_F(DestroyTest, ComponentNeverCreatedGetsNoDestroyHandler) {
     auto& o = GameObject::Create("O");
     o.SetActive(false);
     o.AddComponent<Tracked>(&counts);
-    engine::DestroyImmediate(&o);
+    engine::DestroyNow(&o);
     EXPECT_EQ(counts.destroy, 0);
     EXPECT_EQ(counts.disable, 0);
 }
@@ -154,7 +154,7 @@ TEST_F(DestroyTest, RuntimeEndDestroysEverythingOnce) {
     GameObject::Create("A").AddComponent<Tracked>(&live);
     auto& k = GameObject::Create("K");
     k.AddComponent<Tracked>(&kept);
-    engine::DontDestroyOnLoad(k);
+    engine::KeepAcrossScenes(k);
     Step();
     EndRuntime();
     EXPECT_EQ(live.destroy, 1);
@@ -172,7 +172,7 @@ TEST_F(DestroyTest, RefIsSetVersusAlive) {
     EXPECT_TRUE(ref);
     EXPECT_EQ(ref->Name(), "O");
     EXPECT_TRUE(ref == copy);
-    engine::DestroyImmediate(&o);
+    engine::DestroyNow(&o);
     EXPECT_TRUE(copy.IsSet());
     EXPECT_FALSE(copy);
     copy = nullptr;

@@ -113,7 +113,7 @@ TEST_F(FrameOrderTest, PhysicsSystemsRunOncePerStepAndStopWhenReleased) {
     });
     Step(60);  // one second: 50 steps of 0.02 s
     EXPECT_EQ(steps, 50);
-    EXPECT_FLOAT_EQ(delta, engine::Time::kFixedDeltaTime);
+    EXPECT_FLOAT_EQ(delta, engine::Time::kPhysicsStep);
     physics.Release();
     Step(60);
     EXPECT_EQ(steps, 50);
@@ -169,7 +169,7 @@ TEST_F(FrameOrderTest, ClockAdvancesGameAndRealTimeSeparately) {
     engine::Time::SetTimeScale(0.5f);
     EXPECT_EQ(RunFor(1.0f), 60);
     EXPECT_EQ(engine::Time::FrameCount(), 60);
-    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 1.0f, 1e-4f);
+    EXPECT_NEAR(engine::Time::RealTimeSinceStart(), 1.0f, 1e-4f);
     EXPECT_NEAR(engine::Time::TimeSinceStart(), 0.5f, 1e-4f);
     EXPECT_NEAR(engine::Time::DeltaTime(), 0.5f / 60, 1e-6f);
     engine::Time::SetTimeScale(-1.0f);
@@ -185,7 +185,7 @@ class FrameStepOptions : public test::SceneFixture {
 
 TEST_F(FrameStepOptions, TheFrameStepComesFromTheOptions) {
     EXPECT_EQ(RunFor(1.0f), 10);
-    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 1.0f, 1e-5f);
+    EXPECT_NEAR(engine::Time::RealTimeSinceStart(), 1.0f, 1e-5f);
 }
 
 }  // namespace

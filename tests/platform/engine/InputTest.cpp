@@ -32,16 +32,16 @@ TEST_F(InputTest, MouseButtonEdgesLastOneFrame) {
     Input::QueueMouseButton(0, true);
     Input::QueueMousePosition({5, 6});
     Step();
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::MouseButtonPressed(0));
+    EXPECT_TRUE(Input::MouseButtonHeld(0));
     EXPECT_EQ(Input::MousePosition(), engine::Vector2(5, 6));
     Step();
-    EXPECT_FALSE(Input::GetMouseButtonDown(0));
-    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::MouseButtonPressed(0));
+    EXPECT_TRUE(Input::MouseButtonHeld(0));
     Input::QueueMouseButton(0, false);
     Step();
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::MouseButtonReleased(0));
+    EXPECT_FALSE(Input::MouseButtonHeld(0));
     Input::QueueMouseButton(7, true);
     EXPECT_TRUE(LogCapture().Contains("mouse button 7"));
 }

@@ -184,18 +184,18 @@ TEST_F(LifecycleTest, LookupsFindComponentsOnSelfChildrenAndParents) {
     EXPECT_EQ(root.GetTransform().Find("Mid/None"), nullptr);
 }
 
-TEST_F(LifecycleTest, FindObjectsOfTypeListsActiveComponentsInSceneOrder) {
+TEST_F(LifecycleTest, FindActiveComponentsListsActiveComponentsInSceneOrder) {
     auto& a = GameObject::Create("A").AddComponent<Probe>("a", &j);
     auto& kept = GameObject::Create("Kept");
     auto& k = kept.AddComponent<Probe>("k", &j);
-    engine::DontDestroyOnLoad(kept);
+    engine::KeepAcrossScenes(kept);
     auto& hidden = GameObject::Create("Hidden");
     hidden.AddComponent<Probe>("h", &j);
     hidden.SetActive(false);
     auto& b = GameObject::Create("B").AddComponent<Probe>("b", &j);
-    EXPECT_EQ(engine::FindObjectsOfType<Probe>(), (std::vector<Probe*>{&a, &b, &k}));
-    EXPECT_EQ(engine::FindObjectOfType<Probe>(), &a);
-    EXPECT_EQ(engine::FindObjectOfType<Other>(), nullptr);
+    EXPECT_EQ(engine::FindActiveComponents<Probe>(), (std::vector<Probe*>{&a, &b, &k}));
+    EXPECT_EQ(engine::FindActiveComponent<Probe>(), &a);
+    EXPECT_EQ(engine::FindActiveComponent<Other>(), nullptr);
 }
 
 // A component with authored fields, as scene data would give them.
@@ -274,11 +274,11 @@ TEST_F(LifecycleTest, LayersTagsAndIds) {
     o.SetLayer(32);
     EXPECT_EQ(o.Layer(), 31);
     EXPECT_TRUE(LogCapture().Contains("out of range"));
-    EXPECT_EQ(engine::LayerMask::NameToLayer("UI"), 5);
-    EXPECT_EQ(engine::LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(engine::LayerMask::LayerFromName("UI"), 5);
+    EXPECT_EQ(engine::LayerMask::LayerFromName("Nope"), -1);
     engine::LayerMask::SetLayerName(8, "Hero");
     EXPECT_EQ(engine::LayerMask::GetMask({"Default", "Hero", "Nope"}), (1 << 0) | (1 << 8));
-    EXPECT_EQ(o.Tag(), "Untagged");
+    EXPECT_EQ(o.Tag(), "");
     o.SetTag("Player");
     EXPECT_TRUE(o.CompareTag("Player"));
 }
@@ -287,7 +287,7 @@ TEST_F(LifecycleTest, LayerNamesAndInstanceIdsStartAfreshWithEachRuntime) {
     engine::LayerMask::SetLayerName(9, "Enemy");
     const int firstId = GameObject::Create("O").InstanceId();
     RestartRuntime();
-    EXPECT_EQ(engine::LayerMask::NameToLayer("Enemy"), -1);
+    EXPECT_EQ(engine::LayerMask::LayerFromName("Enemy"), -1);
     EXPECT_EQ(GameObject::Create("O").InstanceId(), firstId);
 }
 

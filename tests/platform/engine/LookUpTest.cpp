@@ -87,7 +87,7 @@ TEST_F(LookUpTest, ADestroyedComponentIsSkippedStraightAway) {
     Archer* seen = nullptr;
     remover.onUpdate = [&] {
         if (seen) return;
-        engine::DestroyImmediate(&first);
+        engine::DestroyNow(&first);
         seen = o.GetComponent<Archer>();
     };
     Step();
@@ -107,14 +107,14 @@ protected:
         c = &GameObject::Create("C");
         for (GameObject* o : {a, b, c}) o->AddComponent<Unit>();
         EXPECT_EQ(Found(), (std::vector<std::string>{"A", "B", "C"}));
-        EXPECT_EQ(engine::FindObjectOfType<Rock>(), nullptr);  // a miss is kept too
+        EXPECT_EQ(engine::FindActiveComponent<Rock>(), nullptr);  // a miss is kept too
     }
 
 public:
     // Names of the objects the search finds, in its order.
     static std::vector<std::string> Found() {
         std::vector<std::string> names;
-        for (Unit* u : engine::FindObjectsOfType<Unit>()) names.push_back(u->GetGameObject().Name());
+        for (Unit* u : engine::FindActiveComponents<Unit>()) names.push_back(u->GetGameObject().Name());
         return names;
     }
 
@@ -162,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         SceneChange{"ObjectReactivatedKeepsItsPlace",
                     [](auto&, GameObject& a, GameObject&, GameObject&) {
                         a.SetActive(false);
-                        (void)engine::FindObjectsOfType<Unit>();
+                        (void)engine::FindActiveComponents<Unit>();
                         a.SetActive(true);
                     },
                     {"A", "B", "C"}},
         SceneChange{"ParentDeactivated",
                     [](auto&, GameObject& a, GameObject& b, GameObject&) {
                         b.GetTransform().SetParent(&a.GetTransform());
-                        (void)engine::FindObjectsOfType<Unit>();
+                        (void)engine::FindActiveComponents<Unit>();
                         a.SetActive(false);
                     },
                     {"C"}},
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A", "B"}},
         SceneChange{"ComponentDestroyedAtOnce",
                     [](auto&, GameObject& a, GameObject&, GameObject&) {
-                        engine::DestroyImmediate(a.GetComponent<Unit>());
+                        engine::DestroyNow(a.GetComponent<Unit>());
                     },
                     {"B", "C"}},
         SceneChange{"ObjectDestroyedAtTheEndOfTheFrame",
@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"A", "B"}},
         SceneChange{"KeptAcrossScenesGoesLast",
-                    [](auto&, GameObject& a, GameObject&, GameObject&) { engine::DontDestroyOnLoad(a); },
+                    [](auto&, GameObject& a, GameObject&, GameObject&) { engine::KeepAcrossScenes(a); },
                     {"B", "C", "A"}},
         SceneChange{"SceneSwitched",
                     [](auto& step, GameObject&, GameObject& b, GameObject&) {
-                        engine::DontDestroyOnLoad(b);
+                        engine::KeepAcrossScenes(b);
                         engine::SceneManager::Register("Next", [](engine::Scene&) {
                             GameObject::Create("N").AddComponent<Unit>();
                         });

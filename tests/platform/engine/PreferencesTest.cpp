@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         Files::SetBeforeRenameHookForTests(nullptr);
-        PlayerPrefs::SetCurrent(nullptr);
+        StoredPreferences::SetCurrent(nullptr);
         Log::SetSink(nullptr);
     }
 
@@ -206,28 +206,28 @@ TEST_F(PreferencesTest, MemoryOnlyStoreDoesNotClaimToSave) {
     EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
 }
 
-TEST_F(PreferencesTest, PlayerPrefsUsesTheCurrentStore) {
+TEST_F(PreferencesTest, StoredPreferencesUseTheCurrentStore) {
     Preferences prefs(dir_);
-    PlayerPrefs::SetCurrent(&prefs);
-    PlayerPrefs::SetInt("Level", 3);
-    PlayerPrefs::SetFloat("Speed", 1.5f);
-    PlayerPrefs::SetString("Name", "Bear");
+    StoredPreferences::SetCurrent(&prefs);
+    StoredPreferences::SetInt("Level", 3);
+    StoredPreferences::SetFloat("Speed", 1.5f);
+    StoredPreferences::SetString("Name", "Bear");
     EXPECT_EQ(prefs.GetInt("Level"), 3);
-    EXPECT_TRUE(PlayerPrefs::HasKey("Speed"));
-    EXPECT_EQ(PlayerPrefs::GetFloat("Speed"), 1.5f);
-    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Bear");
-    PlayerPrefs::DeleteKey("Name");
+    EXPECT_TRUE(StoredPreferences::HasKey("Speed"));
+    EXPECT_EQ(StoredPreferences::GetFloat("Speed"), 1.5f);
+    EXPECT_EQ(StoredPreferences::GetString("Name"), "Bear");
+    StoredPreferences::DeleteKey("Name");
     EXPECT_FALSE(prefs.HasKey("Name"));
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(StoredPreferences::Save());
     EXPECT_EQ(Preferences(dir_).GetInt("Level"), 3);
-    PlayerPrefs::DeleteAll();
+    StoredPreferences::DeleteAll();
     EXPECT_FALSE(prefs.HasKey("Level"));
 
-    PlayerPrefs::SetCurrent(nullptr);
-    EXPECT_NE(&PlayerPrefs::Current(), &prefs);
-    PlayerPrefs::SetInt("Level", 9);
+    StoredPreferences::SetCurrent(nullptr);
+    EXPECT_NE(&StoredPreferences::Current(), &prefs);
+    StoredPreferences::SetInt("Level", 9);
     EXPECT_FALSE(prefs.HasKey("Level"));
-    PlayerPrefs::DeleteAll();
+    StoredPreferences::DeleteAll();
 }
 
 }  // namespace

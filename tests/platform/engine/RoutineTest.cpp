@@ -75,7 +75,7 @@ TEST_F(RoutineTest, GameTimeWaitFollowsTheTimeScale) {
     EXPECT_TRUE(w.frames.empty());
     Step();  // 30 frames = 0.5 s real = 1 s game
     EXPECT_EQ(w.frames, (std::vector<int>{30}));
-    EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), 0.5f, 1e-4f);
+    EXPECT_NEAR(engine::Time::RealTimeSinceStart(), 0.5f, 1e-4f);
 }
 
 TEST_F(RoutineTest, RealTimeWaitIgnoresTheTimeScale) {
@@ -260,7 +260,7 @@ public:
     explicit SelfDestroyer(int* counter) : after_(counter) {}
     engine::Routine Run() {
         co_await engine::NextFrame{};
-        engine::DestroyImmediate(&GetGameObject());
+        engine::DestroyNow(&GetGameObject());
         ++*after_;  // still safe: the coroutine is freed when it suspends
         co_await engine::NextFrame{};
         ++*after_;

@@ -23,8 +23,8 @@ using RuntimeTest = test::SceneFixture;
 TEST_F(RuntimeTest, InstallsItsServicesAsCurrent) {
     EXPECT_EQ(&engine::Runtime::Current(), &Runtime());
     EXPECT_EQ(&engine::Random::Current(), &Runtime().Random());
-    EXPECT_EQ(&engine::PlayerPrefs::Current(), &Runtime().Prefs());
-    EXPECT_EQ(engine::Application::PersistentDataPath(), DataDir());
+    EXPECT_EQ(&engine::StoredPreferences::Current(), &Runtime().Prefs());
+    EXPECT_EQ(engine::Application::DataFolder(), DataDir());
     engine::Log::Warning("through the sink");
     EXPECT_TRUE(LogCapture().Contains("through the sink"));
 }
@@ -63,49 +63,49 @@ TEST_F(RuntimeTest, ListenTokensGoWithTheirComponent) {
     EXPECT_EQ(engine::Subscription::LiveTokens(), tokens + 1);
     Subscriber::OnPing.Raise();
     EXPECT_EQ(s.pings, 1);
-    engine::DestroyImmediate(&s.GetGameObject());
+    engine::DestroyNow(&s.GetGameObject());
     EXPECT_EQ(engine::Subscription::LiveTokens(), tokens);
     EXPECT_FALSE(Subscriber::OnPing.Raise());
 }
 
 TEST_F(RuntimeTest, PreferencesSavedByOneRuntimeAreReadByTheNext) {
-    engine::PlayerPrefs::SetInt("goldCount", 250);
-    engine::PlayerPrefs::SetString("LastSelectHero", "Bear");
-    ASSERT_TRUE(engine::PlayerPrefs::Save());
-    engine::PlayerPrefs::SetInt("unsaved", 1);
+    engine::StoredPreferences::SetInt("goldCount", 250);
+    engine::StoredPreferences::SetString("LastSelectHero", "Bear");
+    ASSERT_TRUE(engine::StoredPreferences::Save());
+    engine::StoredPreferences::SetInt("unsaved", 1);
     RestartRuntime();  // same data folder
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("goldCount"), 250);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("LastSelectHero"), "Bear");
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("unsaved"));
+    EXPECT_EQ(engine::StoredPreferences::GetInt("goldCount"), 250);
+    EXPECT_EQ(engine::StoredPreferences::GetString("LastSelectHero"), "Bear");
+    EXPECT_FALSE(engine::StoredPreferences::HasKey("unsaved"));
 }
 
 // Writes a preference from its quit / pause handler, as game code does
 // without saving.
 class LastWords : public engine::Component {
 protected:
-    void OnApplicationQuit() override { engine::PlayerPrefs::SetString("currentLanguage", "French"); }
-    void OnApplicationPause(bool paused) override { engine::PlayerPrefs::SetInt("pausedLast", paused ? 1 : 0); }
+    void OnApplicationQuit() override { engine::StoredPreferences::SetString("currentLanguage", "French"); }
+    void OnApplicationPause(bool paused) override { engine::StoredPreferences::SetInt("pausedLast", paused ? 1 : 0); }
 };
 
 TEST_F(RuntimeTest, QuittingSavesThePreferencesWithTheHandlersWrites) {
     engine::GameObject::Create("Game").AddComponent<LastWords>();
-    engine::PlayerPrefs::SetInt("Spent_gold", 40);
+    engine::StoredPreferences::SetInt("Spent_gold", 40);
     Runtime().SendApplicationQuit();
     RestartRuntime();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Spent_gold"), 40);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("currentLanguage"), "French");
+    EXPECT_EQ(engine::StoredPreferences::GetInt("Spent_gold"), 40);
+    EXPECT_EQ(engine::StoredPreferences::GetString("currentLanguage"), "French");
 }
 
 TEST_F(RuntimeTest, PausingSavesThePreferencesResumingDoesNot) {
     engine::GameObject::Create("Game").AddComponent<LastWords>();
-    engine::PlayerPrefs::SetInt("Spent_gold", 40);
+    engine::StoredPreferences::SetInt("Spent_gold", 40);
     Runtime().SendApplicationPause(true);
-    engine::PlayerPrefs::SetInt("Spent_gold", 55);
+    engine::StoredPreferences::SetInt("Spent_gold", 55);
     Runtime().SendApplicationPause(false);
     RestartRuntime();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Spent_gold"), 40);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("pausedLast", -1), 1);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLanguage"));
+    EXPECT_EQ(engine::StoredPreferences::GetInt("Spent_gold"), 40);
+    EXPECT_EQ(engine::StoredPreferences::GetInt("pausedLast", -1), 1);
+    EXPECT_FALSE(engine::StoredPreferences::HasKey("currentLanguage"));
 }
 
 // Results of an HTTP GET come back through the frame loop, on the main

@@ -150,7 +150,7 @@ TEST_F(SceneDataTest, BuildsTheTreeInFileOrderWithEveryFieldThenCreatesAndStarts
     EXPECT_EQ(ObjectNames(), (std::vector<std::string>{"World", "Left", "Deep", "Hidden", "Right", "Second"}));
     GameObject* world = Named("World");
     ASSERT_NE(world, nullptr);
-    EXPECT_EQ(world->Layer(), engine::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(world->Layer(), engine::LayerMask::LayerFromName("UI"));
     EXPECT_EQ(world->Tag(), "Respawn");
     EXPECT_NEAR(world->GetTransform().Position().y, 2.0f, 1e-5f);
     EXPECT_NEAR(world->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
@@ -253,7 +253,7 @@ TEST_F(SceneDataTest, ATemplateInstantiatedThreeTimesGivesThreeIndependentTrees)
         GameObject& c = *copies[static_cast<std::size_t>(i)];
         EXPECT_EQ(c.Name(), "Crate");
         EXPECT_EQ(c.Parent(), &holder);
-        EXPECT_EQ(c.Layer(), engine::LayerMask::NameToLayer("Water"));
+        EXPECT_EQ(c.Layer(), engine::LayerMask::LayerFromName("Water"));
         EXPECT_NEAR(c.GetTransform().Position().x, i * 10.0f, 1e-5f) << "Instantiate places the root";
         EXPECT_NEAR(c.GetTransform().LocalScale().y, 3.0f, 1e-5f);
         EXPECT_TRUE(c.ActiveInHierarchy());

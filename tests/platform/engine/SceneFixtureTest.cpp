@@ -42,7 +42,7 @@ TEST(SceneFixtureTest, GivesEachTestAFreshRuntimeAndDataFolder) {
         f.Begin();
         engine::GameObject::Create("Left over");
         f.Step(3);
-        first = engine::Application::PersistentDataPath();
+        first = engine::Application::DataFolder();
         EXPECT_TRUE(std::filesystem::exists(first));
         f.End();
     }
@@ -51,7 +51,7 @@ TEST(SceneFixtureTest, GivesEachTestAFreshRuntimeAndDataFolder) {
     g.Begin();
     EXPECT_EQ(engine::SceneManager::ActiveScene().ObjectCount(), 0);
     EXPECT_EQ(engine::Time::FrameCount(), 0);
-    EXPECT_NE(engine::Application::PersistentDataPath(), first);
+    EXPECT_NE(engine::Application::DataFolder(), first);
     g.End();
 }
 

@@ -71,9 +71,9 @@ TEST_F(SceneManagerTest, SwitchDestroysTheOldSceneButKeepsPersistentObjects) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Alpha");
     auto& keeper = GameObject::Create("Keeper");
     keeper.AddComponent<Marker>(&journal);
-    engine::DontDestroyOnLoad(keeper);
+    engine::KeepAcrossScenes(keeper);
     auto& child = GameObject::Create("KeeperChild", &keeper.GetTransform());
-    engine::Ref<GameObject> alpha(engine::FindObjectOfType<Marker>()->GetGameObject());
+    engine::Ref<GameObject> alpha(engine::FindActiveComponent<Marker>()->GetGameObject());
     auto& loader = keeper.AddComponent<Loader>();
     Step();
     journal.clear();
@@ -111,9 +111,9 @@ TEST_F(SceneManagerTest, LoadTakesEffectAtTheEndOfAFrameAndNotifies) {
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Alpha");
     EXPECT_EQ(loaded, (std::vector<std::string>{"Alpha objects=1"}));
-    EXPECT_FLOAT_EQ(engine::Time::TimeSinceLevelLoad(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::TimeSinceSceneLoad(), 0.0f);
     Step(30);
-    EXPECT_NEAR(engine::Time::TimeSinceLevelLoad(), 0.5f, 1e-4f);
+    EXPECT_NEAR(engine::Time::TimeSinceSceneLoad(), 0.5f, 1e-4f);
     EXPECT_GT(engine::Time::TimeSinceStart(), 0.5f);
 }
 
@@ -136,7 +136,7 @@ TEST_F(SceneManagerTest, ObjectMadePersistentWhileItsSceneIsBuiltStillWakes) {
     SceneManager::Register("WithKeeper", [this](engine::Scene&) {
         auto& keeper = GameObject::Create("Keeper");
         keeper.AddComponent<Marker>(&journal);
-        engine::DontDestroyOnLoad(keeper);
+        engine::KeepAcrossScenes(keeper);
         GameObject::Create("Local").AddComponent<Marker>(&journal);
     });
     auto op = SceneManager::LoadSceneAsync("WithKeeper");
@@ -146,7 +146,7 @@ TEST_F(SceneManagerTest, ObjectMadePersistentWhileItsSceneIsBuiltStillWakes) {
               (std::vector<std::string>{"create Keeper", "create Local", "start Keeper", "start Local"}));
     auto next = SceneManager::LoadSceneAsync("Alpha");
     while (!next->IsDone()) Step();
-    EXPECT_NE(engine::FindObjectOfType<Marker>(), nullptr);
+    EXPECT_NE(engine::FindActiveComponent<Marker>(), nullptr);
     EXPECT_EQ(SceneManager::PersistentScene().ObjectCount(), 1);
 }
 

@@ -34,7 +34,7 @@ TEST_F(TransformTest, ChildPlacementComposesWithItsParent) {
     ExpectVec(c.Forward(), {1, 0, 0});
     ExpectVec(c.Right(), {0, 0, -1});
     ExpectVec(c.Up(), {0, 1, 0});
-    ExpectVec(c.LossyScale(), {2, 2, 2});
+    ExpectVec(c.WorldScale(), {2, 2, 2});
     c.SetPosition({10, 0, -4});
     ExpectVec(c.LocalPosition(), {2, 0, 0});
     c.SetRotation(engine::Euler(0, 0, 0));
@@ -66,7 +66,7 @@ TEST_F(TransformTest, ParentingUnderOwnChildIsRefused) {
 
 TEST_F(TransformTest, ChildFollowsItsParentsSceneAndActivity) {
     auto& keeper = GameObject::Create("Keeper");
-    engine::DontDestroyOnLoad(keeper);
+    engine::KeepAcrossScenes(keeper);
     auto& loose = GameObject::Create("Loose");
     loose.GetTransform().SetParent(&keeper.GetTransform());
     EXPECT_EQ(&loose.GetScene(), &engine::SceneManager::PersistentScene());
