@@ -615,7 +615,8 @@ void Client::Send(const IMessage& message, int /*priority*/) {
         return;
     }
     if (auto frame = message.GetEncoded()) {
-        QueueFrame(std::move(*frame));
+        // A full queue drops the frame and logs it; Send has no caller to tell.
+        (void)QueueFrame(std::move(*frame));
     }
 }
 

@@ -161,7 +161,7 @@ private:
     void EmitEncoded(const std::string& eventName, MessageBytes args, std::string endPoint, AckCallBack callBack,
                      int priority);
     // False when the frame was not queued (a full queue; logged).
-    bool QueueFrame(MessageBytes frame);
+    [[nodiscard]] bool QueueFrame(MessageBytes frame);
 
     void ThreadConnect();
     void RunConnectAttempt(std::uint64_t attempt);

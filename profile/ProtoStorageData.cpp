@@ -73,7 +73,8 @@ bool ProtoStorageData::IsCurrentFileNameEqual(std::string_view fileName) const {
 
 void ProtoStorageData::DestroyFile() {
     if (const auto path = CurrentFullFileName(currentFileName_)) {
-        engine::Files::Delete(*path);
+        // Delete logs a file that will not go; there is nothing more to undo.
+        (void)engine::Files::Delete(*path);
     }
 }
 
@@ -109,7 +110,8 @@ void ProtoStorageData::FlushAndCloneTo(std::string_view destinationFileName) {
     if (!CurrentFullFileName(destinationFileName)) {
         return;
     }
-    SaveRoot(currentFileName_);
+    // A failed flush of the old file is logged; the clone below still carries the root.
+    (void)SaveRoot(currentFileName_);
     currentFileName_ = std::string(destinationFileName);
     writeRefused_ = false;
     // The clone replaces an older file of the new name in one rename.
