@@ -1,20 +1,12 @@
 #include "net/ServerAddress.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool IsLoopbackIpv4(std::string_view host) {
     int parts = 0;
@@ -44,7 +36,7 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
         return std::nullopt;
     }
     ServerAddress address;
-    address.scheme = Lower(url.substr(0, schemeEnd));
+    address.scheme = engine::AsciiText::Lower(url.substr(0, schemeEnd));
     if (address.scheme != "http" && address.scheme != "https") {
         return std::nullopt;
     }
@@ -97,7 +89,7 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
 }
 
 bool ServerAddress::IsLoopback() const {
-    const std::string lower = Lower(host);
+    const std::string lower = engine::AsciiText::Lower(host);
     return lower == "localhost" || lower == "::1" || IsLoopbackIpv4(lower);
 }
 

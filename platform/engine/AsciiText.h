@@ -14,6 +14,16 @@ namespace tarnvale::engine {
 // without linking the engine.
 class AsciiText {
 public:
+    // 'A'..'Z' to 'a'..'z', every other byte as it is: schemes, hosts and
+    // event names compare the same whatever the C locale says.
+    static std::string Lower(std::string_view text) {
+        std::string lower(text);
+        for (char& c : lower) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return lower;
+    }
+
     // The whole text as a whole number: decimal digits with, for a signed T,
     // an optional leading '-'; nothing else around them (no blanks, no '+').
     // `overflow` (when given) tells a number too large for T apart from a

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -47,19 +46,13 @@ struct ParsedUrl {
     std::string hostHeader;  // as the Host header wants it
 };
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 ParsedUrl ParseUrl(const std::string& url) {
     ParsedUrl parsed;
     const auto schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) {
         return parsed;
     }
-    const std::string scheme = Lower(url.substr(0, schemeEnd));
+    const std::string scheme = engine::AsciiText::Lower(url.substr(0, schemeEnd));
     if (scheme != "ws" && scheme != "wss") {
         return parsed;
     }

@@ -47,5 +47,12 @@ TEST(ParseWholeUnsignedTest, RefusesASign) {
     EXPECT_EQ(AsciiText::ParseWhole<unsigned>("4294967296"), std::nullopt);
 }
 
+TEST(AsciiLowerTest, LowersOnlyAsciiLetters) {
+    EXPECT_EQ(AsciiText::Lower("WSS://Game.Example:443/A_Z"), "wss://game.example:443/a_z");
+    // Bytes outside ASCII (here UTF-8 of "Ä") and the signs next to the letters stay.
+    EXPECT_EQ(AsciiText::Lower("\xC3\x84@[`{"), "\xC3\x84@[`{");
+    EXPECT_EQ(AsciiText::Lower(""), "");
+}
+
 }  // namespace
 }  // namespace tarnvale::engine
