@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <type_traits>
+
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale::app {
 
@@ -10,10 +13,16 @@ namespace tarnvale::app {
 // options and input-script fields both read numbers this way.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_integral_v<T>) {
+        const auto value = engine::AsciiText::ParseWhole<T>(text);
+        if (value) out = *value;
+        return value.has_value();
+    } else {
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        auto [ptr, ec] = std::from_chars(begin, end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 }  // namespace tarnvale::app

@@ -49,7 +49,7 @@ std::shared_ptr<AckMessage> AckMessage::Deserialize(ByteView rawData) {
             message->priority_ = envelope->priority;
         } else {
             // The same report as an event's broken envelope: one text to look for.
-            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.error().message);
+            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.Error().message);
         }
     }
     return message;

@@ -1,11 +1,11 @@
 #include "net/Client.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "net/HeartbeatMessage.h"
 #include "net/MessageDecoder.h"
 #include "net/TextMessage.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Http.h"
 #include "platform/net/RedactedUrl.h"
 
@@ -16,13 +16,6 @@ namespace {
 using platform::RedactedUrl;
 using platform::WebSocket;
 using platform::WebSocketState;
-
-std::string Lower(const std::string& text) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool IsLive(WebSocketState state) { return state == WebSocketState::Connecting || state == WebSocketState::Open; }
 
@@ -570,7 +563,7 @@ void Client::ThreadDequeuSendMessages() {
 }
 
 Client::EmitKind Client::KindOf(const std::string& eventName) {
-    const std::string lower = Lower(eventName);
+    const std::string lower = engine::AsciiText::Lower(eventName);
     if (lower == "message") {
         return EmitKind::Text;
     }
@@ -615,7 +608,8 @@ void Client::Send(const IMessage& message, int /*priority*/) {
         return;
     }
     if (auto frame = message.GetEncoded()) {
-        QueueFrame(std::move(*frame));
+        // A full queue drops the frame and logs it; Send has no caller to tell.
+        (void)QueueFrame(std::move(*frame));
     }
 }
 

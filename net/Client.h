@@ -161,7 +161,7 @@ private:
     void EmitEncoded(const std::string& eventName, MessageBytes args, std::string endPoint, AckCallBack callBack,
                      int priority);
     // False when the frame was not queued (a full queue; logged).
-    bool QueueFrame(MessageBytes frame);
+    [[nodiscard]] bool QueueFrame(MessageBytes frame);
 
     void ThreadConnect();
     void RunConnectAttempt(std::uint64_t attempt);
@@ -255,7 +255,7 @@ void Client::Emit(const std::string& eventName, const T& payload, std::string en
     if constexpr (std::is_class_v<V> && ProtoLoader::IsSupport<V>()) {
         auto encoded = ProtoLoader::Serialize(payload);
         if (!encoded) {
-            Console::Error("Client::Emit<T>() Exception:", encoded.error().message);
+            Console::Error("Client::Emit<T>() Exception:", encoded.Error().message);
             return;
         }
         if (!endPoint.empty() && endPoint.front() != '/') {

@@ -47,7 +47,7 @@ std::optional<Message::Bytes> EventMessage::EncodeEnvelope(const std::string& ev
                                                            std::int32_t priority) {
     auto encoded = ProtoLoader::Serialize(ProtoPairNameArgs(eventName, std::move(args), priority));
     if (!encoded) {
-        Console::Error("EventMessage::EventMessage() Exception:", encoded.error().message);
+        Console::Error("EventMessage::EventMessage() Exception:", encoded.Error().message);
         return std::nullopt;
     }
     return std::move(*encoded);
@@ -75,7 +75,7 @@ std::shared_ptr<EventMessage> EventMessage::Deserialize(ByteView rawData) {
             message->priority_ = envelope->priority;
         } else {
             // Kept with its data and no name, so it reaches the unbound path.
-            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.error().message);
+            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.Error().message);
         }
     }
     return message;

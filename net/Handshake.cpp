@@ -1,6 +1,6 @@
 #include "net/Handshake.h"
 
-#include <charconv>
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
@@ -21,9 +21,7 @@ std::vector<std::string_view> SplitAll(std::string_view text, char separator) {
 }
 
 std::int32_t ReadInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && ptr == text.data() + text.size() ? value : 0;
+    return engine::AsciiText::ParseWhole<std::int32_t>(text).value_or(0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "net/Message.h"
 
-#include <charconv>
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
@@ -26,14 +26,8 @@ std::optional<std::int32_t> Message::ParseId(ByteView part) {
     if (part.empty()) {
         return std::nullopt;
     }
-    const char* first = reinterpret_cast<const char*>(part.data());
-    const char* last = first + part.size();
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc{} || ptr != last) {
-        return std::nullopt;
-    }
-    return value;
+    return engine::AsciiText::ParseWhole<std::int32_t>(
+        std::string_view(reinterpret_cast<const char*>(part.data()), part.size()));
 }
 
 Message::Bytes Message::EncodeHead(char kind, bool wantsAck) const {

@@ -44,7 +44,7 @@ public:
         ++count_;
     }
 
-    bool TryEnqueue(T item, int priority) {
+    [[nodiscard]] bool TryEnqueue(T item, int priority) {
         Enqueue(std::move(item), priority);
         return true;
     }
@@ -52,11 +52,12 @@ public:
     // T's default when every level is empty.
     T Dequeue() {
         T item{};
-        TryDequeue(item);
+        // An empty queue leaves `item` at its default, which is the answer.
+        (void)TryDequeue(item);
         return item;
     }
 
-    bool TryDequeue(T& item) {
+    [[nodiscard]] bool TryDequeue(T& item) {
         // The lock is taken per level: an item added above the scan is found
         // by the next call.
         for (int priority = PriorityCount() - 1; priority >= 0; --priority) {
@@ -70,7 +71,7 @@ public:
     }
 
     // From one level only; an out-of-range level raises as Enqueue does.
-    bool TryDequeue(T& item, int priority) {
+    [[nodiscard]] bool TryDequeue(T& item, int priority) {
         CheckPriority(priority);
         std::lock_guard lock(locker_);
         if (TakeLocked(item, priority)) {

@@ -44,7 +44,7 @@ public:
     void PushSignal(Signal signal);
 
     // The next message or event; false when none waits.
-    bool TryTake(Entry& entry);
+    [[nodiscard]] bool TryTake(Entry& entry);
 
     // Messages waiting, and their bytes; events aren't counted.
     int Count() const;

@@ -1,19 +1,12 @@
 #include "net/ServerAddress.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
+
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool IsLoopbackIpv4(std::string_view host) {
     int parts = 0;
@@ -22,13 +15,12 @@ bool IsLoopbackIpv4(std::string_view host) {
     while (start <= host.size()) {
         const std::size_t dot = std::min(host.find('.', start), host.size());
         const std::string_view part = host.substr(start, dot - start);
-        int value = -1;
-        const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc{} || ptr != part.data() + part.size() || value < 0 || value > 255) {
+        const auto value = engine::AsciiText::ParseWhole<int>(part);
+        if (!value || *value < 0 || *value > 255) {
             return false;
         }
         if (parts == 0) {
-            first = value;
+            first = *value;
         }
         ++parts;
         start = dot + 1;
@@ -44,7 +36,7 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
         return std::nullopt;
     }
     ServerAddress address;
-    address.scheme = Lower(url.substr(0, schemeEnd));
+    address.scheme = engine::AsciiText::Lower(url.substr(0, schemeEnd));
     if (address.scheme != "http" && address.scheme != "https") {
         return std::nullopt;
     }
@@ -87,18 +79,17 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
     }
     address.port = address.IsSecure() ? 443 : 80;
     if (!portText.empty()) {
-        int port = 0;
-        const auto [ptr, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (ec != std::errc{} || ptr != portText.data() + portText.size() || port < 1 || port > 65535) {
+        const auto port = engine::AsciiText::ParseWhole<int>(portText);
+        if (!port || *port < 1 || *port > 65535) {
             return std::nullopt;
         }
-        address.port = port;
+        address.port = *port;
     }
     return address;
 }
 
 bool ServerAddress::IsLoopback() const {
-    const std::string lower = Lower(host);
+    const std::string lower = engine::AsciiText::Lower(host);
     return lower == "localhost" || lower == "::1" || IsLoopbackIpv4(lower);
 }
 

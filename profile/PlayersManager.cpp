@@ -55,7 +55,8 @@ std::string PlayersManager::LastFileName() {
 void PlayersManager::SetLastFileName(std::string_view fileName) {
     engine::StoredPreferences::SetString(kLastFileName,
                                    fileName.empty() ? engine::Application::DeviceId() : fileName);
-    engine::StoredPreferences::Save();
+    // Save logs a failure; the name stays set in memory for this run either way.
+    (void)engine::StoredPreferences::Save();
 }
 
 bool PlayersManager::IsInitialized() { return static_cast<bool>(*currentPlayer_); }

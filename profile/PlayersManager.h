@@ -117,10 +117,10 @@ public:
     void CreditRune(int amount, const ReasonChange& reason) { CreditRune(amount, &reason); }
     // False, and nothing changes, for a negative amount, a balance below it or
     // no reason. An amount of 0 succeeds.
-    bool TryDebitGold(int amount, const ReasonChange* reason);
-    bool TryDebitGold(int amount, const ReasonChange& reason) { return TryDebitGold(amount, &reason); }
-    bool TryDebitRune(int amount, const ReasonChange* reason);
-    bool TryDebitRune(int amount, const ReasonChange& reason) { return TryDebitRune(amount, &reason); }
+    [[nodiscard]] bool TryDebitGold(int amount, const ReasonChange* reason);
+    [[nodiscard]] bool TryDebitGold(int amount, const ReasonChange& reason) { return TryDebitGold(amount, &reason); }
+    [[nodiscard]] bool TryDebitRune(int amount, const ReasonChange* reason);
+    [[nodiscard]] bool TryDebitRune(int amount, const ReasonChange& reason) { return TryDebitRune(amount, &reason); }
     void ResetRune();
     void ResetParam();
 
@@ -159,13 +159,13 @@ public:
 
     // ---- boosts and chests: "id|count" entries joined by "," -----------
     void AddBoost(std::string_view boostId, int count);
-    bool RemoveBoost(std::string_view boostId, int count);
+    [[nodiscard]] bool RemoveBoost(std::string_view boostId, int count);
     int HowManyBoostsIHave(std::string_view boostId) const;
     void ClearBoosts();
     std::string BoostsForGame() const;
     void SetBoostsForGame(std::string_view boosts);
     void AddChest(std::string_view chestId, int count);
-    bool RemoveChest(std::string_view chestId, int count);
+    [[nodiscard]] bool RemoveChest(std::string_view chestId, int count);
     int HowManyChestsIHave(std::string_view chestId) const;
     int HowManyChestsIHave() const;
     std::vector<std::string> HaveChestIds() const;
@@ -241,7 +241,7 @@ private:
     static std::string LastFileName();
     static void SetLastFileName(std::string_view fileName);
     // False (logged, nothing changed) for a name that cannot be a file name.
-    static bool InitializeFor(std::string_view fileName, bool tryFind);
+    [[nodiscard]] static bool InitializeFor(std::string_view fileName, bool tryFind);
     static void OpenStore(std::string_view fileName);
     static void SetFbId(std::string_view fbId);
     static void SetOrvaneId(std::string_view orvaneId);

@@ -1,13 +1,13 @@
 #include "profile/PlayersManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
+#include "platform/engine/AsciiText.h"
 #include "profile/PlayersManagerPrivate.h"
 
 namespace tarnvale {
@@ -37,12 +37,10 @@ std::optional<std::chrono::system_clock::time_point> ParseDate(std::string_view 
         return std::nullopt;
     }
     const auto number = [&](std::size_t at, std::size_t length) -> std::optional<int> {
-        int value = 0;
-        const char* first = text.data() + at;
-        const char* last = first + length;
-        const auto [end, error] = std::from_chars(first, last, value);
-        if (error != std::errc() || end != last || *first == '-' || *first == '+') return std::nullopt;
-        return value;
+        // Unsigned: a sign is not a digit of a date.
+        const auto value = engine::AsciiText::ParseWhole<unsigned>(text.substr(at, length));
+        if (!value) return std::nullopt;
+        return static_cast<int>(*value);
     };
     const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
     const auto hour = number(11, 2), minute = number(14, 2), second = number(17, 2);

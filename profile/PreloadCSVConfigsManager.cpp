@@ -172,7 +172,8 @@ std::vector<std::uint8_t> PreloadCSVConfigsManager::LoadCsvFile(std::string_view
             // The plain file goes only once its content is safe in the cache
             // (an empty one holds nothing to lose).
             if (bytes->empty() || SaveCsvFile(fileName, *bytes)) {
-                engine::Files::Delete(plain);
+                // A plain file that will not go is logged; its content is cached already.
+                (void)engine::Files::Delete(plain);
             } else {
                 Console::Warning(kClassName, "LoadCsvFile( " + std::string(fileName) + " )",
                                  "could not cache the placed table; it stays in the data folder");
@@ -243,7 +244,8 @@ void PreloadCSVConfigsManager::OnTableDownloaded(const std::string& fileName, co
                          "the download is not a table (" + *fault + "); the cached table stays");
         return;
     }
-    SaveCsvFile(fileName, bytes);
+    // SaveCsvFile logs why it could not cache; the cached table stays then.
+    (void)SaveCsvFile(fileName, bytes);
 }
 
 }  // namespace tarnvale

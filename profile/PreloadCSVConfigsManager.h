@@ -40,7 +40,7 @@ public:
     static std::vector<std::uint8_t> LoadCsvFile(std::string_view fileName);
     // Enciphers the bytes into the table's cache file (written atomically);
     // true when written. Empty data leaves the old cache.
-    static bool SaveCsvFile(std::string_view fileName, std::span<const std::uint8_t> data);
+    [[nodiscard]] static bool SaveCsvFile(std::string_view fileName, std::span<const std::uint8_t> data);
 
     // True when the bytes read as a table: text with a non-empty header row.
     static bool IsTable(std::span<const std::uint8_t> bytes);

@@ -48,7 +48,7 @@ void ProtoStorageData::Open(std::string_view fileName, ProtoStorageData* storage
                 return;
             }
             Console::Error(kClass, "Open()", "storage file does not decode:", path.string(),
-                           root.error().message);
+                           root.Error().message);
         } else {
             Console::Error(kClass, "Open()", "storage file cannot be read:", path.string());
         }
@@ -73,7 +73,8 @@ bool ProtoStorageData::IsCurrentFileNameEqual(std::string_view fileName) const {
 
 void ProtoStorageData::DestroyFile() {
     if (const auto path = CurrentFullFileName(currentFileName_)) {
-        engine::Files::Delete(*path);
+        // Delete logs a file that will not go; there is nothing more to undo.
+        (void)engine::Files::Delete(*path);
     }
 }
 
@@ -88,7 +89,7 @@ bool ProtoStorageData::SaveRoot(const std::string& fileName) {
     }
     const auto bytes = ProtoLoader::Serialize(root_);
     if (!bytes) {
-        Console::Error(kClass, "Flush()", "could not encode the storage:", bytes.error().message);
+        Console::Error(kClass, "Flush()", "could not encode the storage:", bytes.Error().message);
         return false;
     }
     if (!engine::Files::WriteAtomic(*path, std::span<const std::uint8_t>(*bytes))) {
@@ -109,7 +110,8 @@ void ProtoStorageData::FlushAndCloneTo(std::string_view destinationFileName) {
     if (!CurrentFullFileName(destinationFileName)) {
         return;
     }
-    SaveRoot(currentFileName_);
+    // A failed flush of the old file is logged; the clone below still carries the root.
+    (void)SaveRoot(currentFileName_);
     currentFileName_ = std::string(destinationFileName);
     writeRefused_ = false;
     // The clone replaces an older file of the new name in one rename.
@@ -125,7 +127,7 @@ bool ProtoStorageData::HasKey(std::string_view key) const {
 void ProtoStorageData::SetBytes(std::string_view key, std::span<const std::uint8_t> value) {
     auto status = root_.SetItem(key, StorageBytes(value.begin(), value.end()));
     if (!status) {
-        Console::Error(kClass, "SetBytes()", "key not stored:", status.error().message);
+        Console::Error(kClass, "SetBytes()", "key not stored:", status.Error().message);
         return;
     }
     rootChanged_ = true;
@@ -135,7 +137,7 @@ template <class R>
 void ProtoStorageData::SetRecord(std::string_view key, const R& record) {
     auto bytes = ProtoLoader::Serialize(record);
     if (!bytes) {
-        Console::Error(kClass, "Set()", "value not stored:", bytes.error().message);
+        Console::Error(kClass, "Set()", "value not stored:", bytes.Error().message);
         return;
     }
     SetBytes(key, *bytes);
@@ -160,7 +162,7 @@ std::optional<R> ProtoStorageData::GetRecord(std::string_view key, const char* o
     const auto bytes = root_.Item(key).value_or(StorageBytes{});
     auto record = ProtoLoader::Deserialize<R>(bytes);
     if (!record) {
-        Console::Error(kClass, operation, "value does not decode:", record.error().message);
+        Console::Error(kClass, operation, "value does not decode:", record.Error().message);
         return std::nullopt;
     }
     return std::move(*record);
@@ -226,7 +228,7 @@ std::optional<std::string> ProtoStorageData::GetString(std::string_view key) {
     }
     auto text = record->Value();
     if (!text) {
-        Console::Error(kClass, "GetString()", "text does not decipher:", text.error().message);
+        Console::Error(kClass, "GetString()", "text does not decipher:", text.Error().message);
         return std::string();
     }
     return std::move(*text);

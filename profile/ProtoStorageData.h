@@ -79,7 +79,7 @@ protected:
 private:
     void Open(std::string_view fileName, ProtoStorageData* storageSource);
     static std::optional<std::filesystem::path> CurrentFullFileName(std::string_view fileName);
-    bool SaveRoot(const std::string& fileName);
+    [[nodiscard]] bool SaveRoot(const std::string& fileName);
 
     template <class R>
     void SetRecord(std::string_view key, const R& record);

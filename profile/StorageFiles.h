@@ -18,7 +18,7 @@ struct StorageFiles {
     // Renames a file that does not decode to "<file>.unreadable" (or
     // ".unreadable.N" when taken), so the store that replaces it never writes
     // over the player's data. False when it could not be moved.
-    static bool SetAside(std::string_view owner, const std::filesystem::path& path);
+    [[nodiscard]] static bool SetAside(std::string_view owner, const std::filesystem::path& path);
 };
 
 }  // namespace tarnvale

@@ -33,7 +33,7 @@ struct StorageRecords {
     static std::optional<std::vector<std::uint8_t>> Encode(const T& value) {
         auto bytes = ProtoLoader::Serialize(value);
         if (!bytes) {
-            Console::Error("IStorageData", "SetObject()", TypeName<T>(), bytes.error().message);
+            Console::Error("IStorageData", "SetObject()", TypeName<T>(), bytes.Error().message);
             return std::nullopt;
         }
         return std::move(*bytes);
@@ -43,7 +43,7 @@ struct StorageRecords {
     static std::optional<T> Decode(std::span<const std::uint8_t> bytes) {
         auto value = ProtoLoader::Deserialize<T>(bytes);
         if (!value) {
-            Console::Error("IStorageData", "GetObject()", TypeName<T>(), value.error().message);
+            Console::Error("IStorageData", "GetObject()", TypeName<T>(), value.Error().message);
             return std::nullopt;
         }
         return std::move(*value);

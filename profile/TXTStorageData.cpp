@@ -183,7 +183,8 @@ bool TXTStorageData::HasFile(std::string_view fileName) {
         const auto cipher = line ? TextCryptography::Encrypt(*line) : std::nullopt;
         // The plain file goes only once its enciphered copy is safely on disk.
         if (cipher && engine::Files::WriteAtomic(*enciphered, *cipher + "\n")) {
-            engine::Files::Delete(plain);
+            // A plain file that will not go is logged; the enciphered copy is what is read.
+            (void)engine::Files::Delete(plain);
         } else {
             Console::Error(kClass, "HasFile()", "could not encipher the plain profile", plain.string());
         }
@@ -197,7 +198,8 @@ bool TXTStorageData::IsCurrentFileNameEqual(std::string_view fileName) const {
 
 void TXTStorageData::DestroyFile() {
     if (const auto path = CurrentFullFileName(currentFileName_)) {
-        engine::Files::Delete(*path);
+        // Delete logs a file that will not go; there is nothing more to undo.
+        (void)engine::Files::Delete(*path);
     }
 }
 
@@ -235,7 +237,8 @@ void TXTStorageData::FlushAndCloneTo(std::string_view destinationFileName) {
                        "(not a plain file name)");
         return;
     }
-    WriteTable(currentFileName_);
+    // A failed flush of the old file is logged; the clone below still carries the table.
+    (void)WriteTable(currentFileName_);
     currentFileName_ = std::string(destinationFileName);
     writeRefused_ = false;
     // Migrates a plain file of the new name first, so it cannot come back

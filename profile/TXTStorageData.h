@@ -124,8 +124,8 @@ private:
     template <class T>
     T GetOrStore(std::string_view key, T defaultValue, const char* operation);
 
-    bool WriteTable(const std::string& fileName);
-    bool SerializeToString(std::string& out) const;
+    [[nodiscard]] bool WriteTable(const std::string& fileName);
+    [[nodiscard]] bool SerializeToString(std::string& out) const;
     // False when the line does not decode at all (the caller sets the file aside).
     bool DeserializeFromString(std::string_view line, Table& table) const;
     static void EscapeNonSeperators(std::string_view text, std::string& out);

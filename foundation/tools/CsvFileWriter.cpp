@@ -9,7 +9,8 @@ CsvFileWriter::CsvFileWriter(std::vector<std::uint8_t>& stream) : stream_(&strea
 
 CsvFileWriter::CsvFileWriter(std::filesystem::path filename) : filename_(std::move(filename)) {}
 
-CsvFileWriter::~CsvFileWriter() { Close(); }
+// A destructor has no one to tell; Close logs a failed write itself.
+CsvFileWriter::~CsvFileWriter() { (void)Close(); }
 
 void CsvFileWriter::Write(std::string_view text) {
     if (closed_) return;

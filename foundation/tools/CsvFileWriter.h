@@ -32,7 +32,7 @@ public:
     void Write(std::string_view text);
     void WriteLine(std::string_view text);
     // Writes the file (file form); false when it could not be written.
-    bool Close();
+    [[nodiscard]] bool Close();
 
     static constexpr std::string_view kLineEnd = "\n";
 

@@ -12,7 +12,7 @@ namespace tarnvale {
 class CsvLoader {
 public:
     static std::vector<std::uint8_t> LoadCsvFile(std::string_view fileName);
-    static bool SaveCsvFile(std::string_view fileName, std::span<const std::uint8_t> data);
+    [[nodiscard]] static bool SaveCsvFile(std::string_view fileName, std::span<const std::uint8_t> data);
 };
 
 }  // namespace tarnvale

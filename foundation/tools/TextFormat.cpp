@@ -1,7 +1,5 @@
 #include "foundation/tools/TextFormat.h"
 
-#include "platform/crypto/Utf16.h"
-
 #include <cxxabi.h>
 
 #include <charconv>
@@ -10,6 +8,9 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+
+#include "platform/crypto/Utf16.h"
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
@@ -44,19 +45,19 @@ std::optional<T> ParseInteger(std::string_view text, bool* overflow) {
     }
     // Digits go through the unsigned magnitude so the most negative value parses.
     using Wide = std::make_unsigned_t<T>;
-    Wide magnitude = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    bool tooLarge = false;
+    const auto magnitude = engine::AsciiText::ParseWhole<Wide>(text, &tooLarge);
     const Wide limit = negative ? static_cast<Wide>(std::numeric_limits<T>::max()) + 1
                                 : static_cast<Wide>(std::numeric_limits<T>::max());
-    if (ec == std::errc::result_out_of_range || magnitude > limit) {
+    if (tooLarge || (magnitude && *magnitude > limit)) {
         if (overflow != nullptr) *overflow = true;
         return std::nullopt;
     }
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    if (!magnitude) return std::nullopt;
     if (negative) {
-        return magnitude == limit ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(magnitude));
+        return *magnitude == limit ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(*magnitude));
     }
-    return static_cast<T>(magnitude);
+    return static_cast<T>(*magnitude);
 }
 
 // Checks the invariant float syntax and hands back the text without a '+'

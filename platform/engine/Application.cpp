@@ -89,7 +89,8 @@ std::filesystem::path Application::DataFolder() {
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(path, ec)) {
-        Files::CreateDirectories(path);
+        // A folder that cannot be made is logged there; the writes into it fail and log too.
+        (void)Files::CreateDirectories(path);
     }
     return path;
 }

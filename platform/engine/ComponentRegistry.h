@@ -80,7 +80,7 @@ public:
     };
 
     // False (logged) when the name is taken.
-    static bool Register(Entry entry);
+    [[nodiscard]] static bool Register(Entry entry);
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
     // Every registered name, in alphabetical order.
@@ -90,7 +90,7 @@ public:
     // nlohmann's type macros) and `void Configure(const Settings&)`, which
     // only the engine calls, before the component is attached.
     template <class T>
-    static bool Add(std::string name);
+    [[nodiscard]] static bool Add(std::string name);
 };
 
 template <class T>

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
 
 namespace tarnvale::engine {
@@ -65,11 +65,8 @@ private:
 };
 
 std::optional<unsigned long> ParseDigits(std::string_view text) {
-    unsigned long value = 0;
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    // Unsigned: a sign is not a digit.
+    return AsciiText::ParseWhole<unsigned long>(text);
 }
 
 // The writer's pid when `name` is a temporary file of `target`

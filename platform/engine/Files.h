@@ -25,8 +25,8 @@ public:
     // Writes a temporary file next to the target, flushes it to disk and
     // renames it over the target, so a crash leaves either the old or the new
     // file, never a torn one.
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
-    static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    [[nodiscard]] static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
     // Removes what interrupted atomic writes of `path` left next to it: the
     // files named "<its name>.tmp-<pid>-<n>" whose write is over (a process
@@ -36,8 +36,8 @@ public:
     static std::size_t RemoveStaleTemporaries(const std::filesystem::path& path);
 
     // True when no file is left at the path (a missing file is fine).
-    static bool Delete(const std::filesystem::path& path);
-    static bool CreateDirectories(const std::filesystem::path& path);
+    [[nodiscard]] static bool Delete(const std::filesystem::path& path);
+    [[nodiscard]] static bool CreateDirectories(const std::filesystem::path& path);
 
     // A file name safe to build from outside input: [A-Za-z0-9_.-]{1,128}, no "..".
     static bool IsPlainFileName(std::string_view name);

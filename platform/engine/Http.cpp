@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -11,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
 
 namespace tarnvale::engine {
@@ -27,9 +27,7 @@ void GlobalInit() {
 }
 
 bool HasWebScheme(const std::string& url) {
-    std::string head = url.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string head = AsciiText::Lower(std::string_view(url).substr(0, 8));
     return head.starts_with("http://") || head.starts_with("https://");
 }
 

@@ -35,7 +35,7 @@ public:
     void DeleteAll();
 
     // Writes every key at once (temporary file and rename).
-    bool Save();
+    [[nodiscard]] bool Save();
 
     const std::optional<std::filesystem::path>& FilePath() const { return file_; }
 
@@ -62,7 +62,7 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static bool Save();
+    [[nodiscard]] static bool Save();
 };
 
 }  // namespace tarnvale::engine

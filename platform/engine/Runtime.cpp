@@ -617,13 +617,14 @@ bool Runtime::ForEachLiveComponent(const std::function<void(Component&)>& visit)
 void Runtime::SendApplicationPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     CollectIfIdle();
-    if (paused) preferences_->Save();
+    // Save logs its own failure; nothing here can do better than the next save.
+    if (paused) (void)preferences_->Save();
 }
 
 void Runtime::SendApplicationQuit() {
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     CollectIfIdle();
-    preferences_->Save();
+    (void)preferences_->Save();
 }
 
 // ---------------------------------------------------------------- scenes

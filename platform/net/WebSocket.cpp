@@ -1,11 +1,8 @@
 #include "platform/net/WebSocket.h"
 
-#include "platform/net/RedactedUrl.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -25,6 +22,9 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+
+#include "platform/engine/AsciiText.h"
+#include "platform/net/RedactedUrl.h"
 
 namespace tarnvale::platform {
 
@@ -46,19 +46,13 @@ struct ParsedUrl {
     std::string hostHeader;  // as the Host header wants it
 };
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 ParsedUrl ParseUrl(const std::string& url) {
     ParsedUrl parsed;
     const auto schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) {
         return parsed;
     }
-    const std::string scheme = Lower(url.substr(0, schemeEnd));
+    const std::string scheme = engine::AsciiText::Lower(url.substr(0, schemeEnd));
     if (scheme != "ws" && scheme != "wss") {
         return parsed;
     }
@@ -103,11 +97,11 @@ ParsedUrl ParseUrl(const std::string& url) {
     const int defaultPort = parsed.tls ? 443 : 80;
     int port = defaultPort;
     if (!portText.empty()) {
-        const auto* end = portText.data() + portText.size();
-        const auto [ptr, ec] = std::from_chars(portText.data(), end, port);
-        if (ec != std::errc{} || ptr != end || port < 1 || port > 65535) {
+        const auto given = engine::AsciiText::ParseWhole<int>(portText);
+        if (!given || *given < 1 || *given > 65535) {
             return parsed;
         }
+        port = *given;
     }
     parsed.host = host;
     parsed.port = std::to_string(port);

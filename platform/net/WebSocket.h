@@ -85,8 +85,8 @@ public:
     // Each call is one WebSocket message, sent in call order. False (and
     // nothing sent) unless the socket is Open, or when its queue is full
     // (see WebSocketOptions), which also fails the socket.
-    virtual bool Send(Bytes data) = 0;
-    virtual bool SendText(std::string text) = 0;
+    [[nodiscard]] virtual bool Send(Bytes data) = 0;
+    [[nodiscard]] virtual bool SendText(std::string text) = 0;
     // What Send accepted and the network has not taken yet, the message
     // being written included: messages and their bytes. Any thread.
     virtual std::size_t QueuedMessages() const = 0;

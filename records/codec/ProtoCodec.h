@@ -835,7 +835,7 @@ template <ProtoEnum E>
 ProtoResult<E> DecodeEnum(std::span<const std::uint8_t> bytes) {
     EnumWrapper<E> wrapper;
     auto status = ReadAll(bytes, wrapper);
-    if (!status) return status.error();
+    if (!status) return status.Error();
     return wrapper.value;
 }
 

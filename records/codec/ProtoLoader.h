@@ -53,7 +53,7 @@ public:
             return NoConstructor<T>();
         } else {
             ProtoResult<T> record(std::in_place);
-            if (auto status = codec::ReadAll(bytes, *record); !status) record = status.error();
+            if (auto status = codec::ReadAll(bytes, *record); !status) record = status.Error();
             return record;
         }
     }
@@ -78,7 +78,7 @@ public:
     static ProtoResult<void> SaveObjectToPath(const std::string& path, const std::string& fileName,
                                               const T& serializableObject) {
         auto bytes = Serialize(serializableObject);
-        if (!bytes) return bytes.error();
+        if (!bytes) return bytes.Error();
         return WriteFile(path, fileName, *bytes);
     }
 
@@ -86,10 +86,10 @@ public:
     template <class T>
     static ProtoResult<std::optional<T>> LoadObjectFromPath(const std::string& path) {
         auto bytes = ReadFile(path);
-        if (!bytes) return bytes.error();
+        if (!bytes) return bytes.Error();
         if (!bytes->has_value()) return std::optional<T>{};
         auto record = Deserialize<T>(**bytes);
-        if (!record) return record.error();
+        if (!record) return record.Error();
         return std::optional<T>{std::move(*record)};
     }
 
@@ -99,7 +99,7 @@ public:
         auto bytes = ReadResource(resourcePath);
         if (!bytes.has_value()) return std::optional<T>{};
         auto record = Deserialize<T>(*bytes);
-        if (!record) return record.error();
+        if (!record) return record.Error();
         return std::optional<T>{std::move(*record)};
     }
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "platform/engine/Result.h"
 
 namespace tarnvale {
 
@@ -48,43 +49,8 @@ struct ProtoError {
     std::string message;
 };
 
-// A value or the codec's error. Game code throws nothing, so failures come
-// back through this.
+// A value or the codec's error: the one result type, with the codec's reason.
 template <class T>
-class [[nodiscard]] ProtoResult {
-public:
-    ProtoResult(T value) : state_(std::move(value)) {}
-    ProtoResult(ProtoError error) : state_(std::move(error)) {}
-    // The value built in place, so a decoded record is not moved on the way out.
-    template <class... Args>
-    explicit ProtoResult(std::in_place_t, Args&&... args) : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
-
-    bool ok() const { return state_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-    T& value() & { return std::get<0>(state_); }
-    const T& value() const& { return std::get<0>(state_); }
-    T&& value() && { return std::get<0>(std::move(state_)); }
-    T& operator*() & { return value(); }
-    const T& operator*() const& { return value(); }
-    T* operator->() { return &value(); }
-    const T* operator->() const { return &value(); }
-    const ProtoError& error() const { return std::get<1>(state_); }
-
-private:
-    std::variant<T, ProtoError> state_;
-};
-
-template <>
-class [[nodiscard]] ProtoResult<void> {
-public:
-    ProtoResult() = default;
-    ProtoResult(ProtoError error) : error_(std::move(error)) {}
-    bool ok() const { return !error_.has_value(); }
-    explicit operator bool() const { return ok(); }
-    const ProtoError& error() const { return *error_; }
-
-private:
-    std::optional<ProtoError> error_;
-};
+using ProtoResult = engine::Result<T, ProtoError>;
 
 }  // namespace tarnvale

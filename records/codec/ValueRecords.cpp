@@ -73,7 +73,7 @@ ProtoBytes ProtoValuesRoot::Item(std::string_view key) const {
 
 ProtoResult<void> ProtoValuesRoot::SetItem(std::string_view key, ProtoBytes value) {
     auto encrypted = EncryptKey(key);
-    if (!encrypted) return encrypted.error();
+    if (!encrypted) return encrypted.Error();
     if (!storage) storage = MakeProto<ProtoStorageMap>();
     storage->Set(std::move(*encrypted), std::move(value));
     return {};
@@ -104,7 +104,7 @@ ProtoResult<std::string> ProtoStringValue::Value() const {
 
 ProtoResult<std::string> ProtoStringValue::EncryptValue(std::string_view text) {
     auto cipher = TextCipher();
-    if (!cipher) return cipher.error();
+    if (!cipher) return cipher.Error();
     auto utf16 = Crypto::Utf8ToUtf16Le(text);
     if (!utf16) return ProtoError{ProtoErrorCode::Argument, "The text is not valid UTF-8"};
     auto encrypted = Crypto::DesCbcEncrypt(cipher->first, cipher->second, *utf16);
@@ -114,7 +114,7 @@ ProtoResult<std::string> ProtoStringValue::EncryptValue(std::string_view text) {
 
 ProtoResult<std::string> ProtoStringValue::DecryptValue(std::string_view cipherText) {
     auto cipher = TextCipher();
-    if (!cipher) return cipher.error();
+    if (!cipher) return cipher.Error();
     auto bytes = Crypto::Base64Decode(cipherText);
     if (!bytes) return CipherError("The stored text is not valid Base64");
     auto plain = Crypto::DesCbcDecrypt(cipher->first, cipher->second, *bytes);

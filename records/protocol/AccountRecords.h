@@ -160,13 +160,13 @@ struct OutProtoPlayerProfileChanged final {
     // From the profile dictionary, with "goldReasons", "runeReasons" and "currentData".
     static ProtoResult<OutProtoPlayerProfileChanged> FromDictionary(const ProtoDictionary& dictionary) {
         auto profile = ProtoPlayerProfile::FromDictionary(dictionary);
-        if (!profile) return profile.error();
+        if (!profile) return profile.Error();
         auto gold = codec::DictionaryList<ProtoReason>(dictionary, "goldReasons");
-        if (!gold) return gold.error();
+        if (!gold) return gold.Error();
         auto rune = codec::DictionaryList<ProtoReason>(dictionary, "runeReasons");
-        if (!rune) return rune.error();
+        if (!rune) return rune.Error();
         auto data = codec::DictionaryText(dictionary, "currentData");
-        if (!data) return data.error();
+        if (!data) return data.Error();
         return OutProtoPlayerProfileChanged(MakeProto<ProtoPlayerProfile>(std::move(*profile)), std::move(*gold),
                                             std::move(*rune), std::move(*data));
     }
@@ -192,9 +192,9 @@ struct OutProtoPlayerProfileRewrite final {
 
     static ProtoResult<OutProtoPlayerProfileRewrite> FromDictionary(const ProtoDictionary& dictionary) {
         auto profile = ProtoPlayerProfile::FromDictionary(dictionary);
-        if (!profile) return profile.error();
+        if (!profile) return profile.Error();
         auto data = codec::DictionaryText(dictionary, "currentData");
-        if (!data) return data.error();
+        if (!data) return data.Error();
         return OutProtoPlayerProfileRewrite(MakeProto<ProtoPlayerProfile>(std::move(*profile)), std::move(*data));
     }
 

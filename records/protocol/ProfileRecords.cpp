@@ -44,13 +44,13 @@ ProtoResult<HeroProgressInfo> HeroProgressInfo::FromDictionary(const ProtoDictio
     for (auto [key, member] : {std::pair{"type", &HeroProgressInfo::type}, std::pair{"level", &HeroProgressInfo::level},
                                std::pair{"experience", &HeroProgressInfo::experience}}) {
         auto value = codec::DictionaryInt(dictionary, key);
-        if (!value) return value.error();
+        if (!value) return value.Error();
         hero.*member = *value;
     }
     for (auto [key, member] : {std::pair{"abilities", &HeroProgressInfo::abilitiesData},
                                std::pair{"things", &HeroProgressInfo::thingsData}}) {
         auto value = codec::DictionaryText(dictionary, key);
-        if (!value) return value.error();
+        if (!value) return value.Error();
         hero.*member = std::move(*value);
     }
     return hero;
@@ -90,16 +90,16 @@ ProtoResult<ProtoPlayerProfile> ProtoPlayerProfile::FromDictionary(const ProtoDi
     ProtoPlayerProfile profile;
     for (const auto& [key, member] : kTexts) {
         auto value = codec::DictionaryText(dictionary, key);
-        if (!value) return value.error();
+        if (!value) return value.Error();
         profile.*member = std::move(*value);
     }
     for (const auto& [key, member] : kNumbers) {
         auto value = codec::DictionaryInt(dictionary, key);
-        if (!value) return value.error();
+        if (!value) return value.Error();
         profile.*member = *value;
     }
     auto heroes = codec::DictionaryList<HeroProgressInfo>(dictionary, "heroProgressList");
-    if (!heroes) return heroes.error();
+    if (!heroes) return heroes.Error();
     profile.heroProgressList = std::move(*heroes);
     return profile;
 }

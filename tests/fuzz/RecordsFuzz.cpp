@@ -39,7 +39,7 @@ void ReadStoredValue(const T& record) {
 template <class T>
 ProtoByteArray MustEncode(const T& record, const char* what) {
     auto bytes = ProtoLoader::Serialize(record);
-    if (!bytes) Fail(Name<T>() + ": " + what + " does not encode: " + bytes.error().message);
+    if (!bytes) Fail(Name<T>() + ": " + what + " does not encode: " + bytes.Error().message);
     return std::move(*bytes);
 }
 
@@ -50,7 +50,7 @@ void Check(std::span<const std::uint8_t> bytes) {
         if constexpr (codec::ProtoRecord<T>) ReadStoredValue(*decoded);
         const ProtoByteArray first = MustEncode(*decoded, "a decoded record");
         auto again = ProtoLoader::Deserialize<T>(first);
-        if (!again) Fail(Name<T>() + ": its own encoding does not decode: " + again.error().message);
+        if (!again) Fail(Name<T>() + ": its own encoding does not decode: " + again.Error().message);
         if (MustEncode(*again, "a re-decoded record") != first) Fail(Name<T>() + ": the encoding is not stable");
     }
 

@@ -53,9 +53,9 @@ TEST(PriorityQueueTest, AnOutOfRangeLevelRaisesNamingPriorityAndChangesNothing) 
             EXPECT_EQ(error.ParamName(), "priority");
             EXPECT_NE(std::string(error.what()).find("priority"), std::string::npos);
         }
-        EXPECT_THROW(queue.TryEnqueue(9, priority), ArgumentOutOfRangeError);
+        EXPECT_THROW((void)queue.TryEnqueue(9, priority), ArgumentOutOfRangeError);
         int item = 0;
-        EXPECT_THROW(queue.TryDequeue(item, priority), ArgumentOutOfRangeError);
+        EXPECT_THROW((void)queue.TryDequeue(item, priority), ArgumentOutOfRangeError);
         EXPECT_EQ(queue.Count(), 1);
     }
     EXPECT_EQ(queue.Dequeue(), 1);

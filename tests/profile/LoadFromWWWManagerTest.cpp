@@ -261,7 +261,7 @@ TEST_P(FailedDownloadTest, KeepsTheOldTableAndLogsWhy) {
     Serve("a/b/tbl", kNew);
     ASSERT_TRUE(server_->SetMode(SettingsServerProcess::kOk));
     LoadFromWWWManager::LoadDataRequest("a/b/tbl", [](const std::vector<std::uint8_t>& bytes) {
-        Manager::SaveCsvFile("a/b/tbl", bytes);
+        EXPECT_TRUE(Manager::SaveCsvFile("a/b/tbl", bytes));
     });
     ASSERT_TRUE(RunUntilDownloadsEnd());
     EXPECT_EQ(server_->TableRequests().size(), 2u);

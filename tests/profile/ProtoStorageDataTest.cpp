@@ -23,8 +23,8 @@ protected:
         const auto bytes = engine::Files::ReadAllBytes(DataFile(name + ".data"));
         EXPECT_TRUE(bytes.has_value());
         auto root = ProtoLoader::Deserialize<ProtoValuesRoot>(bytes.value_or(ProtoByteArray{}));
-        EXPECT_TRUE(root.ok());
-        return root.ok() ? *root : ProtoValuesRoot{};
+        EXPECT_TRUE(root.Ok());
+        return root.Ok() ? *root : ProtoValuesRoot{};
     }
 
     // The key cipher worked out from the primitives, apart from the records code.
@@ -39,8 +39,8 @@ protected:
     template <class R>
     static R Decode(const std::optional<StorageBytes>& bytes) {
         auto record = ProtoLoader::Deserialize<R>(bytes.value_or(StorageBytes{}));
-        EXPECT_TRUE(record.ok());
-        return record.ok() ? *record : R{};
+        EXPECT_TRUE(record.Ok());
+        return record.Ok() ? *record : R{};
     }
 };
 

@@ -34,7 +34,7 @@ TEST(ProtoPairNameArgsTest, RoundTripsAndSkipsUnknownFields) {
     // name, an unknown varint field 7, args, priority.
     const Bytes input{0x0A, 0x02, 'h', 'i', 0x38, 0x05, 0x12, 0x01, 0xFF, 0x18, 0x02};
     auto back = ProtoLoader::Deserialize<ProtoPairNameArgs>(input);
-    ASSERT_TRUE(back) << back.error().message;
+    ASSERT_TRUE(back) << back.Error().message;
     EXPECT_EQ(back->name, "hi");
     EXPECT_EQ(back->args, (Bytes{0xFF}));
     EXPECT_EQ(back->priority, 2);

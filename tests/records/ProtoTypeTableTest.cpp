@@ -47,8 +47,8 @@ void CheckEmptyInput() {
         EXPECT_EQ(*again, *fresh) << codec::TypeName<T>();
     } else {
         ASSERT_FALSE(decoded) << codec::TypeName<T>();
-        EXPECT_EQ(decoded.error().code, ProtoErrorCode::NoParameterlessConstructor);
-        EXPECT_NE(decoded.error().message.find(codec::TypeName<T>()), std::string::npos);
+        EXPECT_EQ(decoded.Error().code, ProtoErrorCode::NoParameterlessConstructor);
+        EXPECT_NE(decoded.Error().message.find(codec::TypeName<T>()), std::string::npos);
     }
 }
 

@@ -54,7 +54,7 @@ protected:
             const Bytes theirs(encoded->begin(), encoded->end());
             if constexpr (codec::ReaderCreates<T>()) {
                 auto fresh = ProtoLoader::Deserialize<T>(theirs);
-                ASSERT_TRUE(fresh) << fresh.error().message;
+                ASSERT_TRUE(fresh) << fresh.Error().message;
                 back = std::move(*fresh);
             } else {
                 back = codec::CloneRecord(record);

@@ -162,7 +162,7 @@ TEST(RecordCodecTest, StandaloneEnumerationsAlwaysWriteFieldOne) {
     EXPECT_EQ(*ProtoLoader::Deserialize<L>(Bytes{0x08, 0x04}), L::LOCKED);
     auto bad = ProtoLoader::Serialize(static_cast<L>(9));
     ASSERT_FALSE(bad);
-    EXPECT_EQ(bad.error().code, ProtoErrorCode::Enumeration);
+    EXPECT_EQ(bad.Error().code, ProtoErrorCode::Enumeration);
 }
 
 TEST(RecordCodecTest, EnumerationFieldsAreChecked) {
@@ -170,11 +170,11 @@ TEST(RecordCodecTest, EnumerationFieldsAreChecked) {
     result.result = static_cast<InProtoActivateUserResult::ActivateUserResult>(7);
     auto bytes = ProtoLoader::Serialize(result);
     ASSERT_FALSE(bytes);
-    EXPECT_EQ(bytes.error().code, ProtoErrorCode::Enumeration);
+    EXPECT_EQ(bytes.Error().code, ProtoErrorCode::Enumeration);
 
     auto read = ProtoLoader::Deserialize<InProtoLoginResult>(Bytes{0x08, 0x05});
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().code, ProtoErrorCode::Enumeration);
+    EXPECT_EQ(read.Error().code, ProtoErrorCode::Enumeration);
 
     EXPECT_EQ(Decode<InProtoLoginResult>(Cat({{0x08}, kMinusOne})).result, InProtoLoginResult::LoginResult::NOT_INIT);
     result.result = InProtoActivateUserResult::ActivateUserResult::NOT_INIT;
@@ -263,19 +263,19 @@ TEST(RecordCodecTest, SentBattleRecordsAreNotReceivedOnes) {
     // received record has a text: the wire types do not fit.
     auto trouble = ProtoLoader::Deserialize<InProtoActivateTrouble>(Encode(OutProtoActivateTrouble(1.5f, "t")));
     ASSERT_FALSE(trouble);
-    EXPECT_EQ(trouble.error().code, ProtoErrorCode::Malformed);
+    EXPECT_EQ(trouble.Error().code, ProtoErrorCode::Malformed);
 }
 
 TEST(RecordCodecTest, SentRecordsCannotBeCreatedByTheReader) {
     auto chat = ProtoLoader::Deserialize<OutProtoChatMessage>({});
     ASSERT_FALSE(chat);
-    EXPECT_EQ(chat.error().code, ProtoErrorCode::NoParameterlessConstructor);
+    EXPECT_EQ(chat.Error().code, ProtoErrorCode::NoParameterlessConstructor);
     // A log entry inside a sent record fails the same way, even when reading
     // into an existing record.
     OutProtoGameSessionComplete complete(0.f, nullptr);
     auto status = ProtoLoader::DeserializeInto(Bytes{0x12, 0x00}, complete);
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error().code, ProtoErrorCode::NoParameterlessConstructor);
+    EXPECT_EQ(status.Error().code, ProtoErrorCode::NoParameterlessConstructor);
     EXPECT_FALSE(complete.logDump);
 }
 
@@ -295,7 +295,7 @@ TEST_P(MalformedInputTest, FailsWithNoRecord) {
     const auto& c = GetParam();
     auto record = ProtoLoader::Deserialize<InProtoRunCooperativeGame>(c.input);
     ASSERT_FALSE(record) << c.name;
-    EXPECT_EQ(record.error().code, c.code) << c.name << ": " << record.error().message;
+    EXPECT_EQ(record.Error().code, c.code) << c.name << ": " << record.Error().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,10 +328,10 @@ TEST(RecordCodecTest, MapEntriesNeedUniqueKeys) {
     const Bytes noKey{0x0A, 0x02, 0x12, 0x00};
     auto dup = ProtoLoader::Deserialize<ProtoValuesRoot>(Cat({entryA, entryA}));
     ASSERT_FALSE(dup);
-    EXPECT_EQ(dup.error().code, ProtoErrorCode::MapEntry);
+    EXPECT_EQ(dup.Error().code, ProtoErrorCode::MapEntry);
     auto missing = ProtoLoader::Deserialize<ProtoValuesRoot>(noKey);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().code, ProtoErrorCode::MapEntry);
+    EXPECT_EQ(missing.Error().code, ProtoErrorCode::MapEntry);
 }
 
 TEST(RecordCodecTest, DeepJunkInUnknownFieldsIsSkippedWithoutRecursion) {
@@ -392,7 +392,7 @@ TEST(RecordCodecTest, ProfileFromDictionary) {
     d["goldCount"] = std::int32_t{0};
 
     auto changed = OutProtoPlayerProfileChanged::FromDictionary(d);
-    ASSERT_TRUE(changed) << changed.error().message;
+    ASSERT_TRUE(changed) << changed.Error().message;
     EXPECT_EQ(changed->profile->orvaneId, "OrvaneId-text");
     EXPECT_EQ(changed->profile->curentLevel, "");
     EXPECT_EQ(changed->lastChangeData, "2024-01-01 10:00:00");
@@ -452,7 +452,7 @@ TEST_F(ProtoLoaderFileTest, CorruptFileIsAnError) {
     std::ofstream((dir_ / "bad.data").string(), std::ios::binary) << std::string("\x0A\x09", 2);
     auto loaded = ProtoLoader::LoadObjectFromPath<ProtoValuesRoot>((dir_ / "bad.data").string());
     ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.error().code, ProtoErrorCode::Malformed);
+    EXPECT_EQ(loaded.Error().code, ProtoErrorCode::Malformed);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace tarnvale::test {
 template <class T>
 ProtoByteArray Encode(const T& record) {
     auto bytes = ProtoLoader::Serialize(record);
-    EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().message);
+    EXPECT_TRUE(bytes) << (bytes ? "" : bytes.Error().message);
     return bytes ? *bytes : ProtoByteArray{};
 }
 
@@ -18,7 +18,7 @@ ProtoByteArray Encode(const T& record) {
 template <class T>
 T Decode(const ProtoByteArray& bytes) {
     auto record = ProtoLoader::Deserialize<T>(bytes);
-    EXPECT_TRUE(record) << (record ? "" : record.error().message);
+    EXPECT_TRUE(record) << (record ? "" : record.Error().message);
     return record ? std::move(*record) : T{};
 }
 

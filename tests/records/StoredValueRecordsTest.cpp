@@ -25,7 +25,7 @@ TEST(StoredValueRecordsTest, TextCipherKnownAnswersFromTheSettings) {
     for (const char* bad : {"not base64!", "YWJj", "ZQPGvZUMyc4"}) {
         auto value = ProtoStringValue::DecryptValue(bad);
         ASSERT_FALSE(value) << bad;
-        EXPECT_EQ(value.error().code, ProtoErrorCode::Cipher);
+        EXPECT_EQ(value.Error().code, ProtoErrorCode::Cipher);
     }
     EXPECT_FALSE(ProtoStringValue().Value());
 }
@@ -36,7 +36,7 @@ TEST(StoredValueRecordsTest, KeyCipher) {
     EXPECT_EQ(*Cryptography::Encrypt("", true, "device-0001abcd"), "");
     auto badKey = Cryptography::Encrypt("gold", false, "short");
     ASSERT_FALSE(badKey);
-    EXPECT_EQ(badKey.error().code, ProtoErrorCode::Cipher);
+    EXPECT_EQ(badKey.Error().code, ProtoErrorCode::Cipher);
     EXPECT_TRUE(Cryptography::Encrypt("gold", false, "0123456789abcdef"));
     // The root's keys are those of this device.
     EXPECT_EQ(*ProtoValuesRoot::EncryptKey("gold"),

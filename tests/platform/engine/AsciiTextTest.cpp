@@ -1,0 +1,58 @@
+#include "platform/engine/AsciiText.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace tarnvale::engine {
+namespace {
+
+struct WholeCase {
+    std::string name;
+    std::string text;
+    std::optional<std::int32_t> value;
+    bool overflow = false;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name << " \"" << c.text << "\""; }
+
+class ParseWholeTest : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(ParseWholeTest, ReadsTheWholeTextOrNothing) {
+    const auto& c = GetParam();
+    bool overflow = !c.overflow;
+    EXPECT_EQ(AsciiText::ParseWhole<std::int32_t>(c.text, &overflow), c.value);
+    EXPECT_EQ(overflow, c.overflow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseWholeTest,
+    ::testing::Values(WholeCase{"Digits", "8080", 8080}, WholeCase{"Negative", "-12", -12},
+                      WholeCase{"Zero", "0", 0}, WholeCase{"Lowest", "-2147483648", INT32_MIN},
+                      WholeCase{"Highest", "2147483647", INT32_MAX},
+                      WholeCase{"TooLarge", "2147483648", std::nullopt, true},
+                      WholeCase{"TooSmall", "-2147483649", std::nullopt, true},
+                      WholeCase{"Empty", "", std::nullopt}, WholeCase{"PlusSign", "+5", std::nullopt},
+                      WholeCase{"LeadingBlank", " 5", std::nullopt}, WholeCase{"TrailingText", "5a", std::nullopt},
+                      WholeCase{"TooLargeThenText", "99999999999x", std::nullopt},
+                      WholeCase{"Fraction", "1.5", std::nullopt}, WholeCase{"SignOnly", "-", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ParseWholeUnsignedTest, RefusesASign) {
+    EXPECT_EQ(AsciiText::ParseWhole<unsigned>("-1"), std::nullopt);
+    EXPECT_EQ(AsciiText::ParseWhole<unsigned>("4294967295"), 4294967295u);
+    EXPECT_EQ(AsciiText::ParseWhole<unsigned>("4294967296"), std::nullopt);
+}
+
+TEST(AsciiLowerTest, LowersOnlyAsciiLetters) {
+    EXPECT_EQ(AsciiText::Lower("WSS://Game.Example:443/A_Z"), "wss://game.example:443/a_z");
+    // Bytes outside ASCII (here UTF-8 of "Ä") and the signs next to the letters stay.
+    EXPECT_EQ(AsciiText::Lower("\xC3\x84@[`{"), "\xC3\x84@[`{");
+    EXPECT_EQ(AsciiText::Lower(""), "");
+}
+
+}  // namespace
+}  // namespace tarnvale::engine
