@@ -10,12 +10,11 @@ namespace tarnvale::app {
 namespace {
 
 bool ParsePhase(const std::string& word, engine::TouchPhase& phase) {
-    static const std::pair<const char*, engine::TouchPhase> kPhases[] = {
-        {"began", engine::TouchPhase::Began},
-        {"moved", engine::TouchPhase::Moved},
-        {"stationary", engine::TouchPhase::Stationary},
-        {"ended", engine::TouchPhase::Ended},
-        {"canceled", engine::TouchPhase::Canceled}};
+    static const std::pair<const char*, engine::TouchPhase> kPhases[] = {{"began", engine::TouchPhase::Began},
+                                                                         {"moved", engine::TouchPhase::Moved},
+                                                                         {"stationary", engine::TouchPhase::Stationary},
+                                                                         {"ended", engine::TouchPhase::Ended},
+                                                                         {"canceled", engine::TouchPhase::Canceled}};
     for (const auto& [name, value] : kPhases) {
         if (word == name) {
             phase = value;
@@ -48,11 +47,9 @@ InputScript ParseInputScript(const std::string& text) {
         if (w.size() != 5) return fail("expected <seconds> <phase> <finger> <x> <y>");
         TimedTouch t;
         float x = 0, y = 0;
-        if (!ParseNumber(w[0], t.time) || !std::isfinite(t.time) || t.time < 0)
-            return fail("bad time '" + w[0] + "'");
+        if (!ParseNumber(w[0], t.time) || !std::isfinite(t.time) || t.time < 0) return fail("bad time '" + w[0] + "'");
         if (!ParsePhase(w[1], t.touch.phase)) return fail("unknown phase '" + w[1] + "'");
-        if (!ParseNumber(w[2], t.touch.fingerId) || t.touch.fingerId < 0)
-            return fail("bad finger '" + w[2] + "'");
+        if (!ParseNumber(w[2], t.touch.fingerId) || t.touch.fingerId < 0) return fail("bad finger '" + w[2] + "'");
         if (!ParseNumber(w[3], x) || !ParseNumber(w[4], y) || !std::isfinite(x) || !std::isfinite(y)) {
             return fail("bad position '" + w[3] + " " + w[4] + "'");
         }

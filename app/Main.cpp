@@ -73,8 +73,7 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     }
     runtime.SendApplicationQuit();
     char summary[160];
-    std::snprintf(summary, sizeof summary,
-                  "tarnvale: ran %d frames (%.2f s of virtual time), active scene '%s'",
+    std::snprintf(summary, sizeof summary, "tarnvale: ran %d frames (%.2f s of virtual time), active scene '%s'",
                   engine::Time::FrameCount(), static_cast<double>(engine::Time::RealTimeSinceStart()),
                   engine::SceneManager::ActiveSceneName().c_str());
     engine::Log::Message(summary);

@@ -16,16 +16,11 @@ namespace {
 
 const char* PhaseName(engine::TouchPhase phase) {
     switch (phase) {
-        case engine::TouchPhase::Began:
-            return "began";
-        case engine::TouchPhase::Moved:
-            return "moved";
-        case engine::TouchPhase::Stationary:
-            return "stationary";
-        case engine::TouchPhase::Ended:
-            return "ended";
-        case engine::TouchPhase::Canceled:
-            return "canceled";
+        case engine::TouchPhase::Began: return "began";
+        case engine::TouchPhase::Moved: return "moved";
+        case engine::TouchPhase::Stationary: return "stationary";
+        case engine::TouchPhase::Ended: return "ended";
+        case engine::TouchPhase::Canceled: return "canceled";
     }
     return "?";
 }
@@ -40,13 +35,9 @@ std::string Seconds(float s) {
 
 TARNVALE_REGISTER_COMPONENT(RunnerDemo);
 
-void RunnerDemo::RegisterScene() {
-    engine::SceneManager::RegisterFromData(kSceneName);
-}
+void RunnerDemo::RegisterScene() { engine::SceneManager::RegisterFromData(kSceneName); }
 
-void RunnerDemo::OnCreate() {
-    engine::Log::Message("RunnerDemo: created");
-}
+void RunnerDemo::OnCreate() { engine::Log::Message("RunnerDemo: created"); }
 
 void RunnerDemo::OnStart() {
     // One draw shows the seed at work: the same seed gives the same number.

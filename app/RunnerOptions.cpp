@@ -31,8 +31,7 @@ std::string HelpText() {
            "pixels with y up. Blank lines and lines starting with # are skipped.\n";
 }
 
-ParseResult ParseArguments(const std::vector<std::string>& args,
-                           const std::filesystem::path& defaultResources) {
+ParseResult ParseArguments(const std::vector<std::string>& args, const std::filesystem::path& defaultResources) {
     ParseResult result;
     RunnerOptions& o = result.options;
     o.resourcesRoot = defaultResources;

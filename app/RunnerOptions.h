@@ -30,8 +30,7 @@ struct ParseResult {
     bool Ok() const { return error.empty(); }
 };
 
-ParseResult ParseArguments(const std::vector<std::string>& args,
-                           const std::filesystem::path& defaultResources);
+ParseResult ParseArguments(const std::vector<std::string>& args, const std::filesystem::path& defaultResources);
 
 std::string HelpText();
 

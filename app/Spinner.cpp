@@ -13,8 +13,7 @@ TARNVALE_REGISTER_COMPONENT(Spinner);
 
 void Spinner::OnUpdate() {
     engine::Transform& t = GetTransform();
-    t.SetLocalRotation(t.LocalRotation() *
-                       engine::Euler(0, settings_.degreesPerSecond * engine::Time::DeltaTime(), 0));
+    t.SetLocalRotation(t.LocalRotation() * engine::Euler(0, settings_.degreesPerSecond * engine::Time::DeltaTime(), 0));
 }
 
 }  // namespace tarnvale::app

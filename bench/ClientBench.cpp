@@ -1,7 +1,5 @@
 // The socket.io client against the loopback game server: what an idle open
 // connection costs, and 10,000 events each way.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "net/Client.h"
@@ -116,8 +115,9 @@ void BM_ClientTenThousandEventsEachWay(benchmark::State& state) {
     // Server commands prepared up front, so writing them costs the client nothing.
     std::string commands;
     for (int i = 1; i <= kEvents; ++i) {
-        commands += Json{{"cmd", "event"}, {"name", "down"}, {"argsHex", "08" + VarintHex(static_cast<std::uint32_t>(i))}}
-                        .dump();
+        commands +=
+            Json{{"cmd", "event"}, {"name", "down"}, {"argsHex", "08" + VarintHex(static_cast<std::uint32_t>(i))}}
+                .dump();
         commands += '\n';
     }
     client.DequeuAllReceivedMessages();  // "open"

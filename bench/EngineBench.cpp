@@ -1,14 +1,14 @@
 // Speed of the engine core: the frame loop, event raising, object churn and
 // look-ups by type (targets: the eighth component's look-up under 20 ns, a
 // scene-wide search in a 2,000-object scene under 0.2 us once cached).
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"

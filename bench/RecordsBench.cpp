@@ -7,10 +7,10 @@
 // and read the medians. Each encode pair first checks that both sides write
 // the same bytes, so the times compare the same work.
 
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <string_view>
+
+#include <benchmark/benchmark.h>
 
 #include "protocol.pb.h"
 #include "records/Records.h"
@@ -67,7 +67,8 @@ pb::ProtoPlayerProfile TheirProfile() {
 OutProtoPositionsChanged OurPositions() {
     auto list = MakeProtoArray<ProtoRef<ProtoPersonPosition>>();
     for (int i = 0; i < 50; ++i) {
-        list->push_back(MakeProto<ProtoPersonPosition>(1000 + i, 1.5f * i, 0.0f, -2.25f * i, 3.5f, i % 3 ? 3.5f : 0.0f));
+        list->push_back(
+            MakeProto<ProtoPersonPosition>(1000 + i, 1.5f * i, 0.0f, -2.25f * i, 3.5f, i % 3 ? 3.5f : 0.0f));
     }
     return OutProtoPositionsChanged(list);
 }
@@ -117,8 +118,9 @@ void BM_Positions_Encode_Ours(benchmark::State& state) {
         pb::ProtoPairNameArgs envelope;
         envelope.set_name("positionsChanged");
         envelope.set_args(TheirPositions().SerializeAsString());
-        if (!SameBytes(ProtoLoader::Serialize(ProtoPairNameArgs("positionsChanged", *ProtoLoader::Serialize(positions), 0)),
-                       envelope.SerializeAsString())) {
+        if (!SameBytes(
+                ProtoLoader::Serialize(ProtoPairNameArgs("positionsChanged", *ProtoLoader::Serialize(positions), 0)),
+                envelope.SerializeAsString())) {
             state.SkipWithError("envelope bytes differ from libprotobuf's");
             return;
         }
@@ -138,16 +140,16 @@ void BM_Positions_Encode_Libprotobuf(benchmark::State& state) {
     }
 }
 void BM_Positions_Decode_Ours(benchmark::State& state) {
-    const auto bytes = *ProtoLoader::Serialize(
-        ProtoPairNameArgs("needUpdatePositions", *ProtoLoader::Serialize(OurPositions()), 0));
+    const auto bytes =
+        *ProtoLoader::Serialize(ProtoPairNameArgs("needUpdatePositions", *ProtoLoader::Serialize(OurPositions()), 0));
     for (auto _ : state) {
         auto envelope = ProtoLoader::Deserialize<ProtoPairNameArgs>(bytes);
         benchmark::DoNotOptimize(ProtoLoader::Deserialize<InProtoNeedUpdatePositions>(*envelope->args));
     }
 }
 void BM_Positions_Decode_Libprotobuf(benchmark::State& state) {
-    const auto bytes = *ProtoLoader::Serialize(
-        ProtoPairNameArgs("needUpdatePositions", *ProtoLoader::Serialize(OurPositions()), 0));
+    const auto bytes =
+        *ProtoLoader::Serialize(ProtoPairNameArgs("needUpdatePositions", *ProtoLoader::Serialize(OurPositions()), 0));
     for (auto _ : state) {
         pb::ProtoPairNameArgs envelope;
         envelope.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
@@ -169,7 +171,8 @@ void BM_SmallEnvelope_Encode_Ours(benchmark::State& state) {
         envelope.set_name("applyDamage");
         envelope.set_args(damage.SerializeAsString());
         const auto args = ProtoLoader::Serialize(OutProtoSendDamage(1001, 2002, 2, 37.5f));
-        if (!SameBytes(ProtoLoader::Serialize(ProtoPairNameArgs("applyDamage", *args, 0)), envelope.SerializeAsString())) {
+        if (!SameBytes(ProtoLoader::Serialize(ProtoPairNameArgs("applyDamage", *args, 0)),
+                       envelope.SerializeAsString())) {
             state.SkipWithError("small envelope bytes differ from libprotobuf's");
             return;
         }

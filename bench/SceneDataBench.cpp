@@ -1,12 +1,12 @@
 // Loading a 2,000-object scene file through the scene switch (target: under
 // 50 ms in the release build).
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -64,7 +64,8 @@ std::string BigScene() {
 }
 
 void BM_LoadSceneOf2000Objects(benchmark::State& state) {
-    const auto root = std::filesystem::temp_directory_path() / ("tarnvale-scenedata-bench-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tarnvale-scenedata-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / "Big.json") << BigScene();
     std::ofstream(root / "scenes" / "Empty.json") << R"({"objects": []})";

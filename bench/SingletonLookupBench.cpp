@@ -1,12 +1,12 @@
 // Asking for a manager that is not in the scene (target: under 0.2 us in a
 // 2,000-object scene).
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/GameObject.h"

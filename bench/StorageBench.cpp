@@ -1,10 +1,11 @@
 // A large profile saved and opened again: the whole table is one enciphered
 // line, so this is the cost of every Flush and of every start-up.
-#include <benchmark/benchmark.h>
-
 #include <unistd.h>
+
 #include <filesystem>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Settings.h"
@@ -31,18 +32,10 @@ void BM_TxtStorage10000EntriesSaveAndReopen(benchmark::State& state) {
             for (int i = 0; i < 10000; ++i) {
                 const std::string key = "heroLevel_" + std::to_string(i);
                 switch (i % 4) {
-                    case 0:
-                        store.SetInt(key, i);
-                        break;
-                    case 1:
-                        store.SetString(key, "abilities:1;2;3 value " + std::to_string(i));
-                        break;
-                    case 2:
-                        store.SetFloat(key, static_cast<float>(i) / 3.0f);
-                        break;
-                    default:
-                        store.SetBool(key, i % 2 == 0);
-                        break;
+                    case 0: store.SetInt(key, i); break;
+                    case 1: store.SetString(key, "abilities:1;2;3 value " + std::to_string(i)); break;
+                    case 2: store.SetFloat(key, static_cast<float>(i) / 3.0f); break;
+                    default: store.SetBool(key, i % 2 == 0); break;
                 }
             }
             store.Flush();
@@ -53,8 +46,7 @@ void BM_TxtStorage10000EntriesSaveAndReopen(benchmark::State& state) {
             state.SkipWithError("profile did not read back");
             break;
         }
-        state.counters["fileBytes"] =
-            static_cast<double>(std::filesystem::file_size(dataDir / "bench.qvtxt"));
+        state.counters["fileBytes"] = static_cast<double>(std::filesystem::file_size(dataDir / "bench.qvtxt"));
         reopened.DestroyFile();
     }
     std::error_code ec;

@@ -48,7 +48,8 @@ void Client::HandlerGate::CloseAndWait() {
     left.wait(lock, [this] { return active == 0; });
 }
 
-Client::Client(std::string url, int sendPriorityCount) : Client(std::move(url), sendPriorityCount, GameServer::FromSettings()) {}
+Client::Client(std::string url, int sendPriorityCount)
+    : Client(std::move(url), sendPriorityCount, GameServer::FromSettings()) {}
 
 Client::Client(std::string url, int sendPriorityCount, GameServer settings)
     : Client(std::move(url), sendPriorityCount, settings, HeartbeatWatchdog::SteadyClock()) {}
@@ -317,10 +318,8 @@ void Client::OnSocketMessage(std::uint64_t connection, const MessageBytes& frame
             }
             return;
         }
-        case MessageDecoder::Action::Drop:
-            return;
-        case MessageDecoder::Action::Queue:
-            break;
+        case MessageDecoder::Action::Drop: return;
+        case MessageDecoder::Action::Queue: break;
     }
     if (!decoded.message || !MessageDecoder::HasQueueablePriority(*decoded.message, receivedQueue_.PriorityCount())) {
         return;
@@ -567,7 +566,7 @@ Client::EmitKind Client::KindOf(const std::string& eventName) {
     if (lower == "message") {
         return EmitKind::Text;
     }
-    static constexpr std::string_view kReserved[] = {"connect", "disconnect", "open", "close",
+    static constexpr std::string_view kReserved[] = {"connect", "disconnect", "open",     "close",
                                                      "error",   "retry",      "reconnect"};
     for (const auto reserved : kReserved) {
         if (lower == reserved) {
@@ -677,15 +676,9 @@ void Client::Dispatch(const IMessage& message) {
 
 void Client::RaiseSignal(ReceivedQueue::Signal signal) {
     switch (signal) {
-        case ReceivedQueue::Signal::Opened:
-            ConnectionOpened.Raise(*this);
-            break;
-        case ReceivedQueue::Signal::Closed:
-            ConnectionClosed.Raise(*this);
-            break;
-        case ReceivedQueue::Signal::HandshakeError:
-            HandshakeError.Raise(*this);
-            break;
+        case ReceivedQueue::Signal::Opened: ConnectionOpened.Raise(*this); break;
+        case ReceivedQueue::Signal::Closed: ConnectionClosed.Raise(*this); break;
+        case ReceivedQueue::Signal::HandshakeError: HandshakeError.Raise(*this); break;
     }
 }
 

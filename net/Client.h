@@ -112,8 +112,7 @@ public:
     }
     // The priority only travels inside the envelope: frames leave in Emit order.
     template <class T>
-    void Emit(const std::string& eventName, const T& payload, std::string endPoint, AckCallBack callBack,
-              int priority);
+    void Emit(const std::string& eventName, const T& payload, std::string endPoint, AckCallBack callBack, int priority);
 
     void SendText(const std::string& text, int priority);
     // Queues the message's frame; kinds without a frame queue nothing. A full
@@ -236,9 +235,7 @@ void Client::Emit(const std::string& eventName, const T& payload, std::string en
                   int priority) {
     using V = std::remove_cvref_t<T>;
     switch (KindOf(eventName)) {
-        case EmitKind::Reserved:
-            ReportReserved();
-            return;
+        case EmitKind::Reserved: ReportReserved(); return;
         case EmitKind::Text:
         case EmitKind::Json:
             if constexpr (std::is_convertible_v<const T&, std::string_view>) {
@@ -249,8 +246,7 @@ void Client::Emit(const std::string& eventName, const T& payload, std::string en
                 Console::Error("Client::Emit<T>() A \"message\" payload must be a text or have a JSON form");
             }
             return;
-        case EmitKind::Event:
-            break;
+        case EmitKind::Event: break;
     }
     if constexpr (std::is_class_v<V> && ProtoLoader::IsSupport<V>()) {
         auto encoded = ProtoLoader::Serialize(payload);

@@ -20,8 +20,8 @@ std::int32_t NextId(engine::Static<std::int32_t>& counter) {
 
 }  // namespace
 
-EventMessage::EventMessage(const std::string& eventName, MessageBytes args, std::string endPoint,
-                           AckCallBack callBack, std::int32_t priority) {
+EventMessage::EventMessage(const std::string& eventName, MessageBytes args, std::string endPoint, AckCallBack callBack,
+                           std::int32_t priority) {
     endPoint_ = std::move(endPoint);
     callBack_ = std::move(callBack);
     if (callBack_) {

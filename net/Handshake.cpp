@@ -20,9 +20,7 @@ std::vector<std::string_view> SplitAll(std::string_view text, char separator) {
     }
 }
 
-std::int32_t ReadInt(std::string_view text) {
-    return engine::AsciiText::ParseWhole<std::int32_t>(text).value_or(0);
-}
+std::int32_t ReadInt(std::string_view text) { return engine::AsciiText::ParseWhole<std::int32_t>(text).value_or(0); }
 
 }  // namespace
 

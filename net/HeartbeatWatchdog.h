@@ -57,7 +57,7 @@ private:
     std::shared_ptr<Clock> clock_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::optional<TimePoint> due_;          // guarded by mutex_
+    std::optional<TimePoint> due_;         // guarded by mutex_
     std::chrono::milliseconds period_{0};  // guarded by mutex_
     std::uint64_t token_ = 0;              // guarded by mutex_
     bool disposed_ = false;                // guarded by mutex_

@@ -34,15 +34,13 @@ public:
     T DeserializeObject() const {
         const auto parsed = nlohmann::json::parse(text_, nullptr, false);
         if (parsed.is_discarded()) {
-            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:",
-                           "not JSON text");
+            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:", "not JSON text");
             return T{};
         }
         try {
             return parsed.get<T>();
         } catch (const nlohmann::json::exception& error) {
-            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:",
-                           error.what());
+            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:", error.what());
             return T{};
         }
     }

@@ -63,8 +63,7 @@ MessageDecoder::Result MessageDecoder::Decode(std::span<const std::uint8_t> fram
     return result;
 }
 
-bool MessageDecoder::QueueReceived(PriorityQueue<std::shared_ptr<IMessage>>& queue,
-                                   std::shared_ptr<IMessage> message) {
+bool MessageDecoder::QueueReceived(PriorityQueue<std::shared_ptr<IMessage>>& queue, std::shared_ptr<IMessage> message) {
     if (!message || !HasQueueablePriority(*message, queue.PriorityCount())) {
         return false;
     }
@@ -76,8 +75,8 @@ bool MessageDecoder::QueueReceived(PriorityQueue<std::shared_ptr<IMessage>>& que
 bool MessageDecoder::HasQueueablePriority(const IMessage& message, int priorityCount) {
     const int priority = message.Priority();
     if (priority < 0 || priority >= priorityCount) {
-        Console::Error("Client::WebSocketMessageReceived() Priority out of range, message dropped: priority",
-                       priority, "name", message.EventName());
+        Console::Error("Client::WebSocketMessageReceived() Priority out of range, message dropped: priority", priority,
+                       "name", message.EventName());
         return false;
     }
     return true;

@@ -62,8 +62,7 @@ bool RegistrationManager::AddCallBack(std::int32_t id, AckCallBack callback) {
         return false;
     }
     if (callbackRegistry_.count(id) != 0) {
-        Console::Error("RegistrationManager::AddCallBack() An acknowledgement callback is already bound to id",
-                       id);
+        Console::Error("RegistrationManager::AddCallBack() An acknowledgement callback is already bound to id", id);
         return false;
     }
     callbackRegistry_.emplace(id, std::move(callback));

@@ -93,9 +93,7 @@ bool ServerAddress::IsLoopback() const {
     return lower == "localhost" || lower == "::1" || IsLoopbackIpv4(lower);
 }
 
-std::string ServerAddress::HostForUrl() const {
-    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
-}
+std::string ServerAddress::HostForUrl() const { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
 
 std::string ServerAddress::HandshakeUrl() const {
     return scheme + "://" + HostForUrl() + ":" + std::to_string(port) + "/socket.io/1/" + query;

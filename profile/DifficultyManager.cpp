@@ -57,13 +57,9 @@ void DifficultyManager::SetCurrentMode(DifficultyEnum mode) {
     if (StoredMode(*players) != before) ActionExtension::SafeInvoke(OnCurrentModeChanged);
 }
 
-void DifficultyManager::ResetOverrideCurrentMode() {
-    overrideCurrentMode_ = std::nullopt;
-}
+void DifficultyManager::ResetOverrideCurrentMode() { overrideCurrentMode_ = std::nullopt; }
 
-void DifficultyManager::SetOverrideCurrentMode(DifficultyEnum mode) {
-    overrideCurrentMode_ = mode;
-}
+void DifficultyManager::SetOverrideCurrentMode(DifficultyEnum mode) { overrideCurrentMode_ = mode; }
 
 DifficultyRangeEnum DifficultyManager::CurrentRange() {
     PlayersManager* players = PlayersManager::Instance();
@@ -95,9 +91,7 @@ DifficultyPreferences* DifficultyManager::CurrentPreference() {
     return found == preferences.end() ? nullptr : found->second.Get();
 }
 
-void DifficultyManager::OnDestroy() {
-    OnCurrentModeChanged.Clear();
-}
+void DifficultyManager::OnDestroy() { OnCurrentModeChanged.Clear(); }
 
 const DifficultyManager::CoefTable& DifficultyManager::EnemyCoef() {
     if (enemyCoef_->empty()) LoadCoef();
@@ -123,14 +117,14 @@ void DifficultyManager::LoadCoef() {
         for (std::size_t column = 0; column < row.size(); ++column) {
             // A bad cell is left out, so the table still serves the other heroes.
             if (column >= columns.size()) {
-                Console::Error("DifficultyManager", "LoadCoef()", "Cell without a hero column:", kTablePath,
-                               line, column + 1, row[column]);
+                Console::Error("DifficultyManager", "LoadCoef()", "Cell without a hero column:", kTablePath, line,
+                               column + 1, row[column]);
                 continue;
             }
             const std::optional<float> value = TextFormat::ParseFloatCommaDecimal(row[column]);
             if (!value) {
-                Console::Error("DifficultyManager", "LoadCoef()", "Not a number:", kTablePath, line,
-                               column + 1, row[column]);
+                Console::Error("DifficultyManager", "LoadCoef()", "Not a number:", kTablePath, line, column + 1,
+                               row[column]);
                 continue;
             }
             table[columns[column]].push_back(*value);

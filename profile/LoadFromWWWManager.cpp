@@ -57,8 +57,8 @@ std::string LoadFromWWWManager::WwwPath() {
 std::string LoadFromWWWManager::FileUrl(std::string_view fileName, std::string_view createTime) {
     const std::string address = ServerAddress();
     if (address.empty()) return {};
-    return address + "/get-settings?time=" + PercentEncode(createTime) + "&filename=release/" + CURRENT_VERSION +
-           "/" + PercentEncode(fileName);
+    return address + "/get-settings?time=" + PercentEncode(createTime) + "&filename=release/" + CURRENT_VERSION + "/" +
+           PercentEncode(fileName);
 }
 
 float LoadFromWWWManager::LoadDataRequest(const std::string& source, ResultCallback resultCallback) {
@@ -91,8 +91,8 @@ std::size_t LoadFromWWWManager::MaxDownloadBytes() {
     const auto limit = engine::Settings::GetInt(kMaxDownloadSetting);
     if (!limit) return kDefaultMaxDownloadBytes;
     if (*limit < 1 || static_cast<std::size_t>(*limit) > kMaxDownloadBytesCeiling) {
-        Console::Warning(kClassName, "setting", kMaxDownloadSetting, *limit,
-                         "is out of range; the limit stays", kDefaultMaxDownloadBytes, "bytes");
+        Console::Warning(kClassName, "setting", kMaxDownloadSetting, *limit, "is out of range; the limit stays",
+                         kDefaultMaxDownloadBytes, "bytes");
         return kDefaultMaxDownloadBytes;
     }
     return static_cast<std::size_t>(*limit);

@@ -41,8 +41,8 @@ LocalizationTextContainer::LocalizationTextContainer(const CsvRow& data, const L
     for (const auto& [code, index] : locales) {
         if (index >= data.size()) {
             // A bad table should be visible in the log, not only in a debug build.
-            Console::Error("LocalizationText", "LocalizationText( data, locales )", textId_, "|", code, "|",
-                           index, "|", data.ToString(), "Index was out of range.");
+            Console::Error("LocalizationText", "LocalizationText( data, locales )", textId_, "|", code, "|", index, "|",
+                           data.ToString(), "Index was out of range.");
             continue;
         }
         textLocals_.emplace_back(code, RestoreLineBreaks(data[index]));
@@ -68,17 +68,11 @@ LocalizationManager& LocalizationManager::Instance() {
     return *instance_.Get();
 }
 
-std::string LocalizationManager::GetText(std::string_view id) {
-    return Instance().getText(id);
-}
+std::string LocalizationManager::GetText(std::string_view id) { return Instance().getText(id); }
 
-std::string LocalizationManager::GetText(int id) {
-    return GetText(std::to_string(id));
-}
+std::string LocalizationManager::GetText(int id) { return GetText(std::to_string(id)); }
 
-void LocalizationManager::DisposeStatic() {
-    OnLocalChanged.Clear();
-}
+void LocalizationManager::DisposeStatic() { OnLocalChanged.Clear(); }
 
 void LocalizationManager::LoadLocalization() {
     loaded_ = true;
@@ -107,21 +101,17 @@ void LocalizationManager::LoadLocalization() {
 
 const std::vector<std::string>& LocalizationManager::Languages() {
     if (languages_.empty()) {
-        languages_ = {std::string(tarnvale::Locale::kEnglishLanguage),
-                      std::string(tarnvale::Locale::kRussianLanguage)};
+        languages_ = {std::string(tarnvale::Locale::kEnglishLanguage), std::string(tarnvale::Locale::kRussianLanguage)};
     }
     return languages_;
 }
 
 std::string LocalizationManager::LocaleValue() const {
-    const std::string_view fallback =
-        tarnvale::Locale::DefaultLanguage(engine::Application::SystemLanguage());
+    const std::string_view fallback = tarnvale::Locale::DefaultLanguage(engine::Application::SystemLanguage());
     return PlayersManager::GetLanguage(fallback);
 }
 
-std::string LocalizationManager::Locale() const {
-    return std::string(tarnvale::Locale::CodeOf(LocaleValue()));
-}
+std::string LocalizationManager::Locale() const { return std::string(tarnvale::Locale::CodeOf(LocaleValue())); }
 
 void LocalizationManager::SelectLanguage(std::string_view language) {
     PlayersManager::SetLanguage(std::string(language));

@@ -31,7 +31,8 @@ IStorageData& PlayersManager::CurrentPlayer() {
     if (!*currentPlayer_) {
         std::string fileName = LastFileName();
         const bool plain = engine::Files::IsPlainFileName(fileName);
-        if (!plain) Console::Error(kClass, "CurrentPlayer", "refused profile name", fileName, "(not a plain file name)");
+        if (!plain)
+            Console::Error(kClass, "CurrentPlayer", "refused profile name", fileName, "(not a plain file name)");
         if (!plain || !TXTStorageData::HasFile(fileName)) {
             // The last profile is gone: back to the device profile, and the
             // social login that pointed at it is forgotten.
@@ -53,8 +54,7 @@ std::string PlayersManager::LastFileName() {
 }
 
 void PlayersManager::SetLastFileName(std::string_view fileName) {
-    engine::StoredPreferences::SetString(kLastFileName,
-                                   fileName.empty() ? engine::Application::DeviceId() : fileName);
+    engine::StoredPreferences::SetString(kLastFileName, fileName.empty() ? engine::Application::DeviceId() : fileName);
     // Save logs a failure; the name stays set in memory for this run either way.
     (void)engine::StoredPreferences::Save();
 }
@@ -182,6 +182,8 @@ void PlayersManager::SetLanguage(std::string_view language) {
     engine::StoredPreferences::SetString(kCurrentLanguage, language);
 }
 bool PlayersManager::IntroIsPlayed() { return engine::StoredPreferences::GetInt(kStartIntroIsPlayed, 0) == 1; }
-void PlayersManager::SetIntroIsPlayed(bool played) { engine::StoredPreferences::SetInt(kStartIntroIsPlayed, played ? 1 : 0); }
+void PlayersManager::SetIntroIsPlayed(bool played) {
+    engine::StoredPreferences::SetInt(kStartIntroIsPlayed, played ? 1 : 0);
+}
 
 }  // namespace tarnvale

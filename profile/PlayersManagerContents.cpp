@@ -1,5 +1,3 @@
-#include "profile/PlayersManager.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +6,7 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/AsciiText.h"
+#include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 
 namespace tarnvale {
@@ -93,7 +92,8 @@ void SetCount(CountEntry& entry, int count) {
 // ---- abilities -------------------------------------------------------------------
 
 std::string PlayersManager::GetHeroAbility(HeroType type, std::string_view abilityId, bool isBonus) const {
-    const std::string list = CurrentPlayer().GetString(HeroKey(isBonus ? kHeroAbilitiesBonus : kHeroAbilities, type), "");
+    const std::string list =
+        CurrentPlayer().GetString(HeroKey(isBonus ? kHeroAbilitiesBonus : kHeroAbilities, type), "");
     for (const std::string& entry : Split(list, ':')) {
         if (EntryId(entry, '=') != abilityId) continue;
         return entry.size() > abilityId.size() ? entry.substr(abilityId.size() + 1) : std::string();
@@ -106,7 +106,8 @@ bool PlayersManager::HeroAbilityIsUpgraded(HeroType type, std::string_view abili
     if (data.empty()) return false;
     const std::string_view flag = EntryId(data, ';');
     if (const std::optional<bool> upgraded = TextFormat::ParseBool(flag)) return *upgraded;
-    Console::Warning(kClass, "HeroAbilityIsUpgraded", "unreadable flag", std::string(flag), "of", std::string(abilityId));
+    Console::Warning(kClass, "HeroAbilityIsUpgraded", "unreadable flag", std::string(flag), "of",
+                     std::string(abilityId));
     return false;
 }
 
@@ -194,7 +195,9 @@ int PlayersManager::CountInList(std::string_view key, std::string_view id) const
     return 0;
 }
 
-void PlayersManager::AddBoost(std::string_view boostId, int count) { AddToList(kBoosts, boostId, count, OnBoostsChanged); }
+void PlayersManager::AddBoost(std::string_view boostId, int count) {
+    AddToList(kBoosts, boostId, count, OnBoostsChanged);
+}
 bool PlayersManager::RemoveBoost(std::string_view boostId, int count) {
     return RemoveFromList(kBoosts, boostId, count, OnBoostsChanged);
 }
@@ -207,9 +210,13 @@ void PlayersManager::ClearBoosts() {
 }
 
 std::string PlayersManager::BoostsForGame() const { return CurrentPlayer().GetString(kLastBoostsForGame, ""); }
-void PlayersManager::SetBoostsForGame(std::string_view boosts) { CurrentPlayer().SetString(kLastBoostsForGame, boosts); }
+void PlayersManager::SetBoostsForGame(std::string_view boosts) {
+    CurrentPlayer().SetString(kLastBoostsForGame, boosts);
+}
 
-void PlayersManager::AddChest(std::string_view chestId, int count) { AddToList(kChests, chestId, count, OnChestsChanged); }
+void PlayersManager::AddChest(std::string_view chestId, int count) {
+    AddToList(kChests, chestId, count, OnChestsChanged);
+}
 bool PlayersManager::RemoveChest(std::string_view chestId, int count) {
     return RemoveFromList(kChests, chestId, count, OnChestsChanged);
 }
@@ -225,7 +232,8 @@ int PlayersManager::HowManyChestsIHave() const {
 
 std::vector<std::string> PlayersManager::HaveChestIds() const {
     std::vector<std::string> ids;
-    for (CountEntry& entry : ParseCounts(kChests, CurrentPlayer().GetString(kChests, ""))) ids.push_back(std::move(entry.id));
+    for (CountEntry& entry : ParseCounts(kChests, CurrentPlayer().GetString(kChests, "")))
+        ids.push_back(std::move(entry.id));
     return ids;
 }
 

@@ -1,11 +1,10 @@
-#include "profile/PlayersManager.h"
-
 #include <algorithm>
 #include <climits>
 
 #include "foundation/flow/LoadingLevelManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
+#include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 #include "social/AnalyticsManager.h"
 

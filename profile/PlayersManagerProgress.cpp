@@ -1,11 +1,10 @@
-#include "profile/PlayersManager.h"
-
 #include <array>
 
 #include "adventure/AdventureModeManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
+#include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 
 namespace tarnvale {
@@ -87,8 +86,8 @@ bool PlayersManager::IsCompleteAdventure(int& minGetStarsForAllMode) const {
 }
 
 void PlayersManager::CompleteAdventure(int minGetStarsForAllMode) {
-    CurrentPlayer().SetString(kAdventureComplete, std::to_string(minGetStarsForAllMode) + ":" +
-                                                      std::string(TextFormat::BoolText(true)));
+    CurrentPlayer().SetString(kAdventureComplete,
+                              std::to_string(minGetStarsForAllMode) + ":" + std::string(TextFormat::BoolText(true)));
 }
 
 bool PlayersManager::IsStagePassedFirstTime(std::string_view key) const { return CurrentPlayer().GetInt(key) == 1; }
@@ -106,7 +105,9 @@ void PlayersManager::ResetAdventureProgress() {
     ActionExtension::SafeInvoke(OnAdventureProgressChanged);
 }
 
-bool PlayersManager::IsAdventureModeCompleted() const { return CurrentPlayer().GetBool(kIsAdventureModeCompleted, false); }
+bool PlayersManager::IsAdventureModeCompleted() const {
+    return CurrentPlayer().GetBool(kIsAdventureModeCompleted, false);
+}
 
 // ---- game counters ------------------------------------------------------------------
 
@@ -174,11 +175,17 @@ void PlayersManager::SetLastDifficulty(int mode) { CurrentPlayer().SetInt(kLastD
 int PlayersManager::LastDifficultyRange() const { return CurrentPlayer().GetInt(kLastDifficultyRange, 1); }
 void PlayersManager::SetLastDifficultyRange(int range) { CurrentPlayer().SetInt(kLastDifficultyRange, range); }
 bool PlayersManager::TutorialAbilityIsUpgraded() const { return CurrentPlayer().GetBool(kTutorialAbility, false); }
-void PlayersManager::SetTutorialAbilityIsUpgraded(bool upgraded) { CurrentPlayer().SetBool(kTutorialAbility, upgraded); }
+void PlayersManager::SetTutorialAbilityIsUpgraded(bool upgraded) {
+    CurrentPlayer().SetBool(kTutorialAbility, upgraded);
+}
 int PlayersManager::NeedToPlayMainMenuTutorial() const { return CurrentPlayer().GetInt(kMainMenuTutorial, 0); }
 void PlayersManager::SetNeedToPlayMainMenuTutorial(int state) { CurrentPlayer().SetInt(kMainMenuTutorial, state); }
-float PlayersManager::GetVolume(SoundCategories category) const { return CurrentPlayer().GetFloat(ToString(category), 1.0f); }
-void PlayersManager::SetVolume(SoundCategories category, float value) { CurrentPlayer().SetFloat(ToString(category), value); }
+float PlayersManager::GetVolume(SoundCategories category) const {
+    return CurrentPlayer().GetFloat(ToString(category), 1.0f);
+}
+void PlayersManager::SetVolume(SoundCategories category, float value) {
+    CurrentPlayer().SetFloat(ToString(category), value);
+}
 int PlayersManager::GetPropertyAchievements(std::string_view key) const { return CurrentPlayer().GetInt(key, 0); }
 void PlayersManager::SetPropertyAchievements(std::string_view key, int value) { CurrentPlayer().SetInt(key, value); }
 bool PlayersManager::GetAchievementFlag(std::string_view id) const { return CurrentPlayer().GetBool(id, false); }

@@ -1,10 +1,9 @@
-#include "profile/PlayersManager.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "foundation/tools/ActionExtension.h"
+#include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 #include "social/FacebookManager.h"
 
@@ -72,9 +71,7 @@ std::optional<int> PlayersManager::UserGameExperienceYears() {
     if (!store.HasKey(kUserGameExperienceYears)) return std::nullopt;
     return store.GetInt(kUserGameExperienceYears);
 }
-void PlayersManager::SetUserGameExperienceYears(int years) {
-    CurrentPlayer().SetInt(kUserGameExperienceYears, years);
-}
+void PlayersManager::SetUserGameExperienceYears(int years) { CurrentPlayer().SetInt(kUserGameExperienceYears, years); }
 
 int PlayersManager::UserLevel() { return CurrentPlayer().GetInt(kUserLevel, 1); }
 
@@ -92,7 +89,9 @@ void PlayersManager::UpdateUserExperience(int value, int difference) {
 
 int PlayersManager::MultiplayerRank() { return CurrentPlayer().GetInt(kMultiplayerRank, 1); }
 void PlayersManager::SetMultiplayerRank(int rank) { CurrentPlayer().SetInt(kMultiplayerRank, rank); }
-float PlayersManager::MultiplayerRankRatePercent() { return CurrentPlayer().GetFloat(kMultiplayerRankRatePercent, -1.0f); }
+float PlayersManager::MultiplayerRankRatePercent() {
+    return CurrentPlayer().GetFloat(kMultiplayerRankRatePercent, -1.0f);
+}
 void PlayersManager::SetMultiplayerRankRatePercent(float value) {
     CurrentPlayer().SetFloat(kMultiplayerRankRatePercent, Clamp01(value));
 }

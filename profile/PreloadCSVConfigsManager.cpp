@@ -145,8 +145,8 @@ std::optional<std::string> PreloadCSVConfigsManager::TableFault(std::span<const 
     while (reader.ReadRow(row)) {
         ++number;
         if (row.size() != header->size()) {
-            return "row " + std::to_string(number) + " has " + std::to_string(row.size()) +
-                   " fields, the header " + std::to_string(header->size());
+            return "row " + std::to_string(number) + " has " + std::to_string(row.size()) + " fields, the header " +
+                   std::to_string(header->size());
         }
     }
     // An empty line ends the table for every reader: rows after it would be
@@ -240,8 +240,7 @@ void PreloadCSVConfigsManager::OnTableDownloaded(const std::string& fileName, co
         return;
     }
     if (const auto fault = TableFault(bytes)) {
-        Console::Warning(kClassName, operation,
-                         "the download is not a table (" + *fault + "); the cached table stays");
+        Console::Warning(kClassName, operation, "the download is not a table (" + *fault + "); the cached table stays");
         return;
     }
     // SaveCsvFile logs why it could not cache; the cached table stays then.

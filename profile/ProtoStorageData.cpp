@@ -15,13 +15,9 @@ constexpr const char* kExtension = ".data";
 
 }  // namespace
 
-ProtoStorageData::ProtoStorageData() {
-    Open(kDefaultFileName, nullptr);
-}
+ProtoStorageData::ProtoStorageData() { Open(kDefaultFileName, nullptr); }
 
-ProtoStorageData::ProtoStorageData(std::string_view fileName) {
-    Open(fileName, nullptr);
-}
+ProtoStorageData::ProtoStorageData(std::string_view fileName) { Open(fileName, nullptr); }
 
 ProtoStorageData::ProtoStorageData(std::string_view fileName, ProtoStorageData* storageSource) {
     Open(fileName, storageSource);
@@ -47,8 +43,7 @@ void ProtoStorageData::Open(std::string_view fileName, ProtoStorageData* storage
                 rootChanged_ = false;
                 return;
             }
-            Console::Error(kClass, "Open()", "storage file does not decode:", path.string(),
-                           root.Error().message);
+            Console::Error(kClass, "Open()", "storage file does not decode:", path.string(), root.Error().message);
         } else {
             Console::Error(kClass, "Open()", "storage file cannot be read:", path.string());
         }
@@ -67,9 +62,7 @@ bool ProtoStorageData::HasFile(std::string_view fileName) {
     return path && engine::Files::Exists(*path);
 }
 
-bool ProtoStorageData::IsCurrentFileNameEqual(std::string_view fileName) const {
-    return currentFileName_ == fileName;
-}
+bool ProtoStorageData::IsCurrentFileNameEqual(std::string_view fileName) const { return currentFileName_ == fileName; }
 
 void ProtoStorageData::DestroyFile() {
     if (const auto path = CurrentFullFileName(currentFileName_)) {
@@ -120,9 +113,7 @@ void ProtoStorageData::FlushAndCloneTo(std::string_view destinationFileName) {
     }
 }
 
-bool ProtoStorageData::HasKey(std::string_view key) const {
-    return root_.HasKey(key);
-}
+bool ProtoStorageData::HasKey(std::string_view key) const { return root_.HasKey(key); }
 
 void ProtoStorageData::SetBytes(std::string_view key, std::span<const std::uint8_t> value) {
     auto status = root_.SetItem(key, StorageBytes(value.begin(), value.end()));
@@ -176,21 +167,11 @@ void ProtoStorageData::SetString(std::string_view key, std::string_view value) {
     }
     SetRecord(key, record);
 }
-void ProtoStorageData::SetInt(std::string_view key, std::int32_t value) {
-    SetRecord(key, ProtoIntValue(value));
-}
-void ProtoStorageData::SetLong(std::string_view key, std::int64_t value) {
-    SetRecord(key, ProtoLongValue(value));
-}
-void ProtoStorageData::SetFloat(std::string_view key, float value) {
-    SetRecord(key, ProtoFloatValue(value));
-}
-void ProtoStorageData::SetDouble(std::string_view key, double value) {
-    SetRecord(key, ProtoDoubleValue(value));
-}
-void ProtoStorageData::SetBool(std::string_view key, bool value) {
-    SetRecord(key, ProtoBoolValue(value));
-}
+void ProtoStorageData::SetInt(std::string_view key, std::int32_t value) { SetRecord(key, ProtoIntValue(value)); }
+void ProtoStorageData::SetLong(std::string_view key, std::int64_t value) { SetRecord(key, ProtoLongValue(value)); }
+void ProtoStorageData::SetFloat(std::string_view key, float value) { SetRecord(key, ProtoFloatValue(value)); }
+void ProtoStorageData::SetDouble(std::string_view key, double value) { SetRecord(key, ProtoDoubleValue(value)); }
+void ProtoStorageData::SetBool(std::string_view key, bool value) { SetRecord(key, ProtoBoolValue(value)); }
 void ProtoStorageData::SetVector2(std::string_view key, engine::Vector2 value) {
     SetRecord(key, ProtoVector2Value(value));
 }
@@ -203,9 +184,7 @@ void ProtoStorageData::SetVector4(std::string_view key, engine::Vector4 value) {
 void ProtoStorageData::SetQuaternion(std::string_view key, engine::Quaternion value) {
     SetRecord(key, ProtoQuaternionValue(value));
 }
-void ProtoStorageData::SetColor(std::string_view key, engine::Color value) {
-    SetRecord(key, ProtoColorValue(value));
-}
+void ProtoStorageData::SetColor(std::string_view key, engine::Color value) { SetRecord(key, ProtoColorValue(value)); }
 
 std::optional<StorageBytes> ProtoStorageData::GetBytes(std::string_view key) {
     if (!root_.HasKey(key)) {
@@ -270,9 +249,7 @@ T ProtoStorageData::GetOrStoreValue(std::string_view key, T defaultValue, const 
     return GetValue<R>(key, defaultValue, operation);
 }
 
-std::int32_t ProtoStorageData::GetInt(std::string_view key) {
-    return GetValue<ProtoIntValue>(key, 0, "GetInt()");
-}
+std::int32_t ProtoStorageData::GetInt(std::string_view key) { return GetValue<ProtoIntValue>(key, 0, "GetInt()"); }
 std::int32_t ProtoStorageData::GetInt(std::string_view key, std::int32_t defaultValue) {
     return GetOrStoreValue<ProtoIntValue>(key, defaultValue, "GetInt()");
 }
@@ -282,21 +259,15 @@ std::int64_t ProtoStorageData::GetLong(std::string_view key) {
 std::int64_t ProtoStorageData::GetLong(std::string_view key, std::int64_t defaultValue) {
     return GetOrStoreValue<ProtoLongValue>(key, defaultValue, "GetLong()");
 }
-float ProtoStorageData::GetFloat(std::string_view key) {
-    return GetValue<ProtoFloatValue>(key, 0.0f, "GetFloat()");
-}
+float ProtoStorageData::GetFloat(std::string_view key) { return GetValue<ProtoFloatValue>(key, 0.0f, "GetFloat()"); }
 float ProtoStorageData::GetFloat(std::string_view key, float defaultValue) {
     return GetOrStoreValue<ProtoFloatValue>(key, defaultValue, "GetFloat()");
 }
-double ProtoStorageData::GetDouble(std::string_view key) {
-    return GetValue<ProtoDoubleValue>(key, 0.0, "GetDouble()");
-}
+double ProtoStorageData::GetDouble(std::string_view key) { return GetValue<ProtoDoubleValue>(key, 0.0, "GetDouble()"); }
 double ProtoStorageData::GetDouble(std::string_view key, double defaultValue) {
     return GetOrStoreValue<ProtoDoubleValue>(key, defaultValue, "GetDouble()");
 }
-bool ProtoStorageData::GetBool(std::string_view key) {
-    return GetValue<ProtoBoolValue>(key, false, "GetBool()");
-}
+bool ProtoStorageData::GetBool(std::string_view key) { return GetValue<ProtoBoolValue>(key, false, "GetBool()"); }
 bool ProtoStorageData::GetBool(std::string_view key, bool defaultValue) {
     return GetOrStoreValue<ProtoBoolValue>(key, defaultValue, "GetBool()");
 }

@@ -9,8 +9,7 @@
 
 namespace tarnvale {
 
-std::optional<std::filesystem::path> StorageFiles::PathInDataFolder(std::string_view owner,
-                                                                    std::string_view name,
+std::optional<std::filesystem::path> StorageFiles::PathInDataFolder(std::string_view owner, std::string_view name,
                                                                     std::string_view extension) {
     if (!engine::Files::IsPlainFileName(name)) {
         Console::Error(owner, "refused profile name", std::string(name), "(not a plain file name)");
@@ -34,8 +33,7 @@ bool StorageFiles::SetAside(std::string_view owner, const std::filesystem::path&
         }
         break;
     }
-    Console::Error(owner,
-                   "could not move the unreadable file aside; it will not be written over:", path.string());
+    Console::Error(owner, "could not move the unreadable file aside; it will not be written over:", path.string());
     return false;
 }
 

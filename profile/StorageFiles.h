@@ -11,8 +11,7 @@ struct StorageFiles {
     // "<data folder>/<name><extension>"; absent, with an error logged, when the
     // name is not a plain file name, so nothing outside the data folder is
     // ever read, written or deleted.
-    static std::optional<std::filesystem::path> PathInDataFolder(std::string_view owner,
-                                                                 std::string_view name,
+    static std::optional<std::filesystem::path> PathInDataFolder(std::string_view owner, std::string_view name,
                                                                  std::string_view extension);
 
     // Renames a file that does not decode to "<file>.unreadable" (or

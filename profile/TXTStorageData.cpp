@@ -124,13 +124,9 @@ bool ParseFloats(std::string_view text, std::size_t count, float* out) {
 
 }  // namespace
 
-TXTStorageData::TXTStorageData() {
-    Open(kDefaultFileName, nullptr);
-}
+TXTStorageData::TXTStorageData() { Open(kDefaultFileName, nullptr); }
 
-TXTStorageData::TXTStorageData(std::string_view fileName) {
-    Open(fileName, nullptr);
-}
+TXTStorageData::TXTStorageData(std::string_view fileName) { Open(fileName, nullptr); }
 
 TXTStorageData::TXTStorageData(std::string_view fileName, const TXTStorageData* preferenceSource) {
     Open(fileName, preferenceSource);
@@ -192,9 +188,7 @@ bool TXTStorageData::HasFile(std::string_view fileName) {
     return engine::Files::Exists(*enciphered);
 }
 
-bool TXTStorageData::IsCurrentFileNameEqual(std::string_view fileName) const {
-    return currentFileName_ == fileName;
-}
+bool TXTStorageData::IsCurrentFileNameEqual(std::string_view fileName) const { return currentFileName_ == fileName; }
 
 void TXTStorageData::DestroyFile() {
     if (const auto path = CurrentFullFileName(currentFileName_)) {
@@ -249,9 +243,7 @@ void TXTStorageData::FlushAndCloneTo(std::string_view destinationFileName) {
     }
 }
 
-bool TXTStorageData::HasKey(std::string_view key) const {
-    return playerPrefsHashtable_.contains(key);
-}
+bool TXTStorageData::HasKey(std::string_view key) const { return playerPrefsHashtable_.contains(key); }
 
 void TXTStorageData::Put(std::string_view key, Value value) {
     // One search: a new key goes in at the place the search found.
@@ -267,47 +259,24 @@ void TXTStorageData::Put(std::string_view key, Value value) {
 void TXTStorageData::SetBytes(std::string_view key, std::span<const std::uint8_t> value) {
     Put(key, StorageBytes(value.begin(), value.end()));
 }
-void TXTStorageData::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::string(value));
-}
-void TXTStorageData::SetInt(std::string_view key, std::int32_t value) {
-    Put(key, value);
-}
-void TXTStorageData::SetLong(std::string_view key, std::int64_t value) {
-    Put(key, value);
-}
-void TXTStorageData::SetFloat(std::string_view key, float value) {
-    Put(key, value);
-}
-void TXTStorageData::SetDouble(std::string_view key, double value) {
-    Put(key, value);
-}
-void TXTStorageData::SetBool(std::string_view key, bool value) {
-    Put(key, value);
-}
-void TXTStorageData::SetVector2(std::string_view key, engine::Vector2 value) {
-    Put(key, Vector2Value{value});
-}
-void TXTStorageData::SetVector3(std::string_view key, engine::Vector3 value) {
-    Put(key, Vector3Value{value});
-}
-void TXTStorageData::SetVector4(std::string_view key, engine::Vector4 value) {
-    Put(key, Vector4Value{value});
-}
-void TXTStorageData::SetQuaternion(std::string_view key, engine::Quaternion value) {
-    Put(key, QuaternionValue{value});
-}
-void TXTStorageData::SetColor(std::string_view key, engine::Color value) {
-    Put(key, ColorValue{value});
-}
+void TXTStorageData::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void TXTStorageData::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+void TXTStorageData::SetLong(std::string_view key, std::int64_t value) { Put(key, value); }
+void TXTStorageData::SetFloat(std::string_view key, float value) { Put(key, value); }
+void TXTStorageData::SetDouble(std::string_view key, double value) { Put(key, value); }
+void TXTStorageData::SetBool(std::string_view key, bool value) { Put(key, value); }
+void TXTStorageData::SetVector2(std::string_view key, engine::Vector2 value) { Put(key, Vector2Value{value}); }
+void TXTStorageData::SetVector3(std::string_view key, engine::Vector3 value) { Put(key, Vector3Value{value}); }
+void TXTStorageData::SetVector4(std::string_view key, engine::Vector4 value) { Put(key, Vector4Value{value}); }
+void TXTStorageData::SetQuaternion(std::string_view key, engine::Quaternion value) { Put(key, QuaternionValue{value}); }
+void TXTStorageData::SetColor(std::string_view key, engine::Color value) { Put(key, ColorValue{value}); }
 
 bool TXTStorageData::SetEncodedObject(std::string_view key, std::string_view typeName, StorageBytes bytes) {
     Put(key, TextValue{std::string(typeName), Crypto::Base64Encode(bytes)});
     return true;
 }
 
-std::optional<StorageBytes> TXTStorageData::GetEncodedObject(std::string_view key,
-                                                             std::string_view typeName) {
+std::optional<StorageBytes> TXTStorageData::GetEncodedObject(std::string_view key, std::string_view typeName) {
     const auto it = playerPrefsHashtable_.find(key);
     if (it == playerPrefsHashtable_.end()) {
         return std::nullopt;
@@ -640,8 +609,7 @@ bool TXTStorageData::DeserializeFromString(std::string_view line, Table& table) 
         std::string_view parts[3];
         const std::size_t count = SplitEntry(entry, kPartSeparator, parts);
         if (count != 3) {
-            Console::DebugWarning(kClass, "DeserializeFromString()", "ParameterContent has", count,
-                                  "elements");
+            Console::DebugWarning(kClass, "DeserializeFromString()", "ParameterContent has", count, "elements");
             continue;
         }
         ++wellFormed;
@@ -667,8 +635,7 @@ bool TXTStorageData::DeserializeFromString(std::string_view line, Table& table) 
     return wellFormed > 0;
 }
 
-std::optional<TXTStorageData::Value> TXTStorageData::GetTypeValue(std::string_view typeName,
-                                                                  const std::string& value) {
+std::optional<TXTStorageData::Value> TXTStorageData::GetTypeValue(std::string_view typeName, const std::string& value) {
     std::optional<Value> result;
     if (typeName == kStringType) {
         result = value;

@@ -106,9 +106,8 @@ public:
         std::string typeName;
         std::string text;
     };
-    using Value =
-        std::variant<StorageBytes, std::string, std::int32_t, std::int64_t, float, double, bool, Vector2Value,
-                     Vector3Value, Vector4Value, QuaternionValue, ColorValue, TextValue>;
+    using Value = std::variant<StorageBytes, std::string, std::int32_t, std::int64_t, float, double, bool, Vector2Value,
+                               Vector3Value, Vector4Value, QuaternionValue, ColorValue, TextValue>;
 
 protected:
     bool SetEncodedObject(std::string_view key, std::string_view typeName, StorageBytes bytes) override;

@@ -32,8 +32,7 @@ std::optional<Crypto::Bytes> SettingBytes(const char* path) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> TextCryptography::EncryptToBytes(
-    std::span<const std::uint8_t> bytes) {
+std::optional<std::vector<std::uint8_t>> TextCryptography::EncryptToBytes(std::span<const std::uint8_t> bytes) {
     const auto key = SettingBytes(kKeySetting);
     const auto iv = SettingBytes(kIvSetting);
     if (!key || !iv) {
@@ -42,8 +41,7 @@ std::optional<std::vector<std::uint8_t>> TextCryptography::EncryptToBytes(
     return Crypto::DesCbcEncrypt(*key, *iv, bytes);
 }
 
-std::optional<std::vector<std::uint8_t>> TextCryptography::DecryptToBytes(
-    std::span<const std::uint8_t> bytes) {
+std::optional<std::vector<std::uint8_t>> TextCryptography::DecryptToBytes(std::span<const std::uint8_t> bytes) {
     const auto key = SettingBytes(kKeySetting);
     const auto iv = SettingBytes(kIvSetting);
     if (!key || !iv) {

@@ -36,13 +36,9 @@ void UILabelLocalization::UpdateLocalization() {
     if (std::optional<std::string> remote = RemoteText()) Show(*remote);
 }
 
-void UILabelLocalization::OnDestroy() {
-    localChanged_.Release();
-}
+void UILabelLocalization::OnDestroy() { localChanged_.Release(); }
 
-std::optional<std::string> UILabelLocalization::RemoteText() {
-    return onNeedUpdateLocalization_.Raise(key_);
-}
+std::optional<std::string> UILabelLocalization::RemoteText() { return onNeedUpdateLocalization_.Raise(key_); }
 
 void UILabelLocalization::Show(const std::string& text) {
     ui::Label* label = Target();

@@ -42,9 +42,7 @@ public:
     void SetMode(UpdateMode mode) { mode_ = mode; }
 
     // Add and remove callbacks here; the last one added answers.
-    engine::Event<std::string(const std::string&)>& OnNeedUpdateLocalization() {
-        return onNeedUpdateLocalization_;
-    }
+    engine::Event<std::string(const std::string&)>& OnNeedUpdateLocalization() { return onNeedUpdateLocalization_; }
     void ResetRemoteLocalization() { onNeedUpdateLocalization_.Clear(); }
 
     // The label on the same object, found once; nullptr when there is none.

@@ -153,9 +153,8 @@ public:
     // `comparison` answers below / equal to / above zero; absent: the
     // element type's own order. Equal elements keep their order.
     template <class T>
-    static std::vector<T>& Sort(std::vector<T>& a,
-                                const std::type_identity_t<std::function<int(const T&, const T&)>>& comparison =
-                                    nullptr) {
+    static std::vector<T>& Sort(
+        std::vector<T>& a, const std::type_identity_t<std::function<int(const T&, const T&)>>& comparison = nullptr) {
         if (comparison) {
             std::stable_sort(a.begin(), a.end(), [&](const T& x, const T& y) { return comparison(x, y) < 0; });
         } else {

@@ -7,8 +7,7 @@ namespace tarnvale {
 struct EnumFlagsAttribute {};
 struct ButtonAttribute {};
 struct MinMaxRangeAttribute {
-    MinMaxRangeAttribute(float minLimitValue, float maxLimitValue)
-        : minLimit(minLimitValue), maxLimit(maxLimitValue) {}
+    MinMaxRangeAttribute(float minLimitValue, float maxLimitValue) : minLimit(minLimitValue), maxLimit(maxLimitValue) {}
     float minLimit;
     float maxLimit;
 };

@@ -22,8 +22,7 @@ public:
         } else {
             using U = std::underlying_type_t<E>;
             if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, char> || std::is_same_v<U, wchar_t> ||
-                          std::is_same_v<U, char8_t> || std::is_same_v<U, char16_t> ||
-                          std::is_same_v<U, char32_t>) {
+                          std::is_same_v<U, char8_t> || std::is_same_v<U, char16_t> || std::is_same_v<U, char32_t>) {
                 throw InvalidOperationError("The comparison of the type " + TextFormat::SimpleTypeName<E>() +
                                             " is not implemented.");
             } else if constexpr (std::is_signed_v<U>) {

@@ -38,8 +38,7 @@ public:
 class ArgumentOutOfRangeError : public std::out_of_range {
 public:
     explicit ArgumentOutOfRangeError(std::string paramName)
-        : std::out_of_range("Specified argument was out of the range of valid values. Parameter name: " +
-                            paramName),
+        : std::out_of_range("Specified argument was out of the range of valid values. Parameter name: " + paramName),
           paramName_(std::move(paramName)) {}
     const std::string& ParamName() const { return paramName_; }
 

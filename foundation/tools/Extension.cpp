@@ -10,7 +10,7 @@ int WeekOfYearFirstFourDays(std::chrono::sys_days day) {
     using namespace std::chrono;
     const year_month_day ymd{day};
     const sys_days jan1 = sys_days{ymd.year() / January / 1};
-    const int dayOfYear = static_cast<int>((day - jan1).count());  // 0-based
+    const int dayOfYear = static_cast<int>((day - jan1).count());       // 0-based
     const int dayOfWeek = static_cast<int>(weekday{day}.c_encoding());  // Sunday 0
     const int dayForJan1 = dayOfWeek - (dayOfYear % 7);
     constexpr int kMonday = 1;

@@ -10,10 +10,10 @@ namespace {
 
 // Decimal digits of the basic plane (general category Nd): every block is
 // ten code points from its first.
-constexpr char16_t kDigitZeros[] = {
-    0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66,
-    0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50,
-    0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+constexpr char16_t kDigitZeros[] = {0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6,
+                                    0x0C66, 0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0,
+                                    0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620,
+                                    0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
 
 bool IsDecimalDigit(char16_t c) {
     for (char16_t zero : kDigitZeros) {
@@ -28,10 +28,9 @@ bool IsCurrencySymbol(char16_t c) {
         char16_t first, last;
     };
     static constexpr Range kRanges[] = {
-        {0x0024, 0x0024}, {0x00A2, 0x00A5}, {0x058F, 0x058F}, {0x060B, 0x060B}, {0x07FE, 0x07FF},
-        {0x09F2, 0x09F3}, {0x09FB, 0x09FB}, {0x0AF1, 0x0AF1}, {0x0BF9, 0x0BF9}, {0x0E3F, 0x0E3F},
-        {0x17DB, 0x17DB}, {0x20A0, 0x20C0}, {0xA838, 0xA838}, {0xFDFC, 0xFDFC}, {0xFE69, 0xFE69},
-        {0xFF04, 0xFF04}, {0xFFE0, 0xFFE1}, {0xFFE5, 0xFFE6}};
+        {0x0024, 0x0024}, {0x00A2, 0x00A5}, {0x058F, 0x058F}, {0x060B, 0x060B}, {0x07FE, 0x07FF}, {0x09F2, 0x09F3},
+        {0x09FB, 0x09FB}, {0x0AF1, 0x0AF1}, {0x0BF9, 0x0BF9}, {0x0E3F, 0x0E3F}, {0x17DB, 0x17DB}, {0x20A0, 0x20C0},
+        {0xA838, 0xA838}, {0xFDFC, 0xFDFC}, {0xFE69, 0xFE69}, {0xFF04, 0xFF04}, {0xFFE0, 0xFFE1}, {0xFFE5, 0xFFE6}};
     for (const Range& r : kRanges) {
         if (c >= r.first && c <= r.last) return true;
     }
@@ -40,21 +39,19 @@ bool IsCurrencySymbol(char16_t c) {
 
 bool IsWhiteSpace(char16_t c) {
     return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 const std::unordered_map<std::string, std::string>& CountryCodes() {
     // Built once and never changed.
     static const std::unordered_map<std::string, std::string> table = {
-        {"belgium", "BEL"},        {"belarus", "BLR"},       {"germany", "DEU"},     {"spain", "ESP"},
-        {"finland", "FIN"},        {"france", "FRA"},        {"united kingdom", "GBR"},
-        {"great britain", "GBR"},  {"britain", "GBR"},       {"ireland", "IRL"},     {"israel", "ISR"},
-        {"italy", "ITA"},          {"japan", "JPN"},         {"kazakhstan", "KAZ"},  {"norway", "NOR"},
-        {"poland", "POL"},         {"romania", "ROU"},       {"russia", "RUS"},      {"sweden", "SWE"},
-        {"tajikistan", "TJK"},     {"turkmenistan", "TKM"},  {"turkey", "TUR"},      {"ukraine", "UKR"},
-        {"united states", "USA"},  {"america", "USA"},       {"usa", "USA"},         {"uzbekistan", "UZB"},
-        {"zimbabwe", "ZWE"}};
+        {"belgium", "BEL"},      {"belarus", "BLR"},    {"germany", "DEU"},        {"spain", "ESP"},
+        {"finland", "FIN"},      {"france", "FRA"},     {"united kingdom", "GBR"}, {"great britain", "GBR"},
+        {"britain", "GBR"},      {"ireland", "IRL"},    {"israel", "ISR"},         {"italy", "ITA"},
+        {"japan", "JPN"},        {"kazakhstan", "KAZ"}, {"norway", "NOR"},         {"poland", "POL"},
+        {"romania", "ROU"},      {"russia", "RUS"},     {"sweden", "SWE"},         {"tajikistan", "TJK"},
+        {"turkmenistan", "TKM"}, {"turkey", "TUR"},     {"ukraine", "UKR"},        {"united states", "USA"},
+        {"america", "USA"},      {"usa", "USA"},        {"uzbekistan", "UZB"},     {"zimbabwe", "ZWE"}};
     return table;
 }
 

@@ -140,8 +140,8 @@ std::optional<double> ParseDoubleImpl(std::string_view text, bool* overflow) {
     const FloatSyntax syntax = CheckFloatSyntax(text);
     if (!syntax.ok) return std::nullopt;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(syntax.body.data(), syntax.body.data() + syntax.body.size(), value,
-                                     std::chars_format::general);
+    auto [ptr, ec] =
+        std::from_chars(syntax.body.data(), syntax.body.data() + syntax.body.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         if (syntax.tiny) return syntax.negative ? -0.0 : 0.0;
         if (overflow != nullptr) *overflow = true;
@@ -332,13 +332,11 @@ TextFormat::Bytes TextFormat::Utf8ToUtf16Le(std::string_view utf8) {
 }
 
 std::string TextFormat::Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
-    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Little, Utf16::Malformed::Replace)
-        .value_or(std::string());
+    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Little, Utf16::Malformed::Replace).value_or(std::string());
 }
 
 std::string TextFormat::Utf16BeToUtf8(std::span<const std::uint8_t> bytes) {
-    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Big, Utf16::Malformed::Replace)
-        .value_or(std::string());
+    return Utf16::BytesToUtf8(bytes, Utf16::ByteOrder::Big, Utf16::Malformed::Replace).value_or(std::string());
 }
 
 namespace {
@@ -360,13 +358,9 @@ std::string Utf32ToUtf8(std::span<const std::uint8_t> bytes, bool bigEndian) {
 
 }  // namespace
 
-std::string TextFormat::Utf32LeToUtf8(std::span<const std::uint8_t> bytes) {
-    return Utf32ToUtf8(bytes, false);
-}
+std::string TextFormat::Utf32LeToUtf8(std::span<const std::uint8_t> bytes) { return Utf32ToUtf8(bytes, false); }
 
-std::string TextFormat::Utf32BeToUtf8(std::span<const std::uint8_t> bytes) {
-    return Utf32ToUtf8(bytes, true);
-}
+std::string TextFormat::Utf32BeToUtf8(std::span<const std::uint8_t> bytes) { return Utf32ToUtf8(bytes, true); }
 
 std::string TextFormat::DecodeText(std::span<const std::uint8_t> bytes) {
     auto startsWith = [&](std::initializer_list<std::uint8_t> mark) {

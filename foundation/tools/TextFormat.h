@@ -157,8 +157,7 @@ constexpr std::string_view TextFormat::TypeName() {
         return "System.UInt64";
     else if constexpr (std::is_same_v<U, float>) return "System.Single";
     else if constexpr (std::is_same_v<U, double>) return "System.Double";
-    else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>)
-        return "System.String";
+    else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) return "System.String";
     else if constexpr (std::is_same_v<U, Bytes>) return "System.Byte[]";
     else static_assert(textformat_detail::kAlwaysFalse<U>, "no runtime type name for this kind");
 }
@@ -174,8 +173,7 @@ bool TextFormat::IsAbsent(const T& value) {
         return !value.has_value();
     } else if constexpr (textformat_detail::IsRef<U>::value) {
         return !value.IsSet();
-    } else if constexpr (textformat_detail::IsSmartPointer<U>::value ||
-                         textformat_detail::IsFunction<U>::value) {
+    } else if constexpr (textformat_detail::IsSmartPointer<U>::value || textformat_detail::IsFunction<U>::value) {
         return !value;
     } else {
         (void)value;
@@ -214,8 +212,7 @@ std::string TextFormat::ToText(const T& value) {
         return std::to_string(static_cast<std::underlying_type_t<U>>(value));
     } else if constexpr (std::is_pointer_v<U>) {
         return value == nullptr ? std::string("null") : ToText(*value);
-    } else if constexpr (textformat_detail::IsOptional<U>::value ||
-                         textformat_detail::IsSmartPointer<U>::value) {
+    } else if constexpr (textformat_detail::IsOptional<U>::value || textformat_detail::IsSmartPointer<U>::value) {
         return value ? ToText(*value) : std::string("null");
     } else if constexpr (textformat_detail::IsRef<U>::value) {
         return value ? ToText(*value.Get()) : std::string("null");

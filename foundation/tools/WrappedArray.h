@@ -164,10 +164,9 @@ public:
     }
 
 private:
-    static constexpr bool kReferenceLike = std::is_pointer_v<T> || textformat_detail::IsRef<T>::value ||
-                                           textformat_detail::IsSmartPointer<T>::value ||
-                                           textformat_detail::IsOptional<T>::value ||
-                                           textformat_detail::IsFunction<T>::value;
+    static constexpr bool kReferenceLike =
+        std::is_pointer_v<T> || textformat_detail::IsRef<T>::value || textformat_detail::IsSmartPointer<T>::value ||
+        textformat_detail::IsOptional<T>::value || textformat_detail::IsFunction<T>::value;
 
     static T NoElement() {
         if constexpr (kReferenceLike) {

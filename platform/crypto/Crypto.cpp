@@ -27,8 +27,7 @@ bool Guarded(Fn&& fn) {
 // The profile file is one long message: the mode runs straight over one
 // contiguous buffer, in place, with the PKCS#7 padding done here, so no
 // filter chain copies the text block by block.
-std::optional<Crypto::Bytes> Crypto::DesCbcEncrypt(std::span<const std::uint8_t> key,
-                                                   std::span<const std::uint8_t> iv,
+std::optional<Crypto::Bytes> Crypto::DesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                                    std::span<const std::uint8_t> plain) {
     constexpr std::size_t kBlock = CryptoPP::DES::BLOCKSIZE;
     if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != kBlock) {
@@ -48,8 +47,7 @@ std::optional<Crypto::Bytes> Crypto::DesCbcEncrypt(std::span<const std::uint8_t>
     return out;
 }
 
-std::optional<Crypto::Bytes> Crypto::DesCbcDecrypt(std::span<const std::uint8_t> key,
-                                                   std::span<const std::uint8_t> iv,
+std::optional<Crypto::Bytes> Crypto::DesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                                    std::span<const std::uint8_t> cipher) {
     constexpr std::size_t kBlock = CryptoPP::DES::BLOCKSIZE;
     if (key.size() != CryptoPP::DES::DEFAULT_KEYLENGTH || iv.size() != kBlock || cipher.empty() ||
@@ -73,8 +71,8 @@ std::optional<Crypto::Bytes> Crypto::DesCbcDecrypt(std::span<const std::uint8_t>
     return out;
 }
 
-std::optional<Crypto::Bytes> Crypto::TripleDesEcbEncryptZeroPadded(
-    std::span<const std::uint8_t> key, std::span<const std::uint8_t> plain) {
+std::optional<Crypto::Bytes> Crypto::TripleDesEcbEncryptZeroPadded(std::span<const std::uint8_t> key,
+                                                                   std::span<const std::uint8_t> plain) {
     Bytes padded(plain.begin(), plain.end());
     padded.resize((padded.size() + 7) / 8 * 8, 0);
     Bytes out(padded.size());

@@ -17,11 +17,9 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     // Single DES, CBC mode, PKCS#7 padding. Key and IV are 8 bytes each.
-    static std::optional<Bytes> DesCbcEncrypt(std::span<const std::uint8_t> key,
-                                              std::span<const std::uint8_t> iv,
+    static std::optional<Bytes> DesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                               std::span<const std::uint8_t> plain);
-    static std::optional<Bytes> DesCbcDecrypt(std::span<const std::uint8_t> key,
-                                              std::span<const std::uint8_t> iv,
+    static std::optional<Bytes> DesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                               std::span<const std::uint8_t> cipher);
 
     // Triple DES (EDE; a 16-byte key is two-key K1 K2 K1, 24 bytes three-key) in

@@ -132,8 +132,8 @@ std::optional<std::u16string> Utf16::FromUtf8(std::string_view utf8, Malformed p
 std::optional<std::string> Utf16::ToUtf8(std::u16string_view units, Malformed policy) {
     std::string out;
     out.reserve(units.size());
-    if (!EncodeUtf8(units.size(), [units](std::size_t k) { return static_cast<char32_t>(units[k]); }, policy,
-                    out)) {
+    if (!EncodeUtf8(
+            units.size(), [units](std::size_t k) { return static_cast<char32_t>(units[k]); }, policy, out)) {
         return std::nullopt;
     }
     return out;
@@ -153,8 +153,7 @@ std::optional<Utf16::Bytes> Utf16::Utf8ToBytes(std::string_view utf8, ByteOrder 
     return out;
 }
 
-std::optional<std::string> Utf16::BytesToUtf8(std::span<const std::uint8_t> bytes, ByteOrder order,
-                                              Malformed policy) {
+std::optional<std::string> Utf16::BytesToUtf8(std::span<const std::uint8_t> bytes, ByteOrder order, Malformed policy) {
     const bool oddTail = bytes.size() % 2 != 0;
     if (oddTail && policy == Malformed::Refuse) return std::nullopt;
     const bool big = order == ByteOrder::Big;

@@ -15,8 +15,8 @@ std::atomic<std::thread::id> g_mainThread{};
 }  // namespace
 
 void AssertFailed(const char* condition, const char* message, const char* file, int line) {
-    const std::string text = std::string("Assertion failed: ") + message + " (" + condition + ") at " + file +
-                             ":" + std::to_string(line);
+    const std::string text =
+        std::string("Assertion failed: ") + message + " (" + condition + ") at " + file + ":" + std::to_string(line);
     // Straight to stderr first: the log sink may be a capture nobody reads
     // once we abort.
     std::fprintf(stderr, "%s\n", text.c_str());
@@ -30,8 +30,6 @@ bool OnMainThread() {
     return main == std::thread::id{} || main == std::this_thread::get_id();
 }
 
-std::thread::id ExchangeMainThread(std::thread::id thread) {
-    return g_mainThread.exchange(thread);
-}
+std::thread::id ExchangeMainThread(std::thread::id thread) { return g_mainThread.exchange(thread); }
 
 }  // namespace tarnvale::engine::detail

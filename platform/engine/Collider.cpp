@@ -2,8 +2,6 @@
 
 namespace tarnvale::engine {
 
-int Collider::Layer() const {
-    return GetGameObject().Layer();
-}
+int Collider::Layer() const { return GetGameObject().Layer(); }
 
 }  // namespace tarnvale::engine

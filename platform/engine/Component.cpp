@@ -16,26 +16,18 @@ int NextComponentTypeId() {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return gameObject_->GetTransform();
-}
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
-const std::string& Component::Name() const {
-    return gameObject_->Name();
-}
+const std::string& Component::Name() const { return gameObject_->Name(); }
 
 void Component::SetEnabled(bool enabled) {
     TV_ASSERT(!removing_, "SetEnabled on a component that was already destroyed");
     detail::RuntimeAccess::SetComponentEnabled(*this, enabled);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return CanRun();
-}
+bool Component::IsActiveAndEnabled() const { return CanRun(); }
 
-bool Component::CanRun() const {
-    return enabled_ && !removing_ && gameObject_->ActiveInHierarchy();
-}
+bool Component::CanRun() const { return enabled_ && !removing_ && gameObject_->ActiveInHierarchy(); }
 
 void Component::StartRoutine(Routine routine) {
     TV_ASSERT(!removing_, "StartRoutine on a component that was already destroyed");

@@ -130,7 +130,7 @@ private:
     GameObject* gameObject_ = nullptr;
     std::vector<Subscription> subscriptions_;
     std::unique_ptr<std::vector<Receiver>> receivers_;  // most components receive no message
-    Routine::Handle routines_;  // first of its running routines, linked through their promises
+    Routine::Handle routines_;                          // first of its running routines, linked through their promises
     std::uint64_t sequence_ = 0;
     int typeId_ = 0;  // of the most derived type; 0 until added
     int order_ = 0;

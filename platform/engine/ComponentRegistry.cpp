@@ -64,8 +64,6 @@ std::shared_ptr<const Template> TemplateRef::Load() const {
     return Resources::LoadTemplate(path);
 }
 
-void to_json(nlohmann::json& j, const TemplateRef& ref) {
-    j = ref.path;
-}
+void to_json(nlohmann::json& j, const TemplateRef& ref) { j = ref.path; }
 
 }  // namespace tarnvale::engine

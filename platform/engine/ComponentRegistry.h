@@ -133,6 +133,6 @@ bool ComponentRegistry::Add(std::string name) {
 // macros, makes the type available to scene data under its own name. It
 // runs before main; the game is linked so that no such line is dropped.
 // Not for headers: every file including one would register it again.
-#define TARNVALE_REGISTER_COMPONENT(Type)                          \
+#define TARNVALE_REGISTER_COMPONENT(Type)                           \
     [[maybe_unused]] static const bool tarnvale_registered_##Type = \
         ::tarnvale::engine::ComponentRegistry::Add<Type>(#Type)

@@ -32,8 +32,6 @@ void Subscription::Release() {
     --g_liveTokens;
 }
 
-int Subscription::LiveTokens() {
-    return g_liveTokens.load();
-}
+int Subscription::LiveTokens() { return g_liveTokens.load(); }
 
 }  // namespace tarnvale::engine

@@ -202,8 +202,7 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
     const int syncError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !synced || !closed) {
-        Log::Error("Files: failed writing " + temp.string() + ": " +
-                   ErrnoText(!written ? writeError : syncError));
+        Log::Error("Files: failed writing " + temp.string() + ": " + ErrnoText(!written ? writeError : syncError));
         std::error_code ec;
         std::filesystem::remove(temp, ec);
         return false;
@@ -234,8 +233,7 @@ std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (target.empty()) {
         return 0;
     }
-    const std::filesystem::path dir =
-        path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    const std::filesystem::path dir = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     const auto self = static_cast<unsigned long>(::getpid());
     std::vector<std::filesystem::path> stale;
     std::error_code ec;
@@ -266,8 +264,8 @@ std::size_t Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
         }
     }
     if (removed > 0) {
-        Log::Message("Files: removed " + std::to_string(removed) +
-                     " temporary file(s) that an interrupted write of " + path.string() + " left behind");
+        Log::Message("Files: removed " + std::to_string(removed) + " temporary file(s) that an interrupted write of " +
+                     path.string() + " left behind");
     }
     return removed;
 }
@@ -301,8 +299,8 @@ bool Files::IsPlainFileName(std::string_view name) {
         return false;
     }
     for (const char c : name) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '_' || c == '.' || c == '-';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '.' || c == '-';
         if (!plain) {
             return false;
         }

@@ -43,9 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int typeId, bool u
     detail::RuntimeAccess::ComponentAttached(c);
 }
 
-bool GameObject::IsGone(const Component& c) {
-    return c.removing_;
-}
+bool GameObject::IsGone(const Component& c) { return c.removing_; }
 
 bool GameObject::SendMessage(std::string_view name) {
     bool received = false;
@@ -83,8 +81,7 @@ void KeepAcrossScenes(GameObject& object) {
     if (object.IsDestroyed()) return;
     GameObject& root = object.GetTransform().Root().GetGameObject();
     if (&root != &object)
-        Log::Warning("KeepAcrossScenes only works for root objects; keeping the root of '" + object.Name() +
-                     "'");
+        Log::Warning("KeepAcrossScenes only works for root objects; keeping the root of '" + object.Name() + "'");
     detail::RuntimeAccess::KeepAcrossScenes(root);
 }
 

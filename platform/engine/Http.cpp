@@ -1,7 +1,5 @@
 #include "platform/engine/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -9,6 +7,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <curl/curl.h>
 
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/Log.h"
@@ -141,16 +141,16 @@ struct HttpClient::Impl {
     };
 
     std::mutex mutex;
-    std::deque<std::unique_ptr<Job>> queued;      // guarded by mutex
-    std::vector<std::unique_ptr<Job>> finished;   // guarded by mutex
-    std::size_t outstanding = 0;                  // guarded by mutex
-    bool stopping = false;                        // guarded by mutex
+    std::deque<std::unique_ptr<Job>> queued;     // guarded by mutex
+    std::vector<std::unique_ptr<Job>> finished;  // guarded by mutex
+    std::size_t outstanding = 0;                 // guarded by mutex
+    bool stopping = false;                       // guarded by mutex
 
     std::atomic<long> connectTimeoutMs{10'000};
     std::atomic<long> timeoutMs{60'000};
 
     CURLM* multi = nullptr;
-    std::vector<std::unique_ptr<Job>> running;    // worker thread only
+    std::vector<std::unique_ptr<Job>> running;  // worker thread only
     std::thread worker;
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -166,7 +166,8 @@ struct HttpClient::Impl {
     static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
         auto* job = static_cast<Job*>(user);
         if (downloadTotal > 0) {
-            const float fraction = static_cast<float>(static_cast<double>(downloaded) / static_cast<double>(downloadTotal));
+            const float fraction =
+                static_cast<float>(static_cast<double>(downloaded) / static_cast<double>(downloadTotal));
             // 1 is kept for a finished transfer, once its result is queued.
             job->request->progress_.store(std::clamp(fraction, 0.0f, kAlmostOne), std::memory_order_relaxed);
         }
@@ -428,27 +429,27 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
     ApplyTransferPolicy(easy, url.c_str(), timeoutMs, timeoutMs, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION,
-                     +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
-                         auto* to = static_cast<Sink*>(user);
-                         const std::size_t bytes = size * count;
-                         if (bytes > to->maxBodyBytes - std::min(to->maxBodyBytes, to->response->body.size())) {
-                             // Fewer bytes taken than given: libcurl ends the transfer.
-                             to->tooLarge = true;
-                             return 0;
-                         }
-                         to->response->body.append(data, bytes);
-                         return bytes;
-                     });
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+            auto* to = static_cast<Sink*>(user);
+            const std::size_t bytes = size * count;
+            if (bytes > to->maxBodyBytes - std::min(to->maxBodyBytes, to->response->body.size())) {
+                // Fewer bytes taken than given: libcurl ends the transfer.
+                to->tooLarge = true;
+                return 0;
+            }
+            to->response->body.append(data, bytes);
+            return bytes;
+        });
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION,
-                     +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
-                         const std::string_view line(data, size * count);
-                         if (line.starts_with("HTTP/")) {
-                             static_cast<Sink*>(user)->statusLine = std::string(line);
-                         }
-                         return size * count;
-                     });
+    curl_easy_setopt(
+        easy, CURLOPT_HEADERFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
+            const std::string_view line(data, size * count);
+            if (line.starts_with("HTTP/")) {
+                static_cast<Sink*>(user)->statusLine = std::string(line);
+            }
+            return size * count;
+        });
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
 
     // The multi interface only so that a wait can be cut short.

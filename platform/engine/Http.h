@@ -78,16 +78,15 @@ public:
     static HttpClient* Current();
     // With no client installed the request is logged and dropped: it reports
     // done at once and its callback never runs.
-    static std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBodyBytes,
-                                            HttpClient::Callback done);
+    static std::shared_ptr<HttpRequest> Get(std::string url, std::size_t maxBodyBytes, HttpClient::Callback done);
     // One GET on the calling thread, which it blocks for at most `timeout`
     // (connecting included). An answer of more than `maxBodyBytes` stops the
     // transfer with an error (logged), so a server can't make it read without
     // end. `cancelled`, when given, is asked several times a second and ends
     // the transfer with an error once it answers true. Needs no installed
     // client; the same schemes, certificate checks and error texts as Get.
-    static HttpResponse GetBlocking(const std::string& url, std::chrono::milliseconds timeout,
-                                    std::size_t maxBodyBytes, const std::function<bool()>& cancelled = {});
+    static HttpResponse GetBlocking(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBodyBytes,
+                                    const std::function<bool()>& cancelled = {});
 };
 
 }  // namespace tarnvale::engine

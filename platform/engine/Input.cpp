@@ -5,14 +5,10 @@
 
 namespace tarnvale::engine {
 namespace {
-bool ValidButton(int button) {
-    return button >= 0 && button < 3;
-}
+bool ValidButton(int button) { return button >= 0 && button < 3; }
 }  // namespace
 
-int Input::TouchCount() {
-    return static_cast<int>(detail::RuntimeAccess::Input().touches.size());
-}
+int Input::TouchCount() { return static_cast<int>(detail::RuntimeAccess::Input().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& touches = detail::RuntimeAccess::Input().touches;
@@ -29,13 +25,9 @@ bool Input::MouseButtonPressed(int button) {
 bool Input::MouseButtonReleased(int button) {
     return ValidButton(button) && detail::RuntimeAccess::Input().mouseUp[button];
 }
-Vector2 Input::MousePosition() {
-    return detail::RuntimeAccess::Input().mousePosition;
-}
+Vector2 Input::MousePosition() { return detail::RuntimeAccess::Input().mousePosition; }
 
-void Input::QueueTouch(const Touch& touch) {
-    detail::RuntimeAccess::Input().queuedTouches.push_back(touch);
-}
+void Input::QueueTouch(const Touch& touch) { detail::RuntimeAccess::Input().queuedTouches.push_back(touch); }
 
 void Input::QueueMouseButton(int button, bool down) {
     if (!ValidButton(button)) {

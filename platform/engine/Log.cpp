@@ -22,8 +22,7 @@ LogState& State() {
 LogSink::~LogSink() = default;
 
 void StderrLogSink::Write(LogLevel level, std::string_view line) {
-    std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(line.size()),
-                 line.data());
+    std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(line.size()), line.data());
 }
 
 void CaptureLogSink::Write(LogLevel level, std::string_view line) {

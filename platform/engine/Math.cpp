@@ -26,9 +26,7 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, Vector3(0, 1, 0)) * AngleAxis(x, Vector3(1, 0, 0)) * AngleAxis(z, Vector3(0, 0, 1));
 }
 
-Quaternion Euler(const Vector3& degrees) {
-    return Euler(degrees.x, degrees.y, degrees.z);
-}
+Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 
 Vector3 ToEulerAngles(const Quaternion& rotation) {
     const Quaternion q = glm::normalize(rotation);
@@ -117,21 +115,13 @@ float PingPong(float t, float length) {
     return length - std::abs(r - length);
 }
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-float LerpClamped(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
+float LerpClamped(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
-Vector3 LerpClamped(const Vector3& a, const Vector3& b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
+Vector3 LerpClamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
 
-Color LerpClamped(const Color& a, const Color& b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
+Color LerpClamped(const Color& a, const Color& b, float t) { return a + (b - a) * Clamp01(t); }
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;

@@ -50,9 +50,7 @@ float RandomSource::Range(float min, float max) {
     return std::clamp(value, lo, hi);
 }
 
-float RandomSource::Value() {
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
-}
+float RandomSource::Value() { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
 
 void Random::SetCurrent(RandomSource* source) { State().current = source; }
 

@@ -20,8 +20,8 @@ public:
     Ref(T* target) { Assign(target); }
     Ref(T& target) { Assign(&target); }
     template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-        : anchor_(other.anchor_), target_(other.target_) {}
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : anchor_(other.anchor_), target_(other.target_) {}
 
     Ref& operator=(T* target) {
         Assign(target);

@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kMaxPathLength = 256;
 
 bool AllowedChar(char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-           ch == ' ' || ch == '.' || ch == '/' || ch == '-';
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == ' ' ||
+           ch == '.' || ch == '/' || ch == '-';
 }
 
 // A printable copy for the log: outside input never reaches it raw.
@@ -50,9 +50,7 @@ bool Resources::IsValidPath(std::string_view path) {
     return true;
 }
 
-const std::filesystem::path& Resources::Root() {
-    return detail::RuntimeAccess::Resources().root;
-}
+const std::filesystem::path& Resources::Root() { return detail::RuntimeAccess::Resources().root; }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
     if (!IsValidPath(path)) {
@@ -117,8 +115,7 @@ std::shared_ptr<AsyncOperation> Resources::ReleaseUnusedResources() {
     return operation;
 }
 
-GameObject& Instantiate(const Template& templ, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject& Instantiate(const Template& templ, const Vector3& position, const Quaternion& rotation, Transform* parent) {
     GameObject& root = detail::RuntimeAccess::CreateObject(std::string(templ.name), parent);
     // Dormant while it is built, so creation handlers see the whole tree.
     root.activeSelf_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <concepts>
-#include <cstddef>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -31,7 +31,7 @@ struct EndOfFrame {};
 struct WaitUntil {
     WaitUntil() = default;
     template <class F>
-    requires std::is_invocable_r_v<bool, F&>
+        requires std::is_invocable_r_v<bool, F&>
     explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
         static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
                       "WaitUntil: name a predicate that owns resources before awaiting it (GCC 12 bug)");

@@ -41,24 +41,16 @@ void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
 }  // namespace
 
 namespace detail {
-double ClockGameTime() {
-    return g_current ? RuntimeAccess::Clock().gameTime : 0.0;
-}
-double ClockRealTime() {
-    return g_current ? RuntimeAccess::Clock().realTime : 0.0;
-}
-int ClockFrame() {
-    return g_current ? RuntimeAccess::Clock().frameCount : 0;
-}
+double ClockGameTime() { return g_current ? RuntimeAccess::Clock().gameTime : 0.0; }
+double ClockRealTime() { return g_current ? RuntimeAccess::Clock().realTime : 0.0; }
+int ClockFrame() { return g_current ? RuntimeAccess::Clock().frameCount : 0; }
 
 std::vector<Scene*> LoadedScenes() {
     if (!g_current) return {};
     return {&RuntimeAccess::ActiveScene(), &RuntimeAccess::PersistentScene()};
 }
 
-std::uint64_t StructureVersion() {
-    return g_current ? RuntimeAccess::StructureVersion() : 0;
-}
+std::uint64_t StructureVersion() { return g_current ? RuntimeAccess::StructureVersion() : 0; }
 }  // namespace detail
 
 // ---------------------------------------------------------------- lifetime
@@ -84,8 +76,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     resources_.root =
         options_.resourcesRoot.empty() ? std::filesystem::path(TARNVALE_DATA_ROOT) : options_.resourcesRoot;
     std::error_code ec;
-    resources_.canonicalRoot =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(resources_.root, ec), ec);
+    resources_.canonicalRoot = std::filesystem::weakly_canonical(std::filesystem::absolute(resources_.root, ec), ec);
     Settings::Load(resources_.root, Application::DataFolder());
 
     if (!(options_.frameStep > 0.0f) || !std::isfinite(options_.frameStep)) {
@@ -127,9 +118,7 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::HasCurrent() {
-    return g_current != nullptr;
-}
+bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 // ---------------------------------------------------------------- frames
 
@@ -281,8 +270,7 @@ void Runtime::RunStarts() {
     const std::size_t oldSize = running_.size();
     running_.insert(running_.end(), started.begin(), started.end());
     if (oldSize > 0 && !running_[oldSize - 1]->RunsBefore(*running_[oldSize])) {
-        std::inplace_merge(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(oldSize),
-                           running_.end(),
+        std::inplace_merge(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(oldSize), running_.end(),
                            [](const Component* a, const Component* b) { return a->RunsBefore(*b); });
     }
 }
@@ -295,15 +283,9 @@ void Runtime::RunPass(Pass pass) {
         Component* c = running_[i];
         if (!c->CanRun()) continue;
         switch (pass) {
-            case Pass::Physics:
-                c->OnPhysicsStep();
-                break;
-            case Pass::Update:
-                c->OnUpdate();
-                break;
-            case Pass::LateUpdate:
-                c->OnLateUpdate();
-                break;
+            case Pass::Physics: c->OnPhysicsStep(); break;
+            case Pass::Update: c->OnUpdate(); break;
+            case Pass::LateUpdate: c->OnLateUpdate(); break;
         }
     }
 }
@@ -426,8 +408,7 @@ void Runtime::UpdateActivation(GameObject& root) {
     for (GameObject* o : tree) {
         if (o->removing_) continue;
         Transform* p = o->transform_->parent_;
-        const bool active =
-            o->activeSelf_ && !o->scene_->building_ && (!p || p->GetGameObject().activeInHierarchy_);
+        const bool active = o->activeSelf_ && !o->scene_->building_ && (!p || p->GetGameObject().activeInHierarchy_);
         if (active == o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = active;
         (active ? woke : slept).push_back(o);
@@ -569,9 +550,8 @@ void Runtime::CollectIfIdle() {
 void Runtime::CollectGarbage() {
     if (!garbage_ && !routinesHaveHoles_) return;
     garbage_ = false;
-    std::erase_if(destroyQueue_, [](const DestroyRequest& r) {
-        return r.object ? r.object->removing_ : r.component->removing_;
-    });
+    std::erase_if(destroyQueue_,
+                  [](const DestroyRequest& r) { return r.object ? r.object->removing_ : r.component->removing_; });
     // Drop pointers first; only then free what they point to.
     std::erase_if(running_, [](const Component* c) { return c->removing_; });
     std::erase_if(awaitingStart_, [](const Component* c) { return c->removing_; });
@@ -699,8 +679,7 @@ void Runtime::SwitchScene(const std::string& name) {
 void Runtime::StartRoutine(Component& owner, Routine routine) {
     if (!routine.Valid()) return;
     if (owner.removing_ || !owner.gameObject_->activeInHierarchy_) {
-        Log::Warning("Routine couldn't be started because the game object '" + owner.Name() +
-                     "' is inactive");
+        Log::Warning("Routine couldn't be started because the game object '" + owner.Name() + "' is inactive");
         return;
     }
     Routine::Handle handle = routine.Release();
@@ -787,14 +766,10 @@ bool Runtime::WaitIsOver(const detail::RoutineWait& wait, bool endOfFrame) const
     if (wait.kind == detail::WaitKind::EndOfFrame) return false;
     if (clock_.frameCount < wait.notBeforeFrame) return false;
     switch (wait.kind) {
-        case detail::WaitKind::GameTime:
-            return clock_.gameTime + 1e-6 >= wait.deadline;
-        case detail::WaitKind::RealTime:
-            return clock_.realTime + 1e-6 >= wait.deadline;
-        case detail::WaitKind::Until:
-            return !wait.until || wait.until();
-        default:
-            return true;
+        case detail::WaitKind::GameTime: return clock_.gameTime + 1e-6 >= wait.deadline;
+        case detail::WaitKind::RealTime: return clock_.realTime + 1e-6 >= wait.deadline;
+        case detail::WaitKind::Until: return !wait.until || wait.until();
+        default: return true;
     }
 }
 

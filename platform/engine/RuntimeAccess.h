@@ -45,9 +45,7 @@ struct RuntimeAccess {
     static void KeepAcrossScenes(GameObject& root) { Current().KeepAcrossScenes(root); }
 
     // Routines.
-    static void StartRoutine(Component& owner, Routine routine) {
-        Current().StartRoutine(owner, std::move(routine));
-    }
+    static void StartRoutine(Component& owner, Routine routine) { Current().StartRoutine(owner, std::move(routine)); }
     static void StopRoutines(Component& owner) { Current().StopRoutines(owner); }
 };
 

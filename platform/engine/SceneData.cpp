@@ -64,9 +64,7 @@ void Report(LogLevel level, std::string_view what) {
     }
 }
 
-std::string KindName(const Json& v) {
-    return v.type_name();
-}
+std::string KindName(const Json& v) { return v.type_name(); }
 
 std::optional<Vector3> ReadVector(const Json& v) {
     if (!v.is_array() || v.size() != 3) return std::nullopt;
@@ -89,7 +87,8 @@ enum class ValueProblem { None, TooDeep, TooBig };
 
 ValueProblem Inspect(const Json& v, int depth) {
     if (depth > kMaxFieldDepth) return ValueProblem::TooDeep;
-    if (v.is_number_float()) return std::fabs(v.get<double>()) >= 2147483648.0 ? ValueProblem::TooBig : ValueProblem::None;
+    if (v.is_number_float())
+        return std::fabs(v.get<double>()) >= 2147483648.0 ? ValueProblem::TooBig : ValueProblem::None;
     if (v.is_array() || v.is_object()) {
         for (const Json& e : v) {
             if (const ValueProblem p = Inspect(e, depth + 1); p != ValueProblem::None) return p;
@@ -130,8 +129,8 @@ public:
             return;
         }
         if (!entry.is_object()) {
-            Report(LogLevel::Error, "an object entry must be a JSON object, not " + KindName(entry) +
-                                        "; it is left out");
+            Report(LogLevel::Error,
+                   "an object entry must be a JSON object, not " + KindName(entry) + "; it is left out");
             return;
         }
         const bool templateRoot = given != nullptr;
@@ -163,10 +162,10 @@ public:
             } else if (key == "layer") {
                 const int layer = value.is_string() ? LayerMask::LayerFromName(value.get<std::string>()) : -1;
                 if (layer < 0) {
-                    Report(LogLevel::Error, "\"layer\" must name a known layer (" +
-                                                Printable(value.is_string() ? value.get<std::string>()
-                                                                            : KindName(value)) +
-                                                "); the object stays on layer 0");
+                    Report(LogLevel::Error,
+                           "\"layer\" must name a known layer (" +
+                               Printable(value.is_string() ? value.get<std::string>() : KindName(value)) +
+                               "); the object stays on layer 0");
                 } else {
                     object.SetLayer(layer);
                 }
@@ -332,18 +331,19 @@ nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& 
         if (d->is_number_integer() && value.is_number_float()) {
             const double x = value.get<double>();
             const double low = d->is_number_unsigned() ? 0.0 : std::numeric_limits<std::int32_t>::min();
-            if (!std::isfinite(x) || x != std::trunc(x) || x < low ||
-                x > std::numeric_limits<std::int32_t>::max()) {
-                Report(LogLevel::Error, "field \"" + Printable(key) + "\" must be a whole number in range; it keeps its default");
+            if (!std::isfinite(x) || x != std::trunc(x) || x < low || x > std::numeric_limits<std::int32_t>::max()) {
+                Report(LogLevel::Error,
+                       "field \"" + Printable(key) + "\" must be a whole number in range; it keeps its default");
                 continue;
             }
         }
         if (value.is_array() || value.is_object()) {
             const ValueProblem p = Inspect(value, 0);
             if (p != ValueProblem::None) {
-                Report(LogLevel::Error, "field \"" + Printable(key) + "\" " +
-                                            (p == ValueProblem::TooDeep ? "nests too deep" : "holds a number out of range") +
-                                            "; it keeps its default");
+                Report(LogLevel::Error,
+                       "field \"" + Printable(key) + "\" " +
+                           (p == ValueProblem::TooDeep ? "nests too deep" : "holds a number out of range") +
+                           "; it keeps its default");
                 continue;
             }
         }
@@ -352,8 +352,7 @@ nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& 
     return out;
 }
 
-void ReadFields(const nlohmann::json& fields,
-                const std::function<bool(const nlohmann::json&, bool last)>& read) {
+void ReadFields(const nlohmann::json& fields, const std::function<bool(const nlohmann::json&, bool last)>& read) {
     ReadContext* c = t_context;
     if (!c) {
         if (!read(fields, true)) Log::Error("Scene data: fields of the wrong kind; defaults kept");
@@ -412,8 +411,7 @@ void from_json(const nlohmann::json& j, TemplateRef& ref) {
     ref.path.clear();
     if (j.is_null()) return;
     if (!j.is_string()) {
-        Report(LogLevel::Error, "a template reference must be a path text, not " + KindName(j) +
-                                    "; it is left empty");
+        Report(LogLevel::Error, "a template reference must be a path text, not " + KindName(j) + "; it is left empty");
         return;
     }
     const std::string& path = j.get_ref<const std::string&>();

@@ -25,8 +25,7 @@ bool SceneManager::IsRegistered(std::string_view name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     const auto& builders = detail::RuntimeAccess::SceneBuilders();
     if (builders.find(name) == builders.end()) {
-        Log::Error("Scene '" + std::string(name) +
-                   "' couldn't be loaded: no scene of that name is registered");
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -34,20 +33,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return operation;
 }
 
-const std::string& SceneManager::ActiveSceneName() {
-    return detail::RuntimeAccess::ActiveScene().Name();
-}
+const std::string& SceneManager::ActiveSceneName() { return detail::RuntimeAccess::ActiveScene().Name(); }
 
-Scene& SceneManager::ActiveScene() {
-    return detail::RuntimeAccess::ActiveScene();
-}
+Scene& SceneManager::ActiveScene() { return detail::RuntimeAccess::ActiveScene(); }
 
-Scene& SceneManager::PersistentScene() {
-    return detail::RuntimeAccess::PersistentScene();
-}
+Scene& SceneManager::PersistentScene() { return detail::RuntimeAccess::PersistentScene(); }
 
-bool SceneManager::IsLoading() {
-    return detail::RuntimeAccess::IsLoading();
-}
+bool SceneManager::IsLoading() { return detail::RuntimeAccess::IsLoading(); }
 
 }  // namespace tarnvale::engine

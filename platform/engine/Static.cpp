@@ -53,8 +53,6 @@ void ResetAllNodes() {
 
 }  // namespace detail
 
-void ResetStatics() {
-    detail::ResetAllNodes();
-}
+void ResetStatics() { detail::ResetAllNodes(); }
 
 }  // namespace tarnvale::engine

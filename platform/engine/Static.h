@@ -40,7 +40,9 @@ void ResetStatics();
 template <class T>
 class Static final : public detail::ResettableNode {
 public:
-    Static() requires std::is_default_constructible_v<T> : Static(T{}) {}
+    Static()
+        requires std::is_default_constructible_v<T>
+        : Static(T{}) {}
     explicit Static(T initial) : initial_(InitialFrom(initial)), value_(std::move(initial)) {}
 
     T& Get() { return value_; }

@@ -16,9 +16,7 @@ Matrix4 Transform::LocalToWorldMatrix() const {
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
-}
+Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     Vector3 p = localRotation_ * (localScale_ * local) + localPosition_;
@@ -33,25 +31,19 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
                    safeDiv(unrotated.z, localScale_.z));
 }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
 }
 
-Vector3 Transform::WorldScale() const {
-    return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
-}
+Vector3 Transform::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     const Vector3 direction = worldPoint - Position();

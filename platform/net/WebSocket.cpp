@@ -1,6 +1,5 @@
 #include "platform/net/WebSocket.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -40,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 struct ParsedUrl {
     bool ok = false;
     bool tls = false;
-    std::string host;        // without brackets
+    std::string host;  // without brackets
     std::string port;
     std::string target;      // path and query
     std::string hostHeader;  // as the Host header wants it
@@ -61,8 +60,7 @@ ParsedUrl ParseUrl(const std::string& url) {
     const auto authorityEnd = rest.find_first_of("/?#");
     const std::string authority = rest.substr(0, authorityEnd);
     std::string target = authorityEnd == std::string::npos ? "/" : rest.substr(authorityEnd);
-    if (authority.empty() || authority.find('@') != std::string::npos ||
-        target.find('#') != std::string::npos) {
+    if (authority.empty() || authority.find('@') != std::string::npos || target.find('#') != std::string::npos) {
         return parsed;
     }
     if (target.front() == '?') {
@@ -277,8 +275,7 @@ public:
 
 protected:
     SessionBase(std::string url, ParsedUrl parsed, WebSocketOptions options)
-        : url_(std::move(url)), parsed_(std::move(parsed)), options_(std::move(options)),
-          resolver_(ioc_) {}
+        : url_(std::move(url)), parsed_(std::move(parsed)), options_(std::move(options)), resolver_(ioc_) {}
 
     // All of these run on the socket's thread.
     virtual void Begin() = 0;
@@ -305,8 +302,7 @@ protected:
 
     bool WaitClosed(std::chrono::milliseconds timeout) {
         std::unique_lock lock(stateMutex_);
-        return stateChanged_.wait_for(lock, timeout,
-                                      [this] { return state_.load() == WebSocketState::Closed; });
+        return stateChanged_.wait_for(lock, timeout, [this] { return state_.load() == WebSocketState::Closed; });
     }
 
     // The one way a session ends: state Closed, then the error (if any) and
@@ -373,8 +369,8 @@ protected:
         if (fullReported_.exchange(true)) {
             return;
         }
-        std::string text = "Outgoing queue to " + parsed_.host + ":" + parsed_.port + " is full: " +
-                           std::to_string(messages) + " messages, " + std::to_string(bytes) +
+        std::string text = "Outgoing queue to " + parsed_.host + ":" + parsed_.port +
+                           " is full: " + std::to_string(messages) + " messages, " + std::to_string(bytes) +
                            " bytes wait to be written";
         std::weak_ptr<SessionBase> weak = shared_from_this();
         asio::post(ioc_, [weak, text = std::move(text)]() mutable {
@@ -469,8 +465,7 @@ private:
                 return false;
             }
             // Lets a trusted server certificate stand on its own.
-            X509_VERIFY_PARAM_set_flags(SSL_CTX_get0_param(sslContext_->native_handle()),
-                                        X509_V_FLAG_PARTIAL_CHAIN);
+            X509_VERIFY_PARAM_set_flags(SSL_CTX_get0_param(sslContext_->native_handle()), X509_V_FLAG_PARTIAL_CHAIN);
         }
         SSL_CTX_set_min_proto_version(sslContext_->native_handle(), TLS1_2_VERSION);
         sslContext_->set_verify_mode(ssl::verify_peer);
@@ -743,9 +738,7 @@ public:
     void SetOnSent(SentHandler handler) override { session_->onSent.Set(std::move(handler)); }
     void ConnectAsync() override { session_->Start(); }
     bool Send(Bytes data) override { return session_->Send(std::move(data), false); }
-    bool SendText(std::string text) override {
-        return session_->Send(Bytes(text.begin(), text.end()), true);
-    }
+    bool SendText(std::string text) override { return session_->Send(Bytes(text.begin(), text.end()), true); }
     std::size_t QueuedMessages() const override { return session_->QueuedMessages(); }
     std::size_t QueuedBytes() const override { return session_->QueuedBytes(); }
     void CloseAsync() override { session_->CloseAsync(); }

@@ -32,7 +32,7 @@ struct WebSocketOptions {
 };
 
 struct WebSocketCloseInfo {
-    int code = 1006;     // 1006: the connection ended without a close frame
+    int code = 1006;  // 1006: the connection ended without a close frame
     std::string reason;
     bool wasClean = false;
 };

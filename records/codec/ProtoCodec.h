@@ -8,14 +8,12 @@
 // reading walks the byte span itself, since a CodedInputStream's limits and
 // out-of-line calls cost more than the fields they guard.
 
-#include <google/protobuf/io/coded_stream.h>
-
 #include <array>
 #include <bit>
 #include <climits>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +23,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <google/protobuf/io/coded_stream.h>
 
 #include "records/codec/ProtoStorageMap.h"
 #include "records/codec/ProtoTypes.h"
@@ -129,8 +129,7 @@ template <class T, std::size_t I>
 inline constexpr auto kField = std::get<I>(T::Fields());
 
 template <class T, std::size_t I>
-using MemberType =
-    std::remove_cvref_t<decltype(std::declval<T&>().*std::get<I>(T::Fields()))>;
+using MemberType = std::remove_cvref_t<decltype(std::declval<T&>().*std::get<I>(T::Fields()))>;
 
 template <class T, class F, std::size_t... I>
 constexpr void ForEachFieldImpl(F&& f, std::index_sequence<I...>) {
@@ -191,22 +190,16 @@ struct WriteContext {
     std::optional<ProtoError> error;
 };
 
-constexpr std::size_t TagSize(std::uint32_t field) {
-    return field < 16 ? 1 : field < 2048 ? 2 : 3;
-}
+constexpr std::size_t TagSize(std::uint32_t field) { return field < 16 ? 1 : field < 2048 ? 2 : 3; }
 
 template <class T>
 std::size_t RecordSize(const T& record, WriteContext& ctx);
 template <class T>
 std::uint8_t* WriteRecord(const T& record, std::uint8_t* p);
 
-inline std::size_t VarintSize(std::uint64_t v) {
-    return pbio::CodedOutputStream::VarintSize64(v);
-}
+inline std::size_t VarintSize(std::uint64_t v) { return pbio::CodedOutputStream::VarintSize64(v); }
 
-inline std::size_t LengthDelimitedSize(std::size_t n) {
-    return VarintSize(n) + n;
-}
+inline std::size_t LengthDelimitedSize(std::size_t n) { return VarintSize(n) + n; }
 
 inline std::size_t StorageEntrySize(const ProtoStorageMap::Entry& e) {
     return 1 + LengthDelimitedSize(e.first.size()) + (e.second ? 1 + LengthDelimitedSize(e.second->size()) : 0);
@@ -401,7 +394,8 @@ ProtoResult<ProtoByteArray> Encode(const T& record) {
     WriteContext ctx;
     const std::size_t n = RecordSize(record, ctx);
     if (ctx.error) return *ctx.error;
-    if (n > static_cast<std::size_t>(INT_MAX)) return ProtoError{ProtoErrorCode::Malformed, "Record too large to encode"};
+    if (n > static_cast<std::size_t>(INT_MAX))
+        return ProtoError{ProtoErrorCode::Malformed, "Record too large to encode"};
     ProtoResult<ProtoByteArray> out(std::in_place, n);
     if (n > 0) WriteRecord(record, out->data());
     return out;
@@ -549,7 +543,8 @@ bool ReadValue(ReadContext& c, M& m) {
     if constexpr (std::is_same_v<M, std::int32_t> || std::is_same_v<M, std::int64_t> || std::is_same_v<M, bool> ||
                   std::is_enum_v<M>) {
         std::uint64_t v = 0;
-        if (!c.ReadVarint(v)) [[unlikely]] return c.Malformed("Truncated varint");
+        if (!c.ReadVarint(v)) [[unlikely]]
+            return c.Malformed("Truncated varint");
         if constexpr (std::is_same_v<M, bool>) {
             m = v != 0;
         } else if constexpr (std::is_enum_v<M>) {
@@ -565,12 +560,14 @@ bool ReadValue(ReadContext& c, M& m) {
         }
         return true;
     } else if constexpr (std::is_same_v<M, float>) {
-        if (c.Left() < 4) [[unlikely]] return c.Malformed("Truncated fixed32");
+        if (c.Left() < 4) [[unlikely]]
+            return c.Malformed("Truncated fixed32");
         m = std::bit_cast<float>(LoadLittleEndian32(c.p));
         c.p += 4;
         return true;
     } else if constexpr (std::is_same_v<M, double>) {
-        if (c.Left() < 8) [[unlikely]] return c.Malformed("Truncated fixed64");
+        if (c.Left() < 8) [[unlikely]]
+            return c.Malformed("Truncated fixed64");
         m = std::bit_cast<double>(LoadLittleEndian64(c.p));
         c.p += 8;
         return true;
@@ -621,8 +618,7 @@ inline bool SkipField(ReadContext& c, std::uint32_t tag) {
             c.p += length;
             return true;
         }
-        default:
-            return c.UnsupportedWireType(tag);
+        default: return c.UnsupportedWireType(tag);
     }
 }
 
@@ -758,7 +754,8 @@ template <class T>
 bool ReadRecord(ReadContext& c, T& record) {
     while (c.p < c.end) {
         std::uint64_t raw = 0;
-        if (!c.ReadVarint(raw)) [[unlikely]] return c.Malformed("Field number 0 or truncated field header");
+        if (!c.ReadVarint(raw)) [[unlikely]]
+            return c.Malformed("Field number 0 or truncated field header");
         // Tags are 32 bits; higher bits of an overlong one are dropped.
         const auto tag = static_cast<std::uint32_t>(raw);
         if ((tag >> 3) == 0) [[unlikely]] {
@@ -773,7 +770,8 @@ bool ReadRecord(ReadContext& c, T& record) {
 // set. On failure the record may be part-way; callers go through DecodeInto.
 template <class T>
 ProtoResult<void> ReadAll(std::span<const std::uint8_t> bytes, T& record) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return ProtoError{ProtoErrorCode::Malformed, "Input too large"};
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return ProtoError{ProtoErrorCode::Malformed, "Input too large"};
     ReadContext c(bytes.data(), bytes.size());
     if (!ReadRecord(c, record)) return *c.error;
     return {};

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <string>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>

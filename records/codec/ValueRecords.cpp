@@ -150,8 +150,7 @@ I WrappingSub(I a, I b) {
 
 }  // namespace
 
-ProtoIntValue::ProtoIntValue(std::int32_t v)
-    : ProtoIntValue(Masked(v, ValueMasks::Source().Range(0, kOffsetBound))) {}
+ProtoIntValue::ProtoIntValue(std::int32_t v) : ProtoIntValue(Masked(v, ValueMasks::Source().Range(0, kOffsetBound))) {}
 
 ProtoIntValue ProtoIntValue::Masked(std::int32_t v, std::int32_t offsetArg) {
     ProtoIntValue masked;
@@ -160,9 +159,7 @@ ProtoIntValue ProtoIntValue::Masked(std::int32_t v, std::int32_t offsetArg) {
     return masked;
 }
 
-std::int32_t ProtoIntValue::Value() const {
-    return WrappingSub(value, offset);
-}
+std::int32_t ProtoIntValue::Value() const { return WrappingSub(value, offset); }
 
 ProtoLongValue::ProtoLongValue(std::int64_t v)
     : ProtoLongValue(Masked(v, static_cast<std::int64_t>(ValueMasks::Source().Range(0, kOffsetBound)))) {}
@@ -174,9 +171,7 @@ ProtoLongValue ProtoLongValue::Masked(std::int64_t v, std::int64_t offsetArg) {
     return masked;
 }
 
-std::int64_t ProtoLongValue::Value() const {
-    return WrappingSub(value, offset);
-}
+std::int64_t ProtoLongValue::Value() const { return WrappingSub(value, offset); }
 
 ProtoFloatValue::ProtoFloatValue(float v)
     : ProtoFloatValue(Masked(v, ValueMasks::Source().Range(0.0f, kOffsetBound))) {}

@@ -276,8 +276,8 @@ struct OutProtoFindMultiplayerGame final {
     OutProtoFindMultiplayerGame(ProtoText userName, std::int32_t heroLevel, std::int32_t heroExperience,
                                 std::int32_t heroExperienceToNextLevel, std::int32_t heroType,
                                 std::int32_t winnedGameCount)
-        : userInfo(MakeProto<ProtoUserInfo>(std::move(userName), heroLevel, heroExperience,
-                                            heroExperienceToNextLevel, heroType, winnedGameCount, -1)) {}
+        : userInfo(MakeProto<ProtoUserInfo>(std::move(userName), heroLevel, heroExperience, heroExperienceToNextLevel,
+                                            heroType, winnedGameCount, -1)) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoFindMultiplayerGame::userInfo}; }
 };
 
@@ -287,8 +287,8 @@ struct OutProtoFindCooperativeGame final {
     OutProtoFindCooperativeGame(ProtoText userName, std::int32_t heroLevel, std::int32_t heroExperience,
                                 std::int32_t heroExperienceToNextLevel, std::int32_t heroType,
                                 std::int32_t winnedGameCount)
-        : userInfo(MakeProto<ProtoUserInfo>(std::move(userName), heroLevel, heroExperience,
-                                            heroExperienceToNextLevel, heroType, winnedGameCount, -1)) {}
+        : userInfo(MakeProto<ProtoUserInfo>(std::move(userName), heroLevel, heroExperience, heroExperienceToNextLevel,
+                                            heroType, winnedGameCount, -1)) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoFindCooperativeGame::userInfo}; }
 };
 

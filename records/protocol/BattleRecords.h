@@ -45,7 +45,8 @@ struct OutProtoMainHeroSpawned final {
           visualRange(visualRangeArg) {}
     static constexpr auto Fields() {
         using S = OutProtoMainHeroSpawned;
-        return std::tuple{&S::uniquePersonId, &S::heroType, &S::health, &S::mana, &S::experience, &S::level, &S::spawnPosition, &S::abilitiesData, &S::visualRange};
+        return std::tuple{&S::uniquePersonId, &S::heroType,      &S::health,        &S::mana,       &S::experience,
+                          &S::level,          &S::spawnPosition, &S::abilitiesData, &S::visualRange};
     }
 };
 
@@ -62,7 +63,8 @@ struct InProtoSpawnAllyHero final {
     float visualRange = 0;
     static constexpr auto Fields() {
         using S = InProtoSpawnAllyHero;
-        return std::tuple{&S::uniquePersonId, &S::heroType, &S::health, &S::mana, &S::experience, &S::level, &S::spawnPosition, &S::abilitiesData, &S::visualRange};
+        return std::tuple{&S::uniquePersonId, &S::heroType,      &S::health,        &S::mana,       &S::experience,
+                          &S::level,          &S::spawnPosition, &S::abilitiesData, &S::visualRange};
     }
 };
 
@@ -92,8 +94,7 @@ struct InProtoSpawnEnemy final {
 struct OutProtoMainHeroIsDead final {
     static constexpr int kTypeKey = 45;
     std::int32_t personId = 0;
-    explicit OutProtoMainHeroIsDead(std::int32_t personIdArg)
-        : personId(personIdArg) {}
+    explicit OutProtoMainHeroIsDead(std::int32_t personIdArg) : personId(personIdArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoMainHeroIsDead::personId}; }
 };
 
@@ -106,8 +107,7 @@ struct InProtoDestroyAllyHero final {
 struct OutProtoEnemyIsDead final {
     static constexpr int kTypeKey = 46;
     std::int32_t personId = 0;
-    explicit OutProtoEnemyIsDead(std::int32_t personIdArg)
-        : personId(personIdArg) {}
+    explicit OutProtoEnemyIsDead(std::int32_t personIdArg) : personId(personIdArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoEnemyIsDead::personId}; }
 };
 
@@ -145,8 +145,7 @@ struct InProtoNeedCreatePersonOnMap final {
 struct OutProtoPersonDestroyedOnMap final {
     static constexpr int kTypeKey = 58;
     std::int32_t personId = 0;
-    explicit OutProtoPersonDestroyedOnMap(std::int32_t personIdArg)
-        : personId(personIdArg) {}
+    explicit OutProtoPersonDestroyedOnMap(std::int32_t personIdArg) : personId(personIdArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoPersonDestroyedOnMap::personId}; }
 };
 
@@ -264,7 +263,8 @@ struct OutProtoSendDamage final {
     std::int32_t targetId = 0;
     std::int32_t damageType = 0;
     float amount = 0;
-    OutProtoSendDamage(std::int32_t aggressorIdArg, std::int32_t targetIdArg, std::int32_t damageTypeArg, float amountArg)
+    OutProtoSendDamage(std::int32_t aggressorIdArg, std::int32_t targetIdArg, std::int32_t damageTypeArg,
+                       float amountArg)
         : aggressorId(aggressorIdArg), targetId(targetIdArg), damageType(damageTypeArg), amount(amountArg) {}
     static constexpr auto Fields() {
         using S = OutProtoSendDamage;
@@ -473,8 +473,7 @@ struct InProtoUpdateLevelValue final {
 struct OutProtoReadyToStart final {
     static constexpr int kTypeKey = 56;
     std::int32_t gameId = 0;
-    explicit OutProtoReadyToStart(std::int32_t gameIdArg)
-        : gameId(gameIdArg) {}
+    explicit OutProtoReadyToStart(std::int32_t gameIdArg) : gameId(gameIdArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoReadyToStart::gameId}; }
 };
 
@@ -498,8 +497,7 @@ struct InProtoYouAreWin final {
 struct OutProtoGameSessionLeave final {
     static constexpr int kTypeKey = 65;
     float timeMarker = 0;
-    explicit OutProtoGameSessionLeave(float timeMarkerArg)
-        : timeMarker(timeMarkerArg) {}
+    explicit OutProtoGameSessionLeave(float timeMarkerArg) : timeMarker(timeMarkerArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoGameSessionLeave::timeMarker}; }
 };
 
@@ -548,8 +546,7 @@ struct InProtoActivateTrouble final {
 struct OutProtoLogStartGameSession final {
     static constexpr int kTypeKey = 66;
     float timeMarker = 0;
-    explicit OutProtoLogStartGameSession(float timeMarkerArg)
-        : timeMarker(timeMarkerArg) {}
+    explicit OutProtoLogStartGameSession(float timeMarkerArg) : timeMarker(timeMarkerArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoLogStartGameSession::timeMarker}; }
 };
 
@@ -582,8 +579,7 @@ struct OutProtoLogSpawnEnemy final {
     static constexpr int kTypeKey = 71;
     float timeMarker = 0;
     std::int32_t waveId = 0;
-    OutProtoLogSpawnEnemy(float timeMarkerArg, std::int32_t waveIdArg)
-        : timeMarker(timeMarkerArg), waveId(waveIdArg) {}
+    OutProtoLogSpawnEnemy(float timeMarkerArg, std::int32_t waveIdArg) : timeMarker(timeMarkerArg), waveId(waveIdArg) {}
     static constexpr auto Fields() {
         using S = OutProtoLogSpawnEnemy;
         return std::tuple{&S::timeMarker, &S::waveId};
@@ -594,8 +590,7 @@ struct OutProtoLogKillEnemy final {
     static constexpr int kTypeKey = 72;
     float timeMarker = 0;
     std::int32_t waveId = 0;
-    OutProtoLogKillEnemy(float timeMarkerArg, std::int32_t waveIdArg)
-        : timeMarker(timeMarkerArg), waveId(waveIdArg) {}
+    OutProtoLogKillEnemy(float timeMarkerArg, std::int32_t waveIdArg) : timeMarker(timeMarkerArg), waveId(waveIdArg) {}
     static constexpr auto Fields() {
         using S = OutProtoLogKillEnemy;
         return std::tuple{&S::timeMarker, &S::waveId};
@@ -605,8 +600,7 @@ struct OutProtoLogKillEnemy final {
 struct OutProtoLogKillHero final {
     static constexpr int kTypeKey = 73;
     float timeMarker = 0;
-    explicit OutProtoLogKillHero(float timeMarkerArg)
-        : timeMarker(timeMarkerArg) {}
+    explicit OutProtoLogKillHero(float timeMarkerArg) : timeMarker(timeMarkerArg) {}
     static constexpr auto Fields() { return std::tuple{&OutProtoLogKillHero::timeMarker}; }
 };
 

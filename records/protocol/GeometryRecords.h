@@ -109,8 +109,8 @@ struct ProtoTransform final {
 
     static constexpr auto Fields() {
         using S = ProtoTransform;
-        return std::tuple{&S::position, &S::localPosition, &S::rotation,
-                          &S::localRotation, &S::localScale, &S::localEulerAngles};
+        return std::tuple{&S::position,      &S::localPosition, &S::rotation,
+                          &S::localRotation, &S::localScale,    &S::localEulerAngles};
     }
 };
 

@@ -16,9 +16,8 @@ struct HeroProgressInfo;
 
 // A value of the profile dictionary the profile assembles for a send: absent,
 // a text, a number, or one of the two record lists.
-using ProtoDictionaryValue =
-    std::variant<std::monostate, std::string, std::int32_t, std::int64_t, bool,
-                 ProtoArray<ProtoRef<HeroProgressInfo>>, ProtoArray<ProtoRef<ProtoReason>>>;
+using ProtoDictionaryValue = std::variant<std::monostate, std::string, std::int32_t, std::int64_t, bool,
+                                          ProtoArray<ProtoRef<HeroProgressInfo>>, ProtoArray<ProtoRef<ProtoReason>>>;
 using ProtoDictionary = std::map<std::string, ProtoDictionaryValue, std::less<>>;
 
 namespace codec {

@@ -34,8 +34,8 @@ struct ProtoPersonPosition final {
         const float dx = x - position->x;
         const float dy = y - position->y;
         const float dz = z - position->z;
-        const bool changed = dx * dx + dy * dy + dz * dz > CHANGE_POSITION_FILTER ||
-                             moveSpeedArg != moveSpeed || currentMoveSpeedArg != currentMoveSpeed;
+        const bool changed = dx * dx + dy * dy + dz * dz > CHANGE_POSITION_FILTER || moveSpeedArg != moveSpeed ||
+                             currentMoveSpeedArg != currentMoveSpeed;
         position = MakeProto<ProtoVector3>(x, y, z);
         moveSpeed = moveSpeedArg;
         currentMoveSpeed = currentMoveSpeedArg;
@@ -61,8 +61,8 @@ struct ProtoUserInfo final {
 
     ProtoUserInfo() = default;
     ProtoUserInfo(ProtoText userNameArg, std::int32_t heroLevelArg, std::int32_t heroExperienceArg,
-                  std::int32_t heroExperienceToNextLevelArg, std::int32_t heroTypeArg,
-                  std::int32_t winnedGameCountArg, std::int32_t rankArg)
+                  std::int32_t heroExperienceToNextLevelArg, std::int32_t heroTypeArg, std::int32_t winnedGameCountArg,
+                  std::int32_t rankArg)
         : userName(std::move(userNameArg)),
           heroLevel(heroLevelArg),
           heroExperience(heroExperienceArg),
@@ -73,8 +73,9 @@ struct ProtoUserInfo final {
 
     static constexpr auto Fields() {
         using S = ProtoUserInfo;
-        return std::tuple{&S::userName, &S::heroLevel, &S::heroExperience, &S::heroExperienceToNextLevel,
-                          &S::heroType, &S::winnedGameCount, &S::rank};
+        return std::tuple{
+            &S::userName,        &S::heroLevel, &S::heroExperience, &S::heroExperienceToNextLevel, &S::heroType,
+            &S::winnedGameCount, &S::rank};
     }
 };
 

@@ -54,8 +54,7 @@ protected:
 TEST_F(RunnerTest, RunsTheFramesAskedForAndExitsZero) {
     const RunResult r = RunRunner("--frames 300 " + DataDirArg());
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("ran 300 frames (5.00 s of virtual time), active scene 'RunnerDemo'"),
-              std::string::npos)
+    EXPECT_NE(r.output.find("ran 300 frames (5.00 s of virtual time), active scene 'RunnerDemo'"), std::string::npos)
         << r.output;
     // The demo scene proves the loop: created, started, a heartbeat per second of game time.
     EXPECT_NE(r.output.find("RunnerDemo: started"), std::string::npos);
@@ -88,12 +87,9 @@ TEST_F(RunnerTest, InputScriptTouchesArriveInTheirFrames) {
                               "0.2 ended 0 550 950\n");
     const RunResult r = RunRunner("--frames 20 --input '" + script.string() + "' " + DataDirArg());
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("touch began finger 0 at (540.00, 960.00) frame 6"), std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find("touch moved finger 0 at (550.00, 950.00) frame 8"), std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find("touch ended finger 0 at (550.00, 950.00) frame 12"), std::string::npos)
-        << r.output;
+    EXPECT_NE(r.output.find("touch began finger 0 at (540.00, 960.00) frame 6"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("touch moved finger 0 at (550.00, 950.00) frame 8"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("touch ended finger 0 at (550.00, 950.00) frame 12"), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerTest, HelpListsEveryOption) {
@@ -189,9 +185,7 @@ struct BadArguments {
     const char* message;
 };
 
-void PrintTo(const BadArguments& b, std::ostream* os) {
-    *os << b.arguments;
-}
+void PrintTo(const BadArguments& b, std::ostream* os) { *os << b.arguments; }
 
 class RunnerBadArgumentsTest : public RunnerTest, public ::testing::WithParamInterface<BadArguments> {};
 
@@ -211,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerBadArgumentsTest,
                                            BadArguments{"--seed 99999999999", "--seed wants a whole number"},
                                            BadArguments{"--frames 5 --seconds 1", "not both"},
                                            BadArguments{"--resources /no/such/folder", "is not a folder"},
-                                           BadArguments{"--input /no/such/file",
-                                                        "cannot read the input script"},
+                                           BadArguments{"--input /no/such/file", "cannot read the input script"},
                                            BadArguments{"--colour red", "unknown option '--colour'"}));
 
 TEST_F(RunnerTest, BadInputScriptLineIsNamed) {

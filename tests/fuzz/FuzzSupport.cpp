@@ -16,8 +16,7 @@ QuietLog::QuietLog() {
 
 void QuietLog::Write(engine::LogLevel level, std::string_view line) {
     if (show_) {
-        std::fprintf(stderr, "[%s] %.*s\n", engine::Log::LevelName(level), static_cast<int>(line.size()),
-                     line.data());
+        std::fprintf(stderr, "[%s] %.*s\n", engine::Log::LevelName(level), static_cast<int>(line.size()), line.data());
     }
 }
 

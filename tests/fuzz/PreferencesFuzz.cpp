@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const engine::Preferences reloaded(dir);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!(ReadKey(reloaded, keys[i]) == before[i])) fuzz::Fail("the key \"" + keys[i] + "\" changed through a save");
+        if (!(ReadKey(reloaded, keys[i]) == before[i]))
+            fuzz::Fail("the key \"" + keys[i] + "\" changed through a save");
     }
     return 0;
 }

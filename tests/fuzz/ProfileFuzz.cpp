@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto cipher = TextCryptography::Encrypt(fuzz::Text(content));
             if (!cipher) fuzz::Fail("the profile cipher refused a text");
             const std::string line = *cipher + "\n";
-            fuzz::WriteFile(dir / (name + ".qvtxt"), fuzz::Bytes(reinterpret_cast<const std::uint8_t*>(line.data()),
-                                                                 line.size()));
+            fuzz::WriteFile(dir / (name + ".qvtxt"),
+                            fuzz::Bytes(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
             break;
         }
     }

@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto parsed = engine::SceneData::Parse(h.text, "templates/Fuzz.json", engine::SceneData::Kind::Template)) {
         const engine::Template t = engine::SceneData::MakeTemplate(parsed, "Fuzz");
         engine::GameObject& a = engine::Instantiate(t);
-        engine::GameObject& b = engine::Instantiate(t, engine::Vector3(1, 2, 3), engine::Quaternion(1, 0, 0, 0),
-                                                    &a.GetTransform());
+        engine::GameObject& b =
+            engine::Instantiate(t, engine::Vector3(1, 2, 3), engine::Quaternion(1, 0, 0, 0), &a.GetTransform());
         (void)b;
         engine::Destroy(&a);
         h.runtime->RunFrame();

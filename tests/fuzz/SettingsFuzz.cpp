@@ -20,10 +20,19 @@ namespace {
 using namespace tarnvale;
 
 // Every setting the game reads, and a few paths through odd shapes.
-constexpr const char* kPaths[] = {
-    "ciphers.storedTextKey", "ciphers.storedTextIv", "ciphers.storageKeySuffix", "profileStorage.desKey",
-    "profileStorage.desIv", "firstScene", "settingsServer.address", "gameServer.handshakeTimeoutMs",
-    "gameServer.allowInsecureTransport", "", ".", "ciphers.", "a.b.c.d"};
+constexpr const char* kPaths[] = {"ciphers.storedTextKey",
+                                  "ciphers.storedTextIv",
+                                  "ciphers.storageKeySuffix",
+                                  "profileStorage.desKey",
+                                  "profileStorage.desIv",
+                                  "firstScene",
+                                  "settingsServer.address",
+                                  "gameServer.handshakeTimeoutMs",
+                                  "gameServer.allowInsecureTransport",
+                                  "",
+                                  ".",
+                                  "ciphers.",
+                                  "a.b.c.d"};
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The client's connection events as the game's components see them: raised
 // by the per-frame dispatch on the main thread, so a component that listens
 // can die with its scene at any moment without a race or a late call.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -10,6 +8,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "net/Client.h"
 #include "platform/engine/Component.h"
@@ -65,9 +65,8 @@ protected:
         client_ = std::make_unique<Client>(server_.BaseUrl(), 3, GameServer{}, clock_);
         Online::client = client_.get();
         Online::journal = &journal_;
-        SceneManager::Register("OnlineScreen", [](engine::Scene&) {
-            GameObject::Create("Listener").AddComponent<ConnectionListener>();
-        });
+        SceneManager::Register(
+            "OnlineScreen", [](engine::Scene&) { GameObject::Create("Listener").AddComponent<ConnectionListener>(); });
         SceneManager::Register("OfflineScreen", [](engine::Scene&) { GameObject::Create("Nothing"); });
         auto& pump = GameObject::Create("Pump");
         pump.AddComponent<ClientPump>();
@@ -160,8 +159,7 @@ TEST_F(ClientSceneTest, EventsArriveInTheFrameAfterAndInOrderWithTheMessages) {
     EXPECT_EQ(seen_, (std::vector<std::string>{"opened", "message open", "message hello", "closed"}));
     const std::string closedAt = " @" + std::to_string(droppedFrame + 1);
     EXPECT_NE(std::find(journal_.begin(), journal_.end(), "Listener closed" + closedAt), journal_.end());
-    EXPECT_EQ(LinesOf(journal_, "Listener"),
-              (std::vector<std::string>{"Listener opened", "Listener closed"}));
+    EXPECT_EQ(LinesOf(journal_, "Listener"), (std::vector<std::string>{"Listener opened", "Listener closed"}));
 }
 
 TEST_F(ClientSceneTest, AListenerDestroyedWithItsSceneWhileTheServerDropsIsNeverCalledAfter) {

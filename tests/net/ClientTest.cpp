@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "net/Client.h"
 
 #include <chrono>
 #include <functional>
@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "net/Client.h"
+#include <gtest/gtest.h>
+
 #include "net/Handshake.h"
 #include "net/ServerAddress.h"
 #include "platform/engine/Log.h"
@@ -54,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, HandshakeParseTest,
                          ::testing::Values(HandshakeCase{"sid:60:60:websocket", true, 45, 60},
                                            HandshakeCase{"s:25:10:websocket,xhr-polling", true, 18, 10},
                                            HandshakeCase{"s:x:y:websocket", true, 0, 0},
-                                           HandshakeCase{"sid:60:60", false, 0, 0},
-                                           HandshakeCase{"", false, 0, 0},
+                                           HandshakeCase{"sid:60:60", false, 0, 0}, HandshakeCase{"", false, 0, 0},
                                            HandshakeCase{"a:1:2:ws:extra", false, 0, 0}));
 
 TEST(HandshakeHeartbeatTest, OnlyAPeriodThatKeepsTheWatchdogOnIsUsable) {
@@ -260,22 +260,19 @@ TEST_P(ClientBadHandshakeTest, RaisesHandshakeErrorAndOpensNoSocket) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ClientBadHandshakeTest,
-    ::testing::Values(BadHandshake{"ThreeParts", 200, "{sid}:60:60", 0, ""},
-                      BadHandshake{"EmptyBody", 200, "", 0, "Did not receive handshake string from server"},
-                      BadHandshake{"ServerError", 500, "{sid}:60:60:websocket", 0, ""},
-                      BadHandshake{"PathInSid", 200, "../x:60:60:websocket", 0, ""},
-                      // 0.75 x 1 truncates to 0: the watchdog would be off.
-                      BadHandshake{"HeartbeatOne", 200, "{sid}:1:60:websocket", 0, "Unusable heartbeat timeout"},
-                      BadHandshake{"HeartbeatZero", 200, "{sid}:0:60:websocket", 0, "Unusable heartbeat timeout"},
-                      BadHandshake{"HeartbeatNegative", 200, "{sid}:-30:60:websocket", 0,
-                                   "Unusable heartbeat timeout"},
-                      BadHandshake{"HeartbeatUnreadable", 200, "{sid}:soon:60:websocket", 0,
-                                   "Unusable heartbeat timeout"},
-                      BadHandshake{"HeartbeatOfHours", 200, "{sid}:86400:60:websocket", 0,
-                                   "Unusable heartbeat timeout"},
-                      // Four parts still, but a megabyte long: never read whole.
-                      BadHandshake{"OversizedAnswer", 200, "{sid}:60:60:websocket", 1024 * 1024,
-                                   "larger than 16384 bytes"}),
+    ::testing::Values(
+        BadHandshake{"ThreeParts", 200, "{sid}:60:60", 0, ""},
+        BadHandshake{"EmptyBody", 200, "", 0, "Did not receive handshake string from server"},
+        BadHandshake{"ServerError", 500, "{sid}:60:60:websocket", 0, ""},
+        BadHandshake{"PathInSid", 200, "../x:60:60:websocket", 0, ""},
+        // 0.75 x 1 truncates to 0: the watchdog would be off.
+        BadHandshake{"HeartbeatOne", 200, "{sid}:1:60:websocket", 0, "Unusable heartbeat timeout"},
+        BadHandshake{"HeartbeatZero", 200, "{sid}:0:60:websocket", 0, "Unusable heartbeat timeout"},
+        BadHandshake{"HeartbeatNegative", 200, "{sid}:-30:60:websocket", 0, "Unusable heartbeat timeout"},
+        BadHandshake{"HeartbeatUnreadable", 200, "{sid}:soon:60:websocket", 0, "Unusable heartbeat timeout"},
+        BadHandshake{"HeartbeatOfHours", 200, "{sid}:86400:60:websocket", 0, "Unusable heartbeat timeout"},
+        // Four parts still, but a megabyte long: never read whole.
+        BadHandshake{"OversizedAnswer", 200, "{sid}:60:60:websocket", 1024 * 1024, "larger than 16384 bytes"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ClientTest, AnAnswerIsReadUpToTheLimitAndNotAByteMore) {
@@ -391,8 +388,9 @@ TEST_F(ClientTest, ReservedNamesSendNothingAndMessageSendsText) {
     for (const char* name : {"Open", "close", "RECONNECT", "connect", "Disconnect", "error", "retry"}) {
         log_.Clear();
         client.Emit(name, OutProtoEnemyIsDead(1), 0);
-        EXPECT_TRUE(log_.Contains("Client::Emit<T>() Event name is reserved by socket.io, and cannot be used by "
-                                  "clients or servers with this message type"))
+        EXPECT_TRUE(
+            log_.Contains("Client::Emit<T>() Event name is reserved by socket.io, and cannot be used by "
+                          "clients or servers with this message type"))
             << name;
     }
     EXPECT_EQ(client.SendingQueueCount(), 0);
@@ -451,8 +449,7 @@ TEST_F(ClientTest, DefaultEndpointDisconnectClosesAndIsStillDispatched) {
     EXPECT_EQ(client.DequeuAllReceivedMessages(), 3);
     // "open" is unbound here, so it too reaches MessageReceived.
     EXPECT_EQ(unbound_, (std::vector<std::string>{"open|", "disconnect|/chat", "disconnect|"}));
-    EXPECT_EQ(journal_,
-              (std::vector<std::string>{"[opened]", "open|", "disconnect|/chat", "disconnect|", "[closed]"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"[opened]", "open|", "disconnect|/chat", "disconnect|", "[closed]"}));
 }
 
 TEST_F(ClientTest, ReceivedEventsAreDispatchedByPriorityAndBadPrioritiesDropped) {
@@ -498,17 +495,20 @@ TEST_F(ClientTest, EventsKeepTheirPlaceAmongTheMessagesOfEachConnection) {
     EXPECT_EQ(server_.EventsOf("handshake").size(), 2u);
     EXPECT_EQ(client.DequeuAllReceivedMessages(), 4);
     EXPECT_EQ(unbound_, (std::vector<std::string>{"open|", "message|", "urgent|", "open|"}));
-    EXPECT_EQ(journal_, (std::vector<std::string>{"[opened]", "open|", "message|", "[closed]", "[opened]", "urgent|",
-                                                  "open|"}));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"[opened]", "open|", "message|", "[closed]", "[opened]", "urgent|", "open|"}));
 }
 
 TEST_F(ClientTest, AcknowledgementCallsTheEmittersCallbackOnce) {
     auto& client = MakeClient();
     ConnectOpen();
     std::vector<std::string> acked;
-    client.Emit("asks", OutProtoEnemyIsDead(3), [&acked](const std::optional<MessageBytes>& data) {
-        acked.push_back(data ? std::string(data->begin(), data->end()) : "none");
-    }, 0);
+    client.Emit(
+        "asks", OutProtoEnemyIsDead(3),
+        [&acked](const std::optional<MessageBytes>& data) {
+            acked.push_back(data ? std::string(data->begin(), data->end()) : "none");
+        },
+        0);
     EXPECT_EQ(client.AwaitedAcknowledgementCount(), 1u);
     ASSERT_TRUE(server_.WaitForCount("frame", 1, 10s));
     const auto frame = ClientFrames().front();
@@ -527,7 +527,8 @@ TEST_F(ClientTest, AcknowledgementCallsTheEmittersCallbackOnce) {
 
     // Many acknowledged emits leave nothing behind.
     for (int i = 0; i < 50; ++i) {
-        client.Emit("asks", OutProtoEnemyIsDead(i), [](const std::optional<MessageBytes>&) {}, 0);
+        client.Emit(
+            "asks", OutProtoEnemyIsDead(i), [](const std::optional<MessageBytes>&) {}, 0);
     }
     EXPECT_EQ(client.AwaitedAcknowledgementCount(), 50u);
     ASSERT_TRUE(server_.WaitForCount("frame", 51, 10s));
@@ -684,8 +685,7 @@ TEST_P(ClientFloodTest, AFloodingServerIsDisconnectedAndTheQueueStaysBounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ClientFloodTest,
-                         ::testing::Values(Flood{"ByCount", 500, 16 * 1024 * 1024},
-                                           Flood{"ByBytes", 20000, 8 * 1024}),
+                         ::testing::Values(Flood{"ByCount", 500, 16 * 1024 * 1024}, Flood{"ByBytes", 20000, 8 * 1024}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // A peer that stops reading: the backlog stays in the client's send queue and
@@ -842,19 +842,17 @@ TEST_P(ClientLogSecretTest, NoLogLineHoldsTheSessionId) {
     }
     ASSERT_TRUE(Pump([this] { return closed_ > 0; }, 20s));
     // The failure was logged, with the address but without its path.
-    EXPECT_TRUE(log_.Contains("Client::WebSocketError() Exception:") ||
-                log_.Contains("Client::WebSocketClosed()"));
+    EXPECT_TRUE(log_.Contains("Client::WebSocketError() Exception:") || log_.Contains("Client::WebSocketClosed()"));
     for (const auto& line : log_.Lines()) {
         EXPECT_EQ(line.text.find(sid), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("/socket.io/"), std::string::npos) << line.text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sockets, ClientLogSecretTest,
-    ::testing::Values(SecretCase{"RefusedUpgrade", "knownsid0123456789:60:60:websocket", ""},
-                      SecretCase{"DroppedConnection", "{sid}:60:60:websocket", "drop"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sockets, ClientLogSecretTest,
+                         ::testing::Values(SecretCase{"RefusedUpgrade", "knownsid0123456789:60:60:websocket", ""},
+                                           SecretCase{"DroppedConnection", "{sid}:60:60:websocket", "drop"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace tarnvale

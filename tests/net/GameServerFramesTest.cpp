@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "net/AckMessage.h"
 #include "net/DisconnectMessage.h"
@@ -101,7 +101,8 @@ TEST_F(GameServerFramesTest, OurEventFramesDecodeWithProtobufjs) {
         EventMessage("abc", Bytes{0x08, 0x01}, "", nullptr, 1),
         EventMessage("abc", Bytes{0x08, 0x01}, "", nullptr, 0),
         EventMessage("a+b:c", tricky, "", nullptr, 1),
-        EventMessage("asked", Bytes{}, "", [](const std::optional<Bytes>&) {}, 0),
+        EventMessage(
+            "asked", Bytes{}, "", [](const std::optional<Bytes>&) {}, 0),
     };
     for (const auto& message : sent) {
         ASSERT_TRUE(socket_->Send(*message.GetEncoded()));
@@ -113,7 +114,9 @@ TEST_F(GameServerFramesTest, OurEventFramesDecodeWithProtobufjs) {
     EXPECT_EQ(frames[0].at("hex"), "353a3a3a0a03616263120208011801");
     EXPECT_EQ(frames[0].at("envelope"), (Json{{"name", "abc"}, {"argsHex", "0801"}, {"priority", 1}}));
     EXPECT_EQ(frames[1].at("envelope"), (Json{{"name", "abc"}, {"argsHex", "0801"}, {"priority", 0}}));
-    EXPECT_EQ(frames[1].at("hex"), "353a3a3a0a03616263120208" "01");  // no field 3
+    EXPECT_EQ(frames[1].at("hex"),
+              "353a3a3a0a03616263120208"
+              "01");  // no field 3
     EXPECT_EQ(frames[2].at("envelope"), (Json{{"name", "a+b:c"}, {"argsHex", ToHex(tricky)}, {"priority", 1}}));
     EXPECT_EQ(frames[3].at("id"), "1+");
     EXPECT_EQ(frames[3].at("envelope").at("name"), "asked");

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "net/GameServer.h"
 #include "platform/engine/Settings.h"
@@ -40,8 +40,7 @@ struct SizeSetting {
     int bad;
 };
 
-class GameServerSizeSettingTest : public GameServerSettingsTest,
-                                  public ::testing::WithParamInterface<SizeSetting> {};
+class GameServerSizeSettingTest : public GameServerSettingsTest, public ::testing::WithParamInterface<SizeSetting> {};
 
 TEST_P(GameServerSizeSettingTest, InRangeIsTakenOutOfRangeKeepsTheDefault) {
     const auto& c = GetParam();

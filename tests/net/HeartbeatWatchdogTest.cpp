@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "net/HeartbeatWatchdog.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -7,7 +7,8 @@
 #include <mutex>
 #include <vector>
 
-#include "net/HeartbeatWatchdog.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/ManualWatchdogClock.h"
 
 namespace tarnvale {
@@ -52,8 +53,7 @@ struct Disarm {
     void (*apply)(HeartbeatWatchdog&);
 };
 
-class HeartbeatWatchdogDisarmTest : public HeartbeatWatchdogTest,
-                                    public ::testing::WithParamInterface<Disarm> {};
+class HeartbeatWatchdogDisarmTest : public HeartbeatWatchdogTest, public ::testing::WithParamInterface<Disarm> {};
 
 TEST_P(HeartbeatWatchdogDisarmTest, NeverFiresOnceDisarmed) {
     watchdog_.Restart(1s, 3);
@@ -62,18 +62,17 @@ TEST_P(HeartbeatWatchdogDisarmTest, NeverFiresOnceDisarmed) {
     EXPECT_TRUE(fired_.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, HeartbeatWatchdogDisarmTest,
-    ::testing::Values(Disarm{"Stop", [](HeartbeatWatchdog& w) { w.Stop(); }},
-                      Disarm{"ZeroPeriod", [](HeartbeatWatchdog& w) { w.Restart(0s, 4); }},
-                      Disarm{"NegativePeriod", [](HeartbeatWatchdog& w) { w.Restart(-5s, 4); }},
-                      Disarm{"Dispose", [](HeartbeatWatchdog& w) { w.Dispose(); }},
-                      Disarm{"RestartAfterDispose",
-                             [](HeartbeatWatchdog& w) {
-                                 w.Dispose();
-                                 w.Restart(1s, 5);
-                             }}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, HeartbeatWatchdogDisarmTest,
+                         ::testing::Values(Disarm{"Stop", [](HeartbeatWatchdog& w) { w.Stop(); }},
+                                           Disarm{"ZeroPeriod", [](HeartbeatWatchdog& w) { w.Restart(0s, 4); }},
+                                           Disarm{"NegativePeriod", [](HeartbeatWatchdog& w) { w.Restart(-5s, 4); }},
+                                           Disarm{"Dispose", [](HeartbeatWatchdog& w) { w.Dispose(); }},
+                                           Disarm{"RestartAfterDispose",
+                                                  [](HeartbeatWatchdog& w) {
+                                                      w.Dispose();
+                                                      w.Restart(1s, 5);
+                                                  }}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HeartbeatWatchdogTest, TheCallbackMayStopItsOwnWatchdog) {
     HeartbeatWatchdog* self = nullptr;

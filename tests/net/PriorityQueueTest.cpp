@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "net/PriorityQueue.h"
 
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "foundation/tools/Errors.h"
-#include "net/PriorityQueue.h"
 
 namespace tarnvale {
 namespace {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "net/ReceivedQueue.h"
 
 #include <chrono>
 #include <memory>
@@ -6,17 +6,16 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "net/EventMessage.h"
-#include "net/ReceivedQueue.h"
 
 namespace tarnvale {
 namespace {
 
 using Signal = ReceivedQueue::Signal;
 
-std::shared_ptr<IMessage> Named(const std::string& name) {
-    return std::make_shared<EventMessage>(name);
-}
+std::shared_ptr<IMessage> Named(const std::string& name) { return std::make_shared<EventMessage>(name); }
 
 // What the dispatch would see, in order: message names and "[event]"s.
 std::vector<std::string> Drain(ReceivedQueue& queue) {
@@ -25,15 +24,9 @@ std::vector<std::string> Drain(ReceivedQueue& queue) {
     while (queue.TryTake(entry)) {
         if (entry.signal) {
             switch (*entry.signal) {
-                case Signal::Opened:
-                    seen.push_back("[opened]");
-                    break;
-                case Signal::Closed:
-                    seen.push_back("[closed]");
-                    break;
-                case Signal::HandshakeError:
-                    seen.push_back("[handshake error]");
-                    break;
+                case Signal::Opened: seen.push_back("[opened]"); break;
+                case Signal::Closed: seen.push_back("[closed]"); break;
+                case Signal::HandshakeError: seen.push_back("[handshake error]"); break;
             }
         } else {
             seen.push_back(entry.message->EventName());
@@ -66,8 +59,8 @@ TEST(ReceivedQueueTest, AnEventIsNeitherOvertakenNorOvertakes) {
     queue.PushAlways(Named("open"), 0);
     queue.PushSignal(Signal::Closed);
     queue.PushSignal(Signal::HandshakeError);
-    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"old low", "[closed]", "[opened]", "new high", "open",
-                                                      "[closed]", "[handshake error]"}));
+    EXPECT_EQ(Drain(queue), (std::vector<std::string>{"old low", "[closed]", "[opened]", "new high", "open", "[closed]",
+                                                      "[handshake error]"}));
 }
 
 TEST(ReceivedQueueTest, ItRefusesPastEitherBoundButEventsAndOpenStillGoIn) {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "net/RegistrationManager.h"
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "net/DisconnectMessage.h"
 #include "net/EventMessage.h"
-#include "net/RegistrationManager.h"
 #include "net/TextMessage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Static.h"
@@ -52,9 +53,8 @@ TEST_F(RegistrationManagerTest, EndpointsMakeTheirOwnKeys) {
 
 TEST_F(RegistrationManagerTest, HousekeepingMessagesFindHandlersByTheirFixedNames) {
     registry_.AddOnEvent("disconnect", [this](const IMessage&) { calls_.push_back("disconnect"); });
-    registry_.AddOnEvent("message", [this](const IMessage& m) {
-        calls_.push_back(static_cast<const TextMessage&>(m).Text());
-    });
+    registry_.AddOnEvent("message",
+                         [this](const IMessage& m) { calls_.push_back(static_cast<const TextMessage&>(m).Text()); });
     EXPECT_TRUE(registry_.InvokeOnEvent(DisconnectMessage()));
     EXPECT_TRUE(registry_.InvokeOnEvent(TextMessage("hi")));
     EXPECT_FALSE(registry_.InvokeOnEvent(DisconnectMessage("/chat")));
@@ -82,9 +82,9 @@ TEST_F(RegistrationManagerTest, RemovingUnbindsEachKeyForm) {
 
 TEST_F(RegistrationManagerTest, AnAcknowledgementCallbackIsCalledOnceAndThenUnbound) {
     std::vector<Bytes> acks;
-    const EventMessage event("ask", Bytes{0x08, 0x01}, "", [&acks](const std::optional<Bytes>& data) {
-        acks.push_back(data.value_or(Bytes{0xEE}));
-    }, 0);
+    const EventMessage event(
+        "ask", Bytes{0x08, 0x01}, "",
+        [&acks](const std::optional<Bytes>& data) { acks.push_back(data.value_or(Bytes{0xEE})); }, 0);
     ASSERT_EQ(event.Id(), 1);
     registry_.AddCallBack(event);
     EXPECT_EQ(registry_.CallbackCount(), 1u);

@@ -1,8 +1,9 @@
+#include "profile/DifficultButton.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "profile/DifficultButton.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "profile/DifficultyManager.h"
 
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/GameObject.h"
 #include "profile/DifficultyEnum.h"
-#include "profile/DifficultyManager.h"
 #include "profile/DifficultyPreferences.h"
 #include "profile/PlayersManager.h"
 #include "tests/profile/ConfigTablesFixture.h"
@@ -50,9 +51,7 @@ struct CoefCase {
     HeroType hero;
     float expected;
 };
-void PrintTo(const CoefCase& c, std::ostream* os) {
-    *os << ToString(c.hero) << " level " << c.level;
-}
+void PrintTo(const CoefCase& c, std::ostream* os) { *os << ToString(c.hero) << " level " << c.level; }
 
 class HeroCoefficientTest : public DifficultyManagerTest, public ::testing::WithParamInterface<CoefCase> {};
 
@@ -61,15 +60,14 @@ TEST_P(HeroCoefficientTest, LevelPicksTheRowClampedToTheTable) {
     EXPECT_FLOAT_EQ(MakeScene().GetHeroDifficultCoef(GetParam().level, GetParam().hero), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, HeroCoefficientTest,
-    ::testing::Values(CoefCase{1, HeroType::Fox, 1.4f}, CoefCase{2, HeroType::Fox, 2.4f},
-                      CoefCase{3, HeroType::Fox, 3.4f}, CoefCase{5, HeroType::Fox, 3.4f},
-                      CoefCase{0, HeroType::Fox, 1.4f}, CoefCase{-7, HeroType::Fox, 1.4f},
-                      CoefCase{2, HeroType::Lion, 2.1f}, CoefCase{2, HeroType::Spider, 2.8f},
-                      CoefCase{3, HeroType::Salamander, 3.2f}, CoefCase{1, HeroType::Crow, 1.7f},
-                      CoefCase{2147483647, HeroType::Bear, 3.5f},
-                      CoefCase{-2147483647 - 1, HeroType::Bear, 1.5f}));
+INSTANTIATE_TEST_SUITE_P(Levels, HeroCoefficientTest,
+                         ::testing::Values(CoefCase{1, HeroType::Fox, 1.4f}, CoefCase{2, HeroType::Fox, 2.4f},
+                                           CoefCase{3, HeroType::Fox, 3.4f}, CoefCase{5, HeroType::Fox, 3.4f},
+                                           CoefCase{0, HeroType::Fox, 1.4f}, CoefCase{-7, HeroType::Fox, 1.4f},
+                                           CoefCase{2, HeroType::Lion, 2.1f}, CoefCase{2, HeroType::Spider, 2.8f},
+                                           CoefCase{3, HeroType::Salamander, 3.2f}, CoefCase{1, HeroType::Crow, 1.7f},
+                                           CoefCase{2147483647, HeroType::Bear, 3.5f},
+                                           CoefCase{-2147483647 - 1, HeroType::Bear, 1.5f}));
 
 TEST_F(DifficultyManagerTest, CommaOrPointReadsAsTheDecimalSeparator) {
     Bundle("hero_coefficients", "Fox,Bear\n\"1,25\",0.75\n");
@@ -259,8 +257,7 @@ TEST_F(BundledHeroCoefficientsTest, EveryHeroHasSmallPlausibleCoefficients) {
             previous = coef;
         }
         // Read from the table, not the unscaled fallback.
-        EXPECT_GT(manager.GetHeroDifficultCoef(10, hero), manager.GetHeroDifficultCoef(1, hero))
-            << ToString(hero);
+        EXPECT_GT(manager.GetHeroDifficultCoef(10, hero), manager.GetHeroDifficultCoef(1, hero)) << ToString(hero);
     }
     EXPECT_FALSE(LogCapture().Contains("LoadCoef"));
 }

@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
+#include "profile/LoadFromWWWManager.h"
 
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Settings.h"
-#include "profile/LoadFromWWWManager.h"
 #include "profile/PreloadCSVConfigsManager.h"
 #include "profile/WWWDataLoader.h"
 #include "tests/profile/ConfigTablesFixture.h"
@@ -43,19 +44,18 @@ TEST_P(FileUrlTest, BuildsTheSettingsServerAddress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, FileUrlTest,
-    ::testing::Values(
-        UrlCase{"PathWithFolders", "http://127.0.0.1:8080", "a/b/tbl.csv",
-                "http://127.0.0.1:8080/get-settings?time=&filename=release/1/a/b/tbl.csv"},
-        UrlCase{"HostList", "https://settings.example", "hosts.csv",
-                "https://settings.example/get-settings?time=&filename=release/1/hosts.csv"},
-        UrlCase{"BlankBecomesPercent20", "http://h", "my table.csv",
-                "http://h/get-settings?time=&filename=release/1/my%20table.csv"},
-        UrlCase{"QueryCharactersAreEncoded", "http://h", "x&time=1?y#z%+.csv",
-                "http://h/get-settings?time=&filename=release/1/x%26time%3D1%3Fy%23z%25%2B.csv"},
-        UrlCase{"NonAsciiIsEncodedByteByByte", "http://h", "\xC3\xA9.csv",
-                "http://h/get-settings?time=&filename=release/1/%C3%A9.csv"},
-        UrlCase{"NoAddressNoUrl", "", "a.csv", ""},
-        UrlCase{"OnlyHttpAddresses", "file:///etc", "a.csv", ""}),
+    ::testing::Values(UrlCase{"PathWithFolders", "http://127.0.0.1:8080", "a/b/tbl.csv",
+                              "http://127.0.0.1:8080/get-settings?time=&filename=release/1/a/b/tbl.csv"},
+                      UrlCase{"HostList", "https://settings.example", "hosts.csv",
+                              "https://settings.example/get-settings?time=&filename=release/1/hosts.csv"},
+                      UrlCase{"BlankBecomesPercent20", "http://h", "my table.csv",
+                              "http://h/get-settings?time=&filename=release/1/my%20table.csv"},
+                      UrlCase{"QueryCharactersAreEncoded", "http://h", "x&time=1?y#z%+.csv",
+                              "http://h/get-settings?time=&filename=release/1/x%26time%3D1%3Fy%23z%25%2B.csv"},
+                      UrlCase{"NonAsciiIsEncodedByteByByte", "http://h", "\xC3\xA9.csv",
+                              "http://h/get-settings?time=&filename=release/1/%C3%A9.csv"},
+                      UrlCase{"NoAddressNoUrl", "", "a.csv", ""},
+                      UrlCase{"OnlyHttpAddresses", "file:///etc", "a.csv", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ConfigTablesFixture, RequestTemplateCarriesTheVersionAndTheAddress) {
@@ -255,14 +255,15 @@ TEST_P(FailedDownloadTest, KeepsTheOldTableAndLogsWhy) {
     EXPECT_EQ(server_->TableRequests().size(), 1u);
     EXPECT_EQ(ReadFile(CacheFile("tbl")), cipherBefore);
     EXPECT_EQ(Read("a/b/tbl"), kOld);
-    EXPECT_TRUE(LogCapture().Contains(GetParam().logged)) << "expected a log line with: " << GetParam().logged << "\nlog:\n" << LogText();
+    EXPECT_TRUE(LogCapture().Contains(GetParam().logged))
+        << "expected a log line with: " << GetParam().logged << "\nlog:\n"
+        << LogText();
 
     // The failed loader is gone, so the next request starts afresh.
     Serve("a/b/tbl", kNew);
     ASSERT_TRUE(server_->SetMode(SettingsServerProcess::kOk));
-    LoadFromWWWManager::LoadDataRequest("a/b/tbl", [](const std::vector<std::uint8_t>& bytes) {
-        EXPECT_TRUE(Manager::SaveCsvFile("a/b/tbl", bytes));
-    });
+    LoadFromWWWManager::LoadDataRequest(
+        "a/b/tbl", [](const std::vector<std::uint8_t>& bytes) { EXPECT_TRUE(Manager::SaveCsvFile("a/b/tbl", bytes)); });
     ASSERT_TRUE(RunUntilDownloadsEnd());
     EXPECT_EQ(server_->TableRequests().size(), 2u);
     EXPECT_EQ(Read("a/b/tbl"), kNew);
@@ -270,25 +271,25 @@ TEST_P(FailedDownloadTest, KeepsTheOldTableAndLogsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FailedDownloadTest,
-    ::testing::Values(
-        FailedDownload{"NotFound", SettingsServerProcess::kNotFound, kNew, "(HTTP status 404)"},
-        FailedDownload{"MissingOnServer", SettingsServerProcess::kOk, nullptr, "(HTTP status 404)"},
-        FailedDownload{"Garbage", SettingsServerProcess::kGarbage, kNew, "is not a table"},
-        FailedDownload{"DroppedConnection", SettingsServerProcess::kDrop, kNew, "Empty reply from server"},
-        FailedDownload{"EmptyBody", SettingsServerProcess::kOk, "", "the download is empty"},
-        FailedDownload{"HeaderlessBody", SettingsServerProcess::kOk, "\nkey,value\n", "is not a table"},
-        FailedDownload{"SignInPageWithStatus200", SettingsServerProcess::kHtml, kNew,
-                       "is not a table (it is markup: it starts with '<')"},
-        // libcurl's own text says what went wrong; the status shows it was a 200.
-        FailedDownload{"CutShortOfItsLength", SettingsServerProcess::kCut, kNew, "(HTTP status 200)"},
-        FailedDownload{"CutWithoutALengthMidRow", SettingsServerProcess::kUnsizedCut, kNew,
-                       "is not a table (row 2 has 1 fields, the header 2)"},
-        FailedDownload{"RowWithAFieldTooMany", SettingsServerProcess::kRagged, kNew,
-                       "is not a table (row 3 has 3 fields, the header 2)"},
-        FailedDownload{"OversizedAnnounced", SettingsServerProcess::kBig, kNew,
-                       "the body is larger than 4194304 bytes"},
-        FailedDownload{"OversizedWithoutALength", SettingsServerProcess::kBigUnsized, kNew,
-                       "the body is larger than 4194304 bytes"}),
+    ::testing::Values(FailedDownload{"NotFound", SettingsServerProcess::kNotFound, kNew, "(HTTP status 404)"},
+                      FailedDownload{"MissingOnServer", SettingsServerProcess::kOk, nullptr, "(HTTP status 404)"},
+                      FailedDownload{"Garbage", SettingsServerProcess::kGarbage, kNew, "is not a table"},
+                      FailedDownload{"DroppedConnection", SettingsServerProcess::kDrop, kNew,
+                                     "Empty reply from server"},
+                      FailedDownload{"EmptyBody", SettingsServerProcess::kOk, "", "the download is empty"},
+                      FailedDownload{"HeaderlessBody", SettingsServerProcess::kOk, "\nkey,value\n", "is not a table"},
+                      FailedDownload{"SignInPageWithStatus200", SettingsServerProcess::kHtml, kNew,
+                                     "is not a table (it is markup: it starts with '<')"},
+                      // libcurl's own text says what went wrong; the status shows it was a 200.
+                      FailedDownload{"CutShortOfItsLength", SettingsServerProcess::kCut, kNew, "(HTTP status 200)"},
+                      FailedDownload{"CutWithoutALengthMidRow", SettingsServerProcess::kUnsizedCut, kNew,
+                                     "is not a table (row 2 has 1 fields, the header 2)"},
+                      FailedDownload{"RowWithAFieldTooMany", SettingsServerProcess::kRagged, kNew,
+                                     "is not a table (row 3 has 3 fields, the header 2)"},
+                      FailedDownload{"OversizedAnnounced", SettingsServerProcess::kBig, kNew,
+                                     "the body is larger than 4194304 bytes"},
+                      FailedDownload{"OversizedWithoutALength", SettingsServerProcess::kBigUnsized, kNew,
+                                     "the body is larger than 4194304 bytes"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // With no length the close is the end of the body; a whole table that
@@ -312,8 +313,7 @@ TEST_F(SettingsServerTest, BodyLimitComesFromTheSetting) {
     EXPECT_TRUE(LogCapture().Contains("the body is larger than 16 bytes")) << LogText();
 
     // Just enough room: the same table goes through.
-    engine::Settings::Override(LoadFromWWWManager::kMaxDownloadSetting,
-                               static_cast<int>(std::string(kNew).size()));
+    engine::Settings::Override(LoadFromWWWManager::kMaxDownloadSetting, static_cast<int>(std::string(kNew).size()));
     AddManager({"a/b/tbl"});
     ASSERT_TRUE(RunUntilDownloadsEnd());
     EXPECT_EQ(Read("a/b/tbl"), kNew);
@@ -342,8 +342,7 @@ struct LimitSetting {
 
 void PrintTo(const LimitSetting& c, std::ostream* os) { *os << c.name; }
 
-class MaxDownloadSettingTest : public ConfigTablesFixture,
-                               public ::testing::WithParamInterface<LimitSetting> {};
+class MaxDownloadSettingTest : public ConfigTablesFixture, public ::testing::WithParamInterface<LimitSetting> {};
 
 TEST_P(MaxDownloadSettingTest, OutOfRangeKeepsTheDefault) {
     engine::Settings::Override(LoadFromWWWManager::kMaxDownloadSetting, GetParam().value);
@@ -353,15 +352,15 @@ TEST_P(MaxDownloadSettingTest, OutOfRangeKeepsTheDefault) {
 
 constexpr std::size_t kDefaultLimit = LoadFromWWWManager::kDefaultMaxDownloadBytes;
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, MaxDownloadSettingTest,
-    ::testing::Values(LimitSetting{"Bundled", 4194304, 4194304, false}, LimitSetting{"OneByte", 1, 1, false},
-                      LimitSetting{"AtTheCeiling", 64 * 1024 * 1024, 64 * 1024 * 1024, false},
-                      LimitSetting{"Zero", 0, kDefaultLimit, true},
-                      LimitSetting{"Negative", -5, kDefaultLimit, true},
-                      LimitSetting{"PastTheCeiling", 64 * 1024 * 1024 + 1, kDefaultLimit, true},
-                      LimitSetting{"NotANumber", "big", kDefaultLimit, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, MaxDownloadSettingTest,
+                         ::testing::Values(LimitSetting{"Bundled", 4194304, 4194304, false},
+                                           LimitSetting{"OneByte", 1, 1, false},
+                                           LimitSetting{"AtTheCeiling", 64 * 1024 * 1024, 64 * 1024 * 1024, false},
+                                           LimitSetting{"Zero", 0, kDefaultLimit, true},
+                                           LimitSetting{"Negative", -5, kDefaultLimit, true},
+                                           LimitSetting{"PastTheCeiling", 64 * 1024 * 1024 + 1, kDefaultLimit, true},
+                                           LimitSetting{"NotANumber", "big", kDefaultLimit, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ConfigTablesFixture, BundledSettingsHoldTheTableLimit) {
     EXPECT_EQ(engine::Settings::GetInt(LoadFromWWWManager::kMaxDownloadSetting), 4 * 1024 * 1024);

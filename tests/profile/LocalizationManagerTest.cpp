@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
+#include "profile/LocalizationManager.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/Preferences.h"
 #include "profile/Locale.h"
 #include "profile/LocalizationExtentions.h"
-#include "profile/LocalizationManager.h"
 #include "tests/profile/ConfigTablesFixture.h"
 #include "tests/support/SceneFixture.h"
 #include "units/CharacterClassEnum.h"
@@ -111,12 +112,9 @@ struct NumberCase {
     std::string id;
     std::string expected;
 };
-void PrintTo(const NumberCase& c, std::ostream* os) {
-    *os << "\"" << c.id << "\"";
-}
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << "\"" << c.id << "\""; }
 
-class LocalizationNumberTest : public LocalizationManagerTest,
-                               public ::testing::WithParamInterface<NumberCase> {};
+class LocalizationNumberTest : public LocalizationManagerTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(LocalizationNumberTest, NumberPicksTheNthKeyCountingFromOne) {
     Bundle("localization", kTable);
@@ -204,14 +202,13 @@ TEST_P(LocaleChoiceTest, OnlyTheRussianKeyReadsTheRussianColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, LocaleChoiceTest,
-    ::testing::Values(
-        LocaleCase{"Russian", std::nullopt, "MS_Settings_Languages_russian", "RU"},
-        LocaleCase{"English", std::nullopt, "MS_Settings_Languages_english", "EN"},
-        LocaleCase{"German", std::nullopt, "MS_Settings_Languages_english", "EN"},
-        LocaleCase{"Russian", "MS_Settings_Languages_english", "MS_Settings_Languages_english", "EN"},
-        LocaleCase{"English", "MS_Settings_Languages_russian", "MS_Settings_Languages_russian", "RU"},
-        LocaleCase{"Russian", "RU", "RU", "EN"},
-        LocaleCase{"Russian", "MS_Settings_Languages_german", "MS_Settings_Languages_german", "EN"}));
+    ::testing::Values(LocaleCase{"Russian", std::nullopt, "MS_Settings_Languages_russian", "RU"},
+                      LocaleCase{"English", std::nullopt, "MS_Settings_Languages_english", "EN"},
+                      LocaleCase{"German", std::nullopt, "MS_Settings_Languages_english", "EN"},
+                      LocaleCase{"Russian", "MS_Settings_Languages_english", "MS_Settings_Languages_english", "EN"},
+                      LocaleCase{"English", "MS_Settings_Languages_russian", "MS_Settings_Languages_russian", "RU"},
+                      LocaleCase{"Russian", "RU", "RU", "EN"},
+                      LocaleCase{"Russian", "MS_Settings_Languages_german", "MS_Settings_Languages_german", "EN"}));
 
 // ---- typed lookups ----
 
@@ -252,8 +249,7 @@ TEST_F(LocalizedTypesTest, ExactlyOneClassShowsItsTextAndAnythingElseTheMage) {
     EXPECT_EQ(LocalizationExtentions::Localized(CharacterClassEnum::Range), "Range");
     EXPECT_EQ(LocalizationExtentions::Localized(CharacterClassEnum::Rogue), "Rogue");
     EXPECT_EQ(LocalizationExtentions::Localized(CharacterClassEnum::Warrior), "Warrior");
-    EXPECT_EQ(LocalizationExtentions::Localized(CharacterClassEnum::Range | CharacterClassEnum::Rogue),
-              "Mage");
+    EXPECT_EQ(LocalizationExtentions::Localized(CharacterClassEnum::Range | CharacterClassEnum::Rogue), "Mage");
     EXPECT_EQ(LocalizationExtentions::Localized(static_cast<CharacterClassEnum>(0)), "Mage");
     EXPECT_EQ(LocalizationExtentions::Localized(static_cast<CharacterClassEnum>(16)), "Mage");
 }

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "adventure/AdventureModeManager.h"
 #include "platform/engine/Preferences.h"
@@ -56,7 +56,8 @@ TEST_F(PlayersManagerContentsTest, AFreshProfileReadsItsDefaultsAndStoresThem) {
     EXPECT_FALSE(disk.HasKey("userAge"));
 }
 
-class HeroExperienceTest : public PlayersManagerContentsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+class HeroExperienceTest : public PlayersManagerContentsTest,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(HeroExperienceTest, ExperienceToTheNextLevelIs200Plus100LSquared) {
     Manager().SetHeroLevel(HeroType::Snake, GetParam().first);
@@ -360,8 +361,9 @@ TEST_F(PlayersManagerContentsTest, AdventureCompletionAndItsReset) {
     EXPECT_EQ(stars, 42);
     EXPECT_EQ(Stored("adventureComplete"), "42:True");
 
-    engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>(
-        std::vector<StageInfo>{{1, 2, StageType::Normal, {}}, {3, 1, StageType::Bonus, {}}});
+    engine::GameObject::Create("Adventure")
+        .AddComponent<AdventureModeManager>(
+            std::vector<StageInfo>{{1, 2, StageType::Normal, {}}, {3, 1, StageType::Bonus, {}}});
     m.SetStagePassedFirstTime("1_2");
     m.SetStagePassedFirstTime("3_1");
     m.SetStagePassedFirstTime("9_9");

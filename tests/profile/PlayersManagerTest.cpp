@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/ui/CountersManager.h"
 #include "net/RequestManager.h"
@@ -159,8 +159,7 @@ TEST_P(RefusedIdentityTest, AnIdentityThatIsNoPlainFileNameIsRefused) {
     EXPECT_TRUE(LogCapture().Contains("refused identity"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RefusedIdentityTest,
-                         ::testing::Values("../escape", "a/b", "..", "with space", "x..y"));
+INSTANTIATE_TEST_SUITE_P(Names, RefusedIdentityTest, ::testing::Values("../escape", "a/b", "..", "with space", "x..y"));
 
 TEST_F(PlayersManagerIdentityTest, EmptyIdentityMeansTheDevice) {
     PlayersManager::InitializeByOrvaneId("pub7", false);

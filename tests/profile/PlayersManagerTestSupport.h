@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/flow/LevelLoader.h"
 #include "platform/engine/Application.h"
@@ -56,11 +56,11 @@ protected:
     // Switches the active scene to `name` (a scene with a PlayersManager).
     void LoadScene(Scenes scene) {
         const std::string name = LevelLoader::GetNameScene(scene);
-        engine::SceneManager::Register(name, [](engine::Scene&) {
-            engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-        });
+        engine::SceneManager::Register(
+            name, [](engine::Scene&) { engine::GameObject::Create("Players").AddComponent<PlayersManager>(); });
         ASSERT_NE(engine::SceneManager::LoadSceneAsync(name), nullptr);
-        for (int i = 0; i < engine::SceneManager::kLoadFrames + 1 && engine::SceneManager::ActiveSceneName() != name; ++i) {
+        for (int i = 0; i < engine::SceneManager::kLoadFrames + 1 && engine::SceneManager::ActiveSceneName() != name;
+             ++i) {
             Step();
         }
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), name);

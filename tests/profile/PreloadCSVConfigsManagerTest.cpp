@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "profile/PreloadCSVConfigsManager.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/Files.h"
 #include "platform/engine/Settings.h"
-#include "profile/PreloadCSVConfigsManager.h"
 #include "profile/TextCryptography.h"
 #include "tests/profile/ConfigTablesFixture.h"
 
@@ -185,17 +186,13 @@ TEST_P(IsTableTest, TellsTablesFromOtherBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, IsTableTest,
-    ::testing::Values(TableCase{"HeaderAndRows", "key,value\na,1\n", true},
-                      TableCase{"HeaderOnlyWithoutLineEnd", "key", true},
-                      TableCase{"Utf8BomAndCrLf", "\xEF\xBB\xBFkey,\xD0\x9A\r\na,1\r\n", true},
-                      TableCase{"Utf16LeBom", std::string("\xFF\xFEk\0e\0y\0\n\0", 10), true},
-                      TableCase{"Empty", "", false},
-                      TableCase{"EmptyFirstLine", "\nkey,value\n", false},
-                      TableCase{"OnlyEmptyFields", ",,\na,1\n", false},
-                      TableCase{"BrokenUtf8", "key,\xC3\x28\n", false},
-                      TableCase{"Nul", std::string("key\0,value\n", 11), false},
-                      TableCase{"BinaryNoise", std::string("\x00\xC3\x28\xFF\x01\x02\x00\xA0\xA1\x0A\xFE\x00", 12),
-                                false}),
+    ::testing::Values(
+        TableCase{"HeaderAndRows", "key,value\na,1\n", true}, TableCase{"HeaderOnlyWithoutLineEnd", "key", true},
+        TableCase{"Utf8BomAndCrLf", "\xEF\xBB\xBFkey,\xD0\x9A\r\na,1\r\n", true},
+        TableCase{"Utf16LeBom", std::string("\xFF\xFEk\0e\0y\0\n\0", 10), true}, TableCase{"Empty", "", false},
+        TableCase{"EmptyFirstLine", "\nkey,value\n", false}, TableCase{"OnlyEmptyFields", ",,\na,1\n", false},
+        TableCase{"BrokenUtf8", "key,\xC3\x28\n", false}, TableCase{"Nul", std::string("key\0,value\n", 11), false},
+        TableCase{"BinaryNoise", std::string("\x00\xC3\x28\xFF\x01\x02\x00\xA0\xA1\x0A\xFE\x00", 12), false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // What a download must look like to replace a table; `fault` is a piece of
@@ -223,25 +220,26 @@ TEST_P(TableFaultTest, SaysWhyADownloadIsNoTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Downloads, TableFaultTest,
-    ::testing::Values(
-        ShapeCase{"HeaderAndRows", "key,value\na,1\nb,2\n", ""}, ShapeCase{"HeaderOnly", "key,value", ""},
-        ShapeCase{"QuotedCommaIsOneField", "key,value\ngreeting,\"Hello, Tarnvale\"\n", ""},
-        ShapeCase{"TrailingCommaAddsNoField", "key,value\na,1,\n", ""},
-        ShapeCase{"TwoTrailingCommasAddOne", "key,value\na,1,,\n", "row 2 has 3 fields, the header 2"},
-        ShapeCase{"ShortRow", "key,value\na,1\nb\n", "row 3 has 1 fields, the header 2"},
-        ShapeCase{"CrLfAndBom", "\xEF\xBB\xBFkey,value\r\na,1\r\n", ""},
-        ShapeCase{"Utf16Le", std::string("\xFF\xFEk\0,\0v\0\n\0a\0,\0\x31\0\n\0", 18), ""},
-        ShapeCase{"BlankLinesAtTheEnd", "key,value\na,1\n\n\r\n", ""},
-        ShapeCase{"RowsAfterABlankLine", "key,value\na,1\n\nb,2\n", "line 3 is empty inside the table"},
-        ShapeCase{"LessThanInACell", "key,text\nhint,press < or >\n", ""},
-        ShapeCase{"SignInPage", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n", "it starts with '<'"},
-        ShapeCase{"TagAfterBomAndBlanks", "\xEF\xBB\xBF \t\r\n<p>Sign in</p>\n", "it starts with '<'"},
-        ShapeCase{"DocumentTagFurtherDown", "Welcome\n<HTML>\n", "it holds \"<html\""},
-        ShapeCase{"DoctypeInAnyCase", "x\n<!doctype HTML>\n", "it holds \"<!doctype\""},
-        ShapeCase{"Empty", "", "it is empty"}, ShapeCase{"BrokenUtf8", "key,\xC3\x28\n", "not clean text"},
-        ShapeCase{"Nul", std::string("key\0,value\n", 11), "not clean text"},
-        ShapeCase{"EmptyFirstLine", "\nkey,value\n", "no header row"},
-        ShapeCase{"OnlyEmptyHeaderFields", ",,\na,1\n", "no header row"}),
+    ::testing::Values(ShapeCase{"HeaderAndRows", "key,value\na,1\nb,2\n", ""}, ShapeCase{"HeaderOnly", "key,value", ""},
+                      ShapeCase{"QuotedCommaIsOneField", "key,value\ngreeting,\"Hello, Tarnvale\"\n", ""},
+                      ShapeCase{"TrailingCommaAddsNoField", "key,value\na,1,\n", ""},
+                      ShapeCase{"TwoTrailingCommasAddOne", "key,value\na,1,,\n", "row 2 has 3 fields, the header 2"},
+                      ShapeCase{"ShortRow", "key,value\na,1\nb\n", "row 3 has 1 fields, the header 2"},
+                      ShapeCase{"CrLfAndBom", "\xEF\xBB\xBFkey,value\r\na,1\r\n", ""},
+                      ShapeCase{"Utf16Le", std::string("\xFF\xFEk\0,\0v\0\n\0a\0,\0\x31\0\n\0", 18), ""},
+                      ShapeCase{"BlankLinesAtTheEnd", "key,value\na,1\n\n\r\n", ""},
+                      ShapeCase{"RowsAfterABlankLine", "key,value\na,1\n\nb,2\n", "line 3 is empty inside the table"},
+                      ShapeCase{"LessThanInACell", "key,text\nhint,press < or >\n", ""},
+                      ShapeCase{"SignInPage", "<!DOCTYPE html>\n<html><body>Sign in</body></html>\n",
+                                "it starts with '<'"},
+                      ShapeCase{"TagAfterBomAndBlanks", "\xEF\xBB\xBF \t\r\n<p>Sign in</p>\n", "it starts with '<'"},
+                      ShapeCase{"DocumentTagFurtherDown", "Welcome\n<HTML>\n", "it holds \"<html\""},
+                      ShapeCase{"DoctypeInAnyCase", "x\n<!doctype HTML>\n", "it holds \"<!doctype\""},
+                      ShapeCase{"Empty", "", "it is empty"},
+                      ShapeCase{"BrokenUtf8", "key,\xC3\x28\n", "not clean text"},
+                      ShapeCase{"Nul", std::string("key\0,value\n", 11), "not clean text"},
+                      ShapeCase{"EmptyFirstLine", "\nkey,value\n", "no header row"},
+                      ShapeCase{"OnlyEmptyHeaderFields", ",,\na,1\n", "no header row"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The game's own tables have the shape a download must have.

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "profile/ReasonChange.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "profile/CheatsReasonChange.h"
 #include "profile/DailyQuestDoneReasonChange.h"
 #include "profile/OrderDeliveryReasonChange.h"
-#include "profile/ReasonChange.h"
 #include "units/HeroType.h"
 
 namespace tarnvale::test {
@@ -28,7 +29,9 @@ struct FastExchangeControl {
     public:
         FastExchangeRuneReasonChange(int currentValue, int changeAmount, float rate)
             : ReasonChange(currentValue, changeAmount), rate_(rate) {}
-        std::string Serialize() const override { return SerializeAs("FastExchangeControl+FastExchangeRuneReasonChange", rate_); }
+        std::string Serialize() const override {
+            return SerializeAs("FastExchangeControl+FastExchangeRuneReasonChange", rate_);
+        }
 
     private:
         float rate_;
@@ -38,7 +41,9 @@ struct FastExchangeControl {
 class MixedFieldsReasonChange final : public ReasonChange {
 public:
     using ReasonChange::ReasonChange;
-    std::string Serialize() const override { return SerializeAs("MixedFieldsReasonChange", 3, HeroType::Fox, std::string("a")); }
+    std::string Serialize() const override {
+        return SerializeAs("MixedFieldsReasonChange", 3, HeroType::Fox, std::string("a"));
+    }
 };
 
 struct TextCase {
@@ -61,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Base", [] { return std::make_unique<ReasonChange>(250, -40); }, "250,-40"},
         TextCase{"NestedWithoutFields", [] { return std::make_unique<Enemy::KillEnemyReasonChange>(120, 15); },
                  "Enemy+KillEnemyReasonChange,120,15"},
-        TextCase{"OrderDelivery",
-                 [] { return std::make_unique<OrderDeliveryReasonChange>(200, 5, "com.morrowick.tarnvale.rune_pack_xxs"); },
-                 "OrderDeliveryReasonChange,200,5,com.morrowick.tarnvale.rune_pack_xxs"},
+        TextCase{
+            "OrderDelivery",
+            [] { return std::make_unique<OrderDeliveryReasonChange>(200, 5, "com.morrowick.tarnvale.rune_pack_xxs"); },
+            "OrderDeliveryReasonChange,200,5,com.morrowick.tarnvale.rune_pack_xxs"},
         TextCase{"Cheats", [] { return std::make_unique<CheatsReasonChange>(0, 10000, "use Add10000Gold cheat"); },
                  "CheatsReasonChange,0,10000,use Add10000Gold cheat"},
         TextCase{"DailyQuestDone", [] { return std::make_unique<DailyQuestDoneReasonChange>(7, 30, "quest_3"); },

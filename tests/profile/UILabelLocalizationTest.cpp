@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
+#include "profile/UILabelLocalization.h"
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/Label.h"
 #include "profile/Locale.h"
 #include "profile/LocalizationManager.h"
-#include "profile/UILabelLocalization.h"
 #include "tests/profile/ConfigTablesFixture.h"
 
 namespace tarnvale::test {
@@ -30,9 +31,7 @@ protected:
         label_ = &object.AddComponent<ui::Label>(std::move(initialText));
         return object.AddComponent<UILabelLocalization>(UILabelLocalization::Settings{std::move(key), mode});
     }
-    static void SwitchTo(std::string_view language) {
-        LocalizationManager::Instance().SelectLanguage(language);
-    }
+    static void SwitchTo(std::string_view language) { LocalizationManager::Instance().SelectLanguage(language); }
     const std::string& Shown() const { return label_->Text(); }
 
     ui::Label* label_ = nullptr;

@@ -1,7 +1,8 @@
+#include "records/protocol/ProtoPairNameArgs.h"
+
 #include <gtest/gtest.h>
 
 #include "records/codec/ProtoLoader.h"
-#include "records/protocol/ProtoPairNameArgs.h"
 
 namespace tarnvale {
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <tuple>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "records/Records.h"
 #include "tests/records/RecordTypeList.h"

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "records/Records.h"
 #include "tests/support/TempDirectory.h"
@@ -29,9 +29,9 @@ protected:
         const auto in = dir_ / "in";
         const auto out = dir_ / "out";
         std::ofstream(in, std::ios::binary) << input;
-        const std::string command = std::string("\"") + TARNVALE_PROTOC_PATH + "\" --" + mode +
-                                    "=tarnvale.records." + message + " -I \"" + TARNVALE_RECORDS_SCHEMA_DIR +
-                                    "\" protocol.proto < \"" + in.string() + "\" > \"" + out.string() + "\"";
+        const std::string command = std::string("\"") + TARNVALE_PROTOC_PATH + "\" --" + mode + "=tarnvale.records." +
+                                    message + " -I \"" + TARNVALE_RECORDS_SCHEMA_DIR + "\" protocol.proto < \"" +
+                                    in.string() + "\" > \"" + out.string() + "\"";
         if (std::system(command.c_str()) != 0) return std::nullopt;
         return ReadFile(out);
     }
@@ -87,7 +87,8 @@ TEST_F(ProtocInteropTest, NegativeNumbersFloatsAndRepeatedNestedRecords) {
     fox->level = 3;
     fox->experience = 0;
     fox->thingsData = ",";
-    profile.heroProgressList = MakeProtoArray<ProtoRef<HeroProgressInfo>>({fox, nullptr, MakeProto<HeroProgressInfo>()});
+    profile.heroProgressList =
+        MakeProtoArray<ProtoRef<HeroProgressInfo>>({fox, nullptr, MakeProto<HeroProgressInfo>()});
     CheckBothWays(profile, "ProtoPlayerProfile",
                   "userName: \"P\\303\\244\"\nuserAge: -1\nuserGender: -1\nuserGameExperienceYears: -1\n"
                   "userLevel: -1\nuserExperience: -1\n"
@@ -172,16 +173,19 @@ TEST_F(ProtocInteropTest, EnumerationsBoolsAndColours) {
                   "gameId: 77\nisGameServer: true\n");
 
     OutProtoAttackHitResult hit(9, "miss", engine::Color(1, 0, 0, 1));
-    CheckBothWays(hit, "OutProtoAttackHitResult", "personId: 9\nmessage: \"miss\"\ncolor {\n  r: 1\n  g: 0\n  b: 0\n  a: 1\n}\n");
+    CheckBothWays(hit, "OutProtoAttackHitResult",
+                  "personId: 9\nmessage: \"miss\"\ncolor {\n  r: 1\n  g: 0\n  b: 0\n  a: 1\n}\n");
 }
 
 TEST_F(ProtocInteropTest, StoredValuesWithMapLongAndDouble) {
     ProtoValuesRoot root;
     root.storage->Set("a2V5", Bytes{0x08, 0x01});
     root.storage->Set("bm9uZQ==", Bytes{});
-    CheckBothWays(root, "ProtoValuesRoot",
-                  "storage {\n  key: \"a2V5\"\n  value: \"\\010\\001\"\n}\nstorage {\n  key: \"bm9uZQ==\"\n  value: \"\"\n}\n");
-    CheckBothWays(ProtoLongValue::Masked(-3, 5000000000LL), "ProtoLongValue", "value: 4999999997\noffset: 5000000000\n");
+    CheckBothWays(
+        root, "ProtoValuesRoot",
+        "storage {\n  key: \"a2V5\"\n  value: \"\\010\\001\"\n}\nstorage {\n  key: \"bm9uZQ==\"\n  value: \"\"\n}\n");
+    CheckBothWays(ProtoLongValue::Masked(-3, 5000000000LL), "ProtoLongValue",
+                  "value: 4999999997\noffset: 5000000000\n");
     CheckBothWays(ProtoDoubleValue::Masked(0.5, 0.25), "ProtoDoubleValue", "value: 0.75\noffset: 0.25\n");
     CheckBothWays(ProtoBoolValue::Masked(false, true), "ProtoBoolValue", "offset: true\n");
 }

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +5,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "records/Records.h"
 #include "tests/records/RecordTestSupport.h"
@@ -145,14 +145,13 @@ TEST_P(PositionUpdateTest, ReportsAChangeAndStoresTheNewValues) {
     EXPECT_EQ(oldPosition->x, 0.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PositionUpdateTest,
-    ::testing::Values(PositionUpdateCase{"ShortMove", 0.22f, 2.f, 3.5f, false},
-                      PositionUpdateCase{"LongerMove", 0.23f, 2.f, 3.5f, true},
-                      PositionUpdateCase{"CurrentSpeedChanged", 0.f, 2.f, 3.4999f, true},
-                      PositionUpdateCase{"MoveSpeedChanged", 0.f, 2.5f, 3.5f, true},
-                      PositionUpdateCase{"Unchanged", 0.f, 2.f, 3.5f, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PositionUpdateTest,
+                         ::testing::Values(PositionUpdateCase{"ShortMove", 0.22f, 2.f, 3.5f, false},
+                                           PositionUpdateCase{"LongerMove", 0.23f, 2.f, 3.5f, true},
+                                           PositionUpdateCase{"CurrentSpeedChanged", 0.f, 2.f, 3.4999f, true},
+                                           PositionUpdateCase{"MoveSpeedChanged", 0.f, 2.5f, 3.5f, true},
+                                           PositionUpdateCase{"Unchanged", 0.f, 2.f, 3.5f, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RecordCodecTest, StandaloneEnumerationsAlwaysWriteFieldOne) {
     using L = InProtoLoginResult::LoginResult;
@@ -251,8 +250,8 @@ TEST(RecordCodecTest, RepeatedRunsAppendAfterExistingElements) {
 
 TEST(RecordCodecTest, UnknownFieldsAreSkippedByWireType) {
     // personId 1, then unknown fields of wire types 0, 1, 2, 5, then targetId 2.
-    const Bytes input{0x08, 0x01, 0x18, 0x96, 0x01, 0x21, 1, 2, 3, 4, 5, 6, 7, 8, 0x2A, 0x02, 0xAA, 0xBB,
-                      0x35, 1, 2, 3, 4, 0x10, 0x02};
+    const Bytes input{0x08, 0x01, 0x18, 0x96, 0x01, 0x21, 1, 2, 3, 4, 5,    6,   7,
+                      8,    0x2A, 0x02, 0xAA, 0xBB, 0x35, 1, 2, 3, 4, 0x10, 0x02};
     const auto target = Decode<InProtoSetAttackTarget>(input);
     EXPECT_EQ(target.personId, 1);
     EXPECT_EQ(target.targetId, 2);
@@ -319,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"PackedLookingInt", {0x1A, 0x01, 0x05}, ProtoErrorCode::Malformed},
         MalformedCase{"TruncatedFixed32", {0x1D, 0x00}, ProtoErrorCode::Malformed},
         MalformedCase{"TruncatedUnknownFixed64", {0x29, 1, 2, 3}, ProtoErrorCode::Malformed},
-        MalformedCase{"TenByteVarintOverflow", {0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},
+        MalformedCase{"TenByteVarintOverflow",
+                      {0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},
                       ProtoErrorCode::Malformed}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -369,10 +369,10 @@ ProtoDictionary FullProfileDictionary() {
         d[key] = std::string(key) + "-text";
     }
     d["curentLevel"] = std::string();
-    for (const char* key : {"userAge", "userGender", "userGameExperienceYears", "userLevel", "userExperience",
-                            "runeCount", "goldCount", "adventureModeGamesPlayed", "adventureModeGamesWinned",
-                            "adventureModeGamesLosses", "multiplayerModeGamesPlayed", "multiplayerModeGamesWinned",
-                            "multiplayerModeGamesLosses"}) {
+    for (const char* key :
+         {"userAge", "userGender", "userGameExperienceYears", "userLevel", "userExperience", "runeCount", "goldCount",
+          "adventureModeGamesPlayed", "adventureModeGamesWinned", "adventureModeGamesLosses",
+          "multiplayerModeGamesPlayed", "multiplayerModeGamesWinned", "multiplayerModeGamesLosses"}) {
         d[key] = std::int32_t{7};
     }
     d["heroProgressList"] = std::monostate{};
@@ -384,8 +384,11 @@ ProtoDictionary FullProfileDictionary() {
 
 TEST(RecordCodecTest, ProfileFromDictionary) {
     auto d = FullProfileDictionary();
-    ProtoDictionary hero{{"type", std::int32_t{8}}, {"level", std::int32_t{2}}, {"experience", std::int32_t{0}},
-                         {"abilities", std::string("a=True")}, {"things", std::string(",,")}};
+    ProtoDictionary hero{{"type", std::int32_t{8}},
+                         {"level", std::int32_t{2}},
+                         {"experience", std::int32_t{0}},
+                         {"abilities", std::string("a=True")},
+                         {"things", std::string(",,")}};
     auto spider = HeroProgressInfo::FromDictionary(hero);
     ASSERT_TRUE(spider);
     d["heroProgressList"] = MakeProtoArray<ProtoRef<HeroProgressInfo>>({MakeProto<HeroProgressInfo>(*spider)});

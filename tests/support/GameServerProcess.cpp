@@ -1,15 +1,16 @@
 #include "tests/support/GameServerProcess.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <poll.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -173,13 +174,10 @@ std::string GameServerProcess::BaseUrl() const {
 }
 
 std::string GameServerProcess::WebSocketUrl(const std::string& sid) const {
-    return std::string(tls_ ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(port_) +
-           "/socket.io/1/websocket/" + sid;
+    return std::string(tls_ ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(port_) + "/socket.io/1/websocket/" + sid;
 }
 
-bool GameServerProcess::Send(const Json& command) {
-    return SendLines(command.dump() + "\n");
-}
+bool GameServerProcess::Send(const Json& command) { return SendLines(command.dump() + "\n"); }
 
 bool GameServerProcess::SendLines(const std::string& lines) {
     if (stdinFd_ < 0) {
@@ -234,8 +232,7 @@ std::vector<GameServerProcess::Json> GameServerProcess::EventsOf(const std::stri
 
 std::optional<GameServerProcess::Json> GameServerProcess::WaitFor(const std::string& event,
                                                                   std::chrono::milliseconds timeout,
-                                                                  const Predicate& predicate,
-                                                                  std::size_t from) {
+                                                                  const Predicate& predicate, std::size_t from) {
     const auto deadline = Clock::now() + timeout;
     std::unique_lock lock(mutex_);
     std::size_t scanned = from;
@@ -259,8 +256,7 @@ std::optional<GameServerProcess::Json> GameServerProcess::WaitFor(const std::str
     }
 }
 
-bool GameServerProcess::WaitForCount(const std::string& event, std::size_t count,
-                                     std::chrono::milliseconds timeout) {
+bool GameServerProcess::WaitForCount(const std::string& event, std::size_t count, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     std::unique_lock lock(mutex_);
     // Events are only ever appended: each wake-up counts just the new ones,
@@ -300,10 +296,10 @@ SelfSignedCertificate MakeSelfSignedCertificate(const std::string& directory, co
     SelfSignedCertificate made;
     const std::string cert = directory + "/server.crt";
     const std::string key = directory + "/server.key";
-    const bool ok = RunProgram({TARNVALE_OPENSSL_PATH, "req", "-x509", "-newkey", "rsa:2048", "-nodes",
-                                "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=Tarnvale Test",
-                                "-addext", "subjectAltName=" + subjectAltName, "-batch"},
-                               std::chrono::seconds(60));
+    const bool ok = RunProgram(
+        {TARNVALE_OPENSSL_PATH, "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+         "2", "-subj", "/CN=Tarnvale Test", "-addext", "subjectAltName=" + subjectAltName, "-batch"},
+        std::chrono::seconds(60));
     if (!ok) {
         return made;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -97,7 +98,6 @@ struct SelfSignedCertificate {
     std::string keyPath;
     std::string certificatePem;
 };
-SelfSignedCertificate MakeSelfSignedCertificate(const std::string& directory,
-                                                const std::string& subjectAltName);
+SelfSignedCertificate MakeSelfSignedCertificate(const std::string& directory, const std::string& subjectAltName);
 
 }  // namespace tarnvale::test

@@ -20,9 +20,7 @@ void SceneFixture::MakeRuntime() {
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
 }
 
-void SceneFixture::EndRuntime() {
-    runtime_.reset();
-}
+void SceneFixture::EndRuntime() { runtime_.reset(); }
 
 void SceneFixture::RestartRuntime() {
     runtime_.reset();

@@ -1,9 +1,6 @@
 #include "tests/support/SettingsServerProcess.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,6 +9,10 @@
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 
@@ -76,8 +77,8 @@ SettingsServerProcess::SettingsServerProcess(std::filesystem::path root, std::st
     const std::string script = ScriptPath();
     const std::string rootText = root.string();
     const std::string slowText = std::to_string(slowMs);
-    std::vector<std::string> args = {node, script, "--root", rootText, "--mode", mode, "--slow-ms", slowText,
-                                     "--max-seconds", "300"};
+    std::vector<std::string> args = {node, script,      "--root", rootText,        "--mode",
+                                     mode, "--slow-ms", slowText, "--max-seconds", "300"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -108,8 +109,8 @@ SettingsServerProcess::SettingsServerProcess(std::filesystem::path root, std::st
     }
     unsigned value = 0;
     const auto end = line.find('\n');
-    if (end == std::string::npos ||
-        std::from_chars(line.data(), line.data() + end, value).ec != std::errc() || value == 0 || value > 65535) {
+    if (end == std::string::npos || std::from_chars(line.data(), line.data() + end, value).ec != std::errc() ||
+        value == 0 || value > 65535) {
         failure_ = "the settings server printed no port: '" + line + "'";
         Stop();
         return;

@@ -1,9 +1,8 @@
 #include "foundation/tools/ArrayExtensions.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -210,7 +209,8 @@ TEST(ArrayExtensionsTest, ToStringAndDoForAll) {
     EXPECT_EQ(ArrayExtensions::ToString(a, ", "), "1.5, 2, 0.1");
     EXPECT_EQ(ArrayExtensions::ToString(a, ""), "1.520.1");
     std::vector<float> seen;
-    ArrayExtensions::DoForAll(a, [&](float v) { seen.push_back(v); }, false);
+    ArrayExtensions::DoForAll(
+        a, [&](float v) { seen.push_back(v); }, false);
     EXPECT_EQ(seen, (std::vector<float>{0.1f, 2.0f, 1.5f}));
     std::function<void(float&)> none;
     ArrayExtensions::DoForAll(a, none);  // nothing happens

@@ -1,10 +1,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -50,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineCase{"a,\"b,c\",d", {"a", "b,c", "d"}}, LineCase{"\"say\"\"hi\"\"\"", {"say\"hi\""}},
                       LineCase{"a,\"bc", {"a", "bc"}}, LineCase{"\"ab\"cd,e", {"ab", "e"}}, LineCase{",,", {"", ""}},
                       LineCase{"a,,b", {"a", "", "b"}}, LineCase{"a,b,", {"a", "b"}}, LineCase{",a", {"", "a"}},
-                      LineCase{" \"a\"", {" \"a\""}}, LineCase{"x\"y,z", {"x\"y", "z"}},
-                      LineCase{"\"\"", {""}}, LineCase{"\"", {""}}, LineCase{"\"a\"\"", {"a\""}},
-                      LineCase{"\"a\",", {"a"}}, LineCase{"  spaced  ,\t", {"  spaced  ", "\t"}},
+                      LineCase{" \"a\"", {" \"a\""}}, LineCase{"x\"y,z", {"x\"y", "z"}}, LineCase{"\"\"", {""}},
+                      LineCase{"\"", {""}}, LineCase{"\"a\"\"", {"a\""}}, LineCase{"\"a\",", {"a"}},
+                      LineCase{"  spaced  ,\t", {"  spaced  ", "\t"}},
                       LineCase{"\xC3\xA9t\xC3\xA9,\"\xE2\x82\xAC\"", {"\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC"}}));
 
 TEST(CsvReaderTest, LineEndsOfEveryKind) {
@@ -158,9 +157,7 @@ class CsvFileTest : public test::SceneFixture {};
 
 TEST_F(CsvFileTest, WriterFileFormReplacesTheFile) {
     const auto path = DataDir() / "table.csv";
-    {
-        std::ofstream(path) << "old,content,longer than the new one\n";
-    }
+    { std::ofstream(path) << "old,content,longer than the new one\n"; }
     {
         CsvFileWriter writer(path);
         CsvRow row;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
-
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -79,15 +78,16 @@ TEST_F(DiceTest, RandomValueHonoursTheFilter) {
 struct SequenceCase {
     float percentage;
     int n;
-    int rare;     // entries holding the rare value
-    bool rareIs;  // the rare value
+    int rare;                                  // entries holding the rare value
+    bool rareIs;                               // the rare value
     std::vector<std::pair<int, int>> buckets;  // [first, last] slot of each bucket
 };
 // Readable test names.
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const SequenceCase& c) { return os << c.percentage << "x" << c.n; }
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const SequenceCase& c) {
+    return os << c.percentage << "x" << c.n;
+}
 
-class SequenceOfEventsTest : public test::SceneFixture,
-                             public ::testing::WithParamInterface<SequenceCase> {};
+class SequenceOfEventsTest : public test::SceneFixture, public ::testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(SequenceOfEventsTest, OneRareEntryPerBucketNeverAtItsStart) {
     const SequenceCase& c = GetParam();
@@ -111,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SequenceOfEventsTest,
                                            SequenceCase{0.8f, 10, 2, false, {{0, 4}, {5, 9}}},
                                            SequenceCase{-0.25f, 10, 2, true, {{0, 4}, {5, 9}}},
                                            SequenceCase{0.35f, 10, 4, true, {{0, 1}, {2, 3}, {4, 6}, {7, 9}}},
-                                           SequenceCase{0.0f, 5, 0, true, {}},
-                                           SequenceCase{1.0f, 4, 0, false, {}},
+                                           SequenceCase{0.0f, 5, 0, true, {}}, SequenceCase{1.0f, 4, 0, false, {}},
                                            SequenceCase{3.0f, 4, 0, false, {}}));
 
 TEST_F(DiceTest, SequenceEdgeCases) {

@@ -1,8 +1,7 @@
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -122,7 +121,9 @@ struct WeekCase {
     int week;
 };
 // Readable test names.
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const WeekCase& c) { return os << c.y << "-" << c.m << "-" << c.d; }
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const WeekCase& c) {
+    return os << c.y << "-" << c.m << "-" << c.d;
+}
 class WeekOfYearTest : public ::testing::TestWithParam<WeekCase> {};
 TEST_P(WeekOfYearTest, IsTheIsoWeek) {
     const auto& c = GetParam();

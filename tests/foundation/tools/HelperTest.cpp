@@ -1,8 +1,7 @@
 #include "foundation/tools/Helper.h"
 
-#include <string>
-
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,7 @@ TEST_F(HelperTest, OnlyDigitsKeepsDigitsOfAnyScriptPointsAndCommas) {
 TEST_F(HelperTest, CurrencySymbolIsTheFirstOne) {
     EXPECT_EQ(Helper::GetCurrencySymbol("US$ 0.99"), "$");
     EXPECT_EQ(Helper::GetCurrencySymbol("99,00 \xE2\x82\xAC"), "\xE2\x82\xAC");  // euro
-    EXPECT_EQ(Helper::GetCurrencySymbol("\xE2\x82\xBD 75"), "\xE2\x82\xBD");    // rouble
+    EXPECT_EQ(Helper::GetCurrencySymbol("\xE2\x82\xBD 75"), "\xE2\x82\xBD");     // rouble
     EXPECT_EQ(Helper::GetCurrencySymbol("\xC2\xA3\xC2\xA5"), "\xC2\xA3");        // pound before yen
     EXPECT_EQ(Helper::GetCurrencySymbol("1.99"), "");
 }

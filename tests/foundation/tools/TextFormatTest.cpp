@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -25,18 +24,19 @@ TEST_P(FloatTextTest, WritesTheRuntimeDefaultForm) {
     EXPECT_EQ(TextFormat::FloatText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FloatTextTest,
-    ::testing::Values(FloatCase{1.0f / 3.0f, "0.3333333"}, FloatCase{1e-5f, "1E-05"}, FloatCase{1.5f, "1.5"},
-                      FloatCase{100.0f, "100"}, FloatCase{-0.5f, "-0.5"}, FloatCase{1e8f, "1E+08"},
-                      FloatCase{0.0f, "0"}, FloatCase{-0.0f, "0"}, FloatCase{0.1f, "0.1"},
-                      FloatCase{0.0001f, "0.0001"}, FloatCase{1234567.0f, "1234567"},
-                      FloatCase{12345678.0f, "1.234568E+07"}, FloatCase{10000000.0f, "1E+07"},
-                      FloatCase{9999999.0f, "9999999"}, FloatCase{2.0f / 3.0f, "0.6666667"},
-                      FloatCase{3.14159265f, "3.141593"}, FloatCase{16777216.0f, "1.677722E+07"},
-                      FloatCase{1.5e-10f, "1.5E-10"}, FloatCase{-123.456f, "-123.456"},
-                      FloatCase{3.4028235e38f, "3.402823E+38"}, FloatCase{0.05f, "0.05"},
-                      FloatCase{1.99999988f, "2"}, FloatCase{9.9999994e-5f, "0.0001"}, FloatCase{9.99999e-5f, "9.99999E-05"}, FloatCase{1.1f, "1.1"}));
+INSTANTIATE_TEST_SUITE_P(Table, FloatTextTest,
+                         ::testing::Values(FloatCase{1.0f / 3.0f, "0.3333333"}, FloatCase{1e-5f, "1E-05"},
+                                           FloatCase{1.5f, "1.5"}, FloatCase{100.0f, "100"}, FloatCase{-0.5f, "-0.5"},
+                                           FloatCase{1e8f, "1E+08"}, FloatCase{0.0f, "0"}, FloatCase{-0.0f, "0"},
+                                           FloatCase{0.1f, "0.1"}, FloatCase{0.0001f, "0.0001"},
+                                           FloatCase{1234567.0f, "1234567"}, FloatCase{12345678.0f, "1.234568E+07"},
+                                           FloatCase{10000000.0f, "1E+07"}, FloatCase{9999999.0f, "9999999"},
+                                           FloatCase{2.0f / 3.0f, "0.6666667"}, FloatCase{3.14159265f, "3.141593"},
+                                           FloatCase{16777216.0f, "1.677722E+07"}, FloatCase{1.5e-10f, "1.5E-10"},
+                                           FloatCase{-123.456f, "-123.456"}, FloatCase{3.4028235e38f, "3.402823E+38"},
+                                           FloatCase{0.05f, "0.05"}, FloatCase{1.99999988f, "2"},
+                                           FloatCase{9.9999994e-5f, "0.0001"}, FloatCase{9.99999e-5f, "9.99999E-05"},
+                                           FloatCase{1.1f, "1.1"}));
 
 TEST(FloatTextSpecialTest, NonFiniteValuesUseTheRuntimeWords) {
     EXPECT_EQ(TextFormat::FloatText(std::numeric_limits<float>::quiet_NaN()), "NaN");
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubleTextTest,
                          ::testing::Values(DoubleCase{0.1 + 0.2, "0.3"}, DoubleCase{1.0 / 3.0, "0.333333333333333"},
                                            DoubleCase{1e15, "1E+15"}, DoubleCase{123456789012345.0, "123456789012345"},
                                            DoubleCase{1e-5, "1E-05"}, DoubleCase{2.5, "2.5"},
-                                           DoubleCase{-1e100, "-1E+100"}, DoubleCase{0.3333333432674408, "0.333333343267441"}));
+                                           DoubleCase{-1e100, "-1E+100"},
+                                           DoubleCase{0.3333333432674408, "0.333333343267441"}));
 
 struct RoundCase {
     double value;
@@ -163,17 +164,17 @@ TEST_P(ParseFloatTest, ReadsInvariantNumbers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParseFloatTest,
-    ::testing::Values(FloatParseCase{"1.5", 1.5f}, FloatParseCase{" -0.25 ", -0.25f}, FloatParseCase{"+2", 2.0f},
-                      FloatParseCase{".5", 0.5f}, FloatParseCase{"5.", 5.0f}, FloatParseCase{"1E-05", 1e-5f},
-                      FloatParseCase{"1e+08", 1e8f}, FloatParseCase{"0.3333333", 0.3333333f},
-                      FloatParseCase{"1e-60", 0.0f}, FloatParseCase{"1e60", std::nullopt},
-                      FloatParseCase{"1,5", std::nullopt}, FloatParseCase{"", std::nullopt},
-                      FloatParseCase{".", std::nullopt}, FloatParseCase{"1e", std::nullopt},
-                      FloatParseCase{"inf", std::nullopt}, FloatParseCase{"nan", std::nullopt},
-                      FloatParseCase{"0x1p3", std::nullopt}, FloatParseCase{"1.2.3", std::nullopt},
-                      FloatParseCase{"abc", std::nullopt}, FloatParseCase{"-", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Table, ParseFloatTest,
+                         ::testing::Values(FloatParseCase{"1.5", 1.5f}, FloatParseCase{" -0.25 ", -0.25f},
+                                           FloatParseCase{"+2", 2.0f}, FloatParseCase{".5", 0.5f},
+                                           FloatParseCase{"5.", 5.0f}, FloatParseCase{"1E-05", 1e-5f},
+                                           FloatParseCase{"1e+08", 1e8f}, FloatParseCase{"0.3333333", 0.3333333f},
+                                           FloatParseCase{"1e-60", 0.0f}, FloatParseCase{"1e60", std::nullopt},
+                                           FloatParseCase{"1,5", std::nullopt}, FloatParseCase{"", std::nullopt},
+                                           FloatParseCase{".", std::nullopt}, FloatParseCase{"1e", std::nullopt},
+                                           FloatParseCase{"inf", std::nullopt}, FloatParseCase{"nan", std::nullopt},
+                                           FloatParseCase{"0x1p3", std::nullopt}, FloatParseCase{"1.2.3", std::nullopt},
+                                           FloatParseCase{"abc", std::nullopt}, FloatParseCase{"-", std::nullopt}));
 
 TEST(ParseFloatTest, SpecialWordsAndOverflowFlag) {
     EXPECT_TRUE(std::isinf(*TextFormat::ParseFloat("Infinity")));
@@ -217,7 +218,9 @@ struct BadUtf8Case {
     std::u16string expected;
 };
 // Readable test names.
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const BadUtf8Case& c) { return os << ::testing::PrintToString(c.input); }
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const BadUtf8Case& c) {
+    return os << ::testing::PrintToString(c.input);
+}
 
 class BadUtf8Test : public ::testing::TestWithParam<BadUtf8Case> {};
 
@@ -226,10 +229,12 @@ TEST_P(BadUtf8Test, MalformedBytesBecomeReplacementCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadUtf8Test,
-                         ::testing::Values(BadUtf8Case{"a\xFF" "b", u"a\uFFFDb"},
-                                           BadUtf8Case{"\xC0\xAF", u"\uFFFD\uFFFD"},        // overlong
+                         ::testing::Values(BadUtf8Case{"a\xFF"
+                                                       "b",
+                                                       u"a\uFFFDb"},
+                                           BadUtf8Case{"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong
                                            BadUtf8Case{"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // surrogate
-                                           BadUtf8Case{"\xE2\x82", u"\uFFFD"},              // cut short
+                                           BadUtf8Case{"\xE2\x82", u"\uFFFD"},                  // cut short
                                            BadUtf8Case{"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
                                            BadUtf8Case{"\x80x", u"\uFFFDx"}));
 
@@ -252,12 +257,13 @@ TEST_P(DecodeTextTest, ByteOrderMarkSelectsTheEncodingAndIsDropped) {
     EXPECT_EQ(TextFormat::DecodeText(GetParam().bytes), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DecodeTextTest,
-    ::testing::Values(DecodeCase{{0xEF, 0xBB, 0xBF, 'k', 'e', 'y'}, "key"}, DecodeCase{{'k', 'e', 'y'}, "key"},
-                      DecodeCase{{0xFF, 0xFE, 'h', 0, 'i', 0}, "hi"}, DecodeCase{{0xFE, 0xFF, 0, 'h', 0, 'i'}, "hi"},
-                      DecodeCase{{0xFF, 0xFE, 0, 0, 'h', 0, 0, 0}, "h"},
-                      DecodeCase{{0, 0, 0xFE, 0xFF, 0, 0, 0, 'h'}, "h"}, DecodeCase{{}, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, DecodeTextTest,
+                         ::testing::Values(DecodeCase{{0xEF, 0xBB, 0xBF, 'k', 'e', 'y'}, "key"},
+                                           DecodeCase{{'k', 'e', 'y'}, "key"},
+                                           DecodeCase{{0xFF, 0xFE, 'h', 0, 'i', 0}, "hi"},
+                                           DecodeCase{{0xFE, 0xFF, 0, 'h', 0, 'i'}, "hi"},
+                                           DecodeCase{{0xFF, 0xFE, 0, 0, 'h', 0, 0, 0}, "h"},
+                                           DecodeCase{{0, 0, 0xFE, 0xFF, 0, 0, 0, 'h'}, "h"}, DecodeCase{{}, ""}));
 
 enum class Colour { Red = 1, Blue = 2 };
 std::string ToString(Colour c) { return c == Colour::Red ? "Red" : "Blue"; }

@@ -1,11 +1,11 @@
 #include "foundation/tools/WrappedArray.h"
 
-#include "foundation/tools/Provider.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "foundation/tools/Provider.h"
 
 namespace tarnvale {
 namespace {

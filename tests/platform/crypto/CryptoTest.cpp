@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "platform/crypto/Crypto.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/crypto/Crypto.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/HexText.h"
 #include "tests/support/TempDirectory.h"
 
@@ -28,8 +29,8 @@ std::string OpensslBase64(const std::string& args, const Bytes& input) {
     const test::TempDirectory dir{"openssl"};
     const auto in = dir / "in";
     const auto out = dir / "out";
-    std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(input.data()),
-                                              static_cast<std::streamsize>(input.size()));
+    std::ofstream(in, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
     const std::string command = std::string("\"") + kOpenssl + "\" enc " + args + " -a -A -in \"" + in.string() +
                                 "\" -out \"" + out.string() + "\"";
     const int rc = std::system(command.c_str());
@@ -56,9 +57,9 @@ TEST_P(DesCbcKnownAnswerTest, MatchesKnownAnswerAndOpenssl) {
     const auto cipher = Crypto::DesCbcEncrypt(kTextKey, kTextIv, *utf16);
     ASSERT_TRUE(cipher);
     EXPECT_EQ(Crypto::Base64Encode(*cipher), GetParam().expected);
-    EXPECT_EQ(OpensslBase64("-des-cbc -K 9e6ac4f70d2b8c15 -iv c7e2f58a06d93b4a -provider legacy -provider default",
-                            *utf16),
-              GetParam().expected);
+    EXPECT_EQ(
+        OpensslBase64("-des-cbc -K 9e6ac4f70d2b8c15 -iv c7e2f58a06d93b4a -provider legacy -provider default", *utf16),
+        GetParam().expected);
     const auto plain = Crypto::DesCbcDecrypt(kTextKey, kTextIv, *cipher);
     ASSERT_TRUE(plain);
     EXPECT_EQ(*plain, *utf16);
@@ -72,7 +73,8 @@ TEST(CryptoTest, KeyCipherIsTwoKeyTripleDesEcbWithZeroPadding) {
     const auto digest = Crypto::Md5(Crypto::AsBytes("device-0001abcd"));
     EXPECT_EQ(ToHex(digest), "dbab140ddc0ce77b3f254682ab899f3b");
     const Bytes key(digest.begin(), digest.end());
-    for (auto [plain, expected] : {std::pair{"gold", "TyLpXAgn9XA="}, std::pair{"lastSelectHero", "DkLFzEkSLinb4oFEd7BFOA=="}}) {
+    for (auto [plain, expected] :
+         {std::pair{"gold", "TyLpXAgn9XA="}, std::pair{"lastSelectHero", "DkLFzEkSLinb4oFEd7BFOA=="}}) {
         const auto cipher = Crypto::TripleDesEcbEncryptZeroPadded(key, Crypto::AsBytes(plain));
         ASSERT_TRUE(cipher);
         EXPECT_EQ(Crypto::Base64Encode(*cipher), expected);
@@ -113,16 +115,20 @@ TEST(CryptoTest, Utf16LittleEndianRoundTrip) {
     EXPECT_EQ(ToHex(*utf16), "6100e400ac203dd800de");
     EXPECT_EQ(Crypto::Utf16LeToUtf8(*utf16), text);
     EXPECT_FALSE(Crypto::Utf8ToUtf16Le("\xC3"));
-    EXPECT_FALSE(Crypto::Utf8ToUtf16Le("\xED\xA0\x80"));  // an encoded surrogate
+    EXPECT_FALSE(Crypto::Utf8ToUtf16Le("\xED\xA0\x80"));     // an encoded surrogate
     EXPECT_FALSE(Crypto::Utf16LeToUtf8(Bytes{0x3D, 0xD8}));  // lone high surrogate
     EXPECT_FALSE(Crypto::Utf16LeToUtf8(Bytes{0x61}));
 }
 
 }  // namespace
 TEST(CryptoTest, Base64MatchesTheStandardVectorsAndRoundTrips) {
-    const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Crypto::Base64Encode(Crypto::AsBytes(plain)), encoded);
         const auto plainBytes = Crypto::AsBytes(plain);

@@ -1,8 +1,8 @@
 #include "platform/crypto/Utf16.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,12 +32,14 @@ TEST_P(MalformedUtf8Test, RefusedOrReplacedByPolicy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedUtf8Test,
-    ::testing::Values(MalformedUtf8Case{"a\xFF" "b", u"a\uFFFDb"},
-                      MalformedUtf8Case{"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong
-                      MalformedUtf8Case{"\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},    // overlong, three bytes
-                      MalformedUtf8Case{"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // an encoded surrogate
-                      MalformedUtf8Case{"\xE2\x82", u"\uFFFD"},                    // cut short
-                      MalformedUtf8Case{"\xE2\x82x", u"\uFFFDx"},                  // broken off
+    ::testing::Values(MalformedUtf8Case{"a\xFF"
+                                        "b",
+                                        u"a\uFFFDb"},
+                      MalformedUtf8Case{"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+                      MalformedUtf8Case{"\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD"},            // overlong, three bytes
+                      MalformedUtf8Case{"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
+                      MalformedUtf8Case{"\xE2\x82", u"\uFFFD"},                            // cut short
+                      MalformedUtf8Case{"\xE2\x82x", u"\uFFFDx"},                          // broken off
                       MalformedUtf8Case{"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
                       MalformedUtf8Case{"\xF8\x88\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
                       MalformedUtf8Case{"\x80x", u"\uFFFDx"}));
@@ -51,8 +53,7 @@ TEST(Utf16Test, WellFormedTextIsTheSameUnderBothPolicies) {
         const auto little = Utf16::Utf8ToBytes(text, ByteOrder::Little, policy);
         const auto big = Utf16::Utf8ToBytes(text, ByteOrder::Big, policy);
         ASSERT_TRUE(little && big);
-        EXPECT_EQ(*little,
-                  (Utf16::Bytes{0x41, 0x00, 0xE9, 0x00, 0xAC, 0x20, 0xFD, 0xFF, 0x3D, 0xD8, 0x00, 0xDE}));
+        EXPECT_EQ(*little, (Utf16::Bytes{0x41, 0x00, 0xE9, 0x00, 0xAC, 0x20, 0xFD, 0xFF, 0x3D, 0xD8, 0x00, 0xDE}));
         EXPECT_EQ(*big, (Utf16::Bytes{0x00, 0x41, 0x00, 0xE9, 0x20, 0xAC, 0xFF, 0xFD, 0xD8, 0x3D, 0xDE, 0x00}));
         EXPECT_EQ(Utf16::BytesToUtf8(*little, ByteOrder::Little, policy), text);
         EXPECT_EQ(Utf16::BytesToUtf8(*big, ByteOrder::Big, policy), text);

@@ -1,10 +1,10 @@
 #include "platform/engine/Application.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -43,9 +43,7 @@ private:
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetSink(&log_);
-    }
+    void SetUp() override { Log::SetSink(&log_); }
     void TearDown() override {
         Application::Configure({});
         Log::SetSink(nullptr);

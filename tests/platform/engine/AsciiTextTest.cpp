@@ -30,13 +30,12 @@ TEST_P(ParseWholeTest, ReadsTheWholeTextOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseWholeTest,
-    ::testing::Values(WholeCase{"Digits", "8080", 8080}, WholeCase{"Negative", "-12", -12},
-                      WholeCase{"Zero", "0", 0}, WholeCase{"Lowest", "-2147483648", INT32_MIN},
-                      WholeCase{"Highest", "2147483647", INT32_MAX},
+    ::testing::Values(WholeCase{"Digits", "8080", 8080}, WholeCase{"Negative", "-12", -12}, WholeCase{"Zero", "0", 0},
+                      WholeCase{"Lowest", "-2147483648", INT32_MIN}, WholeCase{"Highest", "2147483647", INT32_MAX},
                       WholeCase{"TooLarge", "2147483648", std::nullopt, true},
-                      WholeCase{"TooSmall", "-2147483649", std::nullopt, true},
-                      WholeCase{"Empty", "", std::nullopt}, WholeCase{"PlusSign", "+5", std::nullopt},
-                      WholeCase{"LeadingBlank", " 5", std::nullopt}, WholeCase{"TrailingText", "5a", std::nullopt},
+                      WholeCase{"TooSmall", "-2147483649", std::nullopt, true}, WholeCase{"Empty", "", std::nullopt},
+                      WholeCase{"PlusSign", "+5", std::nullopt}, WholeCase{"LeadingBlank", " 5", std::nullopt},
+                      WholeCase{"TrailingText", "5a", std::nullopt},
                       WholeCase{"TooLargeThenText", "99999999999x", std::nullopt},
                       WholeCase{"Fraction", "1.5", std::nullopt}, WholeCase{"SignOnly", "-", std::nullopt}),
     [](const auto& info) { return info.param.name; });

@@ -1,6 +1,8 @@
 // The debug checks: each fault aborts with its message in the dev build.
 // Without TARNVALE_ASSERTS (release) the checks are compiled out and these
 // cases are skipped.
+#include "platform/engine/Assert.h"
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Assert.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -62,7 +63,9 @@ public:
     void ListenNow(engine::Event<void()>& event) {
         Listen(event, [] {});
     }
-    void ReceiveNow() { AddMessageReceiver("Anything", [] {}); }
+    void ReceiveNow() {
+        AddMessageReceiver("Anything", [] {});
+    }
     engine::Routine Idle() { co_await engine::NextFrame{}; }
 };
 
@@ -89,9 +92,7 @@ struct RetiredUse {
     std::string message;
 };
 
-void PrintTo(const RetiredUse& use, std::ostream* os) {
-    *os << use.name;
-}
+void PrintTo(const RetiredUse& use, std::ostream* os) { *os << use.name; }
 
 class RetiredComponentTest : public AssertTest, public ::testing::WithParamInterface<RetiredUse> {};
 
@@ -120,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         RetiredUse{"StopAllRoutines", [](Victim& v) { v.StopAllRoutines(); }, "StopAllRoutines on a component"},
         RetiredUse{"Listen", [](Victim& v) { v.ListenNow(g_anyEvent); }, "Listen on a component"},
         RetiredUse{"AddMessageReceiver", [](Victim& v) { v.ReceiveNow(); }, "AddMessageReceiver on a component"},
-        RetiredUse{"GetComponent", [](Victim& v) { (void)v.GetComponent<Victim>(); },
-                   "GetComponent on a component"}),
+        RetiredUse{"GetComponent", [](Victim& v) { (void)v.GetComponent<Victim>(); }, "GetComponent on a component"}),
     [](const ::testing::TestParamInfo<RetiredUse>& c) { return c.param.name; });
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "platform/engine/Event.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Event.h"
 #include "platform/engine/Static.h"
 
 namespace tarnvale {

@@ -1,10 +1,11 @@
 #include "platform/engine/Files.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Log.h"
 #include "tests/support/TempDirectory.h"
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetSink(&log_);
-    }
+    void SetUp() override { Log::SetSink(&log_); }
     void TearDown() override {
         Files::SetBeforeRenameHookForTests(nullptr);
         Log::SetSink(nullptr);
@@ -232,13 +231,13 @@ class PlainFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PlainFileNameTest, Matches) { EXPECT_EQ(Files::IsPlainFileName(GetParam().name), GetParam().plain); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PlainFileNameTest,
-    ::testing::Values(NameCase{"profile_1234.dat", true}, NameCase{"A-b.C_9", true}, NameCase{".hidden", true},
-                      NameCase{"", false}, NameCase{"..", false}, NameCase{"a..b", false},
-                      NameCase{"../profile", false}, NameCase{"dir/file", false}, NameCase{"dir\\file", false},
-                      NameCase{"with space", false}, NameCase{"caf\xc3\xa9", false}, NameCase{"semi;colon", false},
-                      NameCase{"x\n", false}));
+INSTANTIATE_TEST_SUITE_P(Names, PlainFileNameTest,
+                         ::testing::Values(NameCase{"profile_1234.dat", true}, NameCase{"A-b.C_9", true},
+                                           NameCase{".hidden", true}, NameCase{"", false}, NameCase{"..", false},
+                                           NameCase{"a..b", false}, NameCase{"../profile", false},
+                                           NameCase{"dir/file", false}, NameCase{"dir\\file", false},
+                                           NameCase{"with space", false}, NameCase{"caf\xc3\xa9", false},
+                                           NameCase{"semi;colon", false}, NameCase{"x\n", false}));
 
 TEST(PlainFileNameLengthTest, AtMost128Characters) {
     EXPECT_TRUE(Files::IsPlainFileName(std::string(128, 'a')));

@@ -81,12 +81,12 @@ TEST_F(FrameOrderTest, OneFrameRunsThePassesInOrder) {
 TEST_F(FrameOrderTest, EngineSystemsRunInTheirSlots) {
     using engine::FrameSlot;
     const std::vector<std::pair<FrameSlot, std::string>> slots = {
-        {FrameSlot::SceneSwitch, "sceneSwitch"}, {FrameSlot::Destruction, "destruction"},
+        {FrameSlot::SceneSwitch, "sceneSwitch"},     {FrameSlot::Destruction, "destruction"},
         {FrameSlot::EndOfFrame, "endOfFrameSystem"}, {FrameSlot::Sound, "sound"},
-        {FrameSlot::Navigation, "navigation"}, {FrameSlot::Tweens, "tweens"},
-        {FrameSlot::LateUpdates, "lateSystem"}, {FrameSlot::Animation, "animation"},
-        {FrameSlot::Routines, "routineSystem"}, {FrameSlot::Updates, "updateSystem"},
-        {FrameSlot::Starts, "startSystem"}, {FrameSlot::Physics, "physicsSystem"},
+        {FrameSlot::Navigation, "navigation"},       {FrameSlot::Tweens, "tweens"},
+        {FrameSlot::LateUpdates, "lateSystem"},      {FrameSlot::Animation, "animation"},
+        {FrameSlot::Routines, "routineSystem"},      {FrameSlot::Updates, "updateSystem"},
+        {FrameSlot::Starts, "startSystem"},          {FrameSlot::Physics, "physicsSystem"},
     };
     std::vector<engine::Subscription> systems;
     for (const auto& [slot, name] : slots) {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Http.h"
 #include "platform/engine/Log.h"
@@ -60,8 +60,7 @@ TEST_P(HttpBlockingSizeTest, TheAnswerIsReadUpToTheLimitOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HttpBlockingSizeTest,
-                         ::testing::Values(SizeCase{"Empty", 0, 16, true},
-                                           SizeCase{"AtTheLimit", 16384, 16384, true},
+                         ::testing::Values(SizeCase{"Empty", 0, 16, true}, SizeCase{"AtTheLimit", 16384, 16384, true},
                                            SizeCase{"OneByteOver", 16385, 16384, false},
                                            SizeCase{"FarOver", 8 * 1024 * 1024, 16384, false},
                                            SizeCase{"NothingAllowed", 1, 0, false}),
@@ -74,8 +73,7 @@ TEST_F(HttpBlockingTest, ACancelledRequestEndsWhileTheServerIsStillSilent) {
     server_.Handle("/slow", reply);
     std::atomic<bool> cancelled{false};
     auto pending = std::async(std::launch::async, [&] {
-        return Http::GetBlocking(server_.Url("/slow"), std::chrono::hours(1), 1024,
-                                 [&] { return cancelled.load(); });
+        return Http::GetBlocking(server_.Url("/slow"), std::chrono::hours(1), 1024, [&] { return cancelled.load(); });
     });
     // Waiting at the server, and still waiting a moment later.
     const auto deadline = std::chrono::steady_clock::now() + 10s;

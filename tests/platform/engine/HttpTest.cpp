@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,13 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Log.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -99,9 +99,9 @@ public:
         if (*kOpenssl == '\0') {
             return;
         }
-        const std::string make = "'" + std::string(kOpenssl) + "' req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout '" +
-                                 (dir_ / "key.pem").string() + "' -out '" + (dir_ / "cert.pem").string() +
-                                 "' >/dev/null 2>&1";
+        const std::string make =
+            "'" + std::string(kOpenssl) + "' req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout '" +
+            (dir_ / "key.pem").string() + "' -out '" + (dir_ / "cert.pem").string() + "' >/dev/null 2>&1";
         if (std::system(make.c_str()) != 0) {
             return;
         }
@@ -115,8 +115,8 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         const std::string cert = (dir_ / "cert.pem").string();
         const std::string key = (dir_ / "key.pem").string();
-        const char* argv[] = {"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert.c_str(),
-                              "-key", key.c_str(), "-www", "-naccept", "1", nullptr};
+        const char* argv[] = {"openssl", "s_server",  "-accept", "127.0.0.1:0", "-cert", cert.c_str(),
+                              "-key",    key.c_str(), "-www",    "-naccept",    "1",     nullptr};
         if (posix_spawnp(&pid_, kOpenssl, &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) {
             pid_ = -1;
         }
@@ -136,8 +136,8 @@ public:
                 break;
             }
             text.append(buffer, static_cast<std::size_t>(got));
-            if (const auto at = text.find("ACCEPT 127.0.0.1:"); at != std::string::npos &&
-                                                               text.find('\n', at) != std::string::npos) {
+            if (const auto at = text.find("ACCEPT 127.0.0.1:");
+                at != std::string::npos && text.find('\n', at) != std::string::npos) {
                 port_ = static_cast<std::uint16_t>(std::atoi(text.c_str() + at + 17));
             }
         }
@@ -178,12 +178,11 @@ TEST_F(HttpTest, ResultArrivesOnTheMainThreadInALaterPump) {
     std::optional<HttpResponse> result;
     std::thread::id callbackThread;
     bool insideGet = true;
-    auto request =
-        client.Get(server_.Url("/hosts.csv?time=1&filename=x"), kLimit, [&](const HttpResponse& response) {
-            EXPECT_FALSE(insideGet);
-            callbackThread = std::this_thread::get_id();
-            result = response;
-        });
+    auto request = client.Get(server_.Url("/hosts.csv?time=1&filename=x"), kLimit, [&](const HttpResponse& response) {
+        EXPECT_FALSE(insideGet);
+        callbackThread = std::this_thread::get_id();
+        result = response;
+    });
     insideGet = false;
     ASSERT_NE(request, nullptr);
     EXPECT_FALSE(result.has_value());
@@ -344,8 +343,7 @@ TEST_F(HttpTest, ProgressMovesWhileTheBodyArrives) {
     server_.Handle("/big", {.body = body, .holdAfterBytes = body.size() / 2});
     HttpClient client;
     std::optional<HttpResponse> result;
-    auto request =
-        client.Get(server_.Url("/big"), kLimit, [&](const HttpResponse& response) { result = response; });
+    auto request = client.Get(server_.Url("/big"), kLimit, [&](const HttpResponse& response) { result = response; });
     EXPECT_EQ(request->Progress(), 0.0f);
 
     ASSERT_TRUE(PumpUntil(client, [&] { return request->Progress() >= 0.5f; }));
@@ -463,8 +461,7 @@ TEST_P(HttpBodyLimitTest, BodyPastTheCallersLimitFailsTheTransfer) {
     std::string body(param.bodyBytes, 'b');
     server_.Handle(
         "/body",
-        {.body = body,
-         .contentLength = param.announced ? std::nullopt : std::optional(LoopbackHttpServer::kNoLength)});
+        {.body = body, .contentLength = param.announced ? std::nullopt : std::optional(LoopbackHttpServer::kNoLength)});
     HttpClient client;
     std::optional<HttpResponse> result;
     client.Get(server_.Url("/body"), param.limit, [&](const HttpResponse& response) { result = response; });
@@ -517,8 +514,7 @@ TEST_F(HttpTest, BodyCutShortOfItsLengthIsAnError) {
 
 // Without a length the close is the end of the body: that is all HTTP says.
 TEST_F(HttpTest, BodyWithoutALengthEndsAtTheClose) {
-    server_.Handle("/unsized",
-                   {.body = "key,value\nrow,1\n", .contentLength = LoopbackHttpServer::kNoLength});
+    server_.Handle("/unsized", {.body = "key,value\nrow,1\n", .contentLength = LoopbackHttpServer::kNoLength});
     HttpClient client;
     std::optional<HttpResponse> result;
     client.Get(server_.Url("/unsized"), kLimit, [&](const HttpResponse& response) { result = response; });
@@ -529,8 +525,7 @@ TEST_F(HttpTest, BodyWithoutALengthEndsAtTheClose) {
 
 TEST_F(HttpTest, FacadeUsesTheCurrentClient) {
     server_.Handle("/ping", {.body = "pong"});
-    auto dropped =
-        Http::Get(server_.Url("/ping"), kLimit, [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
+    auto dropped = Http::Get(server_.Url("/ping"), kLimit, [](const HttpResponse&) { ADD_FAILURE() << "no client"; });
     EXPECT_TRUE(dropped->IsDone());
     EXPECT_EQ(log_.Count(LogLevel::Error), 1);
 

@@ -1,6 +1,7 @@
+#include "platform/engine/Input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/Input.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {

@@ -19,8 +19,7 @@ using Journal = std::vector<std::string>;
 
 class Probe : public Component {
 public:
-    Probe(std::string tag, Journal* journal, int order = 0)
-        : tag_(std::move(tag)), journal_(journal), order_(order) {}
+    Probe(std::string tag, Journal* journal, int order = 0) : tag_(std::move(tag)), journal_(journal), order_(order) {}
     int ExecutionOrder() const override { return order_; }
     std::function<void()> onCreate, onStart, onUpdate;
 
@@ -77,9 +76,8 @@ TEST_F(LifecycleTest, EveryCreationOfASceneRunsBeforeAnyStart) {
     Step();
     const std::string f = "@" + std::to_string(loadFrame);
     const std::string n = "@" + std::to_string(loadFrame + 1);
-    EXPECT_EQ(j,
-              (Journal{"built", "a:create" + f, "a:enable" + f, "b:create" + f, "b:enable" + f, "a:start" + n,
-                       "b:start" + n, "a:update" + n, "b:update" + n, "a:late" + n, "b:late" + n}));
+    EXPECT_EQ(j, (Journal{"built", "a:create" + f, "a:enable" + f, "b:create" + f, "b:enable" + f, "a:start" + n,
+                          "b:start" + n, "a:update" + n, "b:update" + n, "a:late" + n, "b:late" + n}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameIsCreatedAtOnceAndStartsNextFrame) {
@@ -94,8 +92,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameIsCreatedAtOnceAndStartsNextFram
     Step();  // frame 1: s starts and updates; n is created inside the update
     Step();  // frame 2: n starts and updates
     EXPECT_EQ(j, (Journal{"s:create@0", "s:enable@0", "s:start@1", "s:update@1", "n:create@1", "n:enable@1",
-                          "after-add", "s:late@1", "n:start@2", "s:update@2", "n:update@2", "s:late@2",
-                          "n:late@2"}));
+                          "after-add", "s:late@1", "n:start@2", "s:update@2", "n:update@2", "s:late@2", "n:late@2"}));
 }
 
 TEST_F(LifecycleTest, PassesRunByExecutionOrderThenCreationOrder) {
@@ -135,8 +132,8 @@ TEST_F(LifecycleTest, InactiveObjectCreatesItsComponentsAtFirstActivation) {
     Step();
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_EQ(j, (Journal{"c:create@2", "c:enable@2", "c:start@3", "c:update@3", "c:late@3", "c:disable@3",
-                          "c:enable@3"}));
+    EXPECT_EQ(
+        j, (Journal{"c:create@2", "c:enable@2", "c:start@3", "c:update@3", "c:late@3", "c:disable@3", "c:enable@3"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesAndStartsOnlyWhenEnabled) {

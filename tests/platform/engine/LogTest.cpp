@@ -1,12 +1,11 @@
 #include "platform/engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
-
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tarnvale::engine {
 namespace {

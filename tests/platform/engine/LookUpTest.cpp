@@ -131,9 +131,7 @@ struct SceneChange {
     std::vector<std::string> found;
 };
 
-void PrintTo(const SceneChange& change, std::ostream* os) {
-    *os << change.name;
-}
+void PrintTo(const SceneChange& change, std::ostream* os) { *os << change.name; }
 
 class KeptSearchChangeTest : public KeptSearchTest, public ::testing::WithParamInterface<SceneChange> {};
 
@@ -153,11 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto&, GameObject&, GameObject& b, GameObject&) { b.AddComponent<Archer>(); },
                     {"A", "B", "B", "C"}},
         SceneChange{"ObjectCreatedWithAUnit",
-                    [](auto&, GameObject&, GameObject&, GameObject&) {
-                        GameObject::Create("D").AddComponent<Bat>();
-                    },
+                    [](auto&, GameObject&, GameObject&, GameObject&) { GameObject::Create("D").AddComponent<Bat>(); },
                     {"A", "B", "C", "D"}},
-        SceneChange{"ObjectDeactivated", [](auto&, GameObject&, GameObject& b, GameObject&) { b.SetActive(false); },
+        SceneChange{"ObjectDeactivated",
+                    [](auto&, GameObject&, GameObject& b, GameObject&) { b.SetActive(false); },
                     {"A", "C"}},
         SceneChange{"ObjectReactivatedKeepsItsPlace",
                     [](auto&, GameObject& a, GameObject&, GameObject&) {
@@ -181,9 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"A", "B"}},
         SceneChange{"ComponentDestroyedAtOnce",
-                    [](auto&, GameObject& a, GameObject&, GameObject&) {
-                        engine::DestroyNow(a.GetComponent<Unit>());
-                    },
+                    [](auto&, GameObject& a, GameObject&, GameObject&) { engine::DestroyNow(a.GetComponent<Unit>()); },
                     {"B", "C"}},
         SceneChange{"ObjectDestroyedAtTheEndOfTheFrame",
                     [](auto& step, GameObject&, GameObject&, GameObject& c) {
@@ -198,9 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         SceneChange{"SceneSwitched",
                     [](auto& step, GameObject&, GameObject& b, GameObject&) {
                         engine::KeepAcrossScenes(b);
-                        engine::SceneManager::Register("Next", [](engine::Scene&) {
-                            GameObject::Create("N").AddComponent<Unit>();
-                        });
+                        engine::SceneManager::Register(
+                            "Next", [](engine::Scene&) { GameObject::Create("N").AddComponent<Unit>(); });
                         (void)engine::SceneManager::LoadSceneAsync("Next");
                         step(engine::SceneManager::kLoadFrames);
                     },

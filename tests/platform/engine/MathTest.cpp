@@ -1,8 +1,8 @@
+#include "platform/engine/Math.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
-
-#include "platform/engine/Math.h"
 
 namespace tarnvale {
 namespace {
@@ -37,17 +37,15 @@ TEST_P(EulerTest, RotatesAsWorkedByHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Axes, EulerTest,
-    ::testing::Values(
-        EulerCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}}, EulerCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-        EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
-        // Z first, then X, then Y: Z takes right to up, X takes up to forward, Y takes forward to right.
-        EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
-        // Forward: Z leaves it, X=90 pitches it down, Y leaves down.
-        EulerCase{{90, 90, 90}, {0, 0, 1}, {0, -1, 0}}, EulerCase{{0, 180, 0}, {0, 0, 1}, {0, 0, -1}}));
+    ::testing::Values(EulerCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}}, EulerCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                      EulerCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+                      // Z first, then X, then Y: Z takes right to up, X takes up to forward, Y takes forward to right.
+                      EulerCase{{90, 90, 90}, {1, 0, 0}, {1, 0, 0}},
+                      // Forward: Z leaves it, X=90 pitches it down, Y leaves down.
+                      EulerCase{{90, 90, 90}, {0, 0, 1}, {0, -1, 0}}, EulerCase{{0, 180, 0}, {0, 0, 1}, {0, 0, -1}}));
 
 TEST(MathTest, EulerAnglesRoundTripIntoZeroTo360) {
-    for (const Vector3 e :
-         {Vector3(10, 20, 30), Vector3(350, 45, 270), Vector3(0, 300, 0), Vector3(80, 200, 10)}) {
+    for (const Vector3 e : {Vector3(10, 20, 30), Vector3(350, 45, 270), Vector3(0, 300, 0), Vector3(80, 200, 10)}) {
         ExpectVec(ToEulerAngles(Euler(e)), e, 1e-2f);
     }
     ExpectVec(ToEulerAngles(Euler(-90, 0, 0)), Vector3(270, 0, 0), 1e-2f);

@@ -1,9 +1,9 @@
 #include "platform/engine/Preferences.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetSink(&log_);
-    }
+    void SetUp() override { Log::SetSink(&log_); }
     void TearDown() override {
         Files::SetBeforeRenameHookForTests(nullptr);
         StoredPreferences::SetCurrent(nullptr);
@@ -171,8 +169,8 @@ TEST_P(CorruptPreferencesTest, IsLoggedReadAsEmptyAndKeptUntilSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptPreferencesTest,
-                         ::testing::Values("{\"Gold\": 10", "not json at all", "[1, 2, 3]", "\"just a string\"",
-                                           "", "{\"Gold\": 1}garbage"));
+                         ::testing::Values("{\"Gold\": 10", "not json at all", "[1, 2, 3]", "\"just a string\"", "",
+                                           "{\"Gold\": 1}garbage"));
 
 TEST_F(PreferencesTest, EntriesOfOtherTypesSurviveASave) {
     ASSERT_TRUE(Files::WriteAtomic(File(), R"({"Flag": true, "Big": 5000000000, "Name": "x"})"));

@@ -1,3 +1,5 @@
+#include "platform/engine/Resources.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -55,9 +56,9 @@ TEST_P(BadPathTest, IsRefusedAndLogged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BadPathTest,
-                         ::testing::Values("../secret", "tables/../../secret", "/etc/passwd",
-                                           "tables//enemy_costs", "tables\\enemy_costs", "a;rm", "",
-                                           "tables/", "./blob", "link", "na\xc3\xafve"));
+                         ::testing::Values("../secret", "tables/../../secret", "/etc/passwd", "tables//enemy_costs",
+                                           "tables\\enemy_costs", "a;rm", "", "tables/", "./blob", "link",
+                                           "na\xc3\xafve"));
 
 TEST_F(ResourcesTest, TheBundledDataFolderIsTheDefaultRoot) {
     bundled_ = true;

@@ -1,3 +1,8 @@
+#include "platform/engine/Runtime.h"
+
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
@@ -6,14 +11,10 @@
 #include "platform/engine/Http.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/SceneFixture.h"
-
-#include <chrono>
-#include <thread>
 
 namespace tarnvale {
 namespace {

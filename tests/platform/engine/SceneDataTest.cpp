@@ -1,3 +1,5 @@
+#include "platform/engine/SceneData.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +11,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/SceneFixture.h"
 
@@ -178,9 +179,9 @@ TEST_F(SceneDataTest, BuildsTheTreeInFileOrderWithEveryFieldThenCreatesAndStarts
     EXPECT_EQ(g_journal, (std::vector<std::string>{"create world", "create left", "create deep", "create right",
                                                    "create second"}));
     Step();
-    EXPECT_EQ(g_journal, (std::vector<std::string>{"create world", "create left", "create deep", "create right",
-                                                   "create second", "start world", "start left", "start deep",
-                                                   "start right", "start second"}));
+    EXPECT_EQ(g_journal,
+              (std::vector<std::string>{"create world", "create left", "create deep", "create right", "create second",
+                                        "start world", "start left", "start deep", "start right", "start second"}));
     EXPECT_EQ(LogCapture().Count(LogLevel::Error), 0);
     EXPECT_FALSE(Logged(LogLevel::Warning, {"Scene data"}));
 }
@@ -245,8 +246,8 @@ TEST_F(SceneDataTest, ATemplateInstantiatedThreeTimesGivesThreeIndependentTrees)
     std::vector<GameObject*> copies;
     for (int i = 0; i < 3; ++i) {
         g_journal.clear();
-        copies.push_back(&engine::Instantiate(*templ, {static_cast<float>(i * 10), 0, 0},
-                                              engine::Euler(0, 0, 0), &holder.GetTransform()));
+        copies.push_back(&engine::Instantiate(*templ, {static_cast<float>(i * 10), 0, 0}, engine::Euler(0, 0, 0),
+                                              &holder.GetTransform()));
         EXPECT_EQ(g_journal, std::vector<std::string>{"create lid"}) << "creation inside the call";
     }
     for (int i = 0; i < 3; ++i) {
@@ -260,7 +261,8 @@ TEST_F(SceneDataTest, ATemplateInstantiatedThreeTimesGivesThreeIndependentTrees)
         const Linker* link = c.GetComponent<Linker>();
         ASSERT_NE(link, nullptr);
         // References inside a template point into their own copy.
-        EXPECT_EQ(link->settings.target.Get(), c.GetTransform().Find("Lid") ? &c.GetTransform().Find("Lid")->GetGameObject() : nullptr);
+        EXPECT_EQ(link->settings.target.Get(),
+                  c.GetTransform().Find("Lid") ? &c.GetTransform().Find("Lid")->GetGameObject() : nullptr);
         EXPECT_EQ(link->settings.partner.Get(), link) << "\"\" is the template's root";
         EXPECT_EQ(link->settings.spawn.path, "Props/Loot");
         EXPECT_NEAR(c.GetTransform().Find("Lid")->Position().y, 3.0f, 1e-5f);
@@ -322,9 +324,7 @@ struct BadCase {
     std::vector<std::string> objects;  // what still gets built
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class SceneDataBadTest : public SceneDataTest, public ::testing::WithParamInterface<BadCase> {};
 
@@ -344,46 +344,79 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MalformedJson", R"({"objects": [{"name": "A",)", LogLevel::Error, "not valid JSON", {}},
         BadCase{"NotAnObject", R"([1, 2])", LogLevel::Error, "must hold a JSON object", {}},
         BadCase{"ObjectsNotAList", R"({"objects": 3})", LogLevel::Error, "\"objects\" must be a list", {}},
-        BadCase{"EntryNotAnObject", R"({"objects": [7, {"name": "B"}]})", LogLevel::Error,
-                "an object entry must be a JSON object", {"B"}},
+        BadCase{"EntryNotAnObject",
+                R"({"objects": [7, {"name": "B"}]})",
+                LogLevel::Error,
+                "an object entry must be a JSON object",
+                {"B"}},
         BadCase{"UnknownComponent",
                 R"({"objects": [{"name": "A", "components": [{"type": "Nope"}, {"type": "Probe"}]}]})",
-                LogLevel::Error, "object 'A': unknown component type 'Nope'", {"A"}},
-        BadCase{"ComponentWithoutType", R"({"objects": [{"name": "A", "components": [{"label": 1}]}]})",
-                LogLevel::Error, "object 'A': a component entry needs a \"type\"", {"A"}},
+                LogLevel::Error,
+                "object 'A': unknown component type 'Nope'",
+                {"A"}},
+        BadCase{"ComponentWithoutType",
+                R"({"objects": [{"name": "A", "components": [{"label": 1}]}]})",
+                LogLevel::Error,
+                "object 'A': a component entry needs a \"type\"",
+                {"A"}},
         BadCase{"WrongFieldKind",
                 R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [
                     {"type": "Probe", "count": "many"}]}]}]})",
-                LogLevel::Error, "object 'A/B', component 'Probe': field \"count\" has the wrong kind", {"A", "B"}},
+                LogLevel::Error,
+                "object 'A/B', component 'Probe': field \"count\" has the wrong kind",
+                {"A", "B"}},
         BadCase{"FloatTooBigForAnInteger",
                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e300}]}]})",
-                LogLevel::Error, "field \"count\" must be a whole number", {"A"}},
+                LogLevel::Error,
+                "field \"count\" must be a whole number",
+                {"A"}},
         BadCase{"HugeNumberInAList",
                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, 1e40]}]}]})",
-                LogLevel::Error, "field \"numbers\" holds a number out of range", {"A"}},
+                LogLevel::Error,
+                "field \"numbers\" holds a number out of range",
+                {"A"}},
         BadCase{"FieldNestedTooDeep",
                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers":
                     [[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]}]}]})",
-                LogLevel::Error, "field \"numbers\" nests too deep", {"A"}},
+                LogLevel::Error,
+                "field \"numbers\" nests too deep",
+                {"A"}},
         BadCase{"UnknownField",
                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "colour": "red"}]}]})",
-                LogLevel::Warning, "unknown field \"colour\"", {"A"}},
+                LogLevel::Warning,
+                "unknown field \"colour\"",
+                {"A"}},
         BadCase{"FieldOnAComponentWithoutSettings",
-                R"({"objects": [{"name": "A", "components": [{"type": "Plain", "x": 1}]}]})", LogLevel::Warning,
-                "component 'Plain': unknown field \"x\"", {"A"}},
-        BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", LogLevel::Error,
-                "must name a known layer (Lava)", {"A"}},
-        BadCase{"BadPosition", R"({"objects": [{"name": "A", "position": [1, "x", 3]}]})", LogLevel::Error,
-                "\"position\" must be a list of three finite numbers", {"A"}},
-        BadCase{"BadName", R"({"objects": [{"name": 5}]})", LogLevel::Error, "\"name\" must be a text",
-                {"GameObject"}},
-        BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", LogLevel::Warning,
-                "unknown key \"colour\"", {"A"}},
-        BadCase{"ChildrenNotAList", R"({"objects": [{"name": "A", "children": {}}]})", LogLevel::Error,
-                "\"children\" must be a list", {"A"}},
+                R"({"objects": [{"name": "A", "components": [{"type": "Plain", "x": 1}]}]})",
+                LogLevel::Warning,
+                "component 'Plain': unknown field \"x\"",
+                {"A"}},
+        BadCase{"UnknownLayer",
+                R"({"objects": [{"name": "A", "layer": "Lava"}]})",
+                LogLevel::Error,
+                "must name a known layer (Lava)",
+                {"A"}},
+        BadCase{"BadPosition",
+                R"({"objects": [{"name": "A", "position": [1, "x", 3]}]})",
+                LogLevel::Error,
+                "\"position\" must be a list of three finite numbers",
+                {"A"}},
+        BadCase{"BadName", R"({"objects": [{"name": 5}]})", LogLevel::Error, "\"name\" must be a text", {"GameObject"}},
+        BadCase{"UnknownObjectKey",
+                R"({"objects": [{"name": "A", "colour": 1}]})",
+                LogLevel::Warning,
+                "unknown key \"colour\"",
+                {"A"}},
+        BadCase{"ChildrenNotAList",
+                R"({"objects": [{"name": "A", "children": {}}]})",
+                LogLevel::Error,
+                "\"children\" must be a list",
+                {"A"}},
         BadCase{"BadTemplateReference",
                 R"({"objects": [{"name": "A", "components": [{"type": "Linker", "spawn": "../../etc"}]}]})",
-                LogLevel::Error, "not a valid template path", {"A"}}),
+                LogLevel::Error,
+                "not a valid template path",
+                {"A"}}),
     [](const ::testing::TestParamInfo<BadCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SceneDataTest, AWrongFieldKeepsItsDefaultAndTheOtherFieldsStillArrive) {

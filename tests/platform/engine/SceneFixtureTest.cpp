@@ -1,3 +1,5 @@
+#include "tests/support/SceneFixture.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/engine/SceneManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "tests/support/SceneFixture.h"
 
@@ -55,12 +56,10 @@ class SceneManagerTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        SceneManager::Register("Alpha", [this](engine::Scene&) {
-            GameObject::Create("AlphaObject").AddComponent<Marker>(&journal);
-        });
-        SceneManager::Register("Beta", [this](engine::Scene&) {
-            GameObject::Create("BetaObject").AddComponent<Marker>(&journal);
-        });
+        SceneManager::Register(
+            "Alpha", [this](engine::Scene&) { GameObject::Create("AlphaObject").AddComponent<Marker>(&journal); });
+        SceneManager::Register(
+            "Beta", [this](engine::Scene&) { GameObject::Create("BetaObject").AddComponent<Marker>(&journal); });
     }
     std::vector<std::string> journal;
 };
@@ -88,8 +87,7 @@ TEST_F(SceneManagerTest, SwitchDestroysTheOldSceneButKeepsPersistentObjects) {
     EXPECT_FALSE(keeper.IsDestroyed());
     EXPECT_FALSE(child.IsDestroyed());
     EXPECT_EQ(&child.GetScene(), &SceneManager::PersistentScene());
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"destroy AlphaObject", "create BetaObject", "start BetaObject"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"destroy AlphaObject", "create BetaObject", "start BetaObject"}));
 }
 
 TEST_F(SceneManagerTest, LoadTakesEffectAtTheEndOfAFrameAndNotifies) {
@@ -142,8 +140,7 @@ TEST_F(SceneManagerTest, ObjectMadePersistentWhileItsSceneIsBuiltStillWakes) {
     auto op = SceneManager::LoadSceneAsync("WithKeeper");
     while (!op->IsDone()) Step();
     Step();
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"create Keeper", "create Local", "start Keeper", "start Local"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"create Keeper", "create Local", "start Keeper", "start Local"}));
     auto next = SceneManager::LoadSceneAsync("Alpha");
     while (!next->IsDone()) Step();
     EXPECT_NE(engine::FindActiveComponent<Marker>(), nullptr);

@@ -1,8 +1,8 @@
 #include "platform/engine/Settings.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
@@ -106,12 +106,12 @@ TEST_P(MalformedSettingsTest, IsLoggedAndIgnored) {
     EXPECT_TRUE(Settings::Root().is_object());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MalformedSettingsTest,
-    ::testing::Values(MalformedCase{kBundled, R"({"ciphers": {"profileKey": )", "bundled-key"},
-                      MalformedCase{kBundled, "[\"not\", \"an\", \"object\"]", "bundled-key"},
-                      MalformedCase{"{ broken", R"({"ciphers": {"profileKey": "local-key"}})", "local-key"},
-                      MalformedCase{"42", "{}", nullptr}));
+INSTANTIATE_TEST_SUITE_P(Files, MalformedSettingsTest,
+                         ::testing::Values(MalformedCase{kBundled, R"({"ciphers": {"profileKey": )", "bundled-key"},
+                                           MalformedCase{kBundled, "[\"not\", \"an\", \"object\"]", "bundled-key"},
+                                           MalformedCase{"{ broken", R"({"ciphers": {"profileKey": "local-key"}})",
+                                                         "local-key"},
+                                           MalformedCase{"42", "{}", nullptr}));
 
 TEST_F(SettingsTest, MissingFilesLeaveAnEmptyRoot) {
     Settings::Load(resources_, dataDir_);

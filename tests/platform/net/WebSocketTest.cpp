@@ -1,7 +1,4 @@
 #include "platform/net/WebSocket.h"
-#include "platform/net/RedactedUrl.h"
-
-#include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,6 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/net/RedactedUrl.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/HexText.h"
 #include "tests/support/TempDirectory.h"
@@ -44,24 +44,43 @@ public:
             Add([&] { messages_.push_back({data, isText}); });
         });
         socket.SetOnError([this](const std::string& text) { Add([&] { errors_.push_back(text); }); });
-        socket.SetOnClose([this](const WebSocketCloseInfo& info) {
-            Add([&] { closes_.push_back(info); });
-        });
+        socket.SetOnClose([this](const WebSocketCloseInfo& info) { Add([&] { closes_.push_back(info); }); });
     }
 
     bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, timeout, done);
     }
-    bool WaitOpen() { return WaitUntil([this] { return opens_ > 0 || !closes_.empty(); }) && opens_ > 0; }
-    bool WaitClosed() { return WaitUntil([this] { return !closes_.empty(); }); }
-    bool WaitMessages(std::size_t n) { return WaitUntil([this, n] { return messages_.size() >= n; }); }
+    bool WaitOpen() {
+        return WaitUntil([this] { return opens_ > 0 || !closes_.empty(); }) && opens_ > 0;
+    }
+    bool WaitClosed() {
+        return WaitUntil([this] { return !closes_.empty(); });
+    }
+    bool WaitMessages(std::size_t n) {
+        return WaitUntil([this, n] { return messages_.size() >= n; });
+    }
 
-    int Opens() const { std::lock_guard l(mutex_); return opens_; }
-    std::vector<Message> Messages() const { std::lock_guard l(mutex_); return messages_; }
-    std::vector<std::string> Errors() const { std::lock_guard l(mutex_); return errors_; }
-    std::vector<WebSocketCloseInfo> Closes() const { std::lock_guard l(mutex_); return closes_; }
-    std::set<std::thread::id> Threads() const { std::lock_guard l(mutex_); return threads_; }
+    int Opens() const {
+        std::lock_guard l(mutex_);
+        return opens_;
+    }
+    std::vector<Message> Messages() const {
+        std::lock_guard l(mutex_);
+        return messages_;
+    }
+    std::vector<std::string> Errors() const {
+        std::lock_guard l(mutex_);
+        return errors_;
+    }
+    std::vector<WebSocketCloseInfo> Closes() const {
+        std::lock_guard l(mutex_);
+        return closes_;
+    }
+    std::set<std::thread::id> Threads() const {
+        std::lock_guard l(mutex_);
+        return threads_;
+    }
 
 private:
     template <class F>
@@ -405,8 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         Redaction{"Ipv6", "http://[::1]:9/x", "http://[::1]:9"},
         Redaction{"QueryWithoutPath", "https://host.example?key=abc", "https://host.example"},
         Redaction{"Fragment", "https://host.example#code=abc", "https://host.example"},
-        Redaction{"NoScheme", "host:80/secret", "(unreadable address)"},
-        Redaction{"Empty", "", "(unreadable address)"},
+        Redaction{"NoScheme", "host:80/secret", "(unreadable address)"}, Redaction{"Empty", "", "(unreadable address)"},
         Redaction{"NoHost", "http://", "(unreadable address)"},
         Redaction{"BlankInHost", "ws://bad host/secret", "(unreadable address)"},
         Redaction{"LineBreakInHost", "ws://line\nbreak/secret", "(unreadable address)"},
