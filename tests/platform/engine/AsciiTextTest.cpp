@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"TrailingText", "5a", std::nullopt},
                       WholeCase{"TooLargeThenText", "99999999999x", std::nullopt},
                       WholeCase{"Fraction", "1.5", std::nullopt}, WholeCase{"SignOnly", "-", std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(ParseWholeUnsignedTest, RefusesASign) {
     EXPECT_EQ(AsciiText::ParseWhole<unsigned>("-1"), std::nullopt);
