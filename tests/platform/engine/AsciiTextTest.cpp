@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"TrailingText", "5a", std::nullopt},
                       WholeCase{"TooLargeThenText", "99999999999x", std::nullopt},
                       WholeCase{"Fraction", "1.5", std::nullopt}, WholeCase{"SignOnly", "-", std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& c) { return c.param.name; });
 
 TEST(ParseWholeUnsignedTest, RefusesASign) {
     EXPECT_EQ(AsciiText::ParseWhole<unsigned>("-1"), std::nullopt);
@@ -51,6 +52,43 @@ TEST(AsciiLowerTest, LowersOnlyAsciiLetters) {
     // Bytes outside ASCII (here UTF-8 of "Ä") and the signs next to the letters stay.
     EXPECT_EQ(AsciiText::Lower("\xC3\x84@[`{"), "\xC3\x84@[`{");
     EXPECT_EQ(AsciiText::Lower(""), "");
+}
+
+struct HexCase {
+    std::string name;
+    std::vector<unsigned char> bytes;
+    bool upper = false;
+    std::string hex;
+};
+
+void PrintTo(const HexCase& c, std::ostream* os) { *os << c.name; }
+
+class HexTest : public ::testing::TestWithParam<HexCase> {};
+
+TEST_P(HexTest, WritesTwoDigitsPerByteHighFirst) {
+    const auto& c = GetParam();
+    EXPECT_EQ(AsciiText::Hex(c.bytes, c.upper), c.hex);
+    // The digit function agrees with the table, digit by digit.
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+        EXPECT_EQ(AsciiText::HexDigit(c.bytes[i] >> 4, c.upper), c.hex[2 * i]);
+        EXPECT_EQ(AsciiText::HexDigit(c.bytes[i], c.upper), c.hex[2 * i + 1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HexTest,
+    ::testing::Values(
+        HexCase{"Empty", {}, true, ""}, HexCase{"ZeroPadded", {0x05}, true, "05"},
+        HexCase{"UpperColour", {0xFF, 0x80, 0x0A}, true, "FF800A"},
+        HexCase{"LowerId", {0xDE, 0xAD, 0xBE, 0xEF}, false, "deadbeef"},
+        HexCase{"AllDigitsUpper", {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, true, "0123456789ABCDEF"},
+        HexCase{"AllDigitsLower", {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}, false, "0123456789abcdef"}),
+    [](const auto& c) { return c.param.name; });
+
+TEST(HexDigitTest, UsesOnlyTheLowFourBits) {
+    EXPECT_EQ(AsciiText::HexDigit(0x1F, true), 'F');
+    EXPECT_EQ(AsciiText::HexDigit(0xA0, false), '0');
+    EXPECT_EQ(AsciiText::HexDigit(0xFFFFFFFCu, false), 'c');
 }
 
 }  // namespace
