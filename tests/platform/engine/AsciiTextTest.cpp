@@ -4,12 +4,24 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace tarnvale::engine {
+
+struct Outer {
+    struct Inner {};
+};
+template <class A, class B>
+struct Pair {};
+
 namespace {
+
+struct Hidden {};
 
 struct WholeCase {
     std::string name;
@@ -89,6 +101,50 @@ TEST(HexDigitTest, UsesOnlyTheLowFourBits) {
     EXPECT_EQ(AsciiText::HexDigit(0x1F, true), 'F');
     EXPECT_EQ(AsciiText::HexDigit(0xA0, false), '0');
     EXPECT_EQ(AsciiText::HexDigit(0xFFFFFFFCu, false), 'c');
+}
+
+struct TypeNameCase {
+    std::string name;
+    std::string_view full;
+    std::string_view simple;
+    std::string wantFull;
+    std::string wantSimple;
+};
+
+void PrintTo(const TypeNameCase& c, std::ostream* os) { *os << c.name; }
+
+class TypeNameTest : public ::testing::TestWithParam<TypeNameCase> {};
+
+TEST_P(TypeNameTest, SpellsTheTypeAsInSourceAndDropsItsScopes) {
+    const auto& c = GetParam();
+    // Compilers spell an anonymous namespace each their own way: left unpinned.
+    if (!c.wantFull.empty()) {
+        EXPECT_EQ(c.full, c.wantFull);
+    }
+    EXPECT_EQ(c.simple, c.wantSimple);
+    EXPECT_EQ(AsciiText::SimpleTypeName(c.full), c.simple);
+}
+
+template <class T>
+TypeNameCase Named(std::string name, std::string wantFull, std::string wantSimple) {
+    return {std::move(name), AsciiText::TypeName<T>(), AsciiText::SimpleTypeName<T>(), std::move(wantFull),
+            std::move(wantSimple)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypeNameTest,
+    ::testing::Values(Named<int>("Builtin", "int", "int"),
+                      Named<AsciiText>("InNamespace", "tarnvale::engine::AsciiText", "AsciiText"),
+                      Named<Outer::Inner>("Nested", "tarnvale::engine::Outer::Inner", "Inner"),
+                      Named<Pair<Outer::Inner, int>>("TemplateArgumentsStay",
+                                                     "tarnvale::engine::Pair<tarnvale::engine::Outer::Inner, int>",
+                                                     "Pair<tarnvale::engine::Outer::Inner, int>"),
+                      Named<Hidden>("AnonymousNamespace", "", "Hidden")),
+    [](const auto& c) { return c.param.name; });
+
+TEST(TypeNameTest, IsNeverTheMangledName) {
+    EXPECT_NE(AsciiText::SimpleTypeName<Outer::Inner>(), typeid(Outer::Inner).name());
+    EXPECT_NE(AsciiText::TypeName<Hidden>(), typeid(Hidden).name());
 }
 
 }  // namespace
