@@ -147,5 +147,37 @@ TEST(TypeNameTest, IsNeverTheMangledName) {
     EXPECT_NE(AsciiText::TypeName<Hidden>(), typeid(Hidden).name());
 }
 
+struct PrintableCase {
+    std::string name;
+    std::string text;
+    std::size_t maxShown = AsciiText::kPrintableMax;
+    std::string shown;
+};
+
+void PrintTo(const PrintableCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintableTest : public ::testing::TestWithParam<PrintableCase> {};
+
+TEST_P(PrintableTest, KeepsPrintableAsciiAndEscapesTheRest) {
+    const auto& c = GetParam();
+    EXPECT_EQ(AsciiText::Printable(c.text, c.maxShown), c.shown);
+    // Bytes read the same as text.
+    const std::vector<unsigned char> bytes(c.text.begin(), c.text.end());
+    EXPECT_EQ(AsciiText::Printable(bytes, c.maxShown), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintableTest,
+    ::testing::Values(
+        PrintableCase{"Empty", "", AsciiText::kPrintableMax, ""},
+        PrintableCase{"PlainAscii", "Abilities/Bear ~!{}\\", AsciiText::kPrintableMax, "Abilities/Bear ~!{}\\"},
+        PrintableCase{"ControlBytes", std::string("a\nb\0c\x7F", 6), AsciiText::kPrintableMax, "a\\x0Ab\\x00c\\x7F"},
+        PrintableCase{"NonAsciiBytes", "\xC3\x84x\xFF", AsciiText::kPrintableMax, "\\xC3\\x84x\\xFF"},
+        PrintableCase{"ExactlyAtTheCap", "abcd", 4, "abcd"}, PrintableCase{"OverTheCap", "abcde", 4, "abcd..."},
+        PrintableCase{"CapCountsInputBytes", "\x01\x02\x03", 2, "\\x01\\x02..."},
+        PrintableCase{"DefaultCap", std::string(AsciiText::kPrintableMax + 1, 'z'), AsciiText::kPrintableMax,
+                      std::string(AsciiText::kPrintableMax, 'z') + "..."}),
+    [](const auto& c) { return c.param.name; });
+
 }  // namespace
 }  // namespace tarnvale::engine
