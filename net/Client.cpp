@@ -314,7 +314,8 @@ void Client::OnSocketMessage(std::uint64_t connection, const MessageBytes& frame
             }
             // Straight on the socket, ahead of the frames in the send queue.
             if (socket->ReadyState() == WebSocketState::Open) {
-                socket->Send(HeartbeatMessage::EncodedToBytes());
+                // A refused answer means the socket is closing; its close event closes the client.
+                (void)socket->Send(HeartbeatMessage::EncodedToBytes());
             }
             return;
         }
@@ -541,7 +542,7 @@ void Client::ThreadDequeuSendMessages() {
                 if (taken) {
                     // A socket closed in the meantime loses the frame; its error
                     // or close event closes the client.
-                    socket->Send(std::move(frame));
+                    (void)socket->Send(std::move(frame));
                 }
                 step = Step::Moved;
             } else {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/tools/Console.h"
 #include "net/Message.h"
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
@@ -34,13 +34,15 @@ public:
     T DeserializeObject() const {
         const auto parsed = nlohmann::json::parse(text_, nullptr, false);
         if (parsed.is_discarded()) {
-            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:", "not JSON text");
+            Console::Error("JsonMessage::DeserializeObject()", "Type",
+                           std::string(engine::AsciiText::SimpleTypeName<T>()), "Exception:", "not JSON text");
             return T{};
         }
         try {
             return parsed.get<T>();
         } catch (const nlohmann::json::exception& error) {
-            Console::Error("JsonMessage::DeserializeObject()", "Type", typeid(T).name(), "Exception:", error.what());
+            Console::Error("JsonMessage::DeserializeObject()", "Type",
+                           std::string(engine::AsciiText::SimpleTypeName<T>()), "Exception:", error.what());
             return T{};
         }
     }

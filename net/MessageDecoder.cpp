@@ -1,6 +1,6 @@
 #include "net/MessageDecoder.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 #include "foundation/tools/Console.h"
@@ -11,31 +11,14 @@
 #include "net/EventMessage.h"
 #include "net/JsonMessage.h"
 #include "net/TextMessage.h"
+#include "platform/engine/AsciiText.h"
 
 namespace tarnvale {
 
 namespace {
 
-// A frame as readable text for a log line: printable ASCII as it is, other
-// bytes as \xNN, cut after a few hundred bytes.
-std::string Printable(std::span<const std::uint8_t> frame) {
-    constexpr std::size_t kMaxShown = 256;
-    std::string text;
-    for (std::size_t i = 0; i < frame.size() && i < kMaxShown; ++i) {
-        const auto b = frame[i];
-        if (b >= 0x20 && b < 0x7F && b != '\\') {
-            text.push_back(static_cast<char>(b));
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
-            text += escaped;
-        }
-    }
-    if (frame.size() > kMaxShown) {
-        text += "...";
-    }
-    return text;
-}
+// A frame says more than a name or a path: show more of it.
+constexpr std::size_t kFrameShown = 256;
 
 }  // namespace
 
@@ -56,7 +39,8 @@ MessageDecoder::Result MessageDecoder::Decode(std::span<const std::uint8_t> fram
         case MessageTypes::Error: result.message = ErrorMessage::Deserialize(frame); break;
         case MessageTypes::Noop: return result;
         default:
-            Console::Error("Client::WebSocketMessageReceived() Unknown message received", Printable(frame));
+            Console::Error("Client::WebSocketMessageReceived() Unknown message received",
+                           engine::AsciiText::Printable(frame, kFrameShown));
             return result;
     }
     result.action = Action::Queue;

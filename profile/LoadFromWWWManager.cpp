@@ -1,9 +1,11 @@
 #include "profile/LoadFromWWWManager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "foundation/tools/Console.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Settings.h"
 
@@ -16,7 +18,6 @@ constexpr const char* kClassName = "LoadFromWWWManager";
 // Everything but the unreserved characters and the path separator is
 // percent-encoded, so a table path can never change the query's shape.
 std::string PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -27,8 +28,7 @@ std::string PercentEncode(std::string_view text) {
             out.push_back(c);
         } else {
             out.push_back('%');
-            out.push_back(kHex[u >> 4]);
-            out.push_back(kHex[u & 0x0F]);
+            out += engine::AsciiText::Hex(std::span(&u, 1), true);
         }
     }
     return out;

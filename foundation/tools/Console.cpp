@@ -1,5 +1,6 @@
 #include "foundation/tools/Console.h"
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Static.h"
 
 namespace tarnvale {
@@ -18,13 +19,8 @@ engine::StderrLogSink& FallbackSink() {
 }  // namespace
 
 std::string Console::ColorToHex(Rgba32 colour) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out = "#";
-    for (std::uint8_t byte : {colour.r, colour.g, colour.b}) {
-        out.push_back(kHex[byte >> 4]);
-        out.push_back(kHex[byte & 0x0F]);
-    }
-    return out;
+    const unsigned char rgb[] = {colour.r, colour.g, colour.b};
+    return "#" + engine::AsciiText::Hex(rgb, true);
 }
 
 void Console::Set() {

@@ -1,13 +1,9 @@
 #include "foundation/tools/TextFormat.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <memory>
 
 #include "platform/crypto/Utf16.h"
 #include "platform/engine/AsciiText.h"
@@ -244,23 +240,6 @@ std::string TextFormat::FormatGeneral(double value, int precision) {
         out.append(digits);
     }
     return out;
-}
-
-std::string TextFormat::SimpleTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    const std::string full = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-    // The last "::" outside template arguments starts the simple name.
-    std::size_t start = 0;
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < full.size(); ++i) {
-        const char c = full[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (depth == 0 && c == ':' && full[i + 1] == ':') start = i + 2;
-    }
-    return full.substr(start);
 }
 
 std::string TextFormat::FloatText(float value) { return FormatGeneral(static_cast<double>(value), 7); }

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Ref.h"
 
 namespace tarnvale {
@@ -47,10 +47,9 @@ public:
 
     // The class name as the runtime's short type name gives it: no namespace
     // and no enclosing class ("tarnvale::GameManager" -> "GameManager").
-    static std::string SimpleTypeName(const std::type_info& type);
     template <class T>
     static std::string SimpleTypeName() {
-        return SimpleTypeName(typeid(T));
+        return std::string(engine::AsciiText::SimpleTypeName<T>());
     }
 
     // ---- invariant-culture parsing --------------------------------------

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
@@ -52,14 +53,13 @@ bool IsDeviceId(const std::string& text) {
 }
 
 std::string NewDeviceId() {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::random_device device;
     std::string id;
     id.reserve(32);
     while (id.size() < 32) {
         std::uint32_t bits = device();
         for (int i = 0; i < 8; ++i) {
-            id.push_back(kHex[bits & 0xF]);
+            id.push_back(AsciiText::HexDigit(bits, false));
             bits >>= 4;
         }
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RuntimeAccess.h"
@@ -17,14 +18,6 @@ constexpr std::size_t kMaxPathLength = 256;
 bool AllowedChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == ' ' ||
            ch == '.' || ch == '/' || ch == '-';
-}
-
-// A printable copy for the log: outside input never reaches it raw.
-std::string Printable(std::string_view path) {
-    std::string out;
-    for (char ch : path.substr(0, 64)) out.push_back(AllowedChar(ch) ? ch : '?');
-    if (path.size() > 64) out += "...";
-    return out;
 }
 
 bool Inside(const std::filesystem::path& file, const std::filesystem::path& root) {
@@ -54,7 +47,7 @@ const std::filesystem::path& Resources::Root() { return detail::RuntimeAccess::R
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
     if (!IsValidPath(path)) {
-        Log::Error("Resources: refused the path \"" + Printable(path) + "\"");
+        Log::Error("Resources: refused the path \"" + AsciiText::Printable(path) + "\"");
         return std::nullopt;
     }
     const auto& resources = detail::RuntimeAccess::Resources();
@@ -66,7 +59,7 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
         // A link inside the folder must not lead out of it.
         const auto real = std::filesystem::weakly_canonical(candidate, ec);
         if (ec || !Inside(real, resources.canonicalRoot)) {
-            Log::Error("Resources: \"" + Printable(path) + "\" leads outside the resources folder");
+            Log::Error("Resources: \"" + AsciiText::Printable(path) + "\" leads outside the resources folder");
             return std::nullopt;
         }
         return real;
@@ -92,7 +85,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 void Resources::RegisterTemplate(std::string path, Template templ) {
     if (!IsValidPath(path)) {
-        Log::Error("Resources: refused the template path \"" + Printable(path) + "\"");
+        Log::Error("Resources: refused the template path \"" + AsciiText::Printable(path) + "\"");
         return;
     }
     detail::RuntimeAccess::Resources().templates[std::move(path)] = std::make_shared<const Template>(std::move(templ));

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -17,17 +18,6 @@ namespace tarnvale::engine {
 namespace {
 
 using Json = nlohmann::json;
-
-// Text from a data file, made safe and short for a log line.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char ch : text.substr(0, 80)) {
-        const auto u = static_cast<unsigned char>(ch);
-        out.push_back(u >= 0x20 && u < 0x7f ? ch : '?');
-    }
-    if (text.size() > 80) out += "...";
-    return out;
-}
 
 // What the reader is working on, for log lines and reference lookups.
 struct ReadContext {
@@ -53,7 +43,7 @@ void Report(LogLevel level, std::string_view what) {
     }
     if (c->quiet) return;
     std::string line = "Scene data '" + c->file + "'";
-    if (!c->objectPath.empty()) line += ", object '" + Printable(c->objectPath) + "'";
+    if (!c->objectPath.empty()) line += ", object '" + AsciiText::Printable(c->objectPath) + "'";
     if (!c->componentType.empty()) line += ", component '" + c->componentType + "'";
     line += ": ";
     line.append(what);
@@ -164,7 +154,7 @@ public:
                 if (layer < 0) {
                     Report(LogLevel::Error,
                            "\"layer\" must name a known layer (" +
-                               Printable(value.is_string() ? value.get<std::string>() : KindName(value)) +
+                               AsciiText::Printable(value.is_string() ? value.get<std::string>() : KindName(value)) +
                                "); the object stays on layer 0");
                 } else {
                     object.SetLayer(layer);
@@ -193,7 +183,7 @@ public:
                     t.SetLocalRotation(Euler(*v));
                 }
             } else {
-                Report(LogLevel::Warning, "unknown key \"" + Printable(key) + "\" is ignored");
+                Report(LogLevel::Warning, "unknown key \"" + AsciiText::Printable(key) + "\" is ignored");
             }
         }
 
@@ -260,7 +250,7 @@ private:
         const std::string& typeName = type->get_ref<const std::string&>();
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(typeName);
         if (!entry) {
-            Report(LogLevel::Error, "unknown component type '" + Printable(typeName) + "'; it is left out");
+            Report(LogLevel::Error, "unknown component type '" + AsciiText::Printable(typeName) + "'; it is left out");
             return;
         }
         std::unique_ptr<Component> made = entry->make();
@@ -291,7 +281,8 @@ GameObject* ResolveReference(const nlohmann::json& value) {
     const std::string& path = value.get_ref<const std::string&>();
     auto it = t_context->paths.find(path);
     if (it == t_context->paths.end()) {
-        Report(LogLevel::Error, "no object at the path '" + Printable(path) + "'; the reference is left empty");
+        Report(LogLevel::Error,
+               "no object at the path '" + AsciiText::Printable(path) + "'; the reference is left empty");
         return nullptr;
     }
     return it->second;
@@ -312,9 +303,9 @@ Component* FindReferencedComponent(GameObject& object, bool (*accepts)(Component
 
 void ReportMissingComponent(const nlohmann::json& value, std::type_index wanted) {
     const ComponentRegistry::Entry* entry = ComponentRegistry::Find(wanted);
-    Report(LogLevel::Error, "the object at '" + Printable(value.is_string() ? value.get<std::string>() : "") +
-                                "' has no " + (entry ? "'" + entry->name + "'" : std::string("such")) +
-                                " component; the reference is left empty");
+    Report(LogLevel::Error,
+           "the object at '" + AsciiText::Printable(value.is_string() ? value.get<std::string>() : "") + "' has no " +
+               (entry ? "'" + entry->name + "'" : std::string("such")) + " component; the reference is left empty");
 }
 
 nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& defaults) {
@@ -324,7 +315,7 @@ nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& 
         if (key == "type") continue;
         auto d = defaults.is_object() ? defaults.find(key) : defaults.end();
         if (!defaults.is_object() || d == defaults.end()) {
-            Report(LogLevel::Warning, "unknown field \"" + Printable(key) + "\" is ignored");
+            Report(LogLevel::Warning, "unknown field \"" + AsciiText::Printable(key) + "\" is ignored");
             continue;
         }
         // A float into an integer field converts only when it fits.
@@ -332,8 +323,8 @@ nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& 
             const double x = value.get<double>();
             const double low = d->is_number_unsigned() ? 0.0 : std::numeric_limits<std::int32_t>::min();
             if (!std::isfinite(x) || x != std::trunc(x) || x < low || x > std::numeric_limits<std::int32_t>::max()) {
-                Report(LogLevel::Error,
-                       "field \"" + Printable(key) + "\" must be a whole number in range; it keeps its default");
+                Report(LogLevel::Error, "field \"" + AsciiText::Printable(key) +
+                                            "\" must be a whole number in range; it keeps its default");
                 continue;
             }
         }
@@ -341,7 +332,7 @@ nlohmann::json UsableFields(const nlohmann::json& fields, const nlohmann::json& 
             const ValueProblem p = Inspect(value, 0);
             if (p != ValueProblem::None) {
                 Report(LogLevel::Error,
-                       "field \"" + Printable(key) + "\" " +
+                       "field \"" + AsciiText::Printable(key) + "\" " +
                            (p == ValueProblem::TooDeep ? "nests too deep" : "holds a number out of range") +
                            "; it keeps its default");
                 continue;
@@ -389,8 +380,8 @@ void ReadFields(const nlohmann::json& fields, const std::function<bool(const nlo
         if (ok) {
             kept[key] = value;
         } else {
-            Report(LogLevel::Error, "field \"" + Printable(key) + "\" has the wrong kind (" + KindName(value) +
-                                        "); it keeps its default");
+            Report(LogLevel::Error, "field \"" + AsciiText::Printable(key) + "\" has the wrong kind (" +
+                                        KindName(value) + "); it keeps its default");
         }
     }
     if (!read(kept, true)) Report(LogLevel::Error, "the fields could not be read; defaults kept");
@@ -400,7 +391,7 @@ void ReportNoSettings(const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     for (const auto& item : fields.items()) {
         if (item.key() != "type") {
-            Report(LogLevel::Warning, "unknown field \"" + Printable(item.key()) + "\" is ignored");
+            Report(LogLevel::Warning, "unknown field \"" + AsciiText::Printable(item.key()) + "\" is ignored");
         }
     }
 }
@@ -416,7 +407,7 @@ void from_json(const nlohmann::json& j, TemplateRef& ref) {
     }
     const std::string& path = j.get_ref<const std::string&>();
     if (!Resources::IsValidPath(path)) {
-        Report(LogLevel::Error, "'" + Printable(path) + "' is not a valid template path; it is left empty");
+        Report(LogLevel::Error, "'" + AsciiText::Printable(path) + "' is not a valid template path; it is left empty");
         return;
     }
     ref.path = path;
@@ -429,7 +420,8 @@ std::shared_ptr<const SceneData> SceneData::Parse(std::string_view text, std::st
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        Log::Error("Scene data '" + file + "': not valid JSON (" + Printable(e.what()) + "); nothing is built");
+        Log::Error("Scene data '" + file + "': not valid JSON (" + AsciiText::Printable(e.what()) +
+                   "); nothing is built");
         return nullptr;
     }
     if (!root.is_object()) {
@@ -442,7 +434,7 @@ std::shared_ptr<const SceneData> SceneData::Parse(std::string_view text, std::st
 std::shared_ptr<const SceneData> SceneData::LoadScene(std::string_view sceneName) {
     const std::string file = "scenes/" + std::string(sceneName) + ".json";
     if (!Resources::IsValidPath(file)) {
-        Log::Error("Scene data: refused the scene name '" + Printable(sceneName) + "'");
+        Log::Error("Scene data: refused the scene name '" + AsciiText::Printable(sceneName) + "'");
         return nullptr;
     }
     const auto text = Resources::LoadText(file);
@@ -456,7 +448,7 @@ std::shared_ptr<const SceneData> SceneData::LoadScene(std::string_view sceneName
 std::shared_ptr<const SceneData> SceneData::LoadTemplate(std::string_view templatePath) {
     const std::string file = "templates/" + std::string(templatePath) + ".json";
     if (!Resources::IsValidPath(templatePath) || !Resources::IsValidPath(file)) {
-        Log::Error("Scene data: refused the template path '" + Printable(templatePath) + "'");
+        Log::Error("Scene data: refused the template path '" + AsciiText::Printable(templatePath) + "'");
         return nullptr;
     }
     if (!Resources::Resolve(file)) return nullptr;  // an unknown path is no error

@@ -26,6 +26,7 @@
 
 #include <google/protobuf/io/coded_stream.h>
 
+#include "platform/engine/AsciiText.h"
 #include "records/codec/ProtoStorageMap.h"
 #include "records/codec/ProtoTypes.h"
 
@@ -57,11 +58,7 @@ concept ProtoEnum = std::is_enum_v<E> && requires(std::int32_t v) {
 // "tarnvale::OutProtoChatMessage" for error texts, without a name per record.
 template <class T>
 constexpr std::string_view TypeName() {
-    constexpr std::string_view pretty = __PRETTY_FUNCTION__;
-    constexpr std::string_view marker = "T = ";
-    constexpr auto start = pretty.find(marker) + marker.size();
-    constexpr auto end = pretty.find_first_of(";]", start);
-    return pretty.substr(start, end - start);
+    return engine::AsciiText::TypeName<T>();
 }
 
 template <class T>

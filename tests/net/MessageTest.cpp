@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,11 @@ Bytes Envelope(const std::string& name, const Bytes& args, int priority) {
 }
 
 class MessageTest : public test::LogCaptureTest {};
+
+struct ShopOffer {
+    int price = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ShopOffer, price)
 
 TEST_F(MessageTest, AnEventEncodesAsFiveColonsAndTheEnvelope) {
     const EventMessage withPriority("abc", Bytes{0x08, 0x01}, "", nullptr, 1);
@@ -319,6 +325,13 @@ TEST_F(MessageTest, JsonOfTheWrongShapeGivesTheDefaultAndALogLine) {
     auto notJson = JsonMessage::Deserialize(B("4:::{nope"));
     EXPECT_EQ(notJson->DeserializeObject<std::string>(), "");
     EXPECT_TRUE(log_.Contains("JsonMessage::DeserializeObject()"));
+}
+
+TEST_F(MessageTest, AWrongShapeNamesTheTypeReadablyNotMangled) {
+    auto json = JsonMessage::Deserialize(B("4:::{\"a\":2}"));
+    EXPECT_EQ(json->DeserializeObject<ShopOffer>().price, 0);
+    EXPECT_TRUE(log_.Contains("JsonMessage::DeserializeObject() Type ShopOffer Exception:"));
+    EXPECT_FALSE(log_.Contains(typeid(ShopOffer).name()));
 }
 
 TEST_F(MessageTest, ABrokenEnvelopeKeepsItsDataWithoutANameAndIsLogged) {
