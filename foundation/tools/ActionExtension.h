@@ -16,6 +16,7 @@ namespace tarnvale {
 class ActionExtension {
 public:
     // Calls every subscriber in subscription order; false when there is none.
+    // clang-format off
     template <class... Args, class... A>
         requires(sizeof...(A) == sizeof...(Args))
     static bool SafeInvoke(engine::Event<void(Args...)>& h, A&&... args) {
@@ -53,6 +54,7 @@ public:
             return h(std::get<I>(all)...);
         }(std::make_index_sequence<sizeof...(Args)>{});
     }
+    // clang-format on
 };
 
 }  // namespace tarnvale

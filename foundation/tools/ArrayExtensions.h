@@ -162,10 +162,12 @@ public:
         }
         return a;
     }
+    // clang-format off
     template <class T, class Comparison>
         requires(!std::is_same_v<std::remove_cvref_t<Comparison>, std::function<int(const T&, const T&)>> &&
                  !std::is_null_pointer_v<std::remove_cvref_t<Comparison>>)
     static std::vector<T>& Sort(std::vector<T>& a, const Comparison& comparison) {
+        // clang-format on
         return Sort(a, std::function<int(const T&, const T&)>(comparison));
     }
 

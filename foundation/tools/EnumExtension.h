@@ -14,9 +14,11 @@ namespace tarnvale {
 // they share at least one set bit, so a zero value is never contained.
 class EnumExtension {
 public:
+    // clang-format off
     template <class E, class V>
         requires(std::is_enum_v<E> && std::is_enum_v<V>)
     static bool Contains(E e, V value) {
+        // clang-format on
         if constexpr (!std::is_same_v<E, V>) {
             throw ArgumentError("Type mismatch");
         } else {

@@ -24,8 +24,10 @@ T* ComponentAs(Component* c);
 
 // A component with authored fields: a nested Settings struct and
 // Configure(const Settings&), which the engine calls before attaching it.
+// clang-format off
 template <class T>
 concept HasSettings = requires(T& t, const typename T::Settings& s) { t.Configure(s); };
+// clang-format on
 // AddComponent<T>(settings) goes to the settings form, never to a constructor.
 template <class T, class... A>
 constexpr bool IsSettingsOf = [] {
@@ -67,17 +69,21 @@ public:
     // Adds a component built from the arguments. A component with authored
     // fields takes them as its Settings instead (below): no constructor takes
     // settings.
+    // clang-format off
     template <class T, class... A>
         requires(!detail::IsSettingsOf<T, A...>)
     T& AddComponent(A&&... args) {
+        // clang-format on
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         return Add(std::make_unique<T>(std::forward<A>(args)...));
     }
     // The one way to configure a component: its settings are given before it
     // is attached, so its OnCreate sees them (scene data goes the same way).
+    // clang-format off
     template <class T>
         requires detail::HasSettings<T>
     T& AddComponent(const typename T::Settings& settings) {
+        // clang-format on
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
         auto component = std::make_unique<T>();
         component->Configure(settings);

@@ -19,9 +19,11 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { Assign(target); }
     Ref(T& target) { Assign(&target); }
+    // clang-format off
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : anchor_(other.anchor_), target_(other.target_) {}
+    // clang-format on
 
     Ref& operator=(T* target) {
         Assign(target);

@@ -30,9 +30,11 @@ struct EndOfFrame {};
 //   auto ready = [flag] { return *flag; };  co_await engine::WaitUntil(ready);
 struct WaitUntil {
     WaitUntil() = default;
+    // clang-format off
     template <class F>
         requires std::is_invocable_r_v<bool, F&>
     explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
+        // clang-format on
         static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
                       "WaitUntil: name a predicate that owns resources before awaiting it (GCC 12 bug)");
     }

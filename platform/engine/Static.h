@@ -40,9 +40,11 @@ void ResetStatics();
 template <class T>
 class Static final : public detail::ResettableNode {
 public:
+    // clang-format off
     Static()
         requires std::is_default_constructible_v<T>
         : Static(T{}) {}
+    // clang-format on
     explicit Static(T initial) : initial_(InitialFrom(initial)), value_(std::move(initial)) {}
 
     T& Get() { return value_; }
