@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRuntime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -28,25 +29,7 @@ protected:
 
 class Plain final : public engine::Component {};
 
-// A runtime with its own scratch data folder and a quiet log.
-struct BenchRuntime {
-    BenchRuntime() {
-        dir = std::filesystem::temp_directory_path() / ("tarnvale-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.logSink = &log;
-        runtime = std::make_unique<engine::Runtime>(options);
-    }
-    ~BenchRuntime() {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    engine::CaptureLogSink log;
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Runtime> runtime;
-};
+using bench::BenchRuntime;
 
 void BM_FrameWith10000EmptyUpdates(benchmark::State& state) {
     BenchRuntime rt;
@@ -91,9 +74,9 @@ template <int N>
 class Slot final : public engine::Component {};
 class Absent final : public engine::Component {};
 
-void BM_GetComponentEighthOfEight(benchmark::State& state) {
-    BenchRuntime rt;
-    engine::GameObject& o = engine::GameObject::Create("O");
+// Seven other components first, so the look-up walks past them.
+template <class Last>
+void AddSevenSlotsThen(engine::GameObject& o) {
     o.AddComponent<Slot<1>>();
     o.AddComponent<Slot<2>>();
     o.AddComponent<Slot<3>>();
@@ -101,7 +84,13 @@ void BM_GetComponentEighthOfEight(benchmark::State& state) {
     o.AddComponent<Slot<5>>();
     o.AddComponent<Slot<6>>();
     o.AddComponent<Slot<7>>();
-    o.AddComponent<Slot<8>>();
+    o.AddComponent<Last>();
+}
+
+void BM_GetComponentEighthOfEight(benchmark::State& state) {
+    BenchRuntime rt;
+    engine::GameObject& o = engine::GameObject::Create("O");
+    AddSevenSlotsThen<Slot<8>>(o);
     for (auto _ : state) {
         auto* found = o.GetComponent<Slot<8>>();
         benchmark::DoNotOptimize(found);
@@ -116,14 +105,7 @@ class Derived final : public Base {};
 void BM_GetComponentByBaseEighthOfEight(benchmark::State& state) {
     BenchRuntime rt;
     engine::GameObject& o = engine::GameObject::Create("O");
-    o.AddComponent<Slot<1>>();
-    o.AddComponent<Slot<2>>();
-    o.AddComponent<Slot<3>>();
-    o.AddComponent<Slot<4>>();
-    o.AddComponent<Slot<5>>();
-    o.AddComponent<Slot<6>>();
-    o.AddComponent<Slot<7>>();
-    o.AddComponent<Derived>();
+    AddSevenSlotsThen<Derived>(o);
     for (auto _ : state) {
         auto* found = o.GetComponent<Base>();
         benchmark::DoNotOptimize(found);

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchRuntime.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -21,29 +22,17 @@ class MissingManager final : public SingletonComponent<MissingManager> {};
 class PresentManager final : public SingletonComponent<PresentManager> {};
 class Filler final : public engine::Component {};
 
+// 2,000 objects of two components each, started.
 struct ManagerScene {
-    ManagerScene() {
-        dir = std::filesystem::temp_directory_path() / ("tarnvale-bench-singleton-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
-        options.dataDir = dir;
-        options.logSink = &log;
-        runtime = std::make_unique<engine::Runtime>(options);
+    ManagerScene() : bench("bench-singleton") {
         for (int i = 0; i < 2000; ++i) {
             engine::GameObject& o = engine::GameObject::Create("O" + std::to_string(i));
             o.AddComponent<Filler>();
             o.AddComponent<Filler>();
         }
-        runtime->RunFrame();
+        bench.runtime->RunFrame();
     }
-    ~ManagerScene() {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    engine::CaptureLogSink log;
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Runtime> runtime;
+    bench::BenchRuntime bench;
 };
 
 // The quiet look-up (no log line, no creation): what game code does when a
