@@ -28,6 +28,12 @@ float Panel::FinalAlpha() const {
     return parent ? alpha_ * parent->FinalAlpha() : alpha_;
 }
 
+void Panel::SetClipOffset(const engine::Vector2& offset) {
+    if (offset == clipOffset_) return;
+    clipOffset_ = offset;
+    onClipMove_.Invoke();
+}
+
 Rect Panel::ClipRect() const {
     const float cx = clipRegion_.x + clipOffset_.x;
     const float cy = clipRegion_.y + clipOffset_.y;

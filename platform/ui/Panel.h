@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/CallbackList.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Widget.h"
 
@@ -44,7 +45,9 @@ public:
     // A scroll view moves the content one way and the region the other, so
     // the region stays on screen.
     engine::Vector2 ClipOffset() const { return clipOffset_; }
-    void SetClipOffset(const engine::Vector2& offset) { clipOffset_ = offset; }
+    // Calls the clip-moved callbacks when the offset changes.
+    void SetClipOffset(const engine::Vector2& offset);
+    CallbackList& OnClipMove() { return onClipMove_; }
     // The visible region in the panel's space, offset included.
     Rect ClipRect() const;
 
@@ -58,6 +61,7 @@ public:
     static Panel* Find(const engine::GameObject& object);
 
 private:
+    CallbackList onClipMove_;
     engine::Vector4 clipRegion_{0, 0, 300, 200};
     engine::Vector2 clipOffset_{0, 0};
     float alpha_ = 1;

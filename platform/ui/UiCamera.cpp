@@ -128,6 +128,11 @@ void UiCamera::Press(int finger, const engine::Vector2& screen) {
     Widget* hit = WidgetAt(screen);
     engine::GameObject* object = hit ? &hit->GetGameObject() : nullptr;
     pointers_.push_back(Pointer{finger, engine::Ref<engine::GameObject>(object), screen, screen, false});
+    if (engine::GameObject* old = selected_.Get(); old != object) {
+        selected_ = object;
+        Deliver(old, [](PointerHandler& h) { h.OnPointerSelect(false); });
+        Deliver(object, [](PointerHandler& h) { h.OnPointerSelect(true); });
+    }
     Deliver(object, [](PointerHandler& h) { h.OnPointerPress(true); });
 }
 
