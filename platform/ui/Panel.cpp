@@ -42,6 +42,13 @@ Rect Panel::ClipRect() const {
     return Rect{cx - hw, cy - hh, cx + hw, cy + hh};
 }
 
+std::array<engine::Vector3, 4> Panel::WorldCorners() const {
+    const Rect r = ClipRect();
+    const engine::Transform& t = GetTransform();
+    return {t.TransformPoint({r.xMin, r.yMin, 0}), t.TransformPoint({r.xMin, r.yMax, 0}),
+            t.TransformPoint({r.xMax, r.yMax, 0}), t.TransformPoint({r.xMax, r.yMin, 0})};
+}
+
 bool Panel::IsVisible(const Widget& widget) const {
     if (!Clips()) return true;
     return ClipRect().Overlaps(widget.RectIn(GetTransform()));

@@ -51,6 +51,10 @@ public:
     // The visible region in the panel's space, offset included.
     Rect ClipRect() const;
 
+    // The visible region's corners in world space: bottom-left, top-left,
+    // top-right, bottom-right.
+    std::array<engine::Vector3, 4> WorldCorners() const;
+
     // Not culled: a widget of this panel overlaps the clip region (always,
     // without clipping).
     bool IsVisible(const Widget& widget) const;

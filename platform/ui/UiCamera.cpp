@@ -42,6 +42,13 @@ void UiCamera::Configure(const Settings& settings) {
 
 UiCamera* UiCamera::Current() { return current->Get(); }
 
+bool UiCamera::IsHeldDown(const engine::GameObject& object) {
+    const UiCamera* camera = Current();
+    if (!camera) return false;
+    return std::any_of(camera->pointers_.begin(), camera->pointers_.end(),
+                       [&object](const Pointer& p) { return p.pressed.Get() == &object; });
+}
+
 void UiCamera::OnEnable() {
     current = engine::Ref<UiCamera>(this);
     if (!readsInput_) return;

@@ -59,6 +59,9 @@ public:
     engine::GameObject* HoveredObject() const { return hovered_.Get(); }
     engine::GameObject* SelectedObject() const { return selected_.Get(); }
 
+    // Some finger of the current camera holds the object pressed.
+    static bool IsHeldDown(const engine::GameObject& object);
+
     // The camera enabled last that is still alive; nullptr when none.
     static UiCamera* Current();
 
