@@ -29,7 +29,7 @@ constexpr const char* kScreen = R"json({
        "components": [{"type": "Label", "text": "[FFCC00]Shop[-] (gold)", "fontSize": 30, "width": 400,
                        "height": 40, "pivot": "Top", "overflow": "ClampContent"}]},
       {"name": "Buy",
-       "components": [{"type": "Sprite", "atlas": "Common", "spriteName": "button_normal", "collider": true,
+       "components": [{"type": "Sprite", "atlas": "Atlases/GamePopups/GamePopups_2048", "spriteName": "button_normal", "collider": true,
                        "depth": 2},
                       {"type": "Button", "pressedSprite": "button_pressed", "target": "ShopPanel/Buy"}]},
       {"name": "Bar", "components": [{"type": "ProgressBar", "value": 0.25, "foreground": "ShopPanel/Bar/Fill"}],
