@@ -11,8 +11,10 @@ Grid::Grid(GridLayout layout) : layout_(std::move(layout)) {
     walkable_.resize(count);
     attributes_.resize(count);
     held_.assign(count, 0);
+    shut_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         walkable_[i] = layout_.cells[i].walkable ? 1 : 0;
+        shut_[i] = layout_.cells[i].walkable ? 0 : 1;
         attributes_[i] = layout_.cells[i].attributes;
     }
     search_.Resize(layout_.width, layout_.depth);
@@ -50,18 +52,16 @@ bool Grid::IsGroundWalkable(int cell, AttributeMask mask) const {
     return walkable_[at] != 0 && (attributes_[at] & ~mask) == 0;
 }
 
-bool Grid::IsWalkable(int cell, AttributeMask mask) const {
-    return IsGroundWalkable(cell, mask) && held_[static_cast<std::size_t>(cell)] == 0;
-}
-
 void Grid::Hold(int cell) {
     auto& count = held_[static_cast<std::size_t>(cell)];
     if (count < std::numeric_limits<std::uint16_t>::max()) ++count;
+    shut_[static_cast<std::size_t>(cell)] = 1;
 }
 
 void Grid::Release(int cell) {
     auto& count = held_[static_cast<std::size_t>(cell)];
     if (count > 0) --count;
+    shut_[static_cast<std::size_t>(cell)] = count > 0 || walkable_[static_cast<std::size_t>(cell)] == 0 ? 1 : 0;
 }
 
 PathOutcome Grid::FindPath(const engine::Vector3& from, const engine::Vector3& to, AttributeMask mask,

@@ -40,7 +40,10 @@ public:
     engine::Vector3 CellPosition(int cell) const;
 
     // Authored walkable and allowed for the mask, and no obstacle holds it.
-    bool IsWalkable(int cell, AttributeMask mask) const;
+    bool IsWalkable(int cell, AttributeMask mask) const {
+        const auto at = static_cast<std::size_t>(cell);
+        return shut_[at] == 0 && (mask == kAllAttributes || (attributes_[at] & ~mask) == 0);
+    }
     // As above, but obstacles are not looked at.
     bool IsGroundWalkable(int cell, AttributeMask mask) const;
     bool IsHeld(int cell) const { return held_[static_cast<std::size_t>(cell)] != 0; }
@@ -96,6 +99,7 @@ private:
     std::vector<std::uint8_t> walkable_;
     std::vector<AttributeMask> attributes_;
     std::vector<std::uint16_t> held_;
+    std::vector<std::uint8_t> shut_;  // not walkable, or held: what a path search reads first
     PathSearch search_;
     bool enabled_ = true;
     int framesUntilDisabled_ = -1;
