@@ -43,7 +43,9 @@ nav::GridLayout Obstacles() {
     return layout;
 }
 
-Vector3 Centre(int cell) { return Vector3(static_cast<float>(cell % kSide) + 0.5f, 0, static_cast<float>(cell / kSide) + 0.5f); }
+Vector3 Centre(int cell) {
+    return Vector3(static_cast<float>(cell % kSide) + 0.5f, 0, static_cast<float>(cell / kSide) + 0.5f);
+}
 
 // Pairs of cells connected to each other, the same every run.
 std::vector<std::pair<Vector3, Vector3>> ConnectedPairs(const nav::Grid& grid, int count) {

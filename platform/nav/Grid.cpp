@@ -76,7 +76,8 @@ PathOutcome Grid::FindPath(const engine::Vector3& from, const engine::Vector3& t
         return PathOutcome::Found;
     }
     static thread_local std::vector<int> cells;
-    const bool found = search_.Run(*start, *goal, [this, mask](int cell) { return IsWalkable(cell, mask); }, cells);
+    const bool found = search_.Run(
+        *start, *goal, [this, mask](int cell) { return IsWalkable(cell, mask); }, cells);
     if (!found) return PathOutcome::NoRoute;
     // Keep the first step, every turn and the step before the goal: a unit
     // set off from anywhere in its cell then never crosses a cell the path
@@ -143,9 +144,8 @@ std::optional<engine::Vector3> Grid::NearestWalkableCell(const engine::Vector3& 
         const auto from = CellAt(start);
         if (!from) return std::nullopt;
         search_.Flood(*from, [this, mask](int cell) { return IsWalkable(cell, mask); });
-        found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0), [this, mask](int cell) {
-            return IsWalkable(cell, mask) && search_.Reached(cell);
-        });
+        found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0),
+                               [this, mask](int cell) { return IsWalkable(cell, mask) && search_.Reached(cell); });
     } else {
         found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0),
                                [this, mask](int cell) { return IsWalkable(cell, mask); });

@@ -50,8 +50,8 @@ std::optional<GridLayout> GridLayout::Parse(std::string_view text, std::string_v
     }
     if (doc.contains("origin")) {
         const auto& o = doc["origin"];
-        if (!o.is_array() || o.size() != 3 || !ReadNumber(o[0], layout.origin.x) || !ReadNumber(o[1], layout.origin.y) ||
-            !ReadNumber(o[2], layout.origin.z)) {
+        if (!o.is_array() || o.size() != 3 || !ReadNumber(o[0], layout.origin.x) ||
+            !ReadNumber(o[1], layout.origin.y) || !ReadNumber(o[2], layout.origin.z)) {
             Refuse(source, "origin must be three numbers");
             return std::nullopt;
         }
@@ -76,13 +76,15 @@ std::optional<GridLayout> GridLayout::Parse(std::string_view text, std::string_v
         }
         for (const auto& [symbol, entry] : doc["legend"].items()) {
             if (symbol.size() != 1 || !entry.is_object()) {
-                Refuse(source, "legend entry \"" + engine::AsciiText::Printable(symbol) + "\" must be one character and an object");
+                Refuse(source, "legend entry \"" + engine::AsciiText::Printable(symbol) +
+                                   "\" must be one character and an object");
                 return std::nullopt;
             }
             Cell cell;
             if (entry.contains("walkable")) {
                 if (!entry["walkable"].is_boolean()) {
-                    Refuse(source, "legend \"" + engine::AsciiText::Printable(symbol) + "\": walkable must be true or false");
+                    Refuse(source,
+                           "legend \"" + engine::AsciiText::Printable(symbol) + "\": walkable must be true or false");
                     return std::nullopt;
                 }
                 cell.walkable = entry["walkable"].get<bool>();
@@ -90,7 +92,8 @@ std::optional<GridLayout> GridLayout::Parse(std::string_view text, std::string_v
             if (entry.contains("attributes")) {
                 const auto& a = entry["attributes"];
                 if (!a.is_number_unsigned() || a.get<unsigned long long>() > kAllAttributes) {
-                    Refuse(source, "legend \"" + engine::AsciiText::Printable(symbol) + "\": attributes must be a 32-bit mask");
+                    Refuse(source,
+                           "legend \"" + engine::AsciiText::Printable(symbol) + "\": attributes must be a 32-bit mask");
                     return std::nullopt;
                 }
                 cell.attributes = static_cast<AttributeMask>(a.get<unsigned long long>());
@@ -108,14 +111,16 @@ std::optional<GridLayout> GridLayout::Parse(std::string_view text, std::string_v
     for (int z = 0; z < layout.depth; ++z) {
         const auto& row = (*rows)[static_cast<std::size_t>(z)];
         if (!row.is_string() || static_cast<int>(row.get_ref<const std::string&>().size()) != layout.width) {
-            Refuse(source, "row " + std::to_string(z) + " must be a string of " + std::to_string(layout.width) + " cells");
+            Refuse(source,
+                   "row " + std::to_string(z) + " must be a string of " + std::to_string(layout.width) + " cells");
             return std::nullopt;
         }
         const std::string& symbols = row.get_ref<const std::string&>();
         for (int x = 0; x < layout.width; ++x) {
             const auto found = legend.find(symbols[static_cast<std::size_t>(x)]);
             if (found == legend.end()) {
-                Refuse(source, "row " + std::to_string(z) + " column " + std::to_string(x) + ": unknown cell symbol \"" +
+                Refuse(source, "row " + std::to_string(z) + " column " + std::to_string(x) +
+                                   ": unknown cell symbol \"" +
                                    engine::AsciiText::Printable(symbols.substr(static_cast<std::size_t>(x), 1)) + "\"");
                 return std::nullopt;
             }

@@ -35,7 +35,8 @@ void PathSteering::OnDisable() { SetSpeed(0); }
 
 void PathSteering::MoveTo(const engine::Vector3& destination) {
     if (!IsFinite(destination)) {
-        engine::Log::Error("PathSteering: MoveTo on '" + GetGameObject().Name() + "' ignored: the destination is not a finite point");
+        engine::Log::Error("PathSteering: MoveTo on '" + GetGameObject().Name() +
+                           "' ignored: the destination is not a finite point");
         return;
     }
     pending_ = destination;
@@ -102,9 +103,7 @@ void PathSteering::Plan(std::vector<NavigationMessage>& messages) {
     const NavigationUnit* unit = unit_.Get();
     const AttributeMask mask = unit != nullptr ? unit->Attributes() : kAllAttributes;
     switch (owner->GetGrid()->FindPath(from, destination, mask, waypoints_)) {
-        case PathOutcome::Found:
-            gridOwner_ = owner;
-            return;
+        case PathOutcome::Found: gridOwner_ = owner; return;
         case PathOutcome::NoRoute:
             SetSpeed(0);
             Report(messages, NavigationEvent::NoRouteExists, destination);
@@ -140,7 +139,8 @@ void PathSteering::Move(float deltaTime, std::vector<NavigationMessage>& message
     }
     const bool ownSpeeds = speed_ == nullptr || !speedOwner_;
     const float maxSpeed = std::max(0.0f, ownSpeeds ? settings_.maxSpeed : speed_->maximumSpeed());
-    const float maxTurn = std::max(0.0f, ownSpeeds ? settings_.maxAngularSpeed : speed_->maximumAngularSpeed()) * deltaTime;
+    const float maxTurn =
+        std::max(0.0f, ownSpeeds ? settings_.maxAngularSpeed : speed_->maximumAngularSpeed()) * deltaTime;
 
     const auto flatDistance = [](const engine::Vector3& a, const engine::Vector3& b) {
         return std::hypot(b.x - a.x, b.z - a.z);

@@ -22,7 +22,9 @@ namespace tarnvale::nav {
 // angular speed, and stays on the path's straight pieces throughout. Speeds
 // come from a speed definition on the object when there is one. Arrival, no
 // route and a blocked destination are reported as navigation messages. A
-// disabled steering keeps its path and holds still.
+// disabled steering keeps its path and holds still. Its sibling parts (unit,
+// steerable unit, speed definition, rigid body) are looked up once, at its
+// first navigation frame.
 class PathSteering final : public engine::Component {
 public:
     struct Settings {

@@ -43,7 +43,7 @@ private:
     float fadeLeft_ = 0;
     bool loop_ = false;
     bool playing_ = false;
-    bool music_ = false;          // on the library's music channel
+    bool music_ = false;           // on the library's music channel
     bool ownedByLibrary_ = false;  // made for one sound: destroyed when it ends
 };
 

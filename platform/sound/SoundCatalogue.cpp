@@ -133,7 +133,8 @@ std::optional<SoundCatalogue> SoundCatalogue::Parse(std::string_view text, std::
     }
     if (read.ok && doc.contains("defaultPlaylist")) {
         catalogue.defaultPlaylist = read.Text(doc, "defaultPlaylist", "catalogue", true);
-        if (read.ok && !catalogue.playlists.contains(catalogue.defaultPlaylist)) read.Fail("defaultPlaylist: unknown playlist");
+        if (read.ok && !catalogue.playlists.contains(catalogue.defaultPlaylist))
+            read.Fail("defaultPlaylist: unknown playlist");
     }
     if (read.ok && doc.contains("scenePlaylists")) {
         if (!doc["scenePlaylists"].is_object()) read.Fail("scenePlaylists must be an object");

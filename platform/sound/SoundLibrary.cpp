@@ -70,7 +70,8 @@ AudioObject* SoundLibrary::Voice(const PlayOptions& options, const std::string& 
         engine::GameObject& object = engine::GameObject::Create(label, options.parent);
         voice = &object.AddComponent<AudioObject>();
         voice->ownedByLibrary_ = true;
-        if (!options.position && options.parent != nullptr) object.GetTransform().SetPosition(options.parent->Position());
+        if (!options.position && options.parent != nullptr)
+            object.GetTransform().SetPosition(options.parent->Position());
     }
     if (options.position) voice->GetTransform().SetPosition(*options.position);
     const bool known = std::any_of(voices_.begin(), voices_.end(),

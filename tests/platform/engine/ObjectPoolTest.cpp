@@ -59,10 +59,12 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         JournalEffect::journal = &journal_;
-        engine::Resources::RegisterTemplate("Effects/Spark", engine::Template{"Spark", true, [](engine::GameObject& root) {
-            root.AddComponent<JournalEffect>();
-            engine::GameObject::Create("Glow", &root.GetTransform()).AddComponent<JournalEffect>();
-        }});
+        engine::Resources::RegisterTemplate(
+            "Effects/Spark",
+            engine::Template{"Spark", true, [](engine::GameObject& root) {
+                                 root.AddComponent<JournalEffect>();
+                                 engine::GameObject::Create("Glow", &root.GetTransform()).AddComponent<JournalEffect>();
+                             }});
         spark_ = engine::Resources::LoadTemplate("Effects/Spark");
         ASSERT_NE(spark_, nullptr);
     }

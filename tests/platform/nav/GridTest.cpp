@@ -42,16 +42,8 @@ float PathLength(Vector3 from, const std::vector<Vector3>& waypoints) {
 }
 
 const std::vector<std::string> kWallWithGap = {
-    "..........",
-    "....#.....",
-    "....#.....",
-    "....#.....",
-    "....#.....",
-    "....#.....",
-    "....#.....",
-    "....#.....",
-    "....#.....",
-    "....#.....",
+    "..........", "....#.....", "....#.....", "....#.....", "....#.....",
+    "....#.....", "....#.....", "....#.....", "....#.....", "....#.....",
 };
 
 TEST(GridPathTest, GoesRoundAWallThroughItsGapWithoutCrossingIt) {
@@ -105,16 +97,8 @@ struct OutcomeCase {
 class GridOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 
 const std::vector<std::string> kYardAndPond = {
-    "......~~..",
-    ".###..~~..",
-    ".#.#..~~..",
-    ".###..~~..",
-    "......~~..",
-    "......~~..",
-    "......~~..",
-    "......~~..",
-    "......~~..",
-    "......~~..",
+    "......~~..", ".###..~~..", ".#.#..~~..", ".###..~~..", "......~~..",
+    "......~~..", "......~~..", "......~~..", "......~~..", "......~~..",
 };
 
 TEST_P(GridOutcomeTest, TellsWhyThereIsNoPath) {
@@ -126,21 +110,20 @@ TEST_P(GridOutcomeTest, TellsWhyThereIsNoPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridOutcomeTest,
-    ::testing::Values(OutcomeCase{"IntoTheWalledYard", CellCentre(0, 9), CellCentre(2, 2), nav::kAllAttributes,
-                                  PathOutcome::NoRoute},
-                      OutcomeCase{"OntoAWall", CellCentre(0, 9), CellCentre(1, 1), nav::kAllAttributes,
-                                  PathOutcome::DestinationBlocked},
-                      OutcomeCase{"AcrossThePondWithoutWading", CellCentre(5, 5), CellCentre(9, 5), 1u,
-                                  PathOutcome::NoRoute},
-                      OutcomeCase{"IntoThePondWithoutWading", CellCentre(5, 5), CellCentre(6, 5), 1u,
-                                  PathOutcome::DestinationBlocked},
-                      OutcomeCase{"AcrossThePondWading", CellCentre(5, 5), CellCentre(9, 5), 2u, PathOutcome::Found},
-                      OutcomeCase{"ToAPointOffTheGrid", CellCentre(5, 5), Vector3(20, 0, 5), nav::kAllAttributes,
-                                  PathOutcome::OutsideGrid},
-                      OutcomeCase{"FromAPointOffTheGrid", Vector3(-1, 0, 5), CellCentre(5, 5), nav::kAllAttributes,
-                                  PathOutcome::OutsideGrid},
-                      OutcomeCase{"WithinOneCell", CellCentre(5, 5), CellCentre(5, 5) + Vector3(0.2f, 0, 0.2f),
-                                  nav::kAllAttributes, PathOutcome::Found}),
+    ::testing::Values(
+        OutcomeCase{"IntoTheWalledYard", CellCentre(0, 9), CellCentre(2, 2), nav::kAllAttributes, PathOutcome::NoRoute},
+        OutcomeCase{"OntoAWall", CellCentre(0, 9), CellCentre(1, 1), nav::kAllAttributes,
+                    PathOutcome::DestinationBlocked},
+        OutcomeCase{"AcrossThePondWithoutWading", CellCentre(5, 5), CellCentre(9, 5), 1u, PathOutcome::NoRoute},
+        OutcomeCase{"IntoThePondWithoutWading", CellCentre(5, 5), CellCentre(6, 5), 1u,
+                    PathOutcome::DestinationBlocked},
+        OutcomeCase{"AcrossThePondWading", CellCentre(5, 5), CellCentre(9, 5), 2u, PathOutcome::Found},
+        OutcomeCase{"ToAPointOffTheGrid", CellCentre(5, 5), Vector3(20, 0, 5), nav::kAllAttributes,
+                    PathOutcome::OutsideGrid},
+        OutcomeCase{"FromAPointOffTheGrid", Vector3(-1, 0, 5), CellCentre(5, 5), nav::kAllAttributes,
+                    PathOutcome::OutsideGrid},
+        OutcomeCase{"WithinOneCell", CellCentre(5, 5), CellCentre(5, 5) + Vector3(0.2f, 0, 0.2f), nav::kAllAttributes,
+                    PathOutcome::Found}),
     [](const auto& param) { return param.param.name; });
 
 TEST(GridPathTest, CellsHeldByObstaclesBlockUntilAllLetGo) {
@@ -214,21 +197,9 @@ class NearestWalkableCellTest : public ::testing::TestWithParam<NearestCase> {};
 
 // A block of wall 7 cells across; free ground around it.
 const std::vector<std::string> kThickWall = {
-    "...............",
-    "...............",
-    "...............",
-    "...#######.....",
-    "...#######.....",
-    "...#######.....",
-    "...#######.....",
-    "...#######.....",
-    "...#######.....",
-    "...#######.....",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
-    "...............",
+    "...............", "...............", "...............", "...#######.....", "...#######.....",
+    "...#######.....", "...#######.....", "...#######.....", "...#######.....", "...#######.....",
+    "...............", "...............", "...............", "...............", "...............",
 };
 
 TEST_P(NearestWalkableCellTest, FindsTheClosestFreeCellWithinReach) {
@@ -240,15 +211,14 @@ TEST_P(NearestWalkableCellTest, FindsTheClosestFreeCellWithinReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestWalkableCellTest,
-    ::testing::Values(
-        NearestCase{"OnFreeGroundItself", CellCentre(1, 1) + Vector3(0.2f, 0, 0.1f), 5, CellCentre(1, 1)},
-        NearestCase{"InsideTheWallNearItsLeftSide", Vector3(4.2f, 0, 6.5f), 5, CellCentre(2, 6)},
-        NearestCase{"InsideTheWallNearItsTop", Vector3(6.5f, 0, 9.9f), 5, CellCentre(6, 10)},
-        // Four cells lie 4 away; the one with the smallest index wins.
-        NearestCase{"DeepInsideWithEnoughReach", Vector3(6.5f, 0, 6.5f), 5, CellCentre(6, 2)},
-        NearestCase{"DeepInsideOutOfReach", Vector3(6.5f, 0, 6.5f), 3, std::nullopt},
-        NearestCase{"JustOffTheGrid", Vector3(-1.5f, 0, 1.5f), 5, CellCentre(0, 1)},
-        NearestCase{"FarOffTheGrid", Vector3(-40, 0, 1.5f), 5, std::nullopt}),
+    ::testing::Values(NearestCase{"OnFreeGroundItself", CellCentre(1, 1) + Vector3(0.2f, 0, 0.1f), 5, CellCentre(1, 1)},
+                      NearestCase{"InsideTheWallNearItsLeftSide", Vector3(4.2f, 0, 6.5f), 5, CellCentre(2, 6)},
+                      NearestCase{"InsideTheWallNearItsTop", Vector3(6.5f, 0, 9.9f), 5, CellCentre(6, 10)},
+                      // Four cells lie 4 away; the one with the smallest index wins.
+                      NearestCase{"DeepInsideWithEnoughReach", Vector3(6.5f, 0, 6.5f), 5, CellCentre(6, 2)},
+                      NearestCase{"DeepInsideOutOfReach", Vector3(6.5f, 0, 6.5f), 3, std::nullopt},
+                      NearestCase{"JustOffTheGrid", Vector3(-1.5f, 0, 1.5f), 5, CellCentre(0, 1)},
+                      NearestCase{"FarOffTheGrid", Vector3(-40, 0, 1.5f), 5, std::nullopt}),
     [](const auto& param) { return param.param.name; });
 
 TEST(GridNearestTest, CellReachableFromTheStartIsPreferredWhenAsked) {
@@ -278,8 +248,9 @@ TEST_P(PerimeterCellTest, BringsThePointOntoTheNearestWalkableCell) {
     Grid grid(DrawnLayout(kThickWall));
     grid.Hold(0 * 15 + 14);  // a standing unit in the corner (14, 0)
     const nav::FixedUnitProperties unit;
-    EXPECT_EQ(grid.NearestWalkablePerimeterCell(GetParam().point, GetParam().direction, unit, GetParam().respectObstacles),
-              GetParam().expected);
+    EXPECT_EQ(
+        grid.NearestWalkablePerimeterCell(GetParam().point, GetParam().direction, unit, GetParam().respectObstacles),
+        GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,8 +11,8 @@ namespace tarnvale::test {
 // asks for attribute 2), row 0 at the origin's edge; unit cells.
 inline nav::GridLayout DrawnLayout(const std::vector<std::string>& rows,
                                    engine::Vector3 origin = engine::Vector3(0, 0, 0)) {
-    nav::GridLayout layout = nav::GridLayout::Open(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
-                                                   1.0f, origin);
+    nav::GridLayout layout =
+        nav::GridLayout::Open(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), 1.0f, origin);
     for (int z = 0; z < layout.depth; ++z) {
         for (int x = 0; x < layout.width; ++x) {
             const char c = rows[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)];

@@ -1,5 +1,3 @@
-#include "platform/nav/PathSteering.h"
-
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -13,6 +11,7 @@
 #include "platform/nav/NavGrid.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/NavigationUnit.h"
+#include "platform/nav/PathSteering.h"
 #include "platform/nav/SpeedDefinition.h"
 #include "platform/nav/SteerableUnit.h"
 #include "tests/platform/nav/NavTestGrids.h"
@@ -53,9 +52,11 @@ protected:
         unit->object->GetTransform().SetPosition(at);
         auto& own = unit->object->AddComponent<nav::NavigationUnit>();
         unit->steerable = &unit->object->AddComponent<nav::SteerableUnit>();
-        unit->steering = &unit->object->AddComponent<nav::PathSteering>(nav::PathSteering::Settings{maxSpeed, maxAngularSpeed});
+        unit->steering =
+            &unit->object->AddComponent<nav::PathSteering>(nav::PathSteering::Settings{maxSpeed, maxAngularSpeed});
         TestUnit* raw = unit.get();
-        unit->token = own.OnNavigationMessage().Subscribe([raw](const nav::NavigationMessage& m) { raw->heard.push_back(m.code); });
+        unit->token = own.OnNavigationMessage().Subscribe(
+            [raw](const nav::NavigationMessage& m) { raw->heard.push_back(m.code); });
         return *unit;
     }
 
@@ -111,12 +112,11 @@ TEST_F(SteeringTest, OnlyTheUnitThatAskedHearsItsMessage) {
     TestUnit& shutOut = MakeUnit("ShutOut", Vector3(-10.5f, 0, 2.5f));
     TestUnit& idle = MakeUnit("Idle", Vector3(-10.5f, 0, 4.5f));
     std::vector<std::pair<std::string, NavigationEvent>> everyone;
-    auto all = nav::Navigation::OnUnitMessage.Subscribe([&everyone](const nav::NavigationMessage& m) {
-        everyone.emplace_back(m.unit ? m.unit->Name() : "?", m.code);
-    });
+    auto all = nav::Navigation::OnUnitMessage.Subscribe(
+        [&everyone](const nav::NavigationMessage& m) { everyone.emplace_back(m.unit ? m.unit->Name() : "?", m.code); });
 
-    blocked.steering->MoveTo(Vector3(0.5f, 0, 0.5f));       // on the wall
-    shutOut.steering->MoveTo(Vector3(-24.5f, 0, -24.5f));   // inside the walled yard
+    blocked.steering->MoveTo(Vector3(0.5f, 0, 0.5f));      // on the wall
+    shutOut.steering->MoveTo(Vector3(-24.5f, 0, -24.5f));  // inside the walled yard
     Step();
 
     EXPECT_EQ(blocked.heard, std::vector<NavigationEvent>{NavigationEvent::DestinationBlocked});
@@ -297,7 +297,8 @@ TEST_F(SteeringTest, TheGridAtAPointIsTheOneCoveringIt) {
     EXPECT_EQ(nav::Navigation::GridAt(Vector3(119, 7, 101)), far.GetGrid());
     EXPECT_EQ(nav::Navigation::GridAt(Vector3(50, 0, 50)), nullptr);
     // A layout that cannot be read gives a grid object that answers nothing.
-    auto& broken = engine::GameObject::Create("Broken").AddComponent<nav::NavGrid>(nav::NavGrid::Settings{"nav/NoSuchLayout"});
+    auto& broken =
+        engine::GameObject::Create("Broken").AddComponent<nav::NavGrid>(nav::NavGrid::Settings{"nav/NoSuchLayout"});
     EXPECT_EQ(broken.GetGrid(), nullptr);
     EXPECT_TRUE(LogCapture().Contains("nav/NoSuchLayout"));
     EXPECT_EQ(nav::Navigation::WorldGrid(), world.GetGrid());

@@ -31,7 +31,8 @@ constexpr const char* kCatalogue = R"({
     {"name": "Battle", "clips": [{"clip": "battle_1", "length": 1}, {"clip": "battle_2", "length": 0.5}]},
     {"name": "Once", "loop": false, "clips": [{"clip": "once", "length": 0.5}]}
   ],
-  "defaultPlaylist": "Battle"
+  "defaultPlaylist": "Battle",
+  "scenePlaylists": {"Quiet": "Once"}
 })";
 
 class SoundLibraryTest : public SceneFixture {
@@ -145,6 +146,19 @@ TEST_F(SoundLibraryTest, APlaylistMovesToItsNextClipWhenTheCurrentOneEnds) {
 
     EXPECT_FALSE(library_->StartPlaylist("Nope"));
     EXPECT_TRUE(LogCapture().Contains("no playlist named 'Nope'"));
+}
+
+TEST_F(SoundLibraryTest, ASceneWithItsOwnPlaylistGetsIt) {
+    engine::SceneManager::Register("Quiet", [](engine::Scene&) {});
+    engine::KeepAcrossScenes(library_->GetGameObject());
+    ASSERT_NE(engine::SceneManager::LoadSceneAsync("Quiet"), nullptr);
+    Step(engine::SceneManager::kLoadFrames + 1);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Quiet");
+    ASSERT_TRUE(library_->StartPlaylist());
+    EXPECT_EQ(library_->CurrentPlaylist(), "Once");
+    library_->StopPlaylist();
+    EXPECT_TRUE(library_->CurrentPlaylist().empty());
+    EXPECT_TRUE(PlayingClips().empty());
 }
 
 TEST_F(SoundLibraryTest, MusicWaitsForItsDelayAndReplacesThePlaylist) {
@@ -264,7 +278,8 @@ class BundledCatalogueTest : public SceneFixture {};
 
 TEST_F(BundledCatalogueTest, TheGameCatalogueHasTheGameNames) {
     auto& library = engine::GameObject::Create("Sound").AddComponent<SoundLibrary>();
-    for (const char* name : {"Click", "Click_Whoosh", "Chest_Open", "Crickets", "Ambient", "Victory", "Defeat", "Frontend"}) {
+    for (const char* name :
+         {"Click", "Click_Whoosh", "Chest_Open", "Crickets", "Ambient", "Victory", "Defeat", "Frontend"}) {
         EXPECT_TRUE(library.Catalogue().items.contains(name)) << name;
     }
     EXPECT_TRUE(library.StartPlaylist());
@@ -298,16 +313,19 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueCase{"LoudCategory", R"({"categories": {"SFX": 2}})", "volume must be from 0 to 1"},
         CatalogueCase{"ItemWithoutClips", R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "SFX"}]})",
                       "clips"},
-        CatalogueCase{"ClipWithoutLength",
-                      R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "SFX", "clips": [{"clip": "a"}]}]})",
-                      "length"},
-        CatalogueCase{"UnknownCategory",
-                      R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "Voice", "clips": [{"clip": "a", "length": 1}]}]})",
-                      "unknown category"},
-        CatalogueCase{"ItemNamedTwice",
-                      R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "SFX", "clips": [{"clip": "a", "length": 1}]},
+        CatalogueCase{
+            "ClipWithoutLength",
+            R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "SFX", "clips": [{"clip": "a"}]}]})",
+            "length"},
+        CatalogueCase{
+            "UnknownCategory",
+            R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "Voice", "clips": [{"clip": "a", "length": 1}]}]})",
+            "unknown category"},
+        CatalogueCase{
+            "ItemNamedTwice",
+            R"({"categories": {"SFX": 1}, "items": [{"name": "A", "category": "SFX", "clips": [{"clip": "a", "length": 1}]},
                                                               {"name": "A", "category": "SFX", "clips": [{"clip": "b", "length": 1}]}]})",
-                      "named twice"},
+            "named twice"},
         CatalogueCase{"UnknownDefaultPlaylist", R"({"categories": {}, "defaultPlaylist": "X"})", "unknown playlist"}),
     [](const auto& param) { return param.param.name; });
 
