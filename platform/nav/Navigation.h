@@ -19,8 +19,8 @@ class PathSteering;
 // a steering or an obstacle exists, the engine's navigation slot runs here
 // every frame: pending grid disables count down, obstacles follow their
 // objects, steerings plan and move (in the order they were created), and
-// the messages that gave rise to are handed out: to the unit's own
-// NavigationUnit, then to OnUnitMessage.
+// then each message of the frame goes to the unit's own NavigationUnit and
+// to OnUnitMessage.
 class Navigation {
 public:
     // The grid whose area holds the point (height aside), in scene order;
