@@ -134,5 +134,16 @@ TEST_F(AbilitiesContainerTest, AnAbilityThatDestroysItselfWhileStoppedLeavesTheW
     EXPECT_EQ(Ids(), (std::vector<std::string>{"b"}));
 }
 
+TEST_F(AbilitiesContainerTest, AnAbilityThatIsNoSceneObjectIsRefusedAndLogged) {
+    test::PlainAbility plain;
+    plain.fractions.Set(Stat::Damage, 1.0f);
+    container.Add(plain);
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_FALSE(container.Contains("plain"));
+    EXPECT_EQ(plain.OnDestroyInstance().SubscriberCount(), 0);
+    EXPECT_FLOAT_EQ(container.Damage(), 100.0f);
+    EXPECT_TRUE(LogCapture().Contains("LayerRef"));
+}
+
 }  // namespace
 }  // namespace tarnvale

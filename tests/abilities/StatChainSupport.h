@@ -53,7 +53,7 @@ struct Fractions {
 };
 
 // Stands in for the class layer: fixed values, as a template and level give.
-class FixedLayer final : public IParametersContainer {
+class FixedLayer : public IParametersContainer {
 public:
     std::array<float, kStatCount> value{};
     DamageTypeEnum damageType = DamageTypeEnum::Physics;
@@ -100,6 +100,9 @@ public:
     int HealthCoef() override { return healthCoef; }
     int ManaCoef() override { return manaCoef; }
 };
+
+// The class layer as the scene component it really is.
+class FixedClassComponent final : public engine::Component, public FixedLayer {};
 
 // The eighteen deltas of a member, from its fractions.
 #define TARNVALE_TEST_DELTAS(Fr)                                                                      \
@@ -163,6 +166,26 @@ public:
 
 protected:
     void OnDestroy() override { onDestroyInstance_.Raise(*this); }
+
+private:
+    engine::Event<void(IAbility&)> onDestroyInstance_;
+};
+
+// An ability that is no scene object: nothing would say when it goes away.
+class PlainAbility final : public IAbility {
+public:
+    std::string id = "plain";
+    Fractions fractions;
+    engine::Event<void(IAbility&)>& OnDestroyInstance() override { return onDestroyInstance_; }
+    const std::string& Id() const override { return id; }
+    bool IsActive() override { return true; }
+    TARNVALE_TEST_DELTAS(fractions)
+    bool IsImmortal() override { return false; }
+    bool IsInvisible() override { return false; }
+    void Attack(tarnvale::Damage&) override {}
+    void Hit(const DamageInfo&) override {}
+    void Stop() override {}
+    void Destroy() override {}
 
 private:
     engine::Event<void(IAbility&)> onDestroyInstance_;

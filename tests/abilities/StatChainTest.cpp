@@ -312,5 +312,23 @@ TEST_F(StatChainTest, AMemberThatIsGoneCountsNoMore) {
     EXPECT_TRUE(boosts.Boosts().empty());
 }
 
+TEST_F(StatChainTest, AChainWhoseClassComponentIsGoneReadsItsOwnMembersOnly) {
+    auto& classLayer = Make<test::FixedClassComponent>("Class");
+    classLayer.Set(Stat::Damage, 100).Set(Stat::MaxHealth, 300);
+    classLayer.damageType = DamageTypeEnum::Magic;
+    classLayer.immortal = true;
+    auto boosts = std::make_shared<BoostsContainer>(LayerRef<IParametersContainer>(classLayer));
+    test::AlwaysCountedEffects effects(boosts);
+    ASSERT_FLOAT_EQ(effects.Damage(), 100.0f);
+    ASSERT_TRUE(effects.IsImmortal());
+
+    engine::DestroyNow(&classLayer.GetGameObject());
+    EXPECT_EQ(boosts->ChildContainer(), nullptr);
+    EXPECT_FLOAT_EQ(effects.Damage(), 0.0f);
+    EXPECT_EQ(effects.MaxHealth(), 0);
+    EXPECT_EQ(effects.DamageType(), DamageTypeEnum::None);
+    EXPECT_FALSE(effects.IsImmortal());
+}
+
 }  // namespace
 }  // namespace tarnvale
