@@ -1,7 +1,105 @@
 #include "platform/engine/Collider.h"
 
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MathJson.h"
+#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/Transform.h"
+
 namespace tarnvale::engine {
+
+NLOHMANN_JSON_SERIALIZE_ENUM(ColliderShape, {{ColliderShape::Sphere, "Sphere"},
+                                             {ColliderShape::Box, "Box"},
+                                             {ColliderShape::Capsule, "Capsule"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(CapsuleAxis, {{CapsuleAxis::X, "X"}, {CapsuleAxis::Y, "Y"}, {CapsuleAxis::Z, "Z"}})
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Collider::Settings, shape, center, size, radius, height, direction,
+                                                isTrigger)
+TARNVALE_REGISTER_COMPONENT(Collider);
+
+namespace {
+bool NonNegative(float v) { return std::isfinite(v) && v >= 0; }
+}  // namespace
+
+bool Collider::Valid(const Settings& s) {
+    const bool axisKnown =
+        s.direction == CapsuleAxis::X || s.direction == CapsuleAxis::Y || s.direction == CapsuleAxis::Z;
+    return NonNegative(s.size.x) && NonNegative(s.size.y) && NonNegative(s.size.z) && NonNegative(s.radius) &&
+           NonNegative(s.height) && axisKnown && std::isfinite(s.center.x) && std::isfinite(s.center.y) &&
+           std::isfinite(s.center.z);
+}
+
+void Collider::Configure(const Settings& settings) {
+    if (!Valid(settings)) {
+        Log::Error("Collider: sizes must be finite and not negative; the collider keeps its shape");
+        return;
+    }
+    settings_ = settings;
+    ++shapeVersion_;
+}
+
+void Collider::SetShape(ColliderShape shape) {
+    settings_.shape = shape;
+    ++shapeVersion_;
+}
+
+void Collider::SetSize(const Vector3& size) {
+    if (!NonNegative(size.x) || !NonNegative(size.y) || !NonNegative(size.z)) {
+        Log::Error("Collider: a box size must be finite and not negative; ignored");
+        return;
+    }
+    settings_.size = size;
+    ++shapeVersion_;
+}
+
+void Collider::SetRadius(float radius) {
+    if (!NonNegative(radius)) {
+        Log::Error("Collider: a radius must be finite and not negative; ignored");
+        return;
+    }
+    settings_.radius = radius;
+    ++shapeVersion_;
+}
+
+void Collider::SetHeight(float height) {
+    if (!NonNegative(height)) {
+        Log::Error("Collider: a height must be finite and not negative; ignored");
+        return;
+    }
+    settings_.height = height;
+    ++shapeVersion_;
+}
+
+void Collider::SetDirection(CapsuleAxis direction) {
+    settings_.direction = direction;
+    ++shapeVersion_;
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (settings_.isTrigger == trigger) return;
+    settings_.isTrigger = trigger;
+    ++shapeVersion_;  // the world pairs triggers differently
+}
 
 int Collider::Layer() const { return GetGameObject().Layer(); }
 
+Vector3 Collider::WorldCenter() const { return GetTransform().TransformPoint(settings_.center); }
+
+void Collider::BeforeOnCreate() { body_ = detail::JoinWorld(*this); }
+
+void Collider::AfterOnDestroy() {
+    detail::LeaveWorld(body_);
+    body_ = nullptr;
+}
+
+void Collider::OnDisable() { ++incarnation_; }
+
 }  // namespace tarnvale::engine
+
+namespace tarnvale::engine::detail {
+bool ColliderRegistered() { return tarnvale_registered_Collider; }
+}  // namespace tarnvale::engine::detail
