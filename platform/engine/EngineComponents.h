@@ -10,7 +10,8 @@ namespace tarnvale::engine::detail {
 
 bool ColliderRegistered();
 bool RigidbodyRegistered();
+bool CameraRegistered();
 
-inline bool EngineComponentsRegistered() { return ColliderRegistered() && RigidbodyRegistered(); }
+inline bool EngineComponentsRegistered() { return ColliderRegistered() && RigidbodyRegistered() && CameraRegistered(); }
 
 }  // namespace tarnvale::engine::detail
