@@ -11,7 +11,12 @@ namespace tarnvale::engine::detail {
 bool ColliderRegistered();
 bool RigidbodyRegistered();
 bool CameraRegistered();
+bool AnimationControllerRegistered();
+bool ClipPlayerRegistered();
 
-inline bool EngineComponentsRegistered() { return ColliderRegistered() && RigidbodyRegistered() && CameraRegistered(); }
+inline bool EngineComponentsRegistered() {
+    return ColliderRegistered() && RigidbodyRegistered() && CameraRegistered() && AnimationControllerRegistered() &&
+           ClipPlayerRegistered();
+}
 
 }  // namespace tarnvale::engine::detail
