@@ -13,10 +13,15 @@ bool RigidbodyRegistered();
 bool CameraRegistered();
 bool AnimationControllerRegistered();
 bool ClipPlayerRegistered();
+bool ParticleEmitterRegistered();
+bool LightSourceRegistered();
+bool RendererRegistered();
+bool SoundListenerRegistered();
 
 inline bool EngineComponentsRegistered() {
     return ColliderRegistered() && RigidbodyRegistered() && CameraRegistered() && AnimationControllerRegistered() &&
-           ClipPlayerRegistered();
+           ClipPlayerRegistered() && ParticleEmitterRegistered() && LightSourceRegistered() && RendererRegistered() &&
+           SoundListenerRegistered();
 }
 
 }  // namespace tarnvale::engine::detail
