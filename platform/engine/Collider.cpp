@@ -13,10 +13,34 @@
 
 namespace tarnvale::engine {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(ColliderShape, {{ColliderShape::Sphere, "Sphere"},
-                                             {ColliderShape::Box, "Box"},
-                                             {ColliderShape::Capsule, "Capsule"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(CapsuleAxis, {{CapsuleAxis::X, "X"}, {CapsuleAxis::Y, "Y"}, {CapsuleAxis::Z, "Z"}})
+// Shapes and axes by name; an unknown name fails the read, so the field keeps
+// its default and the log says so.
+namespace {
+constexpr const char* kShapeNames[] = {"Sphere", "Box", "Capsule"};
+constexpr const char* kAxisNames[] = {"X", "Y", "Z"};
+
+template <class E, std::size_t N>
+void WriteName(nlohmann::json& j, E value, const char* const (&names)[N]) {
+    j = names[static_cast<std::size_t>(value)];
+}
+
+template <class E, std::size_t N>
+void ReadName(const nlohmann::json& j, E& value, const char* const (&names)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (j.is_string() && j.get_ref<const std::string&>() == names[i]) {
+            value = static_cast<E>(i);
+            return;
+        }
+    }
+    throw nlohmann::json::type_error::create(302, "not one of the names this field takes", &j);
+}
+}  // namespace
+
+void to_json(nlohmann::json& j, ColliderShape shape) { WriteName(j, shape, kShapeNames); }
+void from_json(const nlohmann::json& j, ColliderShape& shape) { ReadName(j, shape, kShapeNames); }
+void to_json(nlohmann::json& j, CapsuleAxis axis) { WriteName(j, axis, kAxisNames); }
+void from_json(const nlohmann::json& j, CapsuleAxis& axis) { ReadName(j, axis, kAxisNames); }
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Collider::Settings, shape, center, size, radius, height, direction,
                                                 isTrigger)
 TARNVALE_REGISTER_COMPONENT(Collider);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -16,6 +18,12 @@ enum class ColliderShape { Sphere, Box, Capsule };
 
 // The axis a capsule's height runs along, in the object's own space.
 enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
+
+// In data by name ("Sphere", "Box", "Capsule"; "X", "Y", "Z").
+void to_json(nlohmann::json& j, ColliderShape shape);
+void from_json(const nlohmann::json& j, ColliderShape& shape);
+void to_json(nlohmann::json& j, CapsuleAxis axis);
+void from_json(const nlohmann::json& j, CapsuleAxis& axis);
 
 // A collision volume on its object: its shape in the object's own space
 // (scaled and placed by the transform), a trigger flag and the object's

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -27,6 +29,8 @@ namespace detail {
 
 // Touching means no gap wider than this: shapes that exactly meet count.
 constexpr btScalar kTouchSlop = 1e-4f;
+// How far a collider may move before the broad phase has to hear of it.
+constexpr btScalar kBroadphaseSlack = 0.25f;
 // Boxes keep a thin rounding margin so the narrow phase stays robust.
 constexpr btScalar kBoxMargin = 0.01f;
 
@@ -40,6 +44,7 @@ struct ColliderBody {
     std::uint32_t shapeVersion = 0;
     std::uint32_t incarnation = 0;
     Vector3 builtScale{-1, -1, -1};
+    btVector3 broadLow{0, 0, 0}, broadHigh{0, 0, 0};  // the box the broad phase holds
     Vector3 placedAt{0, 0, 0};
     Quaternion placedRotation{1, 0, 0, 0};
     bool trigger = false;
@@ -171,6 +176,14 @@ class CollisionWorld {
 public:
     CollisionWorld() {
         world_.setForceUpdateAllAabbs(false);
+        // Moved colliders are paired all at once in the step, not one by one as they move.
+        broadphase_.m_deferedcollide = true;
+        // Bullet's default configuration sends spheres against boxes through
+        // its general convex test, several times dearer than its own
+        // sphere-box test; a crowd of spheres among boxes is what our levels are.
+        boxSphere_.m_swapped = true;
+        dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+        dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
         broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
         step_ = Runtime::Current().AddSystem(FrameSlot::Physics, [this] { Step(); });
     }
@@ -225,7 +238,8 @@ public:
                 body.serial = nextSerial_++;
             }
             const Transform& t = c.GetTransform();
-            const Vector3 scale = glm::abs(t.WorldScale());
+            const Vector3 worldScale = t.WorldScale();
+            const Vector3 scale = glm::abs(worldScale);
             if (!body.hasShape || body.shapeVersion != c.ShapeVersion() || scale != body.builtScale) {
                 if (body.inWorld) {
                     world_.removeCollisionObject(&body.object);  // a new shape needs new pairs
@@ -233,8 +247,9 @@ public:
                 }
                 Build(body, c, scale);
             }
-            const Vector3 at = t.TransformPoint(c.Center());
             const Quaternion rotation = t.Rotation();
+            const Vector3 center = c.Center();
+            const Vector3 at = center == Vector3(0) ? t.Position() : t.Position() + rotation * (center * worldScale);
             const bool moved = at != body.placedAt || rotation != body.placedRotation;
             if (moved || !body.inWorld) {
                 body.placedAt = at;
@@ -245,8 +260,9 @@ public:
             if (!body.inWorld) {
                 world_.addCollisionObject(&body.object);
                 body.inWorld = true;
+                PlaceInBroadphase(body, true);
             } else if (moved) {
-                world_.updateSingleAabb(&body.object);
+                PlaceInBroadphase(body, false);
             }
         }
     }
@@ -357,6 +373,22 @@ private:
         static bool Same(const Touch& x, const Touch& y) { return x.first == y.first && x.second == y.second; }
     };
 
+    // The broad phase keeps a box a little larger than the shape and hears
+    // of a move only when the shape leaves it: a crowd walking about then
+    // costs few updates, and the narrow phase still decides what touches.
+    void PlaceInBroadphase(ColliderBody& body, bool always) {
+        btVector3 low, high;
+        body.shape->getAabb(body.object.getWorldTransform(), low, high);
+        const bool inside = low.x() >= body.broadLow.x() && low.y() >= body.broadLow.y() &&
+                            low.z() >= body.broadLow.z() && high.x() <= body.broadHigh.x() &&
+                            high.y() <= body.broadHigh.y() && high.z() <= body.broadHigh.z();
+        if (inside && !always) return;
+        const btVector3 slack(kBroadphaseSlack, kBroadphaseSlack, kBroadphaseSlack);
+        body.broadLow = low - slack;
+        body.broadHigh = high + slack;
+        broadphase_.setAabb(body.object.getBroadphaseHandle(), body.broadLow, body.broadHigh, &dispatcher_);
+    }
+
     static void Build(ColliderBody& body, const Collider& c, const Vector3& scale) {
         const float largest = std::max({scale.x, scale.y, scale.z});
         switch (c.Shape()) {
@@ -391,6 +423,8 @@ private:
     }
 
     btDefaultCollisionConfiguration configuration_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};

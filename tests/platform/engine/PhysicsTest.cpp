@@ -206,6 +206,36 @@ TEST_F(PhysicsTest, ATriggerMovedThroughABoxEntersOnceStaysThenExitsOnce) {
     EXPECT_EQ(wallLog.lines, (std::vector<std::string>{"enter Probe", "stay Probe", "stay Probe", "exit Probe"}));
 }
 
+struct TouchCase {
+    const char* name;
+    ColliderShape trigger;  // at the origin: box of size 1, sphere of radius 0.5, capsule 0.5 by 2 along Y
+    ColliderShape other;    // placed along +X so that its surface meets the trigger's at x = 0.5
+    float otherAt;
+};
+
+class TriggerTouchTest : public PhysicsTest, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(TriggerTouchTest, ShapesThatJustMeetTouchAndAHairApartDoNot) {
+    const TouchCase& c = GetParam();
+    Collider& zone = Add("Zone", c.trigger, {0, 0, 0}, {1, 1, 1}, 0.5f, 2.0f, true);
+    TouchLog& log = zone.GetGameObject().AddComponent<TouchLog>();
+    Collider& other = Add("Other", c.other, {c.otherAt + 0.01f, 0, 0});
+    OnePhysicsStep(log);
+    EXPECT_TRUE(log.lines.empty());
+    other.GetTransform().SetPosition({c.otherAt, 0, 0});
+    OnePhysicsStep(log);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"enter Other"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, TriggerTouchTest,
+                         ::testing::Values(TouchCase{"BoxAndSphere", ColliderShape::Box, ColliderShape::Sphere, 1.0f},
+                                           TouchCase{"SphereAndBox", ColliderShape::Sphere, ColliderShape::Box, 1.0f},
+                                           TouchCase{"SphereAndSphere", ColliderShape::Sphere, ColliderShape::Sphere,
+                                                     1.0f},
+                                           TouchCase{"CapsuleAndBox", ColliderShape::Capsule, ColliderShape::Box, 1.0f},
+                                           TouchCase{"BoxAndBox", ColliderShape::Box, ColliderShape::Box, 1.0f}),
+                         [](const ::testing::TestParamInfo<TouchCase>& p) { return std::string(p.param.name); });
+
 TEST_F(PhysicsTest, TwoSolidCollidersRaiseNothingAndNeitherDoCollidersOfOneObject) {
     Collider& a = Box("A", {0, 0, 0});
     TouchLog& log = a.GetGameObject().AddComponent<TouchLog>();
@@ -328,13 +358,14 @@ TEST_F(PhysicsTest, CollidersAndBodiesComeFromTemplateData) {
         {"type": "Collider", "shape": "Capsule", "radius": 0.25, "height": 3, "direction": "Z",
          "center": [0, 1, 0], "isTrigger": true},
         {"type": "Rigidbody", "isKinematic": true, "constraints": 112},
-        {"type": "Collider", "shape": "Box", "size": [1, -2, 1]}]})",
+        {"type": "Collider", "shape": "Box", "size": [1, -2, 1]},
+        {"type": "Collider", "shape": "Cone", "radius": 2}]})",
                                          "Shot.json", engine::SceneData::Kind::Template);
     ASSERT_NE(data, nullptr);
     const engine::Template templ = engine::SceneData::MakeTemplate(data, "Shot");
     GameObject& shot = engine::Instantiate(templ);
     const auto colliders = shot.GetComponents<Collider>();
-    ASSERT_EQ(colliders.size(), 2u);
+    ASSERT_EQ(colliders.size(), 3u);
     EXPECT_EQ(colliders[0]->Shape(), ColliderShape::Capsule);
     EXPECT_EQ(colliders[0]->Direction(), engine::CapsuleAxis::Z);
     EXPECT_FLOAT_EQ(colliders[0]->Radius(), 0.25f);
@@ -343,6 +374,9 @@ TEST_F(PhysicsTest, CollidersAndBodiesComeFromTemplateData) {
     EXPECT_TRUE(colliders[0]->IsTrigger());
     EXPECT_EQ(colliders[1]->Size(), Vector3(1, 1, 1)) << "a negative size is refused whole";
     EXPECT_TRUE(LogCapture().Contains("must be finite and not negative"));
+    EXPECT_EQ(colliders[2]->Shape(), ColliderShape::Box) << "an unknown shape keeps the default";
+    EXPECT_FLOAT_EQ(colliders[2]->Radius(), 2.0f) << "and the other fields still arrive";
+    EXPECT_TRUE(LogCapture().Contains("field \"shape\" has the wrong kind"));
     const engine::Rigidbody* body = shot.GetComponent<engine::Rigidbody>();
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->IsKinematic());
