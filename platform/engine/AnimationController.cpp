@@ -256,13 +256,15 @@ private:
         if (j.contains("events")) {
             const nlohmann::json* events = Array(j, "events");
             if (!events) return Refuse("state '" + *name + "' has events that are not a list");
+            const std::string bad = "state '" + *name + "' has an event without a function or a time in 0..1";
             for (const nlohmann::json& e : *events) {
-                const auto time = e.is_object() ? Number(e, "time", 0) : std::nullopt;
-                const auto function = e.is_object() ? Text(e, "function") : std::nullopt;
-                if (!time || *time < 0 || *time > 1 || !function || function->empty()) {
-                    return Refuse("state '" + *name + "' has an event without a function or a time in 0..1");
-                }
-                state.events.push_back({*time, *function});
+                if (!e.is_object()) return Refuse(bad);
+                const std::optional<float> time = Number(e, "time", 0);
+                const std::optional<std::string> function = Text(e, "function");
+                if (!time.has_value() || !function.has_value() || function->empty()) return Refuse(bad);
+                const float at = *time;
+                if (at < 0 || at > 1) return Refuse(bad);
+                state.events.push_back({at, *function});
             }
             std::stable_sort(state.events.begin(), state.events.end(),
                              [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
