@@ -20,6 +20,16 @@ AnimationSystem::AnimationSystem() {
     pass_ = Runtime::Current().AddSystem(FrameSlot::Animation, [this] { Run(); });
 }
 
+AnimationSystem::~AnimationSystem() {
+    // Members that outlive the system (a runtime replaced under them) forget their slots.
+    for (AnimationController* c : controllers_) {
+        if (c) c->slot_ = -1;
+    }
+    for (ClipPlayer* p : players_) {
+        if (p) p->slot_ = -1;
+    }
+}
+
 AnimationSystem& AnimationSystem::Current() {
     if (!g_system.Get()) g_system = std::make_unique<AnimationSystem>();
     return *g_system.Get();

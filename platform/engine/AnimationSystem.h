@@ -19,6 +19,9 @@ namespace tarnvale::engine::detail {
 class AnimationSystem {
 public:
     AnimationSystem();
+    ~AnimationSystem();
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
     static AnimationSystem& Current();
     static AnimationSystem* Existing();
 

@@ -188,8 +188,10 @@ public:
         step_ = Runtime::Current().AddSystem(FrameSlot::Physics, [this] { Step(); });
     }
     ~CollisionWorld() {
+        // Colliders that outlive the world (a runtime replaced under them) forget it.
         for (auto& body : bodies_) {
             if (body->inWorld) world_.removeCollisionObject(&body->object);
+            body->collider->body_ = nullptr;
         }
     }
     CollisionWorld(const CollisionWorld&) = delete;
