@@ -1,5 +1,6 @@
 #include "foundation/tools/SceneObjectExtension.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ struct KindCase {
     const char* name;
     Kind kind;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 void AddOne(GameObject& go, Kind kind) {
     switch (kind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,8 @@ struct SpeedCase {
     float hitAfter;  // seconds from entering the attack state
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+
 class AnimationSpeedTest : public AnimationControllerTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(AnimationSpeedTest, PlaybackSpeedAndTheSpeedParameterScaleClipTime) {
@@ -273,6 +276,8 @@ struct BadFile {
     const char* text;  // nullptr: no file at all
     const char* logged;
 };
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class BadAnimationFileTest : public AnimationFileTest, public ::testing::WithParamInterface<BadFile> {};
 

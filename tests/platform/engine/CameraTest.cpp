@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ struct ScreenCase {
     bool orthographic;
     Vector3 world;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraProjectionTest : public CameraTest, public ::testing::WithParamInterface<ScreenCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CurvePoint {
     float t;
     float expected;
 };
+
+void PrintTo(const CurvePoint& c, std::ostream* os) { *os << c.name; }
 
 // The linear key pair used by the tweens: (0, 0, in 0, out 1), (1, 1, in 1, out 0).
 const Curve kIdentity({{0, 0, 0, 1}, {1, 1, 1, 0}});

@@ -1,5 +1,6 @@
 #include "platform/engine/ParticleEmitter.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ struct LifeCase {
     float duration;
     float lifetime;
 };
+
+void PrintTo(const LifeCase& c, std::ostream* os) { *os << c.name; }
 
 class ParticleLifeTest : public ParticleEmitterTest, public ::testing::WithParamInterface<LifeCase> {};
 

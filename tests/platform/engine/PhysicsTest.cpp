@@ -1,6 +1,7 @@
 #include "platform/engine/Physics.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ struct ReachCase {
     float queryRadius;  // the sphere at the origin reaching exactly to the collider's surface
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
 class OverlapReachTest : public PhysicsTest, public ::testing::WithParamInterface<ReachCase> {};
 
 TEST_P(OverlapReachTest, ARadiusExactlyReachingTheColliderIncludesItAndAHairLessDoesNot) {
@@ -212,6 +215,8 @@ struct TouchCase {
     ColliderShape other;    // placed along +X so that its surface meets the trigger's at x = 0.5
     float otherAt;
 };
+
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 
 class TriggerTouchTest : public PhysicsTest, public ::testing::WithParamInterface<TouchCase> {};
 
@@ -308,6 +313,8 @@ struct BodyCase {
     Vector3 expectedPosition;  // after 10 steps at velocity (1, 2, 3)
     bool turns;                // with an angular velocity of 90 degrees/s about Y
 };
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
 
 class RigidbodyStepTest : public PhysicsTest, public ::testing::WithParamInterface<BodyCase> {};
 

@@ -1,5 +1,6 @@
 #include "platform/engine/Renderer.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ struct SightCase {
     Vector3 at;
     bool visible;
 };
+
+void PrintTo(const SightCase& c, std::ostream* os) { *os << c.name; }
 
 class RendererSightTest : public test::SceneFixture, public ::testing::WithParamInterface<SightCase> {};
 
