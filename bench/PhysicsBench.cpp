@@ -1,7 +1,7 @@
 // Speed of the platform under the units: a physics step over a crowded
 // level with its trigger handlers (target: 1,000 moving trigger spheres among
 // 200 static boxes under 0.5 ms a step) and the animation pass (target:
-// 1,000 controllers advancing one frame under 0.2 ms).
+// 1,000 controllers advancing one frame under 0.2 ms), and sphere queries.
 #include <cmath>
 #include <random>
 #include <vector>
@@ -89,6 +89,29 @@ void BM_PhysicsStepWith1000MovingTriggerSpheresAnd200Boxes(benchmark::State& sta
     state.counters["pairs"] = engine::Physics::TouchingPairCount();
 }
 BENCHMARK(BM_PhysicsStepWith1000MovingTriggerSpheresAnd200Boxes)->Unit(benchmark::kMicrosecond);
+
+// What the area sensors do each frame: sphere queries over the same crowded
+// floor, with nothing moved between them.
+void BM_OverlapSphereAmong1200Colliders(benchmark::State& state) {
+    bench::BenchRuntime rt("overlap");
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-50, 50);
+    for (int i = 0; i < 1200; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("Thing");
+        go.GetTransform().SetPosition({across(random), 0, across(random)});
+        engine::Collider::Settings s;
+        s.shape = i % 6 == 0 ? engine::ColliderShape::Box : engine::ColliderShape::Sphere;
+        go.AddComponent<engine::Collider>(s);
+    }
+    rt.runtime->RunFrame();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found += engine::Physics::OverlapSphere({across(random), 0, across(random)}, 5).size();
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_OverlapSphereAmong1200Colliders)->Unit(benchmark::kMicrosecond);
 
 // 1,000 turrets shooting: a looping attack with a hit each second and a
 // second layer with an event every quarter second, each heard by a receiver.

@@ -63,12 +63,21 @@ void Collider::Configure(const Settings& settings) {
         return;
     }
     settings_ = settings;
-    ++shapeVersion_;
+    Reshaped();
 }
 
 void Collider::SetShape(ColliderShape shape) {
     settings_.shape = shape;
-    ++shapeVersion_;
+    Reshaped();
+}
+
+void Collider::SetCenter(const Vector3& center) {
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) {
+        Log::Error("Collider: a centre must be finite; ignored");
+        return;
+    }
+    settings_.center = center;
+    ++*detail::geometryVersion;
 }
 
 void Collider::SetSize(const Vector3& size) {
@@ -77,7 +86,7 @@ void Collider::SetSize(const Vector3& size) {
         return;
     }
     settings_.size = size;
-    ++shapeVersion_;
+    Reshaped();
 }
 
 void Collider::SetRadius(float radius) {
@@ -86,7 +95,7 @@ void Collider::SetRadius(float radius) {
         return;
     }
     settings_.radius = radius;
-    ++shapeVersion_;
+    Reshaped();
 }
 
 void Collider::SetHeight(float height) {
@@ -95,18 +104,18 @@ void Collider::SetHeight(float height) {
         return;
     }
     settings_.height = height;
-    ++shapeVersion_;
+    Reshaped();
 }
 
 void Collider::SetDirection(CapsuleAxis direction) {
     settings_.direction = direction;
-    ++shapeVersion_;
+    Reshaped();
 }
 
 void Collider::SetIsTrigger(bool trigger) {
     if (settings_.isTrigger == trigger) return;
     settings_.isTrigger = trigger;
-    ++shapeVersion_;  // the world pairs triggers differently
+    Reshaped();  // the world pairs triggers differently
 }
 
 int Collider::Layer() const { return GetGameObject().Layer(); }
@@ -120,7 +129,17 @@ void Collider::AfterOnDestroy() {
     body_ = nullptr;
 }
 
-void Collider::OnDisable() { ++incarnation_; }
+void Collider::Reshaped() {
+    ++shapeVersion_;
+    ++*detail::geometryVersion;
+}
+
+void Collider::OnEnable() { ++*detail::geometryVersion; }
+
+void Collider::OnDisable() {
+    ++incarnation_;
+    ++*detail::geometryVersion;
+}
 
 }  // namespace tarnvale::engine
 

@@ -45,7 +45,7 @@ public:
     ColliderShape Shape() const { return settings_.shape; }
     void SetShape(ColliderShape shape);
     Vector3 Center() const { return settings_.center; }
-    void SetCenter(const Vector3& center) { settings_.center = center; }
+    void SetCenter(const Vector3& center);
     Vector3 Size() const { return settings_.size; }
     // Negative extents are logged and ignored.
     void SetSize(const Vector3& size);
@@ -72,11 +72,13 @@ public:
 protected:
     void BeforeOnCreate() override;
     void AfterOnDestroy() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class detail::CollisionWorld;
     static bool Valid(const Settings& settings);
+    void Reshaped();
 
     Settings settings_;
     detail::ColliderBody* body_ = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Static.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -206,6 +207,7 @@ public:
         body->object.setActivationState(DISABLE_DEACTIVATION);
         body->shapeVersion = collider.ShapeVersion() + 1;  // built at the first sync
         bodies_.push_back(std::move(body));
+        ++*geometryVersion;
         return bodies_.back().get();
     }
 
@@ -217,6 +219,7 @@ public:
             bodies_[slot]->slot = slot;
         }
         bodies_.pop_back();
+        ++*geometryVersion;
     }
 
     void Join(Rigidbody& body) { rigidbodies_.push_back(&body); }
@@ -225,6 +228,8 @@ public:
     // Brings Bullet's copy up to date: which colliders are on, their shapes
     // and where their transforms are now.
     void Sync() {
+        syncedGeometry_ = *geometryVersion;
+        syncedStructure_ = StructureVersion();
         for (auto& owned : bodies_) {
             ColliderBody& body = *owned;
             Collider& c = *body.collider;
@@ -328,8 +333,13 @@ public:
         }
     }
 
+    // Queries between steps see the scene as it is now; most come when nothing moved since the last.
+    void SyncForQuery() {
+        if (syncedGeometry_ != *geometryVersion || syncedStructure_ != StructureVersion()) Sync();
+    }
+
     std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int mask, bool all) {
-        Sync();
+        SyncForQuery();
         const float reach = std::min(maxDistance, Physics::kRayReach);
         const btVector3 from = ToBullet(ray.origin);
         const btVector3 to = ToBullet(ray.PointAt(reach));
@@ -348,7 +358,7 @@ public:
     }
 
     std::vector<Collider*> Overlap(const Vector3& center, float radius, int mask) {
-        Sync();
+        SyncForQuery();
         btSphereShape sphere(radius + kTouchSlop);
         btCollisionObject query;
         query.setCollisionShape(&sphere);
@@ -435,6 +445,8 @@ private:
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<Touch> touching_;
     Subscription step_;
+    std::uint64_t syncedGeometry_ = ~std::uint64_t{0};
+    std::uint64_t syncedStructure_ = ~std::uint64_t{0};
     std::uint64_t nextOrder_ = 1;
     std::uint64_t nextSerial_ = 1;
 };

@@ -182,6 +182,78 @@ TEST_F(PhysicsTest, OverlapListsEachColliderOnceInJoinOrderAndSeesMovesAtOnce) {
     EXPECT_EQ(Names(Physics::OverlapSphere({10, 0, 0}, 0.1f)), std::vector<std::string>{"Later"});
 }
 
+struct ChangeCase {
+    const char* name;
+    void (*change)(Collider& collider, GameObject& parent);
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class QueryAfterChangeTest : public PhysicsTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// A sphere of radius 0.5 on a child at the origin; each change takes it off
+// the point (0, 0, 0) between two queries, with no physics step between.
+TEST_P(QueryAfterChangeTest, ASecondQuerySeesTheChange) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent.GetTransform());
+    Collider::Settings s;
+    s.shape = ColliderShape::Sphere;
+    Collider& c = child.AddComponent<Collider>(s);
+    const int allButLast = static_cast<int>(~(1u << 31));
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.01f, allButLast).size(), 1u);
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, 10, allButLast).has_value());
+    GetParam().change(c, parent);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f, allButLast).empty());
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, 10, allButLast).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, QueryAfterChangeTest,
+    ::testing::Values(ChangeCase{"ParentMoved",
+                                 [](Collider&, GameObject& p) {
+                                     p.GetTransform().SetPosition({5, 0, 0});
+                                 }},
+                      ChangeCase{"ParentTurnedAboutAPivotAway",
+                                 [](Collider& c, GameObject& p) {
+                                     p.GetTransform().SetPosition({0, 0, -3});
+                                     c.GetTransform().SetLocalPosition({0, 0, 3});
+                                     ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.01f).size(), 1u);
+                                     p.GetTransform().SetEulerAngles({0, 90, 0});
+                                 }},
+                      ChangeCase{"ParentScaledAboutAPivotAway",
+                                 [](Collider& c, GameObject& p) {
+                                     p.GetTransform().SetPosition({-1, 0, 0});
+                                     c.GetTransform().SetLocalPosition({1, 0, 0});
+                                     ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.01f).size(), 1u);
+                                     p.GetTransform().SetLocalScale({3, 1, 1});
+                                 }},
+                      ChangeCase{"ReparentedKeepingItsLocalPlace",
+                                 [](Collider& c, GameObject&) {
+                                     GameObject& away = GameObject::Create("Away");
+                                     away.GetTransform().SetPosition({0, 9, 0});
+                                     c.GetTransform().SetParent(&away.GetTransform(), false);
+                                 }},
+                      ChangeCase{"CentreMoved",
+                                 [](Collider& c, GameObject&) {
+                                     c.SetCenter({0, 3, 0});
+                                 }},
+                      ChangeCase{"RadiusShrunk",
+                                 [](Collider& c, GameObject&) {
+                                     c.SetCenter({0, 0.3f, 0});
+                                     c.SetRadius(0.1f);
+                                 }},
+                      ChangeCase{"ShapeChanged",
+                                 [](Collider& c, GameObject&) {
+                                     c.SetSize({0.1f, 0.1f, 0.1f});
+                                     c.SetCenter({0, 0.2f, 0});
+                                     c.SetShape(ColliderShape::Box);
+                                 }},
+                      ChangeCase{"LayerLeftTheMask", [](Collider& c, GameObject&) { c.GetGameObject().SetLayer(31); }},
+                      ChangeCase{"Disabled", [](Collider& c, GameObject&) { c.SetEnabled(false); }},
+                      ChangeCase{"ParentDeactivated", [](Collider&, GameObject& p) { p.SetActive(false); }},
+                      ChangeCase{"DestroyedAtOnce", [](Collider& c, GameObject&) { engine::DestroyNow(&c); }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
+
 TEST_F(PhysicsTest, ScaleAndCentrePlaceTheShape) {
     Collider& box = Box("Box", {0, 0, 0});
     box.SetCenter({0, 0, 2});
