@@ -35,6 +35,8 @@ int ComponentTypeId() {
 // The component as a T, or nullptr (defined after Component).
 template <class T>
 T* ComponentAs(Component* c);
+// How the collision world calls the trigger handlers (Physics.cpp).
+struct ContactDelivery;
 }  // namespace detail
 
 // Base of every behaviour on a scene object. The runtime calls the protected
@@ -111,6 +113,7 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend struct detail::ContactDelivery;
     template <class T>
     friend T* detail::ComponentAs(Component* c);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/MainThread.h"
@@ -61,6 +62,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     previousMainThread_ = detail::ExchangeMainThread(std::this_thread::get_id());
     ResetStatics();
     Log::SetSink(options_.logSink);
+    if (!detail::EngineComponentsRegistered())
+        Log::Error("Runtime: an engine component type is missing from scene data");
 
     ApplicationOptions app = options_.application;
     if (!options_.dataDir.empty()) app.dataDir = options_.dataDir;
