@@ -272,13 +272,6 @@ std::vector<AudioObject*> SoundLibrary::Playing() const {
     return playing;
 }
 
-AudioListener* SoundLibrary::ActiveListener() {
-    for (AudioListener* listener : engine::ActiveComponentsOf<AudioListener>()) {
-        if (listener->Enabled()) return listener;
-    }
-    return nullptr;
-}
-
 void SoundLibrary::Advance(float dt) {
     std::erase_if(voices_, [](const engine::Ref<AudioObject>& v) { return !v; });
     bool playlistMoves = false;

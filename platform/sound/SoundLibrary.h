@@ -11,7 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
 #include "platform/engine/Transform.h"
-#include "platform/sound/AudioListener.h"
+#include "platform/engine/SoundListener.h"
 #include "platform/sound/AudioObject.h"
 #include "platform/sound/SceneSingleton.h"
 #include "platform/sound/SoundCatalogue.h"
@@ -69,7 +69,7 @@ public:
     // What plays right now, in the order it started.
     std::vector<AudioObject*> Playing() const;
     // The first audio listener switched on, on an active object.
-    static AudioListener* ActiveListener();
+    static engine::SoundListener* ActiveListener() { return engine::SoundListener::Current(); }
 
     const SoundCatalogue& Catalogue() const { return catalogue_; }
     // Replaces the catalogue (for libraries set up in code); everything

@@ -7,7 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/sound/AudioListener.h"
+#include "platform/engine/SoundListener.h"
 #include "platform/sound/SoundCatalogue.h"
 #include "tests/support/SceneFixture.h"
 
@@ -247,11 +247,11 @@ TEST_F(SoundLibraryTest, AnUnknownNameIsLoggedOncePerNameAndPlaysNothing) {
 }
 
 TEST_F(SoundLibraryTest, TheListenerIsSwitchedOnAndOff) {
-    auto& hero = engine::GameObject::Create("Hero").AddComponent<sound::AudioListener>();
+    auto& hero = engine::GameObject::Create("Hero").AddComponent<engine::SoundListener>();
     EXPECT_EQ(SoundLibrary::ActiveListener(), &hero);
     hero.SetEnabled(false);
     EXPECT_EQ(SoundLibrary::ActiveListener(), nullptr);
-    auto& camera = engine::GameObject::Create("Camera").AddComponent<sound::AudioListener>();
+    auto& camera = engine::GameObject::Create("Camera").AddComponent<engine::SoundListener>();
     EXPECT_EQ(SoundLibrary::ActiveListener(), &camera);
     hero.SetEnabled(true);
     EXPECT_EQ(SoundLibrary::ActiveListener(), &hero);
