@@ -1,17 +1,71 @@
 #include "social/AnalyticsManager.h"
 
+#include <climits>
+
+#include "foundation/tools/Console.h"
 #include "platform/engine/Preferences.h"
+#include "profile/PlayersManager.h"
 
 namespace tarnvale {
 
 namespace {
 constexpr const char* kSpentGold = "Spent_gold";
 constexpr const char* kSpentRune = "Spent_rune";
+
+std::string GameTimeKey(HeroType type) { return ToString(type) + "_game_time"; }
 }  // namespace
+
+void AnalyticsManager::LogEvent(const std::string& eventName, const nlohmann::ordered_json& properties,
+                                AnalyticsPlugins plugin) {
+    Console::DebugLog("AnalyticsManager", "LogEvent()", eventName);
+    const bool toSocial = plugin == AnalyticsPlugins::Both || plugin == AnalyticsPlugins::Facebook;
+    const bool toAnalytics = plugin == AnalyticsPlugins::Both || plugin == AnalyticsPlugins::Analytics;
+    // Copies: a channel may replace the channels while it handles the event.
+    if (toSocial) {
+        if (const std::shared_ptr<IAnalyticsChannel> social = social_.Get()) social->LogEvent(eventName, properties);
+    }
+    if (toAnalytics) {
+        if (const std::shared_ptr<IAnalyticsChannel> analytics = analytics_.Get()) {
+            analytics->LogEvent(eventName, properties);
+        }
+    }
+}
+
+void AnalyticsManager::AddHeroGameTime(HeroType type, int time) {
+    if (time == 0) return;
+    const std::string key = GameTimeKey(type);
+    const long long sum = static_cast<long long>(engine::StoredPreferences::GetInt(key, 0)) + time;
+    if (sum > INT_MAX || sum < INT_MIN) {
+        Console::Error("AnalyticsManager", "AddHeroGameTime()", "the played time of", ToString(type),
+                       "would overflow; kept as it was");
+        return;
+    }
+    engine::StoredPreferences::SetInt(key, static_cast<int>(sum));
+}
+
+int AnalyticsManager::HeroGameTime(HeroType type) { return engine::StoredPreferences::GetInt(GameTimeKey(type), 0); }
+
+void AnalyticsManager::UpdateProfile() {
+    const std::shared_ptr<IAnalyticsChannel> analytics = analytics_.Get();
+    if (!analytics) return;
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    nlohmann::ordered_json properties = nlohmann::ordered_json::object();
+    for (const HeroType hero : kAllHeroTypes) {
+        properties["Time " + ToString(hero)] = HeroGameTime(hero);
+        if (players != nullptr) properties["Level " + ToString(hero)] = players->GetHeroLevel(hero);
+    }
+    analytics->UpdateProfile(properties);
+}
 
 int AnalyticsManager::SpentGold() { return engine::StoredPreferences::GetInt(kSpentGold, 0); }
 void AnalyticsManager::SetSpentGold(int value) { engine::StoredPreferences::SetInt(kSpentGold, value); }
 int AnalyticsManager::SpentRune() { return engine::StoredPreferences::GetInt(kSpentRune, 0); }
 void AnalyticsManager::SetSpentRune(int value) { engine::StoredPreferences::SetInt(kSpentRune, value); }
+
+void AnalyticsManager::SetChannels(std::shared_ptr<IAnalyticsChannel> analytics,
+                                   std::shared_ptr<IAnalyticsChannel> social) {
+    analytics_ = std::move(analytics);
+    social_ = std::move(social);
+}
 
 }  // namespace tarnvale

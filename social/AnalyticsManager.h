@@ -1,16 +1,61 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Static.h"
+#include "units/HeroType.h"
+
 namespace tarnvale {
 
-// The analytics side of the game. For now it only keeps the spending totals
-// in the stored preferences; events and profiles come with analytics.
+// Where an analytics event goes: both channels, the analytics service alone,
+// or the social network's app-event log alone.
+enum class AnalyticsPlugins : int {
+    Both = 0,
+    Analytics = 1,
+    Facebook = 2,
+};
+
+// One place events and profile properties leave the game for: the analytics
+// service or the social network's event log. Until their SDKs are wired in
+// nothing is installed and events go nowhere; tests install a recorder.
+class IAnalyticsChannel {
+public:
+    virtual ~IAnalyticsChannel() = default;
+    // Properties keep the order they were added in.
+    virtual void LogEvent(const std::string& eventName, const nlohmann::ordered_json& properties) = 0;
+    virtual void UpdateProfile(const nlohmann::ordered_json& properties) = 0;
+};
+
+// The analytics side of the game: events, the analytics profile, the heroes'
+// played time and the spending totals kept in the stored preferences.
 class AnalyticsManager final {
 public:
+    static constexpr const char* LOG_JUMP_TO_SCREEN = "Jump to screen";
+
+    static void LogEvent(const std::string& eventName, const nlohmann::ordered_json& properties,
+                         AnalyticsPlugins plugin);
+    // Adds whole seconds to the hero's stored played time; 0 changes nothing.
+    static void AddHeroGameTime(HeroType type, int time);
+    static int HeroGameTime(HeroType type);
+    // Sends the per-hero time and level to the analytics service.
+    static void UpdateProfile();
+
     // Gold and runes spent over the device's life ("Spent_gold", "Spent_rune").
     static int SpentGold();
     static void SetSpentGold(int value);
     static int SpentRune();
     static void SetSpentRune(int value);
+
+    // nullptr leaves a channel without a receiver.
+    static void SetChannels(std::shared_ptr<IAnalyticsChannel> analytics, std::shared_ptr<IAnalyticsChannel> social);
+
+private:
+    static inline engine::Static<std::shared_ptr<IAnalyticsChannel>> analytics_{};
+    static inline engine::Static<std::shared_ptr<IAnalyticsChannel>> social_{};
 };
 
 }  // namespace tarnvale

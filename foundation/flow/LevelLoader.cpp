@@ -1,8 +1,22 @@
 #include "foundation/flow/LevelLoader.h"
 
+#include "foundation/flow/LoadingLevelManager.h"
+#include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "profile/LocalizationManager.h"
 
 namespace tarnvale {
+
+namespace {
+
+constexpr float kPrepareWait = 1.0f;
+constexpr float kSettleWait = 0.3f;
+constexpr float kReleaseWait = 1.0f;
+
+}  // namespace
 
 Scenes LevelLoader::GetSceneByName(std::string_view sceneName) {
     const std::string active = sceneName.empty() ? engine::SceneManager::ActiveSceneName() : std::string();
@@ -18,6 +32,51 @@ std::string LevelLoader::GetNameScene(Scenes scene) {
         if (value == scene) return std::string(name);
     }
     return "MenuScene";
+}
+
+void LevelLoader::LoadLevel(Scenes targetScene) {
+    engine::KeepAcrossScenes(GetGameObject());
+    StartRoutine(Loading(targetScene, LoadingLevelManager::SwitchNumber()));
+}
+
+engine::Routine LevelLoader::Loading(Scenes target, std::uint64_t switchNumber) {
+    if (ActionExtension::SafeInvoke(OnNeedPrepareToRelease)) co_await engine::WaitSeconds{kPrepareWait};
+    co_await engine::WaitSeconds{kSettleWait};
+    co_await engine::EndOfFrame{};
+    co_await ReleaseMemory();
+    co_await engine::EndOfFrame{};
+    Console::DebugLog("LevelLoader", "StartLoading( " + ToString(target) + " )", "Release memory");
+
+    const std::string name = GetNameScene(target);
+    const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(name);
+    if (!load) {
+        // Nothing will arrive to end the switch: end it here, so later switches are not refused for ever.
+        Console::Error("LevelLoader", "StartLoading( " + ToString(target) + " )", "cannot load", name);
+        LoadingLevelManager::EndSwitch(switchNumber);
+        engine::Destroy(&GetGameObject());
+        co_return;
+    }
+    if (target != Scenes::Loading) asyncLoading_ = load;
+    co_await load;
+    co_await engine::Resources::ReleaseUnusedResources();
+    co_await engine::EndOfFrame{};
+    if (target != Scenes::Loading) asyncLoading_ = nullptr;
+    // A scene without its own manager (or a loading scene without one to
+    // carry on) would leave the switch open; close it when it is still ours.
+    if (target != Scenes::Loading || !LoadingLevelManager::IsInstanceExist()) {
+        if (LoadingLevelManager::LoadingProcess() && LoadingLevelManager::SwitchNumber() == switchNumber) {
+            Console::Warning("LevelLoader", "StartLoading( " + ToString(target) + " )", name,
+                             "did not end the switch; ended by its loader");
+        }
+        LoadingLevelManager::EndSwitch(switchNumber);
+    }
+    engine::Destroy(&GetGameObject());
+    Console::DebugLog("LevelLoader", "StartLoading( " + ToString(target) + " )", "Level loaded");
+}
+
+engine::Routine LevelLoader::ReleaseMemory() {
+    LocalizationManager::DisposeStatic();
+    co_await engine::WaitSeconds{kReleaseWait};
 }
 
 }  // namespace tarnvale

@@ -1,21 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "foundation/flow/Scenes.h"
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Static.h"
 
 namespace tarnvale {
 
-// The temporary object that carries a scene switch. For now it only answers
-// the name-to-scene questions; the loading routine comes with scene switching.
+// The temporary object that carries one leg of a scene switch: it lets the
+// pooled objects go, releases memory, loads the scene and then destroys its
+// own object, which survives the switch it carries.
 class LevelLoader final : public engine::Component {
 public:
+    // The pools (hero, enemies, abilities, waves) destroy their objects.
+    static inline engine::StaticEvent<void()> OnNeedPrepareToRelease;
+
     // An empty name means the active scene; a name outside the table gives Menu.
     static Scenes GetSceneByName(std::string_view sceneName);
     // Demostration, None and anything outside the table give "MenuScene".
     static std::string GetNameScene(Scenes scene);
+
+    // The load of the real target while it runs (not the leg to the loading scene).
+    static std::shared_ptr<engine::AsyncOperation> AsyncLoading() { return asyncLoading_.Get(); }
+
+    void LoadLevel(Scenes targetScene);
+
+private:
+    engine::Routine Loading(Scenes target, std::uint64_t switchNumber);
+    engine::Routine ReleaseMemory();
+
+    static inline engine::Static<std::shared_ptr<engine::AsyncOperation>> asyncLoading_{};
 };
 
 }  // namespace tarnvale

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/flow/LoadingScreenType.h"
+#include "platform/engine/Component.h"
+
+namespace tarnvale {
+
+// A loading screen of one kind, shown while a scene switch runs. The screen
+// of the scene that starts the switch and the loading scene's own screen are
+// two objects that show the same tip and picture: the picks are class-level.
+class LoadingScreen : public engine::Component {
+public:
+    virtual LoadingScreenType Type() const = 0;
+    // Before it is shown in the scene that starts the switch.
+    virtual void PreInit() = 0;
+    // When a loader is started.
+    virtual void PostInit() = 0;
+    // After the engine reports a loaded scene.
+    virtual void SceneWasLoaded() = 0;
+    virtual void Show();
+    virtual void Hide();
+
+    void SetProgress(float value);
+    float Progress() const { return progress_; }
+
+protected:
+    // Another entry than `last`, evenly at random: the same one never shows
+    // twice in a row. `last` stays when there is nothing else to choose.
+    static std::string PickNext(const std::vector<std::string>& entries, const std::string& last);
+
+private:
+    float progress_ = 0.0f;
+};
+
+}  // namespace tarnvale
