@@ -103,6 +103,14 @@ protected:
     bool ServerSendsBare(const std::string& name) {
         return game_.Run(Json{{"cmd", "send"}, {"name", name}}).has_value();
     }
+    // Sends while nothing waits in the client, and steps until the client has
+    // received and dispatched it.
+    bool Deliver(const std::string& name, const std::string& type, const Json& record) {
+        return ServerSends(name, type, record) && WaitReceived(1) && StepUntilDispatched();
+    }
+    bool DeliverCommand(const Json& command) {
+        return game_.Run(command).has_value() && WaitReceived(1) && StepUntilDispatched();
+    }
     // Steps until the client holds no received message.
     bool StepUntilDispatched() {
         return StepUntil([] {

@@ -65,7 +65,7 @@ protected:
     bool SendLoginResult(int result, const std::optional<std::string>& key, const std::string& token) {
         Json record{{"result", result}, {"token", token}};
         if (key) record["loginRequestKey"] = *key;
-        return ServerSends("loginResult", "InProtoLoginResult", record) && StepUntilDispatched();
+        return Deliver("loginResult", "InProtoLoginResult", record);
     }
     const Json* LastSent(const std::string& name) const {
         static Json found;
@@ -164,7 +164,9 @@ TEST_F(RequestManagerTest, OnlyTheLatestLoginKeyCountsAndAStaleOrKeylessAnswerCh
     EXPECT_EQ(results, std::vector<RM::LoginResult>{RM::LoginResult::OK});
     ASSERT_TRUE(RM::HasLoginToken());
     // An answer to an earlier request, and one with no key: the token stays, nothing is raised.
-    if (earlier != latest) ASSERT_TRUE(SendLoginResult(4, earlier, ""));
+    if (earlier != latest) {
+        ASSERT_TRUE(SendLoginResult(4, earlier, ""));
+    }
     ASSERT_TRUE(SendLoginResult(4, std::nullopt, ""));
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(RM::HasLoginToken());
@@ -203,11 +205,9 @@ TEST_F(RequestManagerTest, NoLogLineCarriesATokenAnAccessTokenASignInCodeOrASign
     ASSERT_NE(LastSent("activateUser"), nullptr);
     EXPECT_EQ((*LastSent("activateUser"))["record"]["token"], secrets[3]);
     requests_->LogoutViaOrvane(secrets[1]);
-    ASSERT_TRUE(ServerSends("authenticationError", "InProtoAuthenticationError", {{"message", "expired"}}));
-    ASSERT_TRUE(StepUntilDispatched());
+    ASSERT_TRUE(Deliver("authenticationError", "InProtoAuthenticationError", {{"message", "expired"}}));
     // A record that does not decode is logged: its bytes are not.
-    ASSERT_TRUE(game_.Run(Json{{"cmd", "event"}, {"name", "loginResult"}, {"argsHex", "1a10544f4b454e"}}));
-    ASSERT_TRUE(StepUntilDispatched());
+    ASSERT_TRUE(DeliverCommand(Json{{"cmd", "event"}, {"name", "loginResult"}, {"argsHex", "1a10544f4b454e"}}));
 
     ASSERT_FALSE(LogCapture().Lines().empty());
     for (const auto& line : LogCapture().Lines()) {
@@ -607,8 +607,10 @@ TEST_F(RequestManagerTest, ANewRequestLayerSendsWhatTheOldOneQueuedButForgetsIts
     const std::size_t before = SentEvents().size();
     ASSERT_TRUE(StepUntilSent(before + 1));
     EXPECT_EQ(NamesFrom(before), std::vector<std::string>{"confirmOrder"});
-    ASSERT_TRUE(ServerSends("startGame", "InProtoStartGame", Json::object()));
-    ASSERT_TRUE(StepUntilDispatched());
+    int seenByNewcomer = 0;
+    auto newcomer = RM::OnStartGame.Subscribe([&] { ++seenByNewcomer; });
+    ASSERT_TRUE(Deliver("startGame", "InProtoStartGame", Json::object()));
+    EXPECT_EQ(seenByNewcomer, 1);
     EXPECT_EQ(raised, 0);
 }
 
