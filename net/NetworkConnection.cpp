@@ -37,7 +37,9 @@ bool NetworkConnection::HostExist() { return hosts_.Get().contains(RequestManage
 
 bool NetworkConnection::NeedUpdateClient() { return !IsServerAvaliable() && !HostExist() && !hosts_.Get().empty(); }
 
-bool NetworkConnection::IsConnected() { return IsServerAvaliable() && IsOpenOrConnecting(workClient_.Get()->ReadyState()); }
+bool NetworkConnection::IsConnected() {
+    return IsServerAvaliable() && IsOpenOrConnecting(workClient_.Get()->ReadyState());
+}
 
 platform::WebSocketState NetworkConnection::ReadyState() {
     return IsServerAvaliable() ? workClient_.Get()->ReadyState() : platform::WebSocketState::Closed;
@@ -110,8 +112,8 @@ std::optional<std::map<std::string, std::string>> NetworkConnection::ParseHosts(
         const std::string& key = row[0];
         const std::string& address = row[1];
         if (key.empty() || !ServerAddress::Parse(address)) {
-            Console::Error(kClass, "LoadHostsData()", "row", rows, "has no usable http(s) address; skipped:",
-                           engine::AsciiText::Printable(key));
+            Console::Error(kClass, "LoadHostsData()", "row", rows,
+                           "has no usable http(s) address; skipped:", engine::AsciiText::Printable(key));
             continue;
         }
         hosts[key] = address;
@@ -129,8 +131,8 @@ engine::Routine NetworkConnection::LoadHostsData(std::string url) {
     if (!answer->has_value()) {
         Console::Error(kClass, "LoadHostsData()", "no answer from", url);
     } else if (!(*answer)->error.empty() || (*answer)->status != 200) {
-        const std::string why = (*answer)->error.empty() ? "HTTP status " + std::to_string((*answer)->status)
-                                                          : (*answer)->error;
+        const std::string why =
+            (*answer)->error.empty() ? "HTTP status " + std::to_string((*answer)->status) : (*answer)->error;
         Console::Error(kClass, "LoadHostsData()", why);
     } else if ((*answer)->body.empty()) {
         Console::Error(kClass, "LoadHostsData()", "File", url, "is empty or doesn'e exist");

@@ -33,8 +33,8 @@ public:
             data ? std::span<const std::uint8_t>(*data) : std::span<const std::uint8_t>();
         auto record = ProtoLoader::Deserialize<R>(bytes);
         if (!record) {
-            Console::Error(kClass, label, "the", TextFormat::SimpleTypeName<R>(), "record does not decode; ignored:",
-                           record.Error().message);
+            Console::Error(kClass, label, "the", TextFormat::SimpleTypeName<R>(),
+                           "record does not decode; ignored:", record.Error().message);
             return std::nullopt;
         }
         return std::move(*record);
@@ -130,8 +130,7 @@ public:
     }
 
     static void ChatActivity(const InProtoChatActivity& record) {
-        Console::DebugLog(kClass, "ChatActivity()", "Get message", Text(record.message), "from",
-                          Text(record.userName));
+        Console::DebugLog(kClass, "ChatActivity()", "Get message", Text(record.message), "from", Text(record.userName));
         RequestManager::CooperativeSettings().AddChatActivity(record);
         ActionExtension::SafeInvoke(RequestManager::OnUpdateChatActivity, record);
     }
@@ -167,9 +166,9 @@ public:
 void RequestHandlers::BindAll(Client& client) {
     using RM = RequestManager;
     Bind(client, "open", &RM::ConnectionOpened);
-    Bind(client, "authenticationError", With<InProtoAuthenticationError>("AuthenticationError()", &AuthenticationError));
-    Bind(client, "activateUserResult",
-         With<InProtoActivateUserResult>("ActivateUserResult()", &ActivateUserResultGot));
+    Bind(client, "authenticationError",
+         With<InProtoAuthenticationError>("AuthenticationError()", &AuthenticationError));
+    Bind(client, "activateUserResult", With<InProtoActivateUserResult>("ActivateUserResult()", &ActivateUserResultGot));
     Bind(client, "loginResult", With<InProtoLoginResult>("LoginResult()", &LoginResultGot));
     Bind(client, "updatePlayerProfile", [](const IMessage& message) {
         Console::Log("UpdatePlayerProfile");

@@ -71,8 +71,8 @@ void RequestManager::ConnectionOpened(const IMessage& /*message*/) {
         // again, so the activation goes out first; an older one still waiting
         // would only repeat it.
         std::erase_if(items, [](const EmitItem& item) { return item.EmiteName() == "activateUser"; });
-        items.insert(items.begin(), EmitItem("activateUser",
-                                             MakeProto<OutProtoActivateUser>(lastRequestToken_.Get(), DeviceId()), 1));
+        items.insert(items.begin(),
+                     EmitItem("activateUser", MakeProto<OutProtoActivateUser>(lastRequestToken_.Get(), DeviceId()), 1));
     }
     items.emplace_back("applicationBackgroundActivity", MakeProto<OutProtoApplicationBackgroundActivity>(false), 1);
     connectionGreeted_ = true;
@@ -190,8 +190,7 @@ void RequestManager::LogoutViaOrvane(const std::string& signInCode) {
 
 // ---- profile, orders and friends -----------------------------------------------------
 
-void RequestManager::ChangePlayerProfile(ProtoDictionary& profileData, ReasonList goldReasons,
-                                         ReasonList runeReasons) {
+void RequestManager::ChangePlayerProfile(ProtoDictionary& profileData, ReasonList goldReasons, ReasonList runeReasons) {
     Console::DebugLog(kClass, "ChangePlayerProfile()", "Send changed profile");
     profileData["deviceId"] = DeviceId();
     profileData["goldReasons"] = std::move(goldReasons);
@@ -230,11 +229,11 @@ void RequestManager::FindMultiplayerGame(const std::string& userName, int heroLe
                                          int heroExperienceToNextLevel, HeroType heroType, int winnedGameCount) {
     Console::DebugLog(kClass, "FindMultiplayerGame()", "Find game", userName, heroLevel, heroExperience,
                       heroExperienceToNextLevel, static_cast<int>(heroType), winnedGameCount);
-    AddEmitRequest("fastStartMultiplayerGame",
-                   MakeProto<OutProtoFindMultiplayerGame>(userName, heroLevel, heroExperience,
-                                                          heroExperienceToNextLevel, static_cast<int>(heroType),
-                                                          winnedGameCount),
-                   0);
+    AddEmitRequest(
+        "fastStartMultiplayerGame",
+        MakeProto<OutProtoFindMultiplayerGame>(userName, heroLevel, heroExperience, heroExperienceToNextLevel,
+                                               static_cast<int>(heroType), winnedGameCount),
+        0);
 }
 
 void RequestManager::CancelFindMultiplayerGame() {
@@ -246,11 +245,11 @@ void RequestManager::FindCooperativeGame(const std::string& userName, int heroLe
                                          int heroExperienceToNextLevel, HeroType heroType, int winnedGameCount) {
     Console::DebugLog(kClass, "FindCooperativeGame()", "Find game", userName, heroLevel, heroExperience,
                       heroExperienceToNextLevel, static_cast<int>(heroType), winnedGameCount);
-    AddEmitRequest("fastStartCooperativeGame",
-                   MakeProto<OutProtoFindCooperativeGame>(userName, heroLevel, heroExperience,
-                                                          heroExperienceToNextLevel, static_cast<int>(heroType),
-                                                          winnedGameCount),
-                   0);
+    AddEmitRequest(
+        "fastStartCooperativeGame",
+        MakeProto<OutProtoFindCooperativeGame>(userName, heroLevel, heroExperience, heroExperienceToNextLevel,
+                                               static_cast<int>(heroType), winnedGameCount),
+        0);
 }
 
 void RequestManager::CancelFindCooperativeGame() {
@@ -283,11 +282,11 @@ void RequestManager::HeroSpawned(int personId, HeroType heroType, int heroHealth
                       "level", heroLevel, "position", position, "moveSpeed", moveSpeed, "abilityData",
                       abilityData.size(), "visualRange", visualRange);
     // A hero just spawned stands still.
-    AddEmitRequest("mainHeroSpawned",
-                   MakeProto<OutProtoMainHeroSpawned>(personId, static_cast<int>(heroType), heroHealth, heroMana,
-                                                      heroExperience, heroLevel, position, moveSpeed, 0.0f,
-                                                      Texts(abilityData), visualRange),
-                   0);
+    AddEmitRequest(
+        "mainHeroSpawned",
+        MakeProto<OutProtoMainHeroSpawned>(personId, static_cast<int>(heroType), heroHealth, heroMana, heroExperience,
+                                           heroLevel, position, moveSpeed, 0.0f, Texts(abilityData), visualRange),
+        0);
 }
 
 void RequestManager::HeroDead(int personId) {
@@ -403,8 +402,7 @@ void RequestManager::GameSessionLeave() {
 
 void RequestManager::GameSessionComplete(LogDump logDump) {
     Console::DebugLog(kClass, "GameSessionComplete()", "I'm done");
-    AddEmitRequest("gameSessionComplete", MakeProto<OutProtoGameSessionComplete>(TimeMarker(), std::move(logDump)),
-                   1);
+    AddEmitRequest("gameSessionComplete", MakeProto<OutProtoGameSessionComplete>(TimeMarker(), std::move(logDump)), 1);
 }
 
 void RequestManager::ActivateTrouble(const std::string& troubleId) {

@@ -50,8 +50,7 @@ public:
         OnFriendsAdventureProgressLoaded;
     // Never raised: the leaderboard requests send nothing.
     static inline engine::StaticEvent<void(const std::string&)> OnLeaderboardLeagueInfoLoaded;
-    static inline engine::StaticEvent<void(const ProtoArray<ProtoRef<ProtoLeaderboardUserInfo>>&)>
-        OnLeaderboardLoaded;
+    static inline engine::StaticEvent<void(const ProtoArray<ProtoRef<ProtoLeaderboardUserInfo>>&)> OnLeaderboardLoaded;
     static inline engine::StaticEvent<void(const InProtoNewOrder&)> OnNewOrderGetted;
     static inline engine::StaticEvent<void()> OnRunMultiplayerGame;
     static inline engine::StaticEvent<void()> OnDoesntFindMultiplayerGame;

@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostListCase{"EmptyLineEndsTheTable", "key,address\n1.0.3,http://a:1\n\n1.0.4,http://b:2\n", true, ""},
         HostListCase{"OtherSchemeLeftOut", "key,address\n1.0.4,ftp://127.0.0.1:21\n", true, ""},
         HostListCase{"ScriptAddressLeftOut", "key,address\n1.0.4,javascript:alert(1)\n", true, ""},
-        HostListCase{"HeaderOnly", "key,address\n", false, ""},
-        HostListCase{"Nothing", "", false, ""},
+        HostListCase{"HeaderOnly", "key,address\n", false, ""}, HostListCase{"Nothing", "", false, ""},
         HostListCase{"SignInPage", "<html>\n<body>Sign in</body>\n</html>\n", false, ""},
         HostListCase{"RowOfOneField", "key,address\n1.0.4\n", false, ""}),
     [](const auto& p) { return std::string(p.param.label); });

@@ -35,8 +35,8 @@ protected:
         SceneFixture::SetUp();
         ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
         std::filesystem::create_directories(served_);
-        WriteHosts("version,address\n" + std::string(RequestManager::REQUEST_MANAGER_VERSION) + "," +
-                   game_.BaseUrl() + "\n");
+        WriteHosts("version,address\n" + std::string(RequestManager::REQUEST_MANAGER_VERSION) + "," + game_.BaseUrl() +
+                   "\n");
         settings_ = std::make_unique<SettingsServerProcess>(served_);
         ASSERT_TRUE(settings_->IsRunning()) << settings_->Failure();
         engine::Settings::Override(LoadFromWWWManager::kAddressSetting, settings_->Address());

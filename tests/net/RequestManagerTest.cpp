@@ -120,8 +120,7 @@ TEST_F(RequestManagerTest, AfterAReconnectTheHeldLoginIsRestoredBeforeAnythingEl
                                                            "applicationBackgroundActivity"}));
     const Json activation = SentEvents()[before];
     EXPECT_EQ(activation["envelope"]["priority"], 1);
-    EXPECT_EQ(activation["record"],
-              (Json{{"token", "srv-token"}, {"deviceId", engine::Application::DeviceId()}}));
+    EXPECT_EQ(activation["record"], (Json{{"token", "srv-token"}, {"deviceId", engine::Application::DeviceId()}}));
 }
 
 TEST_F(RequestManagerTest, WithoutATokenANewConnectionSendsOnlyTheBackgroundNotice) {
@@ -302,25 +301,29 @@ TEST_P(GameEndTest, SubscribersFindTheGameIdAlreadyGone) {
     EXPECT_EQ(seen, (std::vector<std::string>{"run 42 Rival", "end none"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, GameEndTest,
-    ::testing::Values(GameEndCase{"YouAreWin", "youAreWin", "InProtoYouAreWin",
-                                  [](std::vector<std::string>& seen) {
-                                      return RM::OnYouAreWin.Subscribe([&seen](const InProtoYouAreWin& r) {
-                                          if (r.currentMultiplayerRank == 4) seen.push_back(RM::GameId() ? "end some" : "end none");
-                                      });
-                                  }},
-                      GameEndCase{"YouAreLose", "youAreLose", "",
-                                  [](std::vector<std::string>& seen) {
-                                      return RM::OnYouAreLose.Subscribe(
-                                          [&seen] { seen.push_back(RM::GameId() ? "end some" : "end none"); });
-                                  }},
-                      GameEndCase{"CancelCurrentGame", "cancelCurrentGame", "",
-                                  [](std::vector<std::string>& seen) {
-                                      return RM::OnCancelGame.Subscribe(
-                                          [&seen] { seen.push_back(RM::GameId() ? "end some" : "end none"); });
-                                  }}),
-    [](const auto& p) { return std::string(p.param.label); });
+INSTANTIATE_TEST_SUITE_P(Ends, GameEndTest,
+                         ::testing::Values(GameEndCase{"YouAreWin", "youAreWin", "InProtoYouAreWin",
+                                                       [](std::vector<std::string>& seen) {
+                                                           return RM::OnYouAreWin.Subscribe(
+                                                               [&seen](const InProtoYouAreWin& r) {
+                                                                   if (r.currentMultiplayerRank == 4)
+                                                                       seen.push_back(RM::GameId() ? "end some"
+                                                                                                   : "end none");
+                                                               });
+                                                       }},
+                                           GameEndCase{"YouAreLose", "youAreLose", "",
+                                                       [](std::vector<std::string>& seen) {
+                                                           return RM::OnYouAreLose.Subscribe([&seen] {
+                                                               seen.push_back(RM::GameId() ? "end some" : "end none");
+                                                           });
+                                                       }},
+                                           GameEndCase{"CancelCurrentGame", "cancelCurrentGame", "",
+                                                       [](std::vector<std::string>& seen) {
+                                                           return RM::OnCancelGame.Subscribe([&seen] {
+                                                               seen.push_back(RM::GameId() ? "end some" : "end none");
+                                                           });
+                                                       }}),
+                         [](const auto& p) { return std::string(p.param.label); });
 
 // ---- every other received event --------------------------------------------------------
 
@@ -344,20 +347,28 @@ std::string PersonTarget(const R& r) {
 std::vector<ReceivedCase> Received() {
     using S = std::string;
     return {
-        {"AuthenticationError", "authenticationError", "InProtoAuthenticationError", {{"message", "bad"}},
+        {"AuthenticationError",
+         "authenticationError",
+         "InProtoAuthenticationError",
+         {{"message", "bad"}},
          [](S& seen) {
              return RM::OnAuthenticatonError.Subscribe(
                  [&seen](const S& m) { seen = m + " token=" + Num(RM::HasLoginToken()); });
          },
          "bad token=0"},
-        {"ActivateUserResultOk", "activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}},
+        {"ActivateUserResultOk",
+         "activateUserResult",
+         "InProtoActivateUserResult",
+         {{"result", 1}, {"token", "t"}},
          [](S& seen) {
              return RM::OnActivateUserResult.Subscribe([&seen](RM::ActivateUserResult r) {
                  seen = Num(static_cast<int>(r)) + " token=" + Num(RM::HasLoginToken());
              });
          },
          "1 token=1"},
-        {"UpdatePlayerProfile", "updatePlayerProfile", "InProtoUpdatePlayerProfile",
+        {"UpdatePlayerProfile",
+         "updatePlayerProfile",
+         "InProtoUpdatePlayerProfile",
          {{"profile", {{"userName", "Ann"}, {"fbId", "fb"}}}, {"currentMultiplayerRank", 3}},
          [](S& seen) {
              return RM::OnUpdatePlayerProfile.Subscribe([&seen](const InProtoUpdatePlayerProfile& r) {
@@ -365,12 +376,15 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "Ann 3"},
-        {"UpdateFriendsProgress", "updateFriendsProgress", "InProtoFriendsProgress",
+        {"UpdateFriendsProgress",
+         "updateFriendsProgress",
+         "InProtoFriendsProgress",
          {{"friendsList", Json::array({{{"userId", "u"}, {"currentLevel", "4"}}})}},
          [](S& seen) {
-             return RM::OnFriendsAdventureProgressLoaded.Subscribe([&seen](const ProtoArray<ProtoRef<FriendProgress>>& l) {
-                 seen = l ? Num(l->size()) + " " + (*l)[0]->userId.value_or("") : S("null");
-             });
+             return RM::OnFriendsAdventureProgressLoaded.Subscribe(
+                 [&seen](const ProtoArray<ProtoRef<FriendProgress>>& l) {
+                     seen = l ? Num(l->size()) + " " + (*l)[0]->userId.value_or("") : S("null");
+                 });
          },
          "1 u"},
         {"UpdateFriendsProgressWithoutAList", "updateFriendsProgress", "InProtoFriendsProgress", Json::object(),
@@ -379,7 +393,10 @@ std::vector<ReceivedCase> Received() {
                  [&seen](const ProtoArray<ProtoRef<FriendProgress>>& l) { seen = l ? Num(l->size()) : S("null"); });
          },
          "null"},
-        {"ProcessingNewOrder", "processingNewOrder", "InProtoNewOrder", {{"productId", "p"}, {"quantity", 5}},
+        {"ProcessingNewOrder",
+         "processingNewOrder",
+         "InProtoNewOrder",
+         {{"productId", "p"}, {"quantity", 5}},
          [](S& seen) {
              return RM::OnNewOrderGetted.Subscribe(
                  [&seen](const InProtoNewOrder& r) { seen = r.productId.value_or("") + " " + Num(r.quantity); });
@@ -387,7 +404,9 @@ std::vector<ReceivedCase> Received() {
          "p 5"},
         {"FastStartMultiplayerGameFailed", "fastStartMultiplayerGameFailed", "", Json(),
          [](S& seen) { return RM::OnDoesntFindMultiplayerGame.Subscribe([&seen] { seen = "raised"; }); }, "raised"},
-        {"RunCooperativeGameFillsTheSettingsFirst", "runCooperativeGame", "InProtoRunCooperativeGame",
+        {"RunCooperativeGameFillsTheSettingsFirst",
+         "runCooperativeGame",
+         "InProtoRunCooperativeGame",
          {{"opponentsInfo", Json::array({{{"userName", "O"}}})},
           {"alliesInfo", Json::array({{{"userName", "A1"}}, {{"userName", "A2"}}})},
           {"gameId", 9},
@@ -402,27 +421,46 @@ std::vector<ReceivedCase> Received() {
          "9 1 2 1"},
         {"FastStartCooperativeGameFailed", "fastStartCooperativeGameFailed", "", Json(),
          [](S& seen) { return RM::OnDoesntFindCooperativeGame.Subscribe([&seen] { seen = "raised"; }); }, "raised"},
-        {"SetGameServer", "setGameServer", "InProtoGameServerStatus", {{"status", true}},
+        {"SetGameServer",
+         "setGameServer",
+         "InProtoGameServerStatus",
+         {{"status", true}},
          [](S& seen) {
              return RM::OnGameServerChanged.Subscribe([&seen](bool status) {
                  seen = Num(status) + " stored=" + Num(RM::CooperativeSettings().IsGameServer());
              });
          },
          "1 stored=1"},
-        {"NeedSpawnMainBase", "needSpawnMainBase", "InProtoSpawnMainBase", {{"uniquePersonId", 5}},
-         [](S& seen) { return RM::OnNeedSpawnMainBase.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); }, "5"},
-        {"NeedSpawnMainHero", "needSpawnMainHero", "InProtoSpawnMainHero", {{"uniquePersonId", 6}},
-         [](S& seen) { return RM::OnNeedSpawnMainHero.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); }, "6"},
-        {"NeedSpawnAllyHero", "needSpawnAllyHero", "InProtoSpawnAllyHero", {{"uniquePersonId", 7}, {"heroType", 3}},
+        {"NeedSpawnMainBase",
+         "needSpawnMainBase",
+         "InProtoSpawnMainBase",
+         {{"uniquePersonId", 5}},
+         [](S& seen) { return RM::OnNeedSpawnMainBase.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); },
+         "5"},
+        {"NeedSpawnMainHero",
+         "needSpawnMainHero",
+         "InProtoSpawnMainHero",
+         {{"uniquePersonId", 6}},
+         [](S& seen) { return RM::OnNeedSpawnMainHero.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); },
+         "6"},
+        {"NeedSpawnAllyHero",
+         "needSpawnAllyHero",
+         "InProtoSpawnAllyHero",
+         {{"uniquePersonId", 7}, {"heroType", 3}},
          [](S& seen) {
              return RM::OnNeedSpawnAllyHero.Subscribe(
                  [&seen](const InProtoSpawnAllyHero& r) { seen = Num(r.uniquePersonId) + " " + Num(r.heroType); });
          },
          "7 3"},
-        {"NeedDestroyAllyHero", "needDestroyAllyHero", "InProtoDestroyAllyHero", {{"personId", 8}},
+        {"NeedDestroyAllyHero",
+         "needDestroyAllyHero",
+         "InProtoDestroyAllyHero",
+         {{"personId", 8}},
          [](S& seen) { return RM::OnNeedDestroyAllyHero.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); },
          "8"},
-        {"NeedSpawnEnemy", "needSpawnEnemy", "InProtoSpawnEnemy",
+        {"NeedSpawnEnemy",
+         "needSpawnEnemy",
+         "InProtoSpawnEnemy",
          {{"enemyData", "1,2,Skeleton,3"}, {"parametersCoef", 1.5}, {"uniquePersonId", 9}},
          [](S& seen) {
              return RM::OnNeedSpawnEnemy.Subscribe([&seen](const InProtoSpawnEnemy& r) {
@@ -430,30 +468,44 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "1,2,Skeleton,3 1.5 9"},
-        {"NeedDestroyEnemy", "needDestroyEnemy", "InProtoDestroyEnemy", {{"personId", 10}},
-         [](S& seen) { return RM::OnNeedDestroyEnemy.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); }, "10"},
-        {"SetAttackTarget", "setAttackTarget", "InProtoSetAttackTarget", {{"personId", 1}, {"targetId", 2}},
+        {"NeedDestroyEnemy",
+         "needDestroyEnemy",
+         "InProtoDestroyEnemy",
+         {{"personId", 10}},
+         [](S& seen) { return RM::OnNeedDestroyEnemy.Subscribe([&seen](std::int32_t id) { seen = Num(id); }); },
+         "10"},
+        {"SetAttackTarget",
+         "setAttackTarget",
+         "InProtoSetAttackTarget",
+         {{"personId", 1}, {"targetId", 2}},
          [](S& seen) {
-             return RM::OnNeedSetAttackTarget.Subscribe([&seen](const InProtoSetAttackTarget& r) { seen = PersonTarget(r); });
+             return RM::OnNeedSetAttackTarget.Subscribe(
+                 [&seen](const InProtoSetAttackTarget& r) { seen = PersonTarget(r); });
          },
          "1 2"},
-        {"SetAimOfPersecution", "setAimOfPersecution", "InProtoSetAimOfPersecution",
+        {"SetAimOfPersecution",
+         "setAimOfPersecution",
+         "InProtoSetAimOfPersecution",
          {{"personId", 3}, {"targetId", 4}},
          [](S& seen) {
              return RM::OnNeedSetAimOfPersecution.Subscribe(
                  [&seen](const InProtoSetAimOfPersecution& r) { seen = PersonTarget(r); });
          },
          "3 4"},
-        {"MoveToDestinationRaisesThePosition", "moveToDestination", "InProtoSetMoveTo",
+        {"MoveToDestinationRaisesThePosition",
+         "moveToDestination",
+         "InProtoSetMoveTo",
          {{"destination", {{"personId", 3}, {"position", {{"x", 1}, {"y", 2}, {"z", 3}}}, {"moveSpeed", 2}}}},
          [](S& seen) {
              return RM::OnNeedSetMoveTo.Subscribe([&seen](const ProtoRef<ProtoPersonPosition>& p) {
-                 seen = Num(p->personId) + " " + Num(p->position->x) + " " + Num(p->position->z) + " " +
-                        Num(p->moveSpeed);
+                 seen =
+                     Num(p->personId) + " " + Num(p->position->x) + " " + Num(p->position->z) + " " + Num(p->moveSpeed);
              });
          },
          "3 1 3 2"},
-        {"AttackResult", "attackResult", "InProtoAttackResult",
+        {"AttackResult",
+         "attackResult",
+         "InProtoAttackResult",
          {{"personId", 4}, {"message", "m"}, {"color", {{"r", 1}}}},
          [](S& seen) {
              return RM::OnAttackResult.Subscribe([&seen](const InProtoAttackResult& r) {
@@ -461,7 +513,9 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "4 m 1"},
-        {"SetDamage", "setDamage", "InProtoSetDamage",
+        {"SetDamage",
+         "setDamage",
+         "InProtoSetDamage",
          {{"aggressorId", 1}, {"targetId", 2}, {"damageType", 3}, {"amount", 4.5}},
          [](S& seen) {
              return RM::OnNeedSetDamage.Subscribe([&seen](const InProtoSetDamage& r) {
@@ -469,34 +523,51 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "1 2 3 4.5"},
-        {"PlayAttackAnimation", "playAttackAnimation", "InProtoPlayAttackAnimation",
+        {"PlayAttackAnimation",
+         "playAttackAnimation",
+         "InProtoPlayAttackAnimation",
          {{"personId", 5}, {"attackType", 1}},
          [](S& seen) {
              return RM::OnNeedPlayAttackAnimation.Subscribe(
                  [&seen](const InProtoPlayAttackAnimation& r) { seen = Num(r.personId) + " " + Num(r.attackType); });
          },
          "5 1"},
-        {"ApplyHeroAbility", "applyHeroAbility", "InProtoApplyHeroAbility", {{"personId", 6}, {"attackType", 2}},
+        {"ApplyHeroAbility",
+         "applyHeroAbility",
+         "InProtoApplyHeroAbility",
+         {{"personId", 6}, {"attackType", 2}},
          [](S& seen) {
              return RM::OnNeedApplyHeroAbility.Subscribe(
                  [&seen](const InProtoApplyHeroAbility& r) { seen = Num(r.personId) + " " + Num(r.attackType); });
          },
          "6 2"},
-        {"AddEffect", "addEffect", "InProtoAddEffect", {{"personId", 7}, {"effectId", 8}},
+        {"AddEffect",
+         "addEffect",
+         "InProtoAddEffect",
+         {{"personId", 7}, {"effectId", 8}},
          [](S& seen) {
              return RM::OnNeedAddEffect.Subscribe(
                  [&seen](const InProtoAddEffect& r) { seen = Num(r.personId) + " " + Num(r.effectId); });
          },
          "7 8"},
-        {"RemoveEffect", "removeEffect", "InProtoRemoveEffect", {{"personId", 9}, {"effectId", 1}},
+        {"RemoveEffect",
+         "removeEffect",
+         "InProtoRemoveEffect",
+         {{"personId", 9}, {"effectId", 1}},
          [](S& seen) {
              return RM::OnNeedRemoveEffect.Subscribe(
                  [&seen](const InProtoRemoveEffect& r) { seen = Num(r.personId) + " " + Num(r.effectId); });
          },
          "9 1"},
-        {"StartGame", "startGame", "InProtoStartGame", {{"serverTime", "12:00"}},
-         [](S& seen) { return RM::OnStartGame.Subscribe([&seen] { seen = "raised"; }); }, "raised"},
-        {"NeedCreatePerson", "needCreatePerson", "InProtoNeedCreatePersonOnMap",
+        {"StartGame",
+         "startGame",
+         "InProtoStartGame",
+         {{"serverTime", "12:00"}},
+         [](S& seen) { return RM::OnStartGame.Subscribe([&seen] { seen = "raised"; }); },
+         "raised"},
+        {"NeedCreatePerson",
+         "needCreatePerson",
+         "InProtoNeedCreatePersonOnMap",
          {{"personId", 1}, {"personType", 2}, {"spawnPosition", {{"x", 5}}}},
          [](S& seen) {
              return RM::OnNeedCreatePersonOnMap.Subscribe([&seen](const InProtoNeedCreatePersonOnMap& r) {
@@ -504,21 +575,27 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "1 2 5"},
-        {"NeedDestroyPerson", "needDestroyPerson", "InProtoNeedDestroyPersonOnMap", {{"personId", 2}},
+        {"NeedDestroyPerson",
+         "needDestroyPerson",
+         "InProtoNeedDestroyPersonOnMap",
+         {{"personId", 2}},
          [](S& seen) {
              return RM::OnNeedDestroyPersonOnMap.Subscribe(
                  [&seen](const InProtoNeedDestroyPersonOnMap& r) { seen = Num(r.personId); });
          },
          "2"},
-        {"NeedUpdatePositionsRaisesTheList", "needUpdatePositions", "InProtoNeedUpdatePositions",
+        {"NeedUpdatePositionsRaisesTheList",
+         "needUpdatePositions",
+         "InProtoNeedUpdatePositions",
          {{"personPositionList", Json::array({{{"personId", 1}}, {{"personId", 2}}})}},
          [](S& seen) {
-             return RM::OnNeedUpdatePositions.Subscribe([&seen](const RM::PositionList& l) {
-                 seen = Num(l->size()) + " " + Num((*l)[1]->personId);
-             });
+             return RM::OnNeedUpdatePositions.Subscribe(
+                 [&seen](const RM::PositionList& l) { seen = Num(l->size()) + " " + Num((*l)[1]->personId); });
          },
          "2 2"},
-        {"UpdateHealthValue", "updateHealthValue", "InProtoUpdateHealthValue",
+        {"UpdateHealthValue",
+         "updateHealthValue",
+         "InProtoUpdateHealthValue",
          {{"personId", 1}, {"currentValue", 2}, {"maxValue", 3}},
          [](S& seen) {
              return RM::OnUpdateHealthValue.Subscribe([&seen](const InProtoUpdateHealthValue& r) {
@@ -526,7 +603,9 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "1 2 3"},
-        {"UpdateManaValue", "updateManaValue", "InProtoUpdateManaValue",
+        {"UpdateManaValue",
+         "updateManaValue",
+         "InProtoUpdateManaValue",
          {{"personId", 4}, {"currentValue", 5}, {"maxValue", 6}},
          [](S& seen) {
              return RM::OnUpdateManaValue.Subscribe([&seen](const InProtoUpdateManaValue& r) {
@@ -534,7 +613,9 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "4 5 6"},
-        {"UpdateExperienceValue", "updateExperienceValue", "InProtoUpdateExperienceValue",
+        {"UpdateExperienceValue",
+         "updateExperienceValue",
+         "InProtoUpdateExperienceValue",
          {{"personId", 7}, {"currentValue", 8}, {"needValue", 9}},
          [](S& seen) {
              return RM::OnUpdateExperienceValue.Subscribe([&seen](const InProtoUpdateExperienceValue& r) {
@@ -542,14 +623,21 @@ std::vector<ReceivedCase> Received() {
              });
          },
          "7 8 9"},
-        {"UpdateLevelValue", "updateLevelValue", "InProtoUpdateLevelValue", {{"personId", 1}, {"currentValue", 5}},
+        {"UpdateLevelValue",
+         "updateLevelValue",
+         "InProtoUpdateLevelValue",
+         {{"personId", 1}, {"currentValue", 5}},
          [](S& seen) {
              return RM::OnUpdateLevelValue.Subscribe(
                  [&seen](const InProtoUpdateLevelValue& r) { seen = Num(r.personId) + " " + Num(r.currentValue); });
          },
          "1 5"},
-        {"ActivateTrouble", "activateTrouble", "InProtoActivateTrouble", {{"troubleId", "fog"}},
-         [](S& seen) { return RM::OnActivateTrouble.Subscribe([&seen](const S& id) { seen = id; }); }, "fog"},
+        {"ActivateTrouble",
+         "activateTrouble",
+         "InProtoActivateTrouble",
+         {{"troubleId", "fog"}},
+         [](S& seen) { return RM::OnActivateTrouble.Subscribe([&seen](const S& id) { seen = id; }); },
+         "fog"},
     };
 }
 

@@ -30,10 +30,10 @@ ProtoDictionary ProfileDictionary() {
         d[key] = std::string();
     }
     d["userName"] = std::string("Ann");
-    for (const char* key : {"userAge", "userGender", "userGameExperienceYears", "userLevel", "userExperience",
-                            "runeCount", "adventureModeGamesPlayed", "adventureModeGamesWinned",
-                            "adventureModeGamesLosses", "multiplayerModeGamesPlayed", "multiplayerModeGamesWinned",
-                            "multiplayerModeGamesLosses"}) {
+    for (const char* key :
+         {"userAge", "userGender", "userGameExperienceYears", "userLevel", "userExperience", "runeCount",
+          "adventureModeGamesPlayed", "adventureModeGamesWinned", "adventureModeGamesLosses",
+          "multiplayerModeGamesPlayed", "multiplayerModeGamesWinned", "multiplayerModeGamesLosses"}) {
         d[key] = std::int32_t{2};
     }
     d["goldCount"] = std::int32_t{250};
@@ -205,15 +205,16 @@ std::vector<SenderCase> Senders() {
         {"HeroSpawned", "mainHeroSpawned", 0, "OutProtoMainHeroSpawned",
          [](RM& r) {
              r.HeroSpawned(7, HeroType::Lion, 100, 50, 30, 4, engine::Vector3(1, 2, 3), 3.5f, 12.5f, {"a", "b"});
-             return Json{{"uniquePersonId", 7},
-                         {"heroType", 2},
-                         {"health", 100},
-                         {"mana", 50},
-                         {"experience", 30},
-                         {"level", 4},
-                         {"spawnPosition", {{"personId", 7}, {"position", {{"x", 1}, {"y", 2}, {"z", 3}}}, {"moveSpeed", 3.5}}},
-                         {"abilitiesData", {"a", "b"}},
-                         {"visualRange", 12.5}};
+             return Json{
+                 {"uniquePersonId", 7},
+                 {"heroType", 2},
+                 {"health", 100},
+                 {"mana", 50},
+                 {"experience", 30},
+                 {"level", 4},
+                 {"spawnPosition", {{"personId", 7}, {"position", {{"x", 1}, {"y", 2}, {"z", 3}}}, {"moveSpeed", 3.5}}},
+                 {"abilitiesData", {"a", "b"}},
+                 {"visualRange", 12.5}};
          }},
         {"HeroDead", "mainHeroIsDead", 0, "OutProtoMainHeroIsDead",
          [](RM& r) {
@@ -240,18 +241,15 @@ std::vector<SenderCase> Senders() {
              auto destination = MakeProto<ProtoPersonPosition>(14, 4.0f, 0.0f, -2.0f, 2.0f, 1.0f);
              r.UpdateMoveTo(destination);
              destination->moveSpeed = 6.0f;  // changed after queueing, before the send
-             return Json{{"destination",
-                          {{"personId", 14},
-                           {"position", {{"x", 4}, {"z", -2}}},
-                           {"moveSpeed", 6},
-                           {"currentMoveSpeed", 1}}}};
+             return Json{
+                 {"destination",
+                  {{"personId", 14}, {"position", {{"x", 4}, {"z", -2}}}, {"moveSpeed", 6}, {"currentMoveSpeed", 1}}}};
          }},
         {"AttackHitDone", "attackHitResult", 0, "OutProtoAttackHitResult",
          [](RM& r) {
              r.AttackHitDone(15, "crit", engine::Color(0.5f, 0.25f, 1.0f, 1.0f));
-             return Json{{"personId", 15},
-                         {"message", "crit"},
-                         {"color", {{"r", 0.5}, {"g", 0.25}, {"b", 1}, {"a", 1}}}};
+             return Json{
+                 {"personId", 15}, {"message", "crit"}, {"color", {{"r", 0.5}, {"g", 0.25}, {"b", 1}, {"a", 1}}}};
          }},
         {"SendDamage", "applyDamage", 0, "OutProtoSendDamage",
          [](RM& r) {
@@ -292,10 +290,9 @@ std::vector<SenderCase> Senders() {
          [](RM& r) {
              r.UpdatePositions(MakeProtoArray<ProtoRef<ProtoPersonPosition>>(
                  {MakeProto<ProtoPersonPosition>(26, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f)}));
-             return Json{{"personPositionList",
-                          Json::array({{{"personId", 26},
-                                        {"position", {{"x", 1}, {"y", 2}, {"z", 3}}},
-                                        {"moveSpeed", 4}}})}};
+             return Json{
+                 {"personPositionList",
+                  Json::array({{{"personId", 26}, {"position", {{"x", 1}, {"y", 2}, {"z", 3}}}, {"moveSpeed", 4}}})}};
          }},
         {"UpdatePositionsEmpty", "positionsChanged", 0, "OutProtoPositionsChanged",
          [](RM& r) {
@@ -348,19 +345,29 @@ std::vector<SenderCase> Senders() {
              return Json{{"timeMarker", F(now)}, {"troubleId", "fog"}};
          }},
         {"LogStartGameSession", "logStartGameSession", 1, "OutProtoLogStartGameSession",
-         [](RM& r) { return Json{{"timeMarker", F(r.LogStartGameSession())}}; }},
+         [](RM& r) {
+             return Json{{"timeMarker", F(r.LogStartGameSession())}};
+         }},
         {"LogStartEnemyWave", "logStartEnemyWave", 1, "OutProtoLogStartEnemyWave",
          [](RM& r) {
              return Json{{"timeMarker", F(r.LogStartEnemyWave(3, 12))}, {"waveId", 3}, {"enemyCount", 12}};
          }},
         {"LogEndEnemyWave", "logEndEnemyWave", 1, "OutProtoLogEndEnemyWave",
-         [](RM& r) { return Json{{"timeMarker", F(r.LogEndEnemyWave(4))}, {"waveId", 4}}; }},
+         [](RM& r) {
+             return Json{{"timeMarker", F(r.LogEndEnemyWave(4))}, {"waveId", 4}};
+         }},
         {"LogSpawnEnemy", "logSpawnEnemy", 1, "OutProtoLogSpawnEnemy",
-         [](RM& r) { return Json{{"timeMarker", F(r.LogSpawnEnemy(5))}, {"waveId", 5}}; }},
+         [](RM& r) {
+             return Json{{"timeMarker", F(r.LogSpawnEnemy(5))}, {"waveId", 5}};
+         }},
         {"LogKillEnemy", "logKillEnemy", 1, "OutProtoLogKillEnemy",
-         [](RM& r) { return Json{{"timeMarker", F(r.LogKillEnemy(6))}, {"waveId", 6}}; }},
+         [](RM& r) {
+             return Json{{"timeMarker", F(r.LogKillEnemy(6))}, {"waveId", 6}};
+         }},
         {"LogKillHero", "logKillHero", 1, "OutProtoLogKillHero",
-         [](RM& r) { return Json{{"timeMarker", F(r.LogKillHero())}}; }},
+         [](RM& r) {
+             return Json{{"timeMarker", F(r.LogKillHero())}};
+         }},
     };
 }
 
