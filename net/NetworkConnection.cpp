@@ -211,7 +211,7 @@ void NetworkConnection::OnApplicationQuit() {
     clientHandlers_.Get().list.clear();
     client->Disconnect();
     client->Dispose();
-    workClient_.Get().reset();
+    ReleaseClient();
 }
 
 void NetworkConnection::OnDestroy() {

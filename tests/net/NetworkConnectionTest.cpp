@@ -185,6 +185,20 @@ TEST_F(NetworkConnectionTest, AFailingProbeIsNeitherCountedNorPacedAndMakesNoCli
     EXPECT_NE(LogText().find("doesn't pinging."), std::string::npos);
 }
 
+TEST_F(NetworkConnectionTest, FramesGoOnWhileTheServerHoldsTheHandshakeBack) {
+    ASSERT_TRUE(game_.Run(Json{{"cmd", "handshakeDelay"}, {"ms", 8000}}));
+    StartOnline();
+    ASSERT_TRUE(StepUntil([&] { return !game_.EventsOf("handshake").empty(); }));
+    const int frame = engine::Time::FrameCount();
+    Step(10);
+    EXPECT_EQ(engine::Time::FrameCount(), frame + 10);
+    // Ten frames ran and the answer is still held: nothing waited for it.
+    EXPECT_TRUE(game_.EventsOf("open").empty());
+    EXPECT_EQ(NetworkConnection::ReadyState(), platform::WebSocketState::Connecting);
+    EXPECT_TRUE(NetworkConnection::IsConnected());
+    EXPECT_FALSE(RequestManager::IsLoggedIn());
+}
+
 TEST_F(NetworkConnectionTest, ABurstIsDispatchedTwentyMessagesPerFrame) {
     StartOnline();
     ASSERT_TRUE(StepUntilOpen());
