@@ -252,6 +252,10 @@ void RequestHandlers::BindAll(Client& client) {
          }));
 }
 
-void RequestManager::InitServerRequests(Client& client) { RequestHandlers::BindAll(client); }
+void RequestManager::InitServerRequests(Client& client) {
+    if (boundClient_.Get() == &client) return;  // a client keeps its handlers for life
+    boundClient_ = &client;
+    RequestHandlers::BindAll(client);
+}
 
 }  // namespace tarnvale

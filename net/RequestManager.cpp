@@ -5,6 +5,7 @@
 
 #include "foundation/tools/Console.h"
 #include "foundation/tools/Dice.h"
+#include "net/EventMessage.h"
 #include "net/NetworkConnection.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -91,7 +92,15 @@ void RequestManager::RequestsProcessing() {
     }
 }
 
-void RequestManager::OnCreate() { Listen(NetworkConnection::OnWorkClientChanged, &RequestManager::InitServerRequests); }
+void RequestManager::OnCreate() {
+    Listen(NetworkConnection::OnWorkClientChanged, &RequestManager::InitServerRequests);
+    // A client made while no request layer existed has nothing bound yet, and
+    // its "open" may have gone by unheard.
+    Client* client = NetworkConnection::WorkClient();
+    if (client == nullptr || boundClient_.Get() == client) return;
+    InitServerRequests(*client);
+    if (client->ReadyState() == platform::WebSocketState::Open) ConnectionOpened(EventMessage("open"));
+}
 
 void RequestManager::OnDestroy() { ClearStaticEvents(); }
 

@@ -207,6 +207,8 @@ private:
     // Set once the current connection's "open" was handled; cleared while the
     // socket is closed.
     static inline engine::Static<bool> connectionGreeted_{false};
+    // The client whose events are bound to the handlers.
+    static inline engine::Static<const Client*> boundClient_{nullptr};
 
     friend class RequestHandlers;
 };

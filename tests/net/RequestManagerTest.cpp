@@ -702,6 +702,22 @@ TEST_F(RequestManagerTest, ANewRequestLayerSendsWhatTheOldOneQueuedButForgetsIts
     EXPECT_EQ(raised, 0);
 }
 
+TEST_F(RequestManagerTest, ARequestLayerMadeAfterTheClientBindsItAndSendsWhatIsPending) {
+    StartOnline(false);
+    ASSERT_TRUE(StepUntil([&] { return NetworkConnection::HostExist(); }));
+    ASSERT_TRUE(connection_->InitConnect());
+    ASSERT_TRUE(StepUntil([] { return NetworkConnection::ReadyState() == platform::WebSocketState::Open; }));
+    Step(3);  // its "open" went by with nobody bound
+    requests_ = &connection_->GetGameObject().AddComponent<RequestManager>();
+    requests_->ConfirmOrder("late");
+    ASSERT_TRUE(StepUntilSent(2));
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"applicationBackgroundActivity", "confirmOrder"}));
+    std::string trouble;
+    auto subscription = RM::OnActivateTrouble.Subscribe([&](const std::string& id) { trouble = id; });
+    ASSERT_TRUE(Deliver("activateTrouble", "InProtoActivateTrouble", {{"troubleId", "fog"}}));
+    EXPECT_EQ(trouble, "fog");
+}
+
 TEST_F(RequestManagerTest, LoggedInNeedsAHeldTokenAndASocketNeitherClosingNorClosed) {
     Connect();
     EXPECT_FALSE(RM::IsLoggedIn());
