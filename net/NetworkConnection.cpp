@@ -89,7 +89,11 @@ void NetworkConnection::LoadHosts() {
     if (loadingHosts_) return;
     const std::string url = LoadFromWWWManager::FileUrl(kHostsFileName, "");
     if (url.empty()) {
-        Console::Error(kClass, "LoadHostsData()", "no settings server address to load the host list from");
+        // Asked every frame while the table is empty: said once.
+        if (!noSettingsServerLogged_) {
+            Console::Error(kClass, "LoadHostsData()", "no settings server address to load the host list from");
+            noSettingsServerLogged_ = true;
+        }
         return;
     }
     loadingHosts_ = true;

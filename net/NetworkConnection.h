@@ -86,6 +86,7 @@ private:
     int connectAttempts_ = 0;
     bool connectProcessing_ = false;
     bool loadingHosts_ = false;
+    bool noSettingsServerLogged_ = false;
 
     static inline engine::Static<bool> lastServerAvaliableFlag_{false};
     static inline engine::Static<std::shared_ptr<Client>> workClient_{};

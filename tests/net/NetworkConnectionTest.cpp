@@ -107,6 +107,20 @@ TEST_F(NetworkConnectionTest, AListWithoutThisVersionAsksForANewerClientAndIsNot
     EXPECT_EQ(NetworkConnection::WorkClient(), nullptr);
 }
 
+TEST_F(NetworkConnectionTest, WithoutASettingsServerNothingLoadsAndTheReasonIsLoggedOnce) {
+    engine::Settings::Override(LoadFromWWWManager::kAddressSetting, "");
+    StartOnline();
+    Step(30);
+    EXPECT_FALSE(connection_->IsLoadingHosts());
+    EXPECT_TRUE(NetworkConnection::Hosts().empty());
+    EXPECT_TRUE(settings_->TableRequests().empty());
+    int lines = 0;
+    for (const auto& line : LogCapture().Lines()) {
+        lines += line.text.find("no settings server address") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
 struct RefusedDownloadCase {
     const char* label;
     const char* mode;
