@@ -118,9 +118,12 @@ public:
                 std::size_t start = 0;
                 while (start <= childs.size()) {
                     const std::size_t end = std::min(childs.find('+', start), childs.size());
-                    Node::NodePtr child = Lookup(entry, "childs", childs.substr(start, end - start));
-                    if (!child) return false;
-                    entry.node->AddChild(std::move(child));
+                    // An empty piece ("" or "a++b") names nothing and is passed over.
+                    if (end > start) {
+                        Node::NodePtr child = Lookup(entry, "childs", childs.substr(start, end - start));
+                        if (!child) return false;
+                        entry.node->AddChild(std::move(child));
+                    }
                     start = end + 1;
                 }
             }
@@ -223,7 +226,7 @@ bool Root::LoadTree(const std::vector<std::string>& serializedNodes, std::string
     Loader loader(source);
     if (!loader.Read(serializedNodes) || !loader.Link() || !loader.CheckShape()) {
         // Links may form loops between the nodes made so far; break them.
-        for (Entry& entry : loader.Entries()) entry.node->Release();
+        for (Entry& entry : loader.Entries()) entry.node->ClearChilds();
         return false;
     }
     std::vector<Node::NodePtr> nodes;
