@@ -100,5 +100,38 @@ TEST_F(TreeAssetsTest, HeroWalksToTheTappedPointThenFights) {
     EXPECT_EQ(person->attackTargets.back(), &enemy);
 }
 
+TEST_F(TreeAssetsTest, MindFromSettingsThinksEveryFrame) {
+    engine::GameObject& unit = engine::GameObject::Create("Configured");
+    test::TreePerson& self = unit.AddComponent<test::TreePerson>();
+    auto& sight = unit.AddComponent<test::TreeSensor>();
+    sight.SetSensorName("VisibleArea");
+    auto& reach = unit.AddComponent<test::TreeSensor>();
+    reach.SetSensorName("AttackArea");
+    test::TreePerson& hero = MakeOther("Hero", {2, 0, 2});
+    sight.inside = {engine::Ref<GamePerson>(&hero)};
+    Mind::Settings settings;
+    settings.sensors = {engine::Ref<Sensor>(&reach), engine::Ref<Sensor>(&sight)};
+    settings.aiTree = "ai/EnemyTree";
+    unit.AddComponent<Mind>(settings);
+    Step(3);
+    ASSERT_GE(self.moves.size(), 3u);
+    EXPECT_EQ(self.moves.back().first, engine::Vector3(2, 0, 2));
+}
+
+TEST_F(TreeAssetsTest, MindNamingAMissingTreeReportsItOnceAndThinksNothing) {
+    engine::GameObject& unit = engine::GameObject::Create("Lost");
+    test::TreePerson& self = unit.AddComponent<test::TreePerson>();
+    Mind::Settings settings;
+    settings.aiTree = "ai/NoSuchTree";
+    Mind& lost = unit.AddComponent<Mind>(settings);
+    unit.AddComponent<Mind>(settings);
+    Step(3);
+    EXPECT_EQ(lost.RootInstance(), nullptr);
+    EXPECT_TRUE(self.moves.empty());
+    int lines = 0;
+    for (const auto& line : LogCapture().Lines()) lines += line.text.find("ai/NoSuchTree") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 }  // namespace
 }  // namespace tarnvale
