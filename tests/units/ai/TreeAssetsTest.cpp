@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/flow/LevelLoader.h"
 #include "levels/ControlPoint.h"
+#include "platform/engine/SceneManager.h"
 #include "tests/units/ai/TreeTestSupport.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Route.h"
@@ -131,6 +133,27 @@ TEST_F(TreeAssetsTest, MindNamingAMissingTreeReportsItOnceAndThinksNothing) {
     int lines = 0;
     for (const auto& line : LogCapture().Lines()) lines += line.text.find("ai/NoSuchTree") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(TreeAssetsTest, SceneSwitchDropsTheCachedTemplates) {
+    const AIAsset broken("ai/BrokenForSwitch", {R"({"nodeType":)"});
+    const auto reports = [this] {
+        int lines = 0;
+        for (const auto& line : LogCapture().Lines()) lines += line.text.find("ai/BrokenForSwitch") != std::string::npos;
+        return lines;
+    };
+    EXPECT_EQ(broken.GetTreeRootInstance(), nullptr);
+    EXPECT_EQ(broken.GetTreeRootInstance(), nullptr);
+    EXPECT_EQ(reports(), 1);
+
+    const std::string target = LevelLoader::GetNameScene(Scenes::Menu);
+    engine::SceneManager::Register(target, [](engine::Scene&) {});
+    engine::GameObject::Create("Loader").AddComponent<LevelLoader>().LoadLevel(Scenes::Menu);
+    RunFor(4.0f);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), target);
+
+    EXPECT_EQ(broken.GetTreeRootInstance(), nullptr);
+    EXPECT_EQ(reports(), 2);  // parsed again after the switch
 }
 
 }  // namespace
