@@ -7,7 +7,19 @@
 
 #include "tests/units/ai/TreeTestSupport.h"
 #include "units/ai/Parallel.h"
+#include "units/ai/Animate.h"
+#include "units/ai/Attack.h"
+#include "units/ai/CheckPosition.h"
+#include "units/ai/ClearMemoryItem.h"
+#include "units/ai/Detector.h"
+#include "units/ai/MoveToPoint.h"
+#include "units/ai/Randomizer.h"
+#include "units/ai/SelectWaypoint.h"
+#include "units/ai/Selector.h"
 #include "units/ai/Sequencer.h"
+#include "units/ai/SetValue.h"
+#include "units/ai/Stand.h"
+#include "units/ai/WaypointsPatrol.h"
 
 namespace tarnvale {
 namespace {
@@ -160,6 +172,18 @@ TEST(NodeIdTest, IdsAreDistinctWhateverTheClock) {
     std::set<std::string> ids;
     for (int i = 0; i < 2000; ++i) ids.insert(Node::NewId());
     EXPECT_EQ(ids.size(), 2000u);
+}
+
+TEST(NodeIdTest, NewNodesAreNamedAfterTheirKindAndId) {
+    const std::vector<std::pair<std::shared_ptr<Node>, std::string>> cases{
+        {std::make_shared<Animate>(), "Animate. "},         {std::make_shared<Attack>(), "Attack. "},
+        {std::make_shared<CheckPosition>(), "CheckPosition. "}, {std::make_shared<ClearMemoryItem>(), "ClearMemoryItem. "},
+        {std::make_shared<Detector>(), "Detector. "},       {std::make_shared<MoveToPoint>(), "MoveToPoint. "},
+        {std::make_shared<SelectWaypoint>(), "FindWaypoint. "}, {std::make_shared<Stand>(), "Stand. "},
+        {std::make_shared<WaypointsPatrol>(), "WaypointsPatrol. "}, {std::make_shared<Parallel>(), "Parallel. "},
+        {std::make_shared<Randomizer>(), "Randomizer. "},   {std::make_shared<Selector>(), "Selector. "},
+        {std::make_shared<Sequencer>(), "Sequencer. "},     {std::make_shared<SetValue>(), "SetValue."}};
+    for (const auto& [node, prefix] : cases) EXPECT_EQ(node->Name(), prefix + node->Id()) << node->KindName();
 }
 
 TEST(NodeIdTest, FindNodeByIdSearchesSelfThenChildrenInOrder) {
