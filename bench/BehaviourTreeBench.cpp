@@ -30,8 +30,12 @@ public:
     float MoveSpeed() const override { return 3.0f; }
     engine::Vector3 MoveTo(const engine::Vector3& point, float) override { return point; }
     void StopMovement() override {}
-    GamePerson* GetMovementTarget(const Targets& targets) override { return targets.empty() ? nullptr : targets[0].Get(); }
-    GamePerson* GetAttackTarget(const Targets& targets) override { return targets.empty() ? nullptr : targets[0].Get(); }
+    GamePerson* GetMovementTarget(const Targets& targets) override {
+        return targets.empty() ? nullptr : targets[0].Get();
+    }
+    GamePerson* GetAttackTarget(const Targets& targets) override {
+        return targets.empty() ? nullptr : targets[0].Get();
+    }
     bool SetAttackTarget(GamePerson*) override { return true; }
     bool IsEnemy() const override { return true; }
 };

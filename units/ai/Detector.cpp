@@ -15,7 +15,8 @@ NodeActionResult Detector::In(Mind& mind) {
     if (found.empty()) {
         mind.Memory()->SetItem(variableName_, MemoryValue{});
     } else {
-        mind.Memory()->SetItem(variableName_, std::shared_ptr<const PersonList>(std::make_shared<PersonList>(std::move(found))));
+        mind.Memory()->SetItem(variableName_,
+                               std::shared_ptr<const PersonList>(std::make_shared<PersonList>(std::move(found))));
     }
     state_ = NodeActionResult::Success;
     return state_;

@@ -17,7 +17,6 @@
 
 namespace tarnvale {
 
-
 using PersonList = std::vector<engine::Ref<GamePerson>>;
 
 // One blackboard value. A list is shared, so a copy from key to key is the

@@ -39,7 +39,8 @@ void Node::AddChild(NodePtr node) {
 }
 
 void Node::RemoveChild(const Node* node) {
-    const auto found = std::find_if(childs_.begin(), childs_.end(), [node](const NodePtr& c) { return c.get() == node; });
+    const auto found =
+        std::find_if(childs_.begin(), childs_.end(), [node](const NodePtr& c) { return c.get() == node; });
     if (found != childs_.end()) childs_.erase(found);
 }
 
@@ -117,12 +118,14 @@ NodeActionResult Node::RunNode(Node& node, Mind& mind) {
     mind.AddCurrentNode(node);
     switch (node.Repeat()) {
         case RepeatType::None:
-            if (node.state_ == NodeActionResult::Success || node.state_ == NodeActionResult::Failure) return node.state_;
+            if (node.state_ == NodeActionResult::Success || node.state_ == NodeActionResult::Failure)
+                return node.state_;
             if (node.state_ == NodeActionResult::None) node.StartAction(mind);
             break;
         case RepeatType::Forever: node.StartAction(mind); break;
         case RepeatType::Default:
-            if (node.state_ == NodeActionResult::None || node.state_ == NodeActionResult::Success) node.StartAction(mind);
+            if (node.state_ == NodeActionResult::None || node.state_ == NodeActionResult::Success)
+                node.StartAction(mind);
             break;
         default: return NodeActionResult::None;
     }

@@ -13,7 +13,6 @@ public:
     NodeActionResult In(Mind& mind) override;
     NodePtr Clone() const override;
     static NodePtr Deserialize(const NodeData& data);
-
 };
 
 }  // namespace tarnvale

@@ -66,7 +66,8 @@ public:
     explicit Loader(std::string_view source) : source_(source) {}
 
     bool Fail(int entry, std::string_view what, std::string_view value = {}) const {
-        Console::Error("Root", "LoadTree()", std::string(source_), "entry", entry, std::string(what), std::string(value));
+        Console::Error("Root", "LoadTree()", std::string(source_), "entry", entry, std::string(what),
+                       std::string(value));
         return false;
     }
 
@@ -174,7 +175,8 @@ public:
         };
         for (const Entry& entry : entries_) {
             if (!visit(*entry.node, 0)) {
-                return Fail(entry.index, "is part of a child cycle or nests deeper than", std::to_string(Root::kMaxDepth));
+                return Fail(entry.index, "is part of a child cycle or nests deeper than",
+                            std::to_string(Root::kMaxDepth));
             }
         }
         return true;

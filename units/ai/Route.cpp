@@ -79,7 +79,8 @@ int Route::GetRandomRouteNumber(int lastNumber) {
     // the number differs, without the loop.
     std::vector<int> others;
     others.reserve(numbers.size());
-    std::copy_if(numbers.begin(), numbers.end(), std::back_inserter(others), [lastNumber](int n) { return n != lastNumber; });
+    std::copy_if(numbers.begin(), numbers.end(), std::back_inserter(others),
+                 [lastNumber](int n) { return n != lastNumber; });
     return others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
 }
 

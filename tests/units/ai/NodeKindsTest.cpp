@@ -131,23 +131,22 @@ TEST_P(SelectorTest, ChoosesItsBranch) {
     EXPECT_EQ(no->ins, c.takesTrue ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SelectorTest,
-    ::testing::Values(SelectorCase{"TrueFalseOnTrue", SelectorType::TrueFalse, 1, 0, true},
-                      SelectorCase{"TrueFalseOnMissingKey", SelectorType::TrueFalse, 0, 0, false},
-                      SelectorCase{"TrueFalseOnFalse", SelectorType::TrueFalse, 2, 0, false},
-                      SelectorCase{"NullOrNotOnMissingKey", SelectorType::NullOrNot, 0, 0, false},
-                      SelectorCase{"NullOrNotOnStoredNone", SelectorType::NullOrNot, 5, 0, false},
-                      SelectorCase{"NullOrNotOnFalseValue", SelectorType::NullOrNot, 2, 0, true},
-                      SelectorCase{"NullOrNotOnPerson", SelectorType::NullOrNot, 3, 0, true},
-                      SelectorCase{"EqualsOnTwoMissingKeys", SelectorType::Equals, 0, 0, true},
-                      SelectorCase{"EqualsOnSamePerson", SelectorType::Equals, 3, 3, true},
-                      SelectorCase{"EqualsOnPersonAndNothing", SelectorType::Equals, 3, 0, false},
-                      SelectorCase{"EqualsOnSameList", SelectorType::Equals, 4, 4, true},
-                      SelectorCase{"ContainsPersonInList", SelectorType::Contains, 4, 3, true},
-                      SelectorCase{"ContainsOnSinglePerson", SelectorType::Contains, 3, 3, false},
-                      SelectorCase{"ContainsOnMissingList", SelectorType::Contains, 0, 3, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SelectorTest,
+                         ::testing::Values(SelectorCase{"TrueFalseOnTrue", SelectorType::TrueFalse, 1, 0, true},
+                                           SelectorCase{"TrueFalseOnMissingKey", SelectorType::TrueFalse, 0, 0, false},
+                                           SelectorCase{"TrueFalseOnFalse", SelectorType::TrueFalse, 2, 0, false},
+                                           SelectorCase{"NullOrNotOnMissingKey", SelectorType::NullOrNot, 0, 0, false},
+                                           SelectorCase{"NullOrNotOnStoredNone", SelectorType::NullOrNot, 5, 0, false},
+                                           SelectorCase{"NullOrNotOnFalseValue", SelectorType::NullOrNot, 2, 0, true},
+                                           SelectorCase{"NullOrNotOnPerson", SelectorType::NullOrNot, 3, 0, true},
+                                           SelectorCase{"EqualsOnTwoMissingKeys", SelectorType::Equals, 0, 0, true},
+                                           SelectorCase{"EqualsOnSamePerson", SelectorType::Equals, 3, 3, true},
+                                           SelectorCase{"EqualsOnPersonAndNothing", SelectorType::Equals, 3, 0, false},
+                                           SelectorCase{"EqualsOnSameList", SelectorType::Equals, 4, 4, true},
+                                           SelectorCase{"ContainsPersonInList", SelectorType::Contains, 4, 3, true},
+                                           SelectorCase{"ContainsOnSinglePerson", SelectorType::Contains, 3, 3, false},
+                                           SelectorCase{"ContainsOnMissingList", SelectorType::Contains, 0, 3, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(NodeKindsTest, SelectorWithAbsentBranchSucceedsAndUnknownTestRunsNothing) {
     Selector selector;
@@ -240,11 +239,10 @@ TEST_F(NodeKindsTest, CheckPositionIsInclusiveAtTheLimit) {
     check.SetVariablePointName("p");
     check.SetVariableBoolName("near");
     check.SetSqrDistance(25.0f);
-    const std::vector<std::pair<engine::Vector3, bool>> cases{
-        {{4, 0, 5}, true},      // exactly 5 away
-        {{4, 0, 5.01f}, false}, // just beyond
-        {{1, 3, 1}, true},      // height counts
-        {{1, 6, 1}, false}};
+    const std::vector<std::pair<engine::Vector3, bool>> cases{{{4, 0, 5}, true},       // exactly 5 away
+                                                              {{4, 0, 5.01f}, false},  // just beyond
+                                                              {{1, 3, 1}, true},       // height counts
+                                                              {{1, 6, 1}, false}};
     for (const auto& [point, near] : cases) {
         Memory().SetItem("p", point);
         EXPECT_EQ(check.In(*mind), R::Success);
@@ -375,8 +373,10 @@ TEST_F(NodeKindsTest, StandStopsAndAnimatePlaysOnlyDeathAndAttack) {
     EXPECT_EQ(Run(stand), R::Success);
     EXPECT_EQ(person->stops, 1);
 
-    const std::vector<std::pair<Animations, std::pair<int, int>>> cases{
-        {Animations::Death, {1, 0}}, {Animations::Attack, {1, 1}}, {Animations::Run, {1, 1}}, {Animations::Idle, {1, 1}}};
+    const std::vector<std::pair<Animations, std::pair<int, int>>> cases{{Animations::Death, {1, 0}},
+                                                                        {Animations::Attack, {1, 1}},
+                                                                        {Animations::Run, {1, 1}},
+                                                                        {Animations::Idle, {1, 1}}};
     for (const auto& [animation, counts] : cases) {
         Animate animate;
         animate.SetAnimation(animation);

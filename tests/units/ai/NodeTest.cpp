@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/units/ai/TreeTestSupport.h"
-#include "units/ai/Parallel.h"
 #include "units/ai/Animate.h"
 #include "units/ai/Attack.h"
 #include "units/ai/CheckPosition.h"
 #include "units/ai/ClearMemoryItem.h"
 #include "units/ai/Detector.h"
 #include "units/ai/MoveToPoint.h"
+#include "units/ai/Parallel.h"
 #include "units/ai/Randomizer.h"
 #include "units/ai/SelectWaypoint.h"
 #include "units/ai/Selector.h"
@@ -58,24 +58,18 @@ TEST_P(RunNodeTest, StartsAndRunsByRepeatRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunNodeTest,
-    ::testing::Values(RepeatCase{"DefaultFromNoneStarts", RepeatType::Default, R::None, R::Running, 1, 1, R::Running},
-                      RepeatCase{"DefaultFromSuccessStartsAgain", RepeatType::Default, R::Success, R::Success, 1, 1,
-                                 R::Success},
-                      RepeatCase{"DefaultWhileRunningDoesNotStart", RepeatType::Default, R::Running, R::Running, 0, 1,
-                                 R::Running},
-                      RepeatCase{"DefaultAfterFailureDoesNotStart", RepeatType::Default, R::Failure, R::Success, 0, 1,
-                                 R::Success},
-                      RepeatCase{"ForeverStartsFromRunning", RepeatType::Forever, R::Running, R::Running, 1, 1,
-                                 R::Running},
-                      RepeatCase{"ForeverStartsFromFailure", RepeatType::Forever, R::Failure, R::Failure, 1, 1,
-                                 R::Failure},
-                      RepeatCase{"NoneFromNoneStarts", RepeatType::None, R::None, R::Success, 1, 1, R::Success},
-                      RepeatCase{"NoneWhileRunningRunsWithoutStart", RepeatType::None, R::Running, R::Success, 0, 1,
-                                 R::Success},
-                      RepeatCase{"NoneAfterSuccessKeepsIt", RepeatType::None, R::Success, R::Failure, 0, 0, R::Success},
-                      RepeatCase{"NoneAfterFailureKeepsIt", RepeatType::None, R::Failure, R::Success, 0, 0, R::Failure},
-                      RepeatCase{"UnknownRuleRunsNothing", static_cast<RepeatType>(7), R::None, R::Success, 0, 0,
-                                 R::None}),
+    ::testing::Values(
+        RepeatCase{"DefaultFromNoneStarts", RepeatType::Default, R::None, R::Running, 1, 1, R::Running},
+        RepeatCase{"DefaultFromSuccessStartsAgain", RepeatType::Default, R::Success, R::Success, 1, 1, R::Success},
+        RepeatCase{"DefaultWhileRunningDoesNotStart", RepeatType::Default, R::Running, R::Running, 0, 1, R::Running},
+        RepeatCase{"DefaultAfterFailureDoesNotStart", RepeatType::Default, R::Failure, R::Success, 0, 1, R::Success},
+        RepeatCase{"ForeverStartsFromRunning", RepeatType::Forever, R::Running, R::Running, 1, 1, R::Running},
+        RepeatCase{"ForeverStartsFromFailure", RepeatType::Forever, R::Failure, R::Failure, 1, 1, R::Failure},
+        RepeatCase{"NoneFromNoneStarts", RepeatType::None, R::None, R::Success, 1, 1, R::Success},
+        RepeatCase{"NoneWhileRunningRunsWithoutStart", RepeatType::None, R::Running, R::Success, 0, 1, R::Success},
+        RepeatCase{"NoneAfterSuccessKeepsIt", RepeatType::None, R::Success, R::Failure, 0, 0, R::Success},
+        RepeatCase{"NoneAfterFailureKeepsIt", RepeatType::None, R::Failure, R::Success, 0, 0, R::Failure},
+        RepeatCase{"UnknownRuleRunsNothing", static_cast<RepeatType>(7), R::None, R::Success, 0, 0, R::None}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class TickTest : public test::TreeFixture {};
@@ -176,13 +170,20 @@ TEST(NodeIdTest, IdsAreDistinctWhateverTheClock) {
 
 TEST(NodeIdTest, NewNodesAreNamedAfterTheirKindAndId) {
     const std::vector<std::pair<std::shared_ptr<Node>, std::string>> cases{
-        {std::make_shared<Animate>(), "Animate. "},         {std::make_shared<Attack>(), "Attack. "},
-        {std::make_shared<CheckPosition>(), "CheckPosition. "}, {std::make_shared<ClearMemoryItem>(), "ClearMemoryItem. "},
-        {std::make_shared<Detector>(), "Detector. "},       {std::make_shared<MoveToPoint>(), "MoveToPoint. "},
-        {std::make_shared<SelectWaypoint>(), "FindWaypoint. "}, {std::make_shared<Stand>(), "Stand. "},
-        {std::make_shared<WaypointsPatrol>(), "WaypointsPatrol. "}, {std::make_shared<Parallel>(), "Parallel. "},
-        {std::make_shared<Randomizer>(), "Randomizer. "},   {std::make_shared<Selector>(), "Selector. "},
-        {std::make_shared<Sequencer>(), "Sequencer. "},     {std::make_shared<SetValue>(), "SetValue."}};
+        {std::make_shared<Animate>(), "Animate. "},
+        {std::make_shared<Attack>(), "Attack. "},
+        {std::make_shared<CheckPosition>(), "CheckPosition. "},
+        {std::make_shared<ClearMemoryItem>(), "ClearMemoryItem. "},
+        {std::make_shared<Detector>(), "Detector. "},
+        {std::make_shared<MoveToPoint>(), "MoveToPoint. "},
+        {std::make_shared<SelectWaypoint>(), "FindWaypoint. "},
+        {std::make_shared<Stand>(), "Stand. "},
+        {std::make_shared<WaypointsPatrol>(), "WaypointsPatrol. "},
+        {std::make_shared<Parallel>(), "Parallel. "},
+        {std::make_shared<Randomizer>(), "Randomizer. "},
+        {std::make_shared<Selector>(), "Selector. "},
+        {std::make_shared<Sequencer>(), "Sequencer. "},
+        {std::make_shared<SetValue>(), "SetValue."}};
     for (const auto& [node, prefix] : cases) EXPECT_EQ(node->Name(), prefix + node->Id()) << node->KindName();
 }
 

@@ -1,5 +1,3 @@
-#include "units/ai/Root.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "units/ai/Detector.h"
 #include "units/ai/MoveToPoint.h"
 #include "units/ai/Parallel.h"
+#include "units/ai/Root.h"
 #include "units/ai/Selector.h"
 #include "units/ai/SetValue.h"
 #include "units/ai/WaypointsPatrol.h"
@@ -37,9 +36,9 @@ protected:
 };
 
 TEST_F(RootLoadTreeTest, DefaultsOfAbsentKeys) {
-    auto root = Load({R"({"nodeType":"Parallel","nodeId":"p","childs":"d+s+v+a"})", R"({"nodeType":"Detector","nodeId":"d"})",
-                      R"({"nodeType":"Selector","nodeId":"s"})", R"({"nodeType":"SetValue","nodeId":"v"})",
-                      R"({"nodeType":"Animate","nodeId":"a"})"});
+    auto root = Load({R"({"nodeType":"Parallel","nodeId":"p","childs":"d+s+v+a"})",
+                      R"({"nodeType":"Detector","nodeId":"d"})", R"({"nodeType":"Selector","nodeId":"s"})",
+                      R"({"nodeType":"SetValue","nodeId":"v"})", R"({"nodeType":"Animate","nodeId":"a"})"});
     Node& main = *root->MainNode();
     EXPECT_EQ(main.Name(), "");
     EXPECT_EQ(main.Repeat(), RepeatType::Default);
@@ -91,7 +90,8 @@ TEST_P(LoadFailureTest, FailsTheWholeLoadWithALogLine) {
     EXPECT_EQ(root->MainNode(), keep.get());
     bool found = false;
     for (const auto& line : LogCapture().Lines()) {
-        found = found || (line.text.find("ai/Test") != std::string::npos && line.text.find(GetParam().logged) != std::string::npos);
+        found = found || (line.text.find("ai/Test") != std::string::npos &&
+                          line.text.find(GetParam().logged) != std::string::npos);
     }
     EXPECT_TRUE(found) << "no log line naming the asset and '" << GetParam().logged << "'";
 }
@@ -102,20 +102,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"NotJson", {R"({"nodeType":"Stand")"}, "not valid JSON"},
         FailCase{"NotAnObject", {R"([1,2])"}, "not a JSON object"},
         FailCase{"NoNodeType", {R"({"nodeType":"Stand","nodeId":"a"})", R"({"nodeId":"b"})"}, "nodeType"},
-        FailCase{"DuplicateId", {R"({"nodeType":"Stand","nodeId":"a"})", R"({"nodeType":"Stand","nodeId":"a"})"},
+        FailCase{"DuplicateId",
+                 {R"({"nodeType":"Stand","nodeId":"a"})", R"({"nodeType":"Stand","nodeId":"a"})"},
                  "repeats the node id"},
-        FailCase{"DanglingChild", {R"({"nodeType":"Parallel","nodeId":"a","childs":"b+zz"})", R"({"nodeType":"Stand","nodeId":"b"})"},
+        FailCase{"DanglingChild",
+                 {R"({"nodeType":"Parallel","nodeId":"a","childs":"b+zz"})", R"({"nodeType":"Stand","nodeId":"b"})"},
                  "zz"},
-        FailCase{"ChildOfUnknownKind", {R"({"nodeType":"Parallel","nodeId":"a","childs":"b"})", R"({"nodeType":"Dance","nodeId":"b"})"},
+        FailCase{"ChildOfUnknownKind",
+                 {R"({"nodeType":"Parallel","nodeId":"a","childs":"b"})", R"({"nodeType":"Dance","nodeId":"b"})"},
                  "no loaded node"},
         FailCase{"DanglingBranch", {R"({"nodeType":"Selector","nodeId":"a","trueBranchNode":"q"})"}, "trueBranchNode"},
         FailCase{"MoveNodeOfWrongKind",
-                 {R"({"nodeType":"WaypointsPatrol","nodeId":"w","childs":"s","moveNode":"s"})", R"({"nodeType":"Stand","nodeId":"s"})"},
+                 {R"({"nodeType":"WaypointsPatrol","nodeId":"w","childs":"s","moveNode":"s"})",
+                  R"({"nodeType":"Stand","nodeId":"s"})"},
                  "no MoveToPoint"},
         FailCase{"PatrolWithoutMoveNode", {R"({"nodeType":"WaypointsPatrol","nodeId":"w"})"}, "moveNode"},
         FailCase{"ReservedInstanceKey", {R"({"nodeType":"Stand","nodeId":"a","instance":1})"}, "instance"},
         FailCase{"ChildCycle",
-                 {R"({"nodeType":"Parallel","nodeId":"a","childs":"b"})", R"({"nodeType":"Parallel","nodeId":"b","childs":"a"})"},
+                 {R"({"nodeType":"Parallel","nodeId":"a","childs":"b"})",
+                  R"({"nodeType":"Parallel","nodeId":"b","childs":"a"})"},
                  "cycle"},
         FailCase{"SelectorIsItsOwnBranch", {R"({"nodeType":"Selector","nodeId":"a","falseBranchNode":"a"})"}, "own"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -128,8 +133,9 @@ TEST_F(RootLoadTreeTest, UnknownFirstKindIsLeftOutAndTheNextIsMain) {
 }
 
 TEST_F(RootLoadTreeTest, ChildsKeepTheirListedOrder) {
-    auto root = Load({R"({"nodeType":"Parallel","nodeId":"p","childs":"c+a+b"})", R"({"nodeType":"Stand","nodeId":"a"})",
-                      R"({"nodeType":"Stand","nodeId":"b"})", R"({"nodeType":"Stand","nodeId":"c","childs":""})"});
+    auto root =
+        Load({R"({"nodeType":"Parallel","nodeId":"p","childs":"c+a+b"})", R"({"nodeType":"Stand","nodeId":"a"})",
+              R"({"nodeType":"Stand","nodeId":"b"})", R"({"nodeType":"Stand","nodeId":"c","childs":""})"});
     const auto& childs = root->MainNode()->Childs();
     ASSERT_EQ(childs.size(), 3u);
     EXPECT_EQ(childs[0]->StoredId(), "c");
@@ -144,9 +150,10 @@ TEST_F(RootLoadTreeTest, EmptyListLoadsNothingAndKeepsTheRoot) {
 }
 
 TEST_F(RootLoadTreeTest, BranchOutsideTheSelectorSubtreeIsEmptyInClones) {
-    auto root = Load({R"({"nodeType":"Parallel","nodeId":"p","childs":"s+out"})",
-                      R"({"nodeType":"Selector","nodeId":"s","childs":"in","trueBranchNode":"out","falseBranchNode":"in"})",
-                      R"({"nodeType":"Stand","nodeId":"in"})", R"({"nodeType":"Stand","nodeId":"out"})"});
+    auto root =
+        Load({R"({"nodeType":"Parallel","nodeId":"p","childs":"s+out"})",
+              R"({"nodeType":"Selector","nodeId":"s","childs":"in","trueBranchNode":"out","falseBranchNode":"in"})",
+              R"({"nodeType":"Stand","nodeId":"in"})", R"({"nodeType":"Stand","nodeId":"out"})"});
     auto& templ = static_cast<Selector&>(*root->MainNode()->Childs()[0]);
     ASSERT_NE(templ.TrueBranch(), nullptr);
     EXPECT_EQ(templ.TrueBranch()->StoredId(), "out");
@@ -221,7 +228,8 @@ TEST_F(AIAssetTest, FailedLoadIsRememberedAndNotParsedAgain) {
 }
 
 TEST_F(AIAssetTest, TwoUnitsGetDistinctTrees) {
-    AIAsset asset("ai/Two", Texts{R"({"nodeType":"Sequencer","nodeId":"q","childs":"a"})", R"({"nodeType":"Stand","nodeId":"a"})"});
+    AIAsset asset("ai/Two", Texts{R"({"nodeType":"Sequencer","nodeId":"q","childs":"a"})",
+                                  R"({"nodeType":"Stand","nodeId":"a"})"});
     auto first = asset.GetTreeRootInstance();
     auto second = asset.GetTreeRootInstance();
     ASSERT_TRUE(first && second);

@@ -175,7 +175,7 @@ TEST_F(PatrolTest, FailedLegSendsTheUnitToThePointAfterIt) {
     Memory().SetItem("EnemyRoute", engine::Ref<Route>(&Line(1)));
     Memory().SetItem(WaypointsPatrol::kNextPointKey, std::int32_t{1});
     patrol->SetMode(PatrolMode::Once);
-    mind->Tick();  // sent to point 1; the index now names point 2
+    mind->Tick();             // sent to point 1; the index now names point 2
     move->StopAction(*mind);  // the leg is cut off
     ASSERT_EQ(move->State(), R::Failure);
     mind->Tick();

@@ -139,7 +139,8 @@ TEST_F(TreeAssetsTest, SceneSwitchDropsTheCachedTemplates) {
     const AIAsset broken("ai/BrokenForSwitch", {R"({"nodeType":)"});
     const auto reports = [this] {
         int lines = 0;
-        for (const auto& line : LogCapture().Lines()) lines += line.text.find("ai/BrokenForSwitch") != std::string::npos;
+        for (const auto& line : LogCapture().Lines())
+            lines += line.text.find("ai/BrokenForSwitch") != std::string::npos;
         return lines;
     };
     EXPECT_EQ(broken.GetTreeRootInstance(), nullptr);
