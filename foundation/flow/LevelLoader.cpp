@@ -7,6 +7,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "profile/LocalizationManager.h"
+#include "units/ai/AIAsset.h"
 
 namespace tarnvale {
 
@@ -75,6 +76,7 @@ engine::Routine LevelLoader::Loading(Scenes target, std::uint64_t switchNumber) 
 }
 
 engine::Routine LevelLoader::ReleaseMemory() {
+    AIAsset::Release();
     LocalizationManager::DisposeStatic();
     co_await engine::WaitSeconds{kReleaseWait};
 }

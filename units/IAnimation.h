@@ -1,0 +1,17 @@
+#pragma once
+
+#include "abilities/AttackTypeEnum.h"
+
+namespace tarnvale {
+
+// What the units' logic asks of a unit's animation bridge. Only the calls
+// the behaviour trees make are here; the bridge adds the rest.
+class IAnimation {
+public:
+    virtual ~IAnimation() = default;
+    // False when the attack cannot start (a plain attack never cuts an ability).
+    virtual bool Attack(AttackTypeEnum type) = 0;
+    virtual void Death() = 0;
+};
+
+}  // namespace tarnvale
