@@ -36,6 +36,8 @@ std::string LevelLoader::GetNameScene(Scenes scene) {
 
 void LevelLoader::LoadLevel(Scenes targetScene) {
     engine::KeepAcrossScenes(GetGameObject());
+    Console::Log("LevelLoader", "LoadLevel()", engine::SceneManager::ActiveSceneName(), "->",
+                 GetNameScene(targetScene));
     StartRoutine(Loading(targetScene, LoadingLevelManager::SwitchNumber()));
 }
 

@@ -28,8 +28,6 @@ bool LoadingLevelManager::LoadLevel(Scenes scene, LoadingScreenType useLoadingSc
         previousScene_ = CurrentScene();
         targetScene_ = scene;
     }
-    Console::Log("LoadingLevelManager", "LoadLevel()", engine::SceneManager::ActiveSceneName(), "->",
-                 LevelLoader::GetNameScene(targetScene_.Get()));
     LoadingScreen* screen = CurrentScreen();
     if (screen != nullptr) {
         screen->PreInit();

@@ -16,13 +16,6 @@ void LoadingScreen::Hide() {
 
 void LoadingScreen::SetProgress(float value) { progress_ = std::clamp(value, 0.0f, 1.0f); }
 
-std::string LoadingScreen::PickNext(const std::vector<std::string>& entries, const std::string& last) {
-    if (entries.empty()) return last;
-    std::vector<std::string> others = entries;
-    if (const auto found = std::find(others.begin(), others.end(), last); found != others.end()) others.erase(found);
-    // One entry that was also the last one shown: show it again.
-    if (others.empty()) return last;
-    return others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
-}
+int LoadingScreen::RandomIndex(int count) { return engine::Random::Range(0, count); }
 
 }  // namespace tarnvale

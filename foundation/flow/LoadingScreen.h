@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,20 @@ public:
 protected:
     // Another entry than `last`, evenly at random: the same one never shows
     // twice in a row. `last` stays when there is nothing else to choose.
-    static std::string PickNext(const std::vector<std::string>& entries, const std::string& last);
+    template <class T>
+    static T PickNext(const std::vector<T>& entries, const T& last) {
+        std::vector<T> others = entries;
+        if (const auto found = std::find(others.begin(), others.end(), last); found != others.end()) {
+            others.erase(found);
+        }
+        // Nothing else to choose (one entry, the last one shown): it shows again.
+        if (others.empty()) return last;
+        return others[static_cast<std::size_t>(RandomIndex(static_cast<int>(others.size())))];
+    }
 
 private:
+    static int RandomIndex(int count);
+
     float progress_ = 0.0f;
 };
 
