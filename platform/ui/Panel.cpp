@@ -1,0 +1,51 @@
+#include "platform/ui/Panel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/SettingsJsonDefine.h"
+
+namespace tarnvale::ui {
+
+NLOHMANN_JSON_SERIALIZE_ENUM(Panel::Clipping,
+                             {{Panel::Clipping::None, "None"}, {Panel::Clipping::SoftClip, "SoftClip"}})
+TARNVALE_UI_SETTINGS(Panel::Settings, alpha, depth, clipping, clipRegion)
+TARNVALE_REGISTER_COMPONENT(Panel);
+
+void Panel::Configure(const Settings& settings) {
+    alpha_ = engine::Clamp01(settings.alpha);
+    depth_ = settings.depth;
+    clipping_ = settings.clipping;
+    const auto& r = settings.clipRegion;
+    clipRegion_ = {r[0], r[1], r[2], r[3]};
+}
+
+void Panel::SetAlpha(float alpha) { alpha_ = engine::Clamp01(alpha); }
+
+float Panel::FinalAlpha() const {
+    const Panel* parent = ParentPanel();
+    return parent ? alpha_ * parent->FinalAlpha() : alpha_;
+}
+
+Rect Panel::ClipRect() const {
+    const float cx = clipRegion_.x + clipOffset_.x;
+    const float cy = clipRegion_.y + clipOffset_.y;
+    const float hw = clipRegion_.z / 2;
+    const float hh = clipRegion_.w / 2;
+    return Rect{cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+bool Panel::IsVisible(const Widget& widget) const {
+    if (!Clips()) return true;
+    return ClipRect().Overlaps(widget.RectIn(GetTransform()));
+}
+
+Panel* Panel::ParentPanel() const {
+    const engine::GameObject* parent = GetGameObject().Parent();
+    return parent ? Find(*parent) : nullptr;
+}
+
+Panel* Panel::Find(const engine::GameObject& object) { return object.GetComponentInParent<Panel>(); }
+
+}  // namespace tarnvale::ui

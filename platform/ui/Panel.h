@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/ui/SettingsJson.h"
+#include "platform/ui/Widget.h"
+
+namespace tarnvale::ui {
+
+// A group of widgets drawn together: its alpha multiplies theirs (and that
+// of the panels inside it), its depth orders whole groups, and a clipping
+// panel shows only what falls inside its clip region (scroll views).
+class Panel : public engine::Component {
+public:
+    enum class Clipping : std::int32_t { None, SoftClip };
+
+    struct Settings {
+        float alpha = 1;
+        int depth = 0;
+        Clipping clipping = Clipping::None;
+        // Centre x, y and size x, y in the panel's space.
+        std::array<float, 4> clipRegion{0, 0, 300, 200};
+    };
+    void Configure(const Settings& settings);
+
+    float Alpha() const { return alpha_; }
+    // Clamped to 0..1.
+    void SetAlpha(float alpha);
+    float FinalAlpha() const;
+    int Depth() const { return depth_; }
+    void SetDepth(int depth) { depth_ = depth; }
+
+    Clipping GetClipping() const { return clipping_; }
+    void SetClipping(Clipping clipping) { clipping_ = clipping; }
+    bool Clips() const { return clipping_ != Clipping::None; }
+    // The region before the offset, as authored.
+    engine::Vector4 ClipRegion() const { return clipRegion_; }
+    void SetClipRegion(const engine::Vector4& region) { clipRegion_ = region; }
+    // A scroll view moves the content one way and the region the other, so
+    // the region stays on screen.
+    engine::Vector2 ClipOffset() const { return clipOffset_; }
+    void SetClipOffset(const engine::Vector2& offset) { clipOffset_ = offset; }
+    // The visible region in the panel's space, offset included.
+    Rect ClipRect() const;
+
+    // Not culled: a widget of this panel overlaps the clip region (always,
+    // without clipping).
+    bool IsVisible(const Widget& widget) const;
+
+    // The panel above this one; nullptr at the top.
+    Panel* ParentPanel() const;
+    // The nearest panel on the object or above it.
+    static Panel* Find(const engine::GameObject& object);
+
+private:
+    engine::Vector4 clipRegion_{0, 0, 300, 200};
+    engine::Vector2 clipOffset_{0, 0};
+    float alpha_ = 1;
+    int depth_ = 0;
+    Clipping clipping_ = Clipping::None;
+};
+
+TARNVALE_UI_DECLARE_SETTINGS(Panel::Settings);
+
+}  // namespace tarnvale::ui

@@ -1,0 +1,207 @@
+#include "platform/ui/UiCamera.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Static.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/SettingsJsonDefine.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/Widget.h"
+
+namespace tarnvale::ui {
+
+TARNVALE_UI_SETTINGS(UiCamera::Settings, dragThreshold, eventMask, readsInput)
+TARNVALE_REGISTER_COMPONENT(UiCamera);
+
+namespace {
+engine::Static<engine::Ref<UiCamera>> current;
+
+// Calls `deliver` on every live pointer handler of the object.
+template <class F>
+void Deliver(engine::GameObject* object, F&& deliver) {
+    if (!object) return;
+    for (PointerHandler* handler : object->GetComponents<PointerHandler>()) {
+        const auto* component = dynamic_cast<const engine::Component*>(handler);
+        if (component && !component->IsActiveAndEnabled()) continue;
+        deliver(*handler);
+    }
+}
+}  // namespace
+
+void UiCamera::Configure(const Settings& settings) {
+    if (settings.dragThreshold >= 0) dragThreshold_ = settings.dragThreshold;
+    eventMask_ = settings.eventMask;
+    readsInput_ = settings.readsInput;
+}
+
+UiCamera* UiCamera::Current() { return current->Get(); }
+
+void UiCamera::OnEnable() {
+    current = engine::Ref<UiCamera>(this);
+    if (!readsInput_) return;
+    engine::Ref<UiCamera> self(this);
+    inputSystem_ = engine::Runtime::Current().AddSystem(engine::FrameSlot::Starts, [self] {
+        if (UiCamera* camera = self.Get()) camera->ReadInput();
+    });
+}
+
+void UiCamera::OnDisable() {
+    inputSystem_.Release();
+    pointers_.clear();
+}
+
+UiRoot* UiCamera::Root() const { return UiRoot::Find(GetGameObject()); }
+
+float UiCamera::UnitsPerPixel() const {
+    const UiRoot* root = Root();
+    return root ? root->PixelSizeAdjustment() : 1.f;
+}
+
+engine::Vector3 UiCamera::ScreenToWorld(const engine::Vector2& screen) const {
+    const UiRoot* root = Root();
+    if (!root) return {screen.x, screen.y, 0};
+    const engine::Vector2 units = root->ScreenToUi(screen);
+    return root->GetTransform().TransformPoint({units.x, units.y, 0});
+}
+
+UiCamera::Ray UiCamera::RayThrough(const engine::Vector2& screen) const {
+    const UiRoot* root = Root();
+    const engine::Vector3 forward = root ? root->GetTransform().Forward() : engine::Vector3(0, 0, 1);
+    return Ray{ScreenToWorld(screen) - forward * 1000.f, forward};
+}
+
+Widget* UiCamera::WidgetAt(const engine::Vector2& screen) const {
+    const UiRoot* root = Root();
+    if (!root) return nullptr;
+    const engine::Vector3 point = ScreenToWorld(screen);
+    Widget* best = nullptr;
+    int bestPanelDepth = 0;
+    for (Widget* widget : root->GetGameObject().GetComponentsInChildren<Widget>()) {
+        if (!widget->HasCollider() || !widget->IsActiveAndEnabled()) continue;
+        if ((eventMask_ & (1 << widget->GetGameObject().Layer())) == 0) continue;
+        if (!widget->HitTest(point)) continue;
+        const Panel* panel = widget->OwnerPanel();
+        if (panel && panel->Clips()) {
+            const engine::Vector3 local = panel->GetTransform().InverseTransformPoint(point);
+            if (!panel->ClipRect().Contains({local.x, local.y})) continue;
+        }
+        const int panelDepth = panel ? panel->Depth() : 0;
+        if (!best || panelDepth > bestPanelDepth ||
+            (panelDepth == bestPanelDepth && widget->Depth() >= best->Depth())) {
+            best = widget;
+            bestPanelDepth = panelDepth;
+        }
+    }
+    return best;
+}
+
+UiCamera::Pointer* UiCamera::Find(int finger) {
+    const auto it =
+        std::find_if(pointers_.begin(), pointers_.end(), [finger](const Pointer& p) { return p.finger == finger; });
+    return it == pointers_.end() ? nullptr : &*it;
+}
+
+const UiCamera::Pointer* UiCamera::Find(int finger) const {
+    const auto it =
+        std::find_if(pointers_.begin(), pointers_.end(), [finger](const Pointer& p) { return p.finger == finger; });
+    return it == pointers_.end() ? nullptr : &*it;
+}
+
+engine::GameObject* UiCamera::PressedObject(int finger) const {
+    const Pointer* p = Find(finger);
+    return p ? p->pressed.Get() : nullptr;
+}
+
+bool UiCamera::IsDragging(int finger) const {
+    const Pointer* p = Find(finger);
+    return p && p->dragging;
+}
+
+void UiCamera::Press(int finger, const engine::Vector2& screen) {
+    if (Find(finger)) Release(finger, screen);  // a lost release: end the old press first
+    Widget* hit = WidgetAt(screen);
+    engine::GameObject* object = hit ? &hit->GetGameObject() : nullptr;
+    pointers_.push_back(Pointer{finger, engine::Ref<engine::GameObject>(object), screen, screen, false});
+    Deliver(object, [](PointerHandler& h) { h.OnPointerPress(true); });
+}
+
+void UiCamera::Move(int finger, const engine::Vector2& screen) {
+    Pointer* p = Find(finger);
+    if (!p) {
+        if (finger == kMouse) {
+            Widget* hit = WidgetAt(screen);
+            SetHovered(hit ? &hit->GetGameObject() : nullptr);
+        }
+        return;
+    }
+    const engine::Vector2 deltaPixels = screen - p->last;
+    p->last = screen;
+    engine::GameObject* object = p->pressed.Get();
+    if (!p->dragging) {
+        if (glm::length(screen - p->start) <= dragThreshold_) return;
+        p->dragging = true;
+        Deliver(object, [](PointerHandler& h) { h.OnPointerDragStart(); });
+        // The drag carries the whole way moved since the press.
+        const engine::Vector2 total = (screen - p->start) * UnitsPerPixel();
+        Deliver(p->pressed.Get(), [total](PointerHandler& h) { h.OnPointerDrag(total); });
+        return;
+    }
+    const engine::Vector2 delta = deltaPixels * UnitsPerPixel();
+    if (delta.x == 0 && delta.y == 0) return;
+    Deliver(object, [delta](PointerHandler& h) { h.OnPointerDrag(delta); });
+}
+
+void UiCamera::Release(int finger, const engine::Vector2& screen) {
+    Pointer* p = Find(finger);
+    if (!p) return;
+    if (screen != p->last) Move(finger, screen);
+    p = Find(finger);
+    if (!p) return;
+    const Pointer ended = *p;
+    std::erase_if(pointers_, [finger](const Pointer& q) { return q.finger == finger; });
+    engine::GameObject* object = ended.pressed.Get();
+    if (ended.dragging) Deliver(object, [](PointerHandler& h) { h.OnPointerDragEnd(); });
+    Deliver(object, [](PointerHandler& h) { h.OnPointerPress(false); });
+    if (!ended.dragging && object) {
+        Widget* hit = WidgetAt(screen);
+        if (hit && &hit->GetGameObject() == object) Deliver(object, [](PointerHandler& h) { h.OnPointerClick(); });
+    }
+}
+
+void UiCamera::SetHovered(engine::GameObject* object) {
+    engine::GameObject* old = hovered_.Get();
+    if (old == object) return;
+    hovered_ = object;
+    Deliver(old, [](PointerHandler& h) { h.OnPointerHover(false); });
+    Deliver(object, [](PointerHandler& h) { h.OnPointerHover(true); });
+}
+
+void UiCamera::ReadInput() {
+    for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+        const engine::Touch touch = engine::Input::GetTouch(i);
+        switch (touch.phase) {
+            case engine::TouchPhase::Began: Press(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Moved:
+            case engine::TouchPhase::Stationary: Move(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Ended:
+            case engine::TouchPhase::Canceled: Release(touch.fingerId, touch.position); break;
+        }
+    }
+    const engine::Vector2 mouse = engine::Input::MousePosition();
+    if (engine::Input::MouseButtonPressed(0)) {
+        Press(kMouse, mouse);
+    } else if (engine::Input::MouseButtonReleased(0)) {
+        Release(kMouse, mouse);
+    } else if (mouse != lastMouse_ || Find(kMouse)) {
+        Move(kMouse, mouse);  // a still mouse hovers over what it did
+    }
+    lastMouse_ = mouse;
+}
+
+}  // namespace tarnvale::ui

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/SettingsJson.h"
+
+namespace tarnvale::ui {
+
+class UiRoot;
+class Widget;
+
+// The camera that looks at a UI root (it sits under one): it turns screen
+// points into points and rays of the UI, finds the widget under a point, and
+// delivers each finger's (and the mouse's) press, click and drag to the
+// pointer handlers of the object hit. While `readsInput` is on it takes the
+// engine's touches and mouse every frame, before the updates; tests may also
+// drive it with Press, Move and Release.
+class UiCamera final : public engine::Component {
+public:
+    struct Settings {
+        float dragThreshold = 10;     // pixels a finger moves before a press becomes a drag
+        std::int32_t eventMask = -1;  // layers whose widgets take hits
+        bool readsInput = true;
+    };
+    void Configure(const Settings& settings);
+
+    struct Ray {
+        engine::Vector3 origin;
+        engine::Vector3 direction;
+    };
+
+    static constexpr int kMouse = -1;  // the finger id of the mouse
+
+    // The root this camera looks at; nullptr when it sits under none.
+    UiRoot* Root() const;
+    // A screen point (pixels, y up) on the UI's plane, in world space.
+    engine::Vector3 ScreenToWorld(const engine::Vector2& screen) const;
+    Ray RayThrough(const engine::Vector2& screen) const;
+
+    // The widget whose active hit area is on top at a screen point: the
+    // highest panel depth, then the highest widget depth, then the one later
+    // in the tree. Widgets outside their clipping panel's region take no hit.
+    Widget* WidgetAt(const engine::Vector2& screen) const;
+
+    void Press(int finger, const engine::Vector2& screen);
+    void Move(int finger, const engine::Vector2& screen);
+    void Release(int finger, const engine::Vector2& screen);
+    // The object a finger pressed, while it is down.
+    engine::GameObject* PressedObject(int finger) const;
+    bool IsDragging(int finger) const;
+    engine::GameObject* HoveredObject() const { return hovered_.Get(); }
+
+    // The camera enabled last that is still alive; nullptr when none.
+    static UiCamera* Current();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Pointer {
+        int finger = 0;
+        engine::Ref<engine::GameObject> pressed;
+        engine::Vector2 start{0, 0};
+        engine::Vector2 last{0, 0};
+        bool dragging = false;
+    };
+    Pointer* Find(int finger);
+    const Pointer* Find(int finger) const;
+    void ReadInput();
+    void SetHovered(engine::GameObject* object);
+    float UnitsPerPixel() const;
+
+    std::vector<Pointer> pointers_;
+    engine::Ref<engine::GameObject> hovered_;
+    engine::Vector2 lastMouse_{0, 0};
+    // The engine system that feeds it input while it is enabled.
+    engine::Subscription inputSystem_;
+    float dragThreshold_ = 10;
+    std::int32_t eventMask_ = -1;
+    bool readsInput_ = true;
+};
+
+TARNVALE_UI_DECLARE_SETTINGS(UiCamera::Settings);
+
+}  // namespace tarnvale::ui

@@ -1,0 +1,186 @@
+#include "platform/ui/UiCamera.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiRoot.h"
+#include "platform/ui/Widget.h"
+#include "tests/support/SceneFixture.h"
+
+namespace tarnvale {
+namespace {
+
+// A 1024 x 768 screen: one UI unit per pixel, the root's origin at (512, 384).
+class UiCameraTest : public test::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        engine::Application::SetScreenSize(1024, 768);
+        root_ = &engine::GameObject::Create("UIRoot");
+        root_->AddComponent<ui::UiRoot>();
+        camera_ = &engine::GameObject::Create("Camera", &root_->GetTransform()).AddComponent<ui::UiCamera>();
+    }
+    void TearDown() override {
+        tokens_.clear();
+        SceneFixture::TearDown();
+    }
+    ui::Widget& Hit(const char* name, engine::Vector2 at, int depth = 0, engine::Transform* parent = nullptr) {
+        engine::GameObject& o = engine::GameObject::Create(name, parent ? parent : &root_->GetTransform());
+        o.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        ui::Widget::Settings s;
+        s.collider = true;
+        s.depth = depth;
+        return o.AddComponent<ui::Widget>(s);
+    }
+    static engine::Vector2 Screen(float x, float y) { return {x + 512, y + 384}; }
+    void Journal(engine::GameObject& object) {
+        auto& l = ui::EventListener::Get(object);
+        tokens_.push_back(l.OnPress().Subscribe([this](engine::GameObject& o, bool down) {
+            journal_.push_back(o.Name() + (down ? " press" : " release"));
+        }));
+        tokens_.push_back(
+            l.OnClick().Subscribe([this](engine::GameObject& o) { journal_.push_back(o.Name() + " click"); }));
+        tokens_.push_back(
+            l.OnDragStart().Subscribe([this](engine::GameObject& o) { journal_.push_back(o.Name() + " drag start"); }));
+        tokens_.push_back(l.OnDrag().Subscribe([this](engine::GameObject& o, engine::Vector2 d) {
+            journal_.push_back(o.Name() + " drag " + std::to_string(static_cast<int>(d.x)) + "," +
+                               std::to_string(static_cast<int>(d.y)));
+        }));
+        tokens_.push_back(
+            l.OnDragEnd().Subscribe([this](engine::GameObject& o) { journal_.push_back(o.Name() + " drag end"); }));
+    }
+    engine::GameObject* root_ = nullptr;
+    ui::UiCamera* camera_ = nullptr;
+    std::vector<std::string> journal_;
+    std::vector<engine::Subscription> tokens_;
+};
+
+TEST_F(UiCameraTest, FindsTheTopmostWidgetWithAHitArea) {
+    ui::Widget& low = Hit("Low", {0, 0}, 1);
+    ui::Widget& high = Hit("High", {30, 0}, 5);
+    EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), &high);   // both cover it: the deeper wins
+    EXPECT_EQ(camera_->WidgetAt(Screen(-45, 0)), &low);  // only the low one
+    EXPECT_EQ(camera_->WidgetAt(Screen(300, 0)), nullptr);
+    high.SetColliderEnabled(false);
+    EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), &low);
+    low.GetGameObject().SetActive(false);
+    EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), nullptr);
+}
+
+TEST_F(UiCameraTest, PanelDepthComesBeforeWidgetDepth) {
+    engine::GameObject& front = engine::GameObject::Create("Front", &root_->GetTransform());
+    ui::Panel::Settings ps;
+    ps.depth = 10;
+    front.AddComponent<ui::Panel>(ps);
+    ui::Widget& inFront = Hit("InFront", {0, 0}, 0, &front.GetTransform());
+    Hit("DeepButBehind", {0, 0}, 50);
+    EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), &inFront);
+}
+
+TEST_F(UiCameraTest, WidgetOutsideItsClippingRegionTakesNoHit) {
+    engine::GameObject& list = engine::GameObject::Create("List", &root_->GetTransform());
+    ui::Panel::Settings ps;
+    ps.clipping = ui::Panel::Clipping::SoftClip;
+    ps.clipRegion = {0, 0, 200, 100};
+    list.AddComponent<ui::Panel>(ps);
+    Hit("Entry", {0, -70}, 0, &list.GetTransform());  // -120..-20: half inside
+    EXPECT_NE(camera_->WidgetAt(Screen(0, -30)), nullptr);
+    EXPECT_EQ(camera_->WidgetAt(Screen(0, -90)), nullptr);
+}
+
+TEST_F(UiCameraTest, PressAndReleaseOnTheSameObjectClicks) {
+    Journal(Hit("Ok", {100, 50}).GetGameObject());
+    camera_->Press(0, Screen(100, 50));
+    camera_->Release(0, Screen(105, 52));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"Ok press", "Ok release", "Ok click"}));
+}
+
+TEST_F(UiCameraTest, ReleaseElsewhereDoesNotClick) {
+    Journal(Hit("Ok", {100, 50}).GetGameObject());
+    Hit("Other", {-200, 0});
+    camera_->Press(0, Screen(100, 50));
+    camera_->Release(0, Screen(-200, 0));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"Ok press", "Ok drag start", "Ok drag -300,-50", "Ok drag end", "Ok release"}));
+}
+
+TEST_F(UiCameraTest, DragPastTheThresholdDeliversStartDeltasAndEndButNoClick) {
+    Journal(Hit("List", {0, 0}).GetGameObject());
+    camera_->Press(1, Screen(0, 0));
+    camera_->Move(1, Screen(0, 5));  // within the threshold: nothing yet
+    camera_->Move(1, Screen(0, 30));
+    camera_->Move(1, Screen(0, 45));
+    EXPECT_TRUE(camera_->IsDragging(1));
+    camera_->Release(1, Screen(0, 45));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"List press", "List drag start", "List drag 0,30", "List drag 0,15",
+                                                  "List drag end", "List release"}));
+    EXPECT_EQ(camera_->PressedObject(1), nullptr);
+}
+
+TEST_F(UiCameraTest, EngineTouchesReachTheButtonUnderTheFinger) {
+    ui::Widget& hit = Hit("Play", {0, 0});
+    ui::Sprite::Settings ss;
+    ss.spriteName = "button_normal";
+    hit.GetGameObject().AddComponent<ui::Sprite>(ss);
+    ui::Button::Settings bs;
+    bs.pressedSprite = "button_pressed";
+    auto& button = hit.GetGameObject().AddComponent<ui::Button>(bs);
+    int clicks = 0;
+    tokens_.push_back(button.OnClick().Subscribe([&] { ++clicks; }));
+    engine::Input::QueueTouch({0, Screen(0, 0), {0, 0}, engine::TouchPhase::Began});
+    Step();
+    EXPECT_EQ(button.GetState(), ui::Button::State::Pressed);
+    EXPECT_EQ(button.Target()->SpriteName(), "button_pressed");
+    engine::Input::QueueTouch({0, Screen(0, 0), {0, 0}, engine::TouchPhase::Ended});
+    Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.GetState(), ui::Button::State::Normal);
+    EXPECT_EQ(button.Target()->SpriteName(), "button_normal");
+}
+
+TEST_F(UiCameraTest, DisabledButtonIgnoresTapsAndShowsItsDisabledSprite) {
+    ui::Widget& hit = Hit("Buy", {0, 0});
+    ui::Sprite::Settings ss;
+    ss.spriteName = "button_normal";
+    hit.GetGameObject().AddComponent<ui::Sprite>(ss);
+    ui::Button::Settings bs;
+    bs.disabledSprite = "button_disabled";
+    auto& button = hit.GetGameObject().AddComponent<ui::Button>(bs);
+    int clicks = 0;
+    tokens_.push_back(button.OnClick().Subscribe([&] { ++clicks; }));
+    button.SetIsEnabled(false);
+    EXPECT_EQ(button.Target()->SpriteName(), "button_disabled");
+    camera_->Press(0, Screen(0, 0));
+    camera_->Release(0, Screen(0, 0));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button.GetState(), ui::Button::State::Disabled);
+    button.SetIsEnabled(true);
+    camera_->Press(0, Screen(0, 0));
+    camera_->Release(0, Screen(0, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiCameraTest, ClickDelegatesCanBeRemovedAndCleared) {
+    auto& button = Hit("Go", {0, 0}).GetGameObject().AddComponent<ui::Button>();
+    std::vector<int> calls;
+    auto first = button.OnClick().Subscribe([&] { calls.push_back(1); });
+    auto second = button.OnClick().Subscribe([&] { calls.push_back(2); });
+    button.Click();
+    first.Release();
+    button.Click();
+    button.OnClick().Clear();
+    button.Click();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
+}  // namespace
+}  // namespace tarnvale
