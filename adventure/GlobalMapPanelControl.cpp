@@ -1,0 +1,9 @@
+#include "adventure/GlobalMapPanelControl.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(GlobalMapPanelControl);
+
+}  // namespace tarnvale
