@@ -7,11 +7,13 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DefaultLoadingScreen::Settings, tip, tipIds, screens)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DefaultLoadingScreen::Settings, progress, tip, tipIds, screen, screens)
 TARNVALE_REGISTER_COMPONENT(DefaultLoadingScreen);
 
 void DefaultLoadingScreen::Configure(const Settings& settings) {
+    SetProgressBar(settings.progress);
     tip_ = settings.tip;
+    screen_ = settings.screen;
     tipIds_ = settings.tipIds;
     screens_ = settings.screens;
 }
@@ -21,7 +23,10 @@ void DefaultLoadingScreen::PreInit() {
     loadScreenKey_ = PickNext(screens_, loadScreenKey_.Get());
 }
 
-void DefaultLoadingScreen::PostInit() { ShowTip(); }
+void DefaultLoadingScreen::PostInit() {
+    ShowTip();
+    ShowPicture(screen_.Get(), loadScreenKey_.Get());
+}
 
 void DefaultLoadingScreen::SceneWasLoaded() {
     if (!tipIds_.empty()) ShowTip();

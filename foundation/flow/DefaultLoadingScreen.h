@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextureWidget.h"
 #include "profile/UITextures.h"
 
 namespace tarnvale {
@@ -15,8 +16,10 @@ namespace tarnvale {
 class DefaultLoadingScreen final : public LoadingScreen {
 public:
     struct Settings {
+        engine::Ref<ui::ProgressBar> progress;
         engine::Ref<ui::Label> tip;
         std::vector<std::string> tipIds;  // localisation keys
+        engine::Ref<ui::TextureWidget> screen;
         std::vector<UITextures> screens;
     };
     void Configure(const Settings& settings);
@@ -33,6 +36,7 @@ private:
     void ShowTip();
 
     engine::Ref<ui::Label> tip_;
+    engine::Ref<ui::TextureWidget> screen_;
     std::vector<std::string> tipIds_;
     std::vector<UITextures> screens_;
 

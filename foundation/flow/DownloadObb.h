@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextureWidget.h"
 
 namespace tarnvale {
 
@@ -21,6 +25,9 @@ public:
         bool autoDownloadContent = false;
         std::string targetScene = "MenuScene";
         float showProgressBarDuaration = 0.5f;
+        engine::Ref<ui::ProgressBar> progress;
+        engine::Ref<ui::TextureWidget> screen;
+        std::vector<std::string> screens;  // texture paths
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -39,6 +46,7 @@ protected:
 
 private:
     engine::Routine Waiting(std::filesystem::path path);
+    void SetProgressAlpha(float alpha);
 
     Settings settings_;
     std::shared_ptr<engine::AsyncOperation> asyncLoading_;

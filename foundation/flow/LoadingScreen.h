@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/flow/LoadingScreenType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextureWidget.h"
+#include "profile/UITextures.h"
 
 namespace tarnvale {
 
@@ -28,6 +33,10 @@ public:
     float Progress() const { return progress_; }
 
 protected:
+    void SetProgressBar(engine::Ref<ui::ProgressBar> progress) { progressBar_ = std::move(progress); }
+    // The picture of a key on a texture widget, through the scene's atlases manager.
+    static void ShowPicture(ui::TextureWidget* widget, UITextures key);
+
     // Another entry than `last`, evenly at random: the same one never shows
     // twice in a row. `last` stays when there is nothing else to choose.
     template <class T>
@@ -44,6 +53,7 @@ protected:
 private:
     static int RandomIndex(int count);
 
+    engine::Ref<ui::ProgressBar> progressBar_;
     float progress_ = 0.0f;
 };
 
