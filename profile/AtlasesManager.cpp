@@ -92,6 +92,10 @@ const ui::AtlasInfo* AtlasesManager::BWAbilitiesAtlas() {
 }
 
 const ui::TextureInfo* AtlasesManager::GetTexture(UITextures key) {
+    if (static_cast<std::size_t>(key) >= kUITexturesNames.size()) {
+        Console::Warning("AtlasesManager", "GetTexture()", "no texture key", static_cast<std::int32_t>(key));
+        return nullptr;
+    }
     if (const auto cached = cacheTextures_.find(key); cached != cacheTextures_.end()) return cached->second;
     ++textureLoads_;
     // An empty load is kept too: a key without a texture is not asked for again.
@@ -152,6 +156,17 @@ std::string AtlasesManager::GetAtlasNameByEnum(Atlases key) {
     const auto index = static_cast<std::size_t>(key);
     // Anything outside the keys is the global map's atlas.
     return index < kAtlasPaths.size() ? kAtlasPaths[index] : kAtlasPaths[0];
+}
+
+const ui::AtlasInfo* AtlasesManager::GetAtlas(Atlases key) {
+    if (static_cast<std::size_t>(key) >= kAtlasPaths.size()) {
+        Console::Warning("AtlasesManager", "GetAtlas()", "no atlas key", static_cast<std::int32_t>(key));
+        return nullptr;
+    }
+    const std::string path = GetAtlasNameByEnum(key);
+    const ui::AtlasInfo* atlas = ui::AtlasCatalogue::FindAtlas(path);
+    if (atlas == nullptr) Console::Warning("AtlasesManager", "GetAtlas()", "the catalogue has no atlas", path);
+    return atlas;
 }
 
 std::string AtlasesManager::GetAtlasName(Atlases key) { return LastPart(GetAtlasNameByEnum(key)); }

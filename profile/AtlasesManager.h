@@ -45,6 +45,9 @@ public:
     int TextureLoads() const { return textureLoads_; }
     static std::string GetTextureNameByEnum(UITextures key);
     static std::string GetTextureName(UITextures key);
+    // The atlas of a key; nullptr (logged) for a key outside the table or an
+    // atlas the catalogue lacks.
+    static const ui::AtlasInfo* GetAtlas(Atlases key);
     static std::string GetAtlasNameByEnum(Atlases key);
     static std::string GetAtlasName(Atlases key);
 
