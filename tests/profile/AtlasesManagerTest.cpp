@@ -9,7 +9,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextureWidget.h"
 #include "profile/PlayersManager.h"
+#include "profile/UITextureInitializer.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {
@@ -158,6 +160,18 @@ TEST_F(AbilitiesAtlasTest, TheAbilityAtlasFollowsTheSceneAndTheSelectedHero) {
     Enter(Scenes::Multiplayer);
     EXPECT_FALSE(AtlasesManager::AbilitiesAtlasPath().has_value());
     EXPECT_EQ(AtlasesManager::Instance()->RGBAbilitiesAtlas(), nullptr);
+}
+
+TEST_F(AtlasesManagerTest, ATextureInitializerShowsItsKeyWhileItLives) {
+    engine::GameObject& object = engine::GameObject::Create("Picture");
+    auto& widget = object.AddComponent<ui::TextureWidget>();
+    auto& initializer =
+        object.AddComponent<UITextureInitializer>(UITextureInitializer::Settings{UITextures::LoadingScreen_3});
+    EXPECT_EQ(widget.Texture(), "Textures/LoadingScreens/Loading_Screen_3");
+    EXPECT_TRUE(widget.HasTexture());
+
+    engine::DestroyNow(&initializer);
+    EXPECT_EQ(widget.Texture(), "");
 }
 
 }  // namespace
