@@ -143,6 +143,7 @@ private:
     bool destroySent_ = false;  // OnDestroy ran
     bool started_ = false;
     bool startQueued_ = false;
+    bool inRunning_ = false;  // has its slot in the per-frame passes (kept across a pool's reuse)
     bool markedForDestroy_ = false;
     bool removing_ = false;  // being torn down: lists drop it
 };

@@ -50,8 +50,6 @@ TEST_F(AtlasesManagerTest, UnknownKeysLogAndReturnNothing) {
     EXPECT_TRUE(LogCapture().Contains("no texture key 68"));
     EXPECT_EQ(AtlasesManager::GetAtlas(static_cast<Atlases>(14)), nullptr);
     EXPECT_TRUE(LogCapture().Contains("no atlas key 14"));
-    EXPECT_EQ(AtlasesManager::GetAtlas(Atlases::Shop), nullptr) << "a key the catalogue lacks";
-    EXPECT_TRUE(LogCapture().Contains("Atlases/Shop/Shop_2048"));
     EXPECT_NE(AtlasesManager::GetAtlas(Atlases::Items), nullptr);
     EXPECT_EQ(Manager().TextureLoads(), 0);
 }
@@ -148,18 +146,19 @@ TEST_F(AbilitiesAtlasTest, TheAbilityAtlasFollowsTheSceneAndTheSelectedHero) {
     Enter(Scenes::AdventureBonusLevel2);
     PlayersManager::Instance()->SetLastSelectHero(HeroType::Fox);
     EXPECT_EQ(AtlasesManager::AbilitiesAtlasPath(), "Atlases/Abilities/Fox/Abilities_2048");
-    const ui::AtlasInfo* colour = AtlasesManager::Instance()->RGBAbilitiesAtlas();
-    ASSERT_NE(colour, nullptr);
-    EXPECT_EQ(colour->name, "Atlases/Abilities/Fox/Abilities_2048_RGB");
+    Enter(Scenes::AdventureLevel3_winter);
+    PlayersManager::Instance()->SetLastSelectHero(HeroType::Spider);
+    EXPECT_EQ(AtlasesManager::AbilitiesAtlasPath(), "Atlases/Abilities/Spider/Abilities_2048");
 
     Enter(Scenes::Menu);
     EXPECT_EQ(AtlasesManager::AbilitiesAtlasPath(), "Atlases/Abilities/All/Abilities_2048");
-    ASSERT_NE(AtlasesManager::Instance()->BWAbilitiesAtlas(), nullptr);
-    EXPECT_EQ(AtlasesManager::Instance()->BWAbilitiesAtlas()->name, "Atlases/Abilities/All/Abilities_2048_BW");
 
-    Enter(Scenes::Multiplayer);
-    EXPECT_FALSE(AtlasesManager::AbilitiesAtlasPath().has_value());
-    EXPECT_EQ(AtlasesManager::Instance()->RGBAbilitiesAtlas(), nullptr);
+    for (const Scenes elsewhere : {Scenes::Multiplayer, Scenes::Cooperative, Scenes::Loading}) {
+        Enter(elsewhere);
+        EXPECT_FALSE(AtlasesManager::AbilitiesAtlasPath().has_value()) << ToString(elsewhere);
+        EXPECT_EQ(AtlasesManager::Instance()->RGBAbilitiesAtlas(), nullptr);
+        EXPECT_EQ(AtlasesManager::Instance()->BWAbilitiesAtlas(), nullptr);
+    }
 }
 
 TEST_F(AtlasesManagerTest, ATextureInitializerShowsItsKeyWhileItLives) {

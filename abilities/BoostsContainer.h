@@ -1,0 +1,50 @@
+#pragma once
+
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "abilities/BoostBase.h"
+#include "abilities/LayerRef.h"
+#include "abilities/StatLayer.h"
+
+namespace tarnvale {
+
+// The hero's pre-level boosts as the stat layer right above its class: a
+// boost changes stats and flags only while it is active.
+class BoostsContainer final : public StatLayer<BoostsContainer, BoostBase> {
+public:
+    explicit BoostsContainer(LayerRef<IParametersContainer> childContainer);
+
+    // The boosts held, in the order they were added.
+    std::vector<BoostBase*> Boosts() const;
+    // A boost of exactly that type: one of a derived type does not count.
+    bool Contains(std::type_index boostType) const;
+    template <class T>
+    bool Contains() const {
+        return Contains(std::type_index(typeid(T)));
+    }
+
+    // Ignored when that same boost is already held.
+    void Add(BoostBase& newBoost);
+    // True when the boost was held; the boost itself lives on.
+    [[nodiscard]] bool Remove(BoostBase& boost);
+    // Empties the list without destroying the boosts.
+    void Clear() { boosts_.clear(); }
+
+    bool IsStun() override { return StunOfInnerAndMembers(); }
+
+private:
+    friend class StatLayer<BoostsContainer, BoostBase>;
+
+    template <class F>
+    void ForEachCounted(F&& f) const {
+        for (const LayerRef<BoostBase>& held : boosts_) {
+            if (BoostBase* boost = held.Get(); boost != nullptr && boost->IsActive()) f(*boost);
+        }
+    }
+
+    std::vector<LayerRef<BoostBase>> boosts_;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/tools/SingletonComponent.h"
+#include "platform/engine/Event.h"
+#include "units/Damage.h"
+#include "units/DamageInfo.h"
+#include "units/DamageTypeEnum.h"
+
+namespace tarnvale {
+
+class GamePerson;
+
+// The level's damage queue. An order is gated the moment it is handed in
+// and, once accepted, waits for the late pass: every pending order is then
+// run in arrival order, after every unit has had its frame. Refusals are
+// silent: the order is spent and no callback runs.
+class AttackManager final : public SingletonComponent<AttackManager> {
+public:
+    // Property markers of a hit: the intake skips its dodge roll on a forced
+    // one; reactions to attacks ignore a passive one.
+    static constexpr const char* DAMAGE_FORCED = "forced";
+    static constexpr const char* DAMAGE_PASSIVE = "passive";
+
+    // An order aimed at the mirror of a remote unit, for the cooperative mode
+    // to send on. The order is spent as soon as the event returns: copy what
+    // you need during the call.
+    static inline engine::StaticEvent<void(Damage&)> OnNeedSendDamage;
+
+    void Hit(std::shared_ptr<Damage> damage);
+    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount);
+    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+             DamageCallback positiveCallback, DamageCallback negativeCallback);
+    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+             DamageCallback positiveCallback, DamageCallback negativeCallback,
+             std::shared_ptr<DamageProperties> properties);
+    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+             DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects);
+    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+             DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects,
+             std::shared_ptr<DamageProperties> properties);
+
+    // Queues without the gate, even after the level has a result: damage the
+    // game server reports for this client's units. The amount comes from the
+    // wire, so one that is not a finite number of zero or more is refused.
+    void ForceHit(std::shared_ptr<Damage> damage);
+
+    // Drops every pending order without delivering it or calling back.
+    void GameOver() { poolDamages_.clear(); }
+
+    // The orders waiting for the next drain.
+    int PendingCount() const { return static_cast<int>(poolDamages_.size()); }
+
+protected:
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<std::shared_ptr<Damage>> poolDamages_;
+};
+
+}  // namespace tarnvale
