@@ -8,6 +8,7 @@
 
 #include "foundation/flow/GameManager.h"
 #include "platform/engine/Time.h"
+#include "platform/nav/NavGrid.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
 
 namespace tarnvale::test {
@@ -75,6 +76,21 @@ TEST_F(LoadingLevelManagerTest, ThePrepareWaitOfOneSecondIsOnlyTakenWithSubscrib
     EXPECT_GE(withoutSubscriber, 0.3f + 1.0f) << "the settle wait and the memory release";
     EXPECT_NEAR(withSubscriber - withoutSubscriber, 1.0f, 2 * kFrame);
     EXPECT_EQ(prepared, 2) << "once in the menu, and at once again for the loading scene's own leg";
+}
+
+TEST_F(LoadingLevelManagerTest, TheMemoryReleaseTakesTheScenesGridsOutOfService) {
+    StartIn(Scenes::Menu);
+    auto& navGrid = engine::GameObject::Create("Grid").AddComponent<nav::NavGrid>(nav::NavGrid::Settings{"nav/Arena"});
+    nav::Grid* grid = navGrid.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->IsEnabled());
+    ASSERT_TRUE(Manager().LoadLevel(Scenes::AdventureLevel1_summer, LoadingScreenType::Default));
+
+    RunFor(0.25f);
+    EXPECT_TRUE(grid->IsEnabled()) << "not before the settle wait";
+    RunFor(0.3f);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MenuScene");
+    EXPECT_FALSE(grid->IsEnabled());
 }
 
 TEST_F(LoadingLevelManagerTest, TheLoadingSceneShowsTheTargetLoadProgress) {
