@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/RequestManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "profile/AtlasesManager.h"
@@ -47,9 +48,15 @@ void MultiplayerLoadingScreen::FillViews() {
         my.rank = PlayersManager::MultiplayerRank();
     }
     Fill(settings_.my, my);
-    // The opponent's record comes with the multiplayer settings of the
-    // server connection; until then the card shows a player nobody knows yet.
-    Fill(settings_.opponent, Shown{});
+    // Until the matchmaking answer arrives the card shows a player nobody knows yet.
+    const MultiplayerSettingsContainer& match = RequestManager::MultiplayerSettings();
+    Shown opponent;
+    opponent.name = match.OpponentName();
+    opponent.hero = match.OpponentHeroType();
+    opponent.heroLevel = match.OpponentHeroLevel();
+    opponent.gameWinned = match.OpponentWinnedGameCount();
+    opponent.rank = match.OpponentRank();
+    Fill(settings_.opponent, opponent);
 }
 
 void MultiplayerLoadingScreen::Fill(const PlayerView& view, const Shown& shown) {

@@ -1,5 +1,6 @@
 #include "foundation/flow/GameScenes.h"
 
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "foundation/flow/MenuManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/ui/UIMenuManager.h"
+#include "net/RequestManager.h"
 #include "platform/engine/Log.h"
 #include "presentation/AudioManager.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
@@ -57,6 +59,30 @@ TEST_F(GameScenesTest, TheDeviceBootsThroughTheLoadingSceneIntoTheMenu) {
     RunFor(0.2f);
     EXPECT_EQ(ui->CurrentPanels()->GlobalMapPanel()->State(), PanelControl::VisualState::Show);
     EXPECT_EQ(MenuManager::CurrentState(), MenuStateEnum::GlobalMap);
+}
+
+TEST_F(GameScenesTest, TheMultiplayerLoadingScreenShowsTheOpponentOfTheMatchmakingAnswer) {
+    InProtoRunMultiplayerGame match;
+    match.opponentInfo = MakeProto<ProtoUserInfo>();
+    match.opponentInfo->userName = "Rival";
+    match.opponentInfo->heroLevel = 7;
+    match.opponentInfo->winnedGameCount = 3;
+    match.opponentInfo->rank = 12;
+    RequestManager::MultiplayerSettings().Init(match);
+    Boot();
+
+    ASSERT_TRUE(LoadingLevelManager::Instance()->LoadLevel(Scenes::Multiplayer, LoadingScreenType::Multiplayer));
+    ASSERT_TRUE(RunUntil([&] { return InScene(Scenes::Loading); }));
+    std::map<std::string, std::string> card;
+    for (ui::Label* label : engine::FindActiveComponents<ui::Label>()) {
+        const engine::GameObject* parent = label->GetGameObject().Parent();
+        if (parent != nullptr && parent->Name() == "Opponent") card[label->GetGameObject().Name()] = label->Text();
+    }
+    EXPECT_EQ(card["Name"], "Rival");
+    EXPECT_EQ(card["Level"], "7");
+    EXPECT_EQ(card["Won"], "3");
+    EXPECT_EQ(card["Rank"], "12");
+    RequestManager::MultiplayerSettings().Init(InProtoRunMultiplayerGame{});
 }
 
 struct LevelCase {
