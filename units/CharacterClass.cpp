@@ -42,16 +42,18 @@ void CharacterClass::SetParametersCoef(float value) { settings_.parametersCoef =
 
 void CharacterClass::ConfigureClass(const Settings& settings) {
     settings_ = settings;
-    switch (settings.damageType) {
+    SetParametersCoef(settings.parametersCoef);
+}
+
+void CharacterClass::OnCreate() {
+    switch (settings_.damageType) {
         case DamageTypeEnum::None:
         case DamageTypeEnum::Magic:
-        case DamageTypeEnum::Physics: break;
-        default:
-            Console::Error("CharacterClass", "Configure()", "damageType",
-                           static_cast<int>(settings.damageType), "is no damage type; None is kept");
-            settings_.damageType = DamageTypeEnum::None;
+        case DamageTypeEnum::Physics: return;
     }
-    SetParametersCoef(settings.parametersCoef);
+    Console::Error("CharacterClass", "OnCreate()", GetGameObject().Name(), "damageType",
+                   static_cast<int>(settings_.damageType), "is no damage type; None is kept");
+    settings_.damageType = DamageTypeEnum::None;
 }
 
 float CharacterClass::Pc() const { return std::max(1.0f, settings_.parametersCoef); }

@@ -92,6 +92,8 @@ public:
 
 protected:
     CharacterClass() = default;
+    // Authored values the fight cannot use are logged and put back to their default.
+    void OnCreate() override;
     void ConfigureClass(const Settings& settings);
     // max(1, parametersCoef): the multiplier of health and damage.
     float Pc() const;
