@@ -13,10 +13,9 @@ namespace tarnvale::bench {
 
 // A runtime with its own scratch data folder and a quiet log.
 struct BenchRuntime {
-    explicit BenchRuntime(const std::string& label = "bench") {
+    explicit BenchRuntime(const std::string& label = "bench", engine::RuntimeOptions options = {}) {
         dir = std::filesystem::temp_directory_path() / ("tarnvale-" + label + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        engine::RuntimeOptions options;
         options.dataDir = dir;
         options.logSink = &log;
         runtime = std::make_unique<engine::Runtime>(options);

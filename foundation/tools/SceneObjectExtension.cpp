@@ -1,6 +1,8 @@
 #include "foundation/tools/SceneObjectExtension.h"
 
 #include "foundation/tools/TransformExtension.h"
+#include "platform/engine/AnimationController.h"
+#include "platform/engine/ClipPlayer.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Rigidbody.h"
 
@@ -22,6 +24,14 @@ bool SceneObjectExtension::HasRigidbody(const engine::GameObject& go) {
 
 bool SceneObjectExtension::HasCollider(const engine::GameObject& go) {
     return go.GetComponent<engine::Collider>() != nullptr;
+}
+
+bool SceneObjectExtension::HasAnimation(const engine::GameObject& go) {
+    return go.GetComponent<engine::ClipPlayer>() != nullptr;
+}
+
+bool SceneObjectExtension::HasAnimator(const engine::GameObject& go) {
+    return go.GetComponent<engine::AnimationController>() != nullptr;
 }
 
 }  // namespace tarnvale

@@ -11,6 +11,10 @@ public:
     static void DeactivateHierarchy(engine::GameObject& go);
     static bool HasRigidbody(const engine::GameObject& go);
     static bool HasCollider(const engine::GameObject& go);
+    // A clip player (plays clips by name).
+    static bool HasAnimation(const engine::GameObject& go);
+    // An animation controller (the state machine).
+    static bool HasAnimator(const engine::GameObject& go);
 };
 
 }  // namespace tarnvale

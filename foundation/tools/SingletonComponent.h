@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SingletonRegistry.h"
 #include "platform/engine/Static.h"
 
 namespace tarnvale {
@@ -22,23 +23,20 @@ public:
     virtual bool IsSingletonObject() const = 0;
 };
 
-// Class-level registration of one manager type. Reset with every fresh
-// runtime, like all class-level state.
+// Class-level registration of one manager type, kept in the engine's
+// singleton registry (reset with every fresh runtime, like all class-level
+// state); this layer adds the manager's log lines, the ready message and
+// auto-creation.
 template <class T>
 class SingletonLookup {
+    using Registry = engine::SingletonRegistry<T>;
+
 public:
     static T* GetSingleton(bool throwErrorIfNotFound, bool autoCreate) {
-        engine::Ref<T>& instance = instance_.Get();
-        if (instance.IsSet()) {
-            if (T* alive = instance.Get(); alive != nullptr && !alive->GetGameObject().IsMarkedForDestroy()) {
-                return alive;
-            }
-            // Never hand out a destroyed manager: forget it and search again.
-            instance.Reset();
-        }
+        if (T* alive = Registry::Registered()) return alive;
         if (T* found = Search()) {
             SendSingletonReady(found);
-            instance = found;
+            Registry::Remember(found);
             return found;
         }
         if (autoCreate && autoCreateTemplate_.Get()) {
@@ -46,7 +44,7 @@ public:
             engine::GameObject& created = engine::Instantiate(*templ);
             created.SetName(templ->name);
             if (T* made = Search()) {
-                instance_.Get() = made;
+                Registry::Remember(made);
                 return made;
             }
             Console::Error("Auto created object does not have component", TextFormat::SimpleTypeName<T>());
@@ -59,71 +57,35 @@ public:
     }
 
     static void Register(T* newInstance) {
-        int& count = globalInstanceCount_.Get();
-        ++count;
-        if (count < 2) {
-            instance_.Get() = newInstance;
-        } else {
+        if (!Registry::Register(newInstance)) {
             // The earlier registration stays.
             Console::Error("More than one instance of SingletonComponent ", TextFormat::SimpleTypeName<T>());
         }
         SendSingletonReady(newInstance);
     }
 
-    // The release step of a destroy handler. `releasing` is the object being
-    // destroyed: when it is the registered one it is forgotten even while
-    // other objects of the type live (or when it was only found by the
-    // search), so the next lookup searches again instead of handing out a
-    // destroyed object.
-    static void Destroy(T* releasing = nullptr) {
-        int& count = globalInstanceCount_.Get();
-        engine::Ref<T>& instance = instance_.Get();
-        const bool releasesInstance = releasing != nullptr && instance.Get() == releasing;
-        if (count >= 1) {
-            --count;
-            if (count == 0) {
-                singletonReadySent_ = false;
-                instance.Reset();
-                return;
-            }
-        }
-        if (releasesInstance) {
-            instance.Reset();
-            if (count == 0) singletonReadySent_ = false;
-        }
-    }
+    // The release step of a destroy handler (see SingletonRegistry::Release).
+    static void Destroy(T* releasing = nullptr) { Registry::Release(releasing); }
 
     static void SendSingletonReady(T* newInstance) {
-        if (singletonReadySent_.Get()) return;
-        singletonReadySent_ = true;
-        newInstance->GetGameObject().SendMessage("SingletonReady");
+        if (Registry::TakeReadySignal()) newInstance->GetGameObject().SendMessage("SingletonReady");
     }
 
     static void SetAutoCreateTemplate(std::shared_ptr<const engine::Template> autoCreateTemplate) {
         autoCreateTemplate_ = std::move(autoCreateTemplate);
     }
 
-    static int GlobalInstanceCount() { return globalInstanceCount_.Get(); }
-    static bool SingletonReadySent() { return singletonReadySent_.Get(); }
+    static int GlobalInstanceCount() { return Registry::Count(); }
+    static bool SingletonReadySent() { return Registry::ReadySignalTaken(); }
 
 private:
     // The engine keeps the search by type until the scenes change, so asking
     // for a missing manager again costs next to nothing.
     static T* Search() {
-        const std::vector<T*>& found = engine::ActiveComponentsOf<T>();
-        if (found.empty()) return nullptr;
-        // A copy: IsSingletonObject is the manager's own code.
-        const std::vector<T*> candidates = found;
-        for (T* candidate : candidates) {
-            if (candidate->GetGameObject().IsMarkedForDestroy()) continue;
-            if (static_cast<const ISingletonComponent*>(candidate)->IsSingletonObject()) return candidate;
-        }
-        return nullptr;
+        return Registry::Search(
+            [](const T& candidate) { return static_cast<const ISingletonComponent&>(candidate).IsSingletonObject(); });
     }
 
-    static inline engine::Static<engine::Ref<T>> instance_{};
-    static inline engine::Static<int> globalInstanceCount_{0};
-    static inline engine::Static<bool> singletonReadySent_{false};
     static inline engine::Static<std::shared_ptr<const engine::Template>> autoCreateTemplate_{};
 };
 

@@ -167,6 +167,11 @@ bool Application::InternetReachable() {
     return State().options.internetReachable;
 }
 
+bool Application::InternetReachableViaLocalAreaNetwork() {
+    std::lock_guard lock(State().mutex);
+    return State().options.internetReachable && State().options.internetViaLocalAreaNetwork;
+}
+
 void Application::SetDpi(float dpi) {
     std::lock_guard lock(State().mutex);
     State().options.dpi = dpi;
@@ -181,6 +186,11 @@ void Application::SetScreenSize(int width, int height) {
 void Application::SetInternetReachable(bool reachable) {
     std::lock_guard lock(State().mutex);
     State().options.internetReachable = reachable;
+}
+
+void Application::SetInternetViaLocalAreaNetwork(bool viaLocalAreaNetwork) {
+    std::lock_guard lock(State().mutex);
+    State().options.internetViaLocalAreaNetwork = viaLocalAreaNetwork;
 }
 
 }  // namespace tarnvale::engine

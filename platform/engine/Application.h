@@ -16,6 +16,9 @@ struct ApplicationOptions {
     int screenHeight = 1080;
     float dpi = 440;
     bool internetReachable = true;
+    // While reachable: over a local-area network (else only over the
+    // carrier's data network).
+    bool internetViaLocalAreaNetwork = true;
 };
 
 // What the game knows of the device it runs on. Configured by the runtime;
@@ -42,10 +45,13 @@ public:
     static int ScreenHeight();
     static float Dpi();
     static bool InternetReachable();
+    // Reachable, and over a local-area network rather than a carrier's data network.
+    static bool InternetReachableViaLocalAreaNetwork();
 
     static void SetDpi(float dpi);
     static void SetScreenSize(int width, int height);
     static void SetInternetReachable(bool reachable);
+    static void SetInternetViaLocalAreaNetwork(bool viaLocalAreaNetwork);
 };
 
 }  // namespace tarnvale::engine

@@ -35,6 +35,8 @@ int ComponentTypeId() {
 // The component as a T, or nullptr (defined after Component).
 template <class T>
 T* ComponentAs(Component* c);
+// How the collision world calls the trigger handlers (Physics.cpp).
+struct ContactDelivery;
 }  // namespace detail
 
 // Base of every behaviour on a scene object. The runtime calls the protected
@@ -111,6 +113,7 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend struct detail::ContactDelivery;
     template <class T>
     friend T* detail::ComponentAs(Component* c);
 
@@ -143,6 +146,7 @@ private:
     bool destroySent_ = false;  // OnDestroy ran
     bool started_ = false;
     bool startQueued_ = false;
+    bool inRunning_ = false;  // has its slot in the per-frame passes (kept across a pool's reuse)
     bool markedForDestroy_ = false;
     bool removing_ = false;  // being torn down: lists drop it
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/MainThread.h"
@@ -61,6 +62,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     previousMainThread_ = detail::ExchangeMainThread(std::this_thread::get_id());
     ResetStatics();
     Log::SetSink(options_.logSink);
+    if (!detail::EngineComponentsRegistered())
+        Log::Error("Runtime: an engine component type is missing from scene data");
 
     ApplicationOptions app = options_.application;
     if (!options_.dataDir.empty()) app.dataDir = options_.dataDir;
@@ -262,7 +265,11 @@ void Runtime::RunStarts() {
             Dispatch d(dispatchDepth_);
             c->OnStart();
         }
-        started.push_back(c);
+        // A pooled component starting again keeps the slot it had.
+        if (!c->inRunning_) {
+            c->inRunning_ = true;
+            started.push_back(c);
+        }
     }
     batch.clear();
     startBatch_.swap(batch);  // keep the capacity
@@ -430,6 +437,29 @@ void Runtime::UpdateActivation(GameObject& root) {
             if (c.enabled_ && !c.removing_ && o->activeInHierarchy_) EnableComponent(c);
         }
     }
+    CollectIfIdle();
+}
+
+void Runtime::Recycle(GameObject& root) {
+    if (root.removing_) return;
+    // Deactivating disables the tree and stops its routines.
+    root.SetActive(false);
+    std::vector<GameObject*> tree;
+    CollectTree(root, tree);
+    for (GameObject* o : tree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.removing_) continue;
+            SendDestroy(c);
+            c.subscriptions_.clear();
+            c.receivers_.reset();
+            // Handed out again, it is created and started afresh.
+            c.created_ = false;
+            c.destroySent_ = false;
+            c.started_ = false;
+        }
+    }
+    StructureChanged();
     CollectIfIdle();
 }
 

@@ -162,6 +162,8 @@ private:
     void SetComponentEnabled(Component& c, bool enabled);
     void MarkForDestroy(GameObject& object);
     void MarkForDestroy(Component& component);
+    // The tree's destroy handling without its destruction, for a pool.
+    void Recycle(GameObject& root);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Retire(Component& c);

@@ -43,6 +43,7 @@ struct RuntimeAccess {
     static void DestroyNow(GameObject& object) { Current().DestroyNow(object); }
     static void DestroyNow(Component& component) { Current().DestroyNow(component); }
     static void KeepAcrossScenes(GameObject& root) { Current().KeepAcrossScenes(root); }
+    static void Recycle(GameObject& root) { Current().Recycle(root); }
 
     // Routines.
     static void StartRoutine(Component& owner, Routine routine) { Current().StartRoutine(owner, std::move(routine)); }

@@ -35,12 +35,14 @@ Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++*detail::geometryVersion;
 }
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    ++*detail::geometryVersion;
 }
 
 Vector3 Transform::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
@@ -77,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++*detail::geometryVersion;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);

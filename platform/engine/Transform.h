@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Static.h"
 
 namespace tarnvale::engine {
 
 class GameObject;
+
+namespace detail {
+// Bumped by every change to the placement of any transform, and to the shape
+// or state of any collider: the collision world skips bringing its copy up
+// to date for a query when nothing changed since the last one.
+inline Static<std::uint64_t> geometryVersion{0};
+}  // namespace detail
 
 // Placement of a scene object and its place in the hierarchy. Owned by its
 // GameObject; world values are computed from the parent chain on demand.
@@ -19,18 +28,27 @@ public:
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+    void SetLocalPosition(const Vector3& local) {
+        localPosition_ = local;
+        ++*detail::geometryVersion;
+    }
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& world);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& local) { localRotation_ = local; }
+    void SetLocalRotation(const Quaternion& local) {
+        localRotation_ = local;
+        ++*detail::geometryVersion;
+    }
     // Degrees, each in [0, 360).
     Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
     Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        ++*detail::geometryVersion;
+    }
     // Product of the scales up the chain (exact without rotated non-uniform scale).
     Vector3 WorldScale() const;
 

@@ -48,7 +48,8 @@ public:
     static const std::vector<std::string>& SymbolSequences();
     static std::vector<std::string> AtlasNames();
 
-    // Shared by every atlas: widget units per sprite pixel.
+    // Shared by every atlas: the scale they draw at, set by the game for the
+    // device (sizes in the catalogue stay in the atlases' own pixels).
     static float PixelSize();
     // Above zero, else logged and ignored.
     static void SetPixelSize(float pixelSize);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Static.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "platform/ui/Sprite.h"
 
@@ -10,6 +11,21 @@ namespace tarnvale::ui {
 
 TARNVALE_UI_SETTINGS(Button::Settings, isEnabled, target, normalSprite, hoverSprite, pressedSprite, disabledSprite)
 TARNVALE_REGISTER_COMPONENT(Button);
+
+namespace {
+engine::Static<engine::Ref<Button>> current;
+}  // namespace
+
+Button* Button::Current() { return current->Get(); }
+
+void Button::Click() {
+    if (!isEnabled_ || !IsActiveAndEnabled()) return;
+    // A delegate may click another button: the slot comes back as it was.
+    const engine::Ref<Button> previous = current.Get();
+    current = engine::Ref<Button>(this);
+    onClick_.Raise();
+    current = previous;
+}
 
 void Button::Configure(const Settings& settings) {
     isEnabled_ = settings.isEnabled;

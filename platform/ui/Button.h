@@ -43,7 +43,12 @@ public:
 
     State GetState() const { return state_; }
     // Shows the state's sprite on the target (when the state has one).
-    void SetState(State state);
+    // Kinds of button that react to state changes override it and end with
+    // this one.
+    virtual void SetState(State state);
+
+    // The button whose click delegates are running; nullptr between clicks.
+    static Button* Current();
 
     const std::string& NormalSprite() const { return normalSprite_; }
     const std::string& HoverSprite() const { return hoverSprite_; }
@@ -58,10 +63,7 @@ public:
 
     // A tap delivered by the UI camera (or a test): calls the click
     // delegates while the button and its object take taps.
-    void Click() {
-        if (!isEnabled_ || !IsActiveAndEnabled()) return;
-        onClick_.Raise();
-    }
+    void Click();
 
     void OnPointerPress(bool pressed) override;
     void OnPointerClick() override { Click(); }

@@ -28,12 +28,25 @@ float Panel::FinalAlpha() const {
     return parent ? alpha_ * parent->FinalAlpha() : alpha_;
 }
 
+void Panel::SetClipOffset(const engine::Vector2& offset) {
+    if (offset == clipOffset_) return;
+    clipOffset_ = offset;
+    onClipMove_.Invoke();
+}
+
 Rect Panel::ClipRect() const {
     const float cx = clipRegion_.x + clipOffset_.x;
     const float cy = clipRegion_.y + clipOffset_.y;
     const float hw = clipRegion_.z / 2;
     const float hh = clipRegion_.w / 2;
     return Rect{cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+std::array<engine::Vector3, 4> Panel::WorldCorners() const {
+    const Rect r = ClipRect();
+    const engine::Transform& t = GetTransform();
+    return {t.TransformPoint({r.xMin, r.yMin, 0}), t.TransformPoint({r.xMin, r.yMax, 0}),
+            t.TransformPoint({r.xMax, r.yMax, 0}), t.TransformPoint({r.xMax, r.yMin, 0})};
 }
 
 bool Panel::IsVisible(const Widget& widget) const {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/ui/CallbackList.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Widget.h"
 
@@ -44,9 +45,15 @@ public:
     // A scroll view moves the content one way and the region the other, so
     // the region stays on screen.
     engine::Vector2 ClipOffset() const { return clipOffset_; }
-    void SetClipOffset(const engine::Vector2& offset) { clipOffset_ = offset; }
+    // Calls the clip-moved callbacks when the offset changes.
+    void SetClipOffset(const engine::Vector2& offset);
+    CallbackList& OnClipMove() { return onClipMove_; }
     // The visible region in the panel's space, offset included.
     Rect ClipRect() const;
+
+    // The visible region's corners in world space: bottom-left, top-left,
+    // top-right, bottom-right.
+    std::array<engine::Vector3, 4> WorldCorners() const;
 
     // Not culled: a widget of this panel overlaps the clip region (always,
     // without clipping).
@@ -58,6 +65,7 @@ public:
     static Panel* Find(const engine::GameObject& object);
 
 private:
+    CallbackList onClipMove_;
     engine::Vector4 clipRegion_{0, 0, 300, 200};
     engine::Vector2 clipOffset_{0, 0};
     float alpha_ = 1;

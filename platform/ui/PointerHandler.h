@@ -17,6 +17,8 @@ public:
     virtual void OnPointerDrag(const engine::Vector2& /*delta*/) {}
     virtual void OnPointerDragEnd() {}
     virtual void OnPointerHover(bool /*over*/) {}
+    // The object pressed last is the selected one until another is pressed.
+    virtual void OnPointerSelect(bool /*selected*/) {}
 };
 
 }  // namespace tarnvale::ui

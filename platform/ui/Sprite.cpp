@@ -1,7 +1,5 @@
 #include "platform/ui/Sprite.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AsciiText.h"
@@ -43,10 +41,7 @@ void Sprite::MakePixelPerfect() {
                              engine::AsciiText::Printable(atlas_) + "'");
         return;
     }
-    // Whole units, halves to even.
-    const float pixelSize = AtlasCatalogue::PixelSize();
-    SetDimensions(static_cast<int>(std::nearbyint(static_cast<float>(info->width) * pixelSize)),
-                  static_cast<int>(std::nearbyint(static_cast<float>(info->height) * pixelSize)));
+    SetDimensions(info->width, info->height);
 }
 
 }  // namespace tarnvale::ui

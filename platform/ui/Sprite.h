@@ -42,8 +42,9 @@ public:
     // Clamped to 0..1.
     void SetFillAmount(float amount);
 
-    // To the sprite's pixels times the atlases' shared pixel size; a sprite
-    // the catalogue does not know is logged and keeps its size.
+    // To the sprite's size in its atlas, in pixels (the game scales icons by
+    // the shared pixel size itself); a sprite the catalogue does not know is
+    // logged and keeps its size.
     void MakePixelPerfect() override;
 
 private:

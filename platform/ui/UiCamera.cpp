@@ -42,6 +42,13 @@ void UiCamera::Configure(const Settings& settings) {
 
 UiCamera* UiCamera::Current() { return current->Get(); }
 
+bool UiCamera::IsHeldDown(const engine::GameObject& object) {
+    const UiCamera* camera = Current();
+    if (!camera) return false;
+    return std::any_of(camera->pointers_.begin(), camera->pointers_.end(),
+                       [&object](const Pointer& p) { return p.pressed.Get() == &object; });
+}
+
 void UiCamera::OnEnable() {
     current = engine::Ref<UiCamera>(this);
     if (!readsInput_) return;
@@ -128,6 +135,11 @@ void UiCamera::Press(int finger, const engine::Vector2& screen) {
     Widget* hit = WidgetAt(screen);
     engine::GameObject* object = hit ? &hit->GetGameObject() : nullptr;
     pointers_.push_back(Pointer{finger, engine::Ref<engine::GameObject>(object), screen, screen, false});
+    if (engine::GameObject* old = selected_.Get(); old != object) {
+        selected_ = object;
+        Deliver(old, [](PointerHandler& h) { h.OnPointerSelect(false); });
+        Deliver(object, [](PointerHandler& h) { h.OnPointerSelect(true); });
+    }
     Deliver(object, [](PointerHandler& h) { h.OnPointerPress(true); });
 }
 

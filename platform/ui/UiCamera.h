@@ -57,6 +57,10 @@ public:
     engine::GameObject* PressedObject(int finger) const;
     bool IsDragging(int finger) const;
     engine::GameObject* HoveredObject() const { return hovered_.Get(); }
+    engine::GameObject* SelectedObject() const { return selected_.Get(); }
+
+    // Some finger of the current camera holds the object pressed.
+    static bool IsHeldDown(const engine::GameObject& object);
 
     // The camera enabled last that is still alive; nullptr when none.
     static UiCamera* Current();
@@ -81,6 +85,7 @@ private:
 
     std::vector<Pointer> pointers_;
     engine::Ref<engine::GameObject> hovered_;
+    engine::Ref<engine::GameObject> selected_;
     engine::Vector2 lastMouse_{0, 0};
     // The engine system that feeds it input while it is enabled.
     engine::Subscription inputSystem_;

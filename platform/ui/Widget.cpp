@@ -13,15 +13,25 @@
 
 namespace tarnvale::ui {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(Pivot, {{Pivot::Center, "Center"},
-                                     {Pivot::TopLeft, "TopLeft"},
-                                     {Pivot::Top, "Top"},
-                                     {Pivot::TopRight, "TopRight"},
-                                     {Pivot::Left, "Left"},
-                                     {Pivot::Right, "Right"},
-                                     {Pivot::BottomLeft, "BottomLeft"},
-                                     {Pivot::Bottom, "Bottom"},
-                                     {Pivot::BottomRight, "BottomRight"}})
+namespace {
+constexpr const char* kPivotNames[] = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
+                                       "Right",   "BottomLeft", "Bottom",   "BottomRight"};
+}  // namespace
+
+void to_json(nlohmann::json& j, const Pivot& pivot) {
+    const auto index = static_cast<std::size_t>(pivot);
+    j = index < std::size(kPivotNames) ? kPivotNames[index] : "Center";
+}
+
+void from_json(const nlohmann::json& j, Pivot& pivot) {
+    pivot = Pivot::Center;
+    if (!j.is_string()) return;
+    const auto& name = j.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < std::size(kPivotNames); ++i) {
+        if (name == kPivotNames[i]) pivot = static_cast<Pivot>(i);
+    }
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Widget::Anchor, target, relative, absolute)
 TARNVALE_UI_SETTINGS(Widget::Settings, width, height, depth, pivot, color, collider, leftAnchor, rightAnchor,
                      bottomAnchor, topAnchor)

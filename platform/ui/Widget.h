@@ -18,6 +18,10 @@ class Panel;
 // Where a widget's transform sits on its rectangle.
 enum class Pivot : std::int32_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// Authored by name ("TopLeft"); an unknown name reads as Center.
+void to_json(nlohmann::json& j, const Pivot& pivot);
+void from_json(const nlohmann::json& j, Pivot& pivot);
+
 // An axis-aligned rectangle in some transform's space.
 struct Rect {
     float xMin = 0, yMin = 0, xMax = 0, yMax = 0;

@@ -28,9 +28,21 @@
 //                              the peer that stopped reading
 //   frameDetail {maxBytes}     a longer frame is reported by its kind, length and
 //                              first maxBytes only (hex, text); 0: every frame whole
+//   send {name, type, record, priority, repeat}  an event whose args are `record`
+//                              (plain JSON) encoded as the schema's `type`; without
+//                              a type the args are absent
+//   answer {when, name, type, record, echo, copy, priority}  from now on, every
+//                              event `when` the client sends is answered (to that
+//                              socket) with event `name`: `record` as the base,
+//                              `echo` {field: fieldOfTheRequest} copies fields of
+//                              the decoded request, `copy` copies all of them
+//   clearAnswers               forgets every answer rule
+// Every event the client sends whose name the game sends is decoded as its
+// record: the frame event carries recordType and record (JSON, fields present
+// on the wire only) or recordError.
 // Events: listening, http, handshake, open, upgrade-refused, frame (kind, id,
-// endpoint, dataHex, envelope {name, argsHex, priority} or envelopeError),
-// close, socket-error, done.
+// endpoint, dataHex, envelope {name, argsHex, priority} or envelopeError,
+// recordType, record or recordError), answered, close, socket-error, done.
 'use strict';
 
 const crypto = require('crypto');
@@ -79,6 +91,83 @@ function emit(event) {
 const root = protobuf.loadSync(options.proto);
 const Envelope = root.lookupType('ProtoPairNameArgs');
 
+// The record type of every event the game sends, by event name.
+const SENT_RECORDS = {
+  applicationBackgroundActivity: 'OutProtoApplicationBackgroundActivity',
+  activateUser: 'OutProtoActivateUser',
+  loginViaFacebook: 'OutProtoLoginViaFacebook',
+  hideLoginViaFacebook: 'OutProtoLoginViaFacebook',
+  logoutViaFacebook: 'OutProtoLogoutViaFacebook',
+  loginViaOrvane: 'OutProtoLoginViaOrvane',
+  hideLoginViaOrvane: 'OutProtoLoginViaOrvane',
+  logoutViaOrvane: 'OutProtoLogoutViaOrvane',
+  profileChanged: 'OutProtoPlayerProfileChanged',
+  rewriteProfile: 'OutProtoPlayerProfileRewrite',
+  confirmOrder: 'OutProtoConfirmOrderDelivery',
+  getFriendsProgress: 'OutProtoGetFriendsProgress',
+  fastStartMultiplayerGame: 'OutProtoFindMultiplayerGame',
+  cancelFastStartMultiplayerGame: 'OutProtoCancelFindMultiplayerGame',
+  fastStartCooperativeGame: 'OutProtoFindCooperativeGame',
+  cancelFastStartCooperativeGame: 'OutProtoCancelFindCooperativeGame',
+  sendCurrentGameId: 'OutProtoCurrentGameId',
+  readyToStartGame: 'OutProtoReadyToStart',
+  sendChatMessage: 'OutProtoChatMessage',
+  mainHeroSpawned: 'OutProtoMainHeroSpawned',
+  mainHeroIsDead: 'OutProtoMainHeroIsDead',
+  enemyIsDead: 'OutProtoEnemyIsDead',
+  attackTargetChanged: 'OutProtoAttackTargetChanged',
+  aimOfPersecutionChanged: 'OutProtoAimOfPersecutionChanged',
+  moveDestinationChanged: 'OutProtoMoveDestination',
+  attackHitResult: 'OutProtoAttackHitResult',
+  applyDamage: 'OutProtoSendDamage',
+  runAttackAnimation: 'OutProtoPlayAttackAnimation',
+  heroUseAbility: 'OutProtoHeroUseAbility',
+  effectActivated: 'OutProtoAddEffect',
+  effecDeactivated: 'OutProtoRemoveEffect',
+  personCreated: 'OutProtoPersonCreatedOnMap',
+  personDestroyed: 'OutProtoPersonDestroyedOnMap',
+  positionsChanged: 'OutProtoPositionsChanged',
+  healthValueChanged: 'OutProtoHealthValueChanged',
+  manaValueChanged: 'OutProtoManaValueChanged',
+  experienceValueChanged: 'OutProtoExperienceValueChanged',
+  levelValueChanged: 'OutProtoLevelValueChanged',
+  baseHasBeenDestroyed: 'OutProtoBaseHasBeenDestroyed',
+  gameSessionLeave: 'OutProtoGameSessionLeave',
+  gameSessionComplete: 'OutProtoGameSessionComplete',
+  tryActivateTrouble: 'OutProtoActivateTrouble',
+  logStartGameSession: 'OutProtoLogStartGameSession',
+  logStartEnemyWave: 'OutProtoLogStartEnemyWave',
+  logEndEnemyWave: 'OutProtoLogEndEnemyWave',
+  logSpawnEnemy: 'OutProtoLogSpawnEnemy',
+  logKillEnemy: 'OutProtoLogKillEnemy',
+  logKillHero: 'OutProtoLogKillHero',
+};
+const TO_OBJECT = { longs: Number, enums: Number, bytes: String, defaults: false, arrays: false, objects: false };
+
+// The request's record as plain JSON, or an error text.
+function decodeRecord(name, args) {
+  const typeName = SENT_RECORDS[name];
+  if (!typeName) return {};
+  try {
+    const type = root.lookupType(typeName);
+    const message = type.decode(args || Buffer.alloc(0));
+    return { recordType: typeName, record: type.toObject(message, TO_OBJECT) };
+  } catch (error) {
+    return { recordType: typeName, recordError: String(error.message || error) };
+  }
+}
+
+// The args of an event sent to the client: `record` encoded as `type`.
+function encodeRecord(typeName, record) {
+  const type = root.lookupType(String(typeName));
+  const problem = type.verify(record || {});
+  if (problem) throw new Error(problem);
+  return Buffer.from(type.encode(type.fromObject(record || {})).finish());
+}
+
+// Rules that answer the client's events: {when, name, type, record, echo, copy, priority}.
+const answers = [];
+
 // The handshake answer; "{sid}" is replaced by a fresh session id.
 const handshake = { status: 200, body: '{sid}:60:60:websocket', delayMs: 0, padBytes: 0 };
 let heartbeatOnOpen = false;
@@ -111,7 +200,12 @@ function decodeEnvelope(bytes) {
     if (Object.prototype.hasOwnProperty.call(message, 'name')) result.name = message.name;
     if (Object.prototype.hasOwnProperty.call(message, 'args')) result.argsHex = Buffer.from(message.args).toString('hex');
     result.priority = message.priority || 0;
-    return { envelope: result };
+    const decoded = { envelope: result };
+    if (result.name !== undefined) {
+      const args = result.argsHex !== undefined ? Buffer.from(result.argsHex, 'hex') : Buffer.alloc(0);
+      Object.assign(decoded, decodeRecord(result.name, args));
+    }
+    return decoded;
   } catch (error) {
     return { envelopeError: String(error.message || error) };
   }
@@ -167,6 +261,13 @@ function frameFor(command) {
     case 'event': {
       const head = `5:${command.id !== undefined ? command.id : ''}:${command.endpoint || ''}:`;
       return Buffer.concat([Buffer.from(head), encodeEnvelope(command)]);
+    }
+    case 'send': {
+      const fields = { name: String(command.name) };
+      if (command.type !== undefined) fields.args = encodeRecord(command.type, command.record);
+      if (command.priority !== undefined) fields.priority = Number(command.priority) | 0;
+      const envelope = Buffer.from(Envelope.encode(Envelope.create(fields)).finish());
+      return Buffer.concat([Buffer.from('5:::'), envelope]);
     }
     case 'ack': {
       const head = `6::${command.endpoint || ''}:${command.id}+`;
@@ -231,12 +332,33 @@ function handleCommand(command) {
     case 'close':
       for (const ws of openSockets()) ws.close(command.code || 1000, command.reason || '');
       break;
+    case 'answer':
+      answers.push({
+        when: String(command.when),
+        name: String(command.name),
+        type: command.type,
+        record: command.record || {},
+        echo: command.echo || {},
+        copy: Boolean(command.copy),
+        priority: command.priority,
+      });
+      break;
+    case 'clearAnswers':
+      answers.length = 0;
+      break;
     case 'quit':
       emit(reply);
       shutdown(0);
       return;
     default: {
-      const frame = frameFor(command);
+      let frame;
+      try {
+        frame = frameFor(command);
+      } catch (error) {
+        reply.event = 'bad-command';
+        reply.message = String(error.message || error);
+        break;
+      }
       if (!frame) {
         reply.event = 'bad-command';
         break;
@@ -250,6 +372,26 @@ function handleCommand(command) {
     }
   }
   emit(reply);
+}
+
+// Sends the answers the rules give to one event of the client.
+function answerFrame(ws, frame) {
+  if (frame.kind !== '5' || !frame.envelope || frame.envelope.name === undefined) return;
+  for (const rule of answers) {
+    if (rule.when !== frame.envelope.name) continue;
+    const request = frame.record || {};
+    const record = Object.assign({}, rule.copy ? request : {}, rule.record);
+    for (const [target, source] of Object.entries(rule.echo)) {
+      if (request[source] !== undefined) record[target] = request[source];
+    }
+    try {
+      const bytes = frameFor({ cmd: 'send', name: rule.name, type: rule.type, record, priority: rule.priority });
+      if (ws.readyState === ws.OPEN) ws.send(bytes, { binary: true });
+      emit({ event: 'answered', when: rule.when, name: rule.name, record });
+    } catch (error) {
+      emit({ event: 'answer-error', when: rule.when, name: rule.name, message: String(error.message || error) });
+    }
+  }
 }
 
 function onRequest(request, response) {
@@ -321,7 +463,11 @@ server.on('upgrade', (request, socket, head) => {
     if (options.hello) ws.send(Buffer.from('1::'), { binary: true });
     if (heartbeatOnOpen) ws.send(Buffer.from('2::'), { binary: true });
     if (readingPaused) ws.pause();
-    ws.on('message', (data, isBinary) => emit(describeFrame(Buffer.from(data), isBinary)));
+    ws.on('message', (data, isBinary) => {
+      const frame = describeFrame(Buffer.from(data), isBinary);
+      emit(frame);
+      answerFrame(ws, frame);
+    });
     ws.on('close', (code, reason) => {
       sockets.delete(ws);
       emit({ event: 'close', sid, code, reason: reason.toString() });

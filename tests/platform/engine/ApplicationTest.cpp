@@ -58,6 +58,18 @@ protected:
     CaptureLogSink log_;
 };
 
+TEST_F(ApplicationTest, ALocalAreaNetworkCountsOnlyWhileTheInternetIsReachable) {
+    Application::Configure({});
+    EXPECT_TRUE(Application::InternetReachableViaLocalAreaNetwork());
+    Application::SetInternetViaLocalAreaNetwork(false);  // the carrier's data network only
+    EXPECT_TRUE(Application::InternetReachable());
+    EXPECT_FALSE(Application::InternetReachableViaLocalAreaNetwork());
+    Application::SetInternetViaLocalAreaNetwork(true);
+    Application::SetInternetReachable(false);
+    EXPECT_FALSE(Application::InternetReachableViaLocalAreaNetwork());
+    Application::Configure({});
+}
+
 TEST_F(ApplicationTest, ConfiguredOptionsAreReported) {
     ApplicationOptions options;
     options.dataDir = root_ / "data";

@@ -21,6 +21,13 @@ constexpr const char* kScreen = R"json({
   "name": "UIRoot",
   "components": [{"type": "UiRoot", "manualHeight": 768}],
   "children": [{
+    "name": "Footer",
+    "components": [{"type": "Widget", "height": 40, "pivot": "Bottom",
+                    "leftAnchor": {"target": "", "relative": 0, "absolute": 0},
+                    "rightAnchor": {"target": "", "relative": 1, "absolute": 0},
+                    "bottomAnchor": {"target": "", "relative": 0, "absolute": 10},
+                    "topAnchor": {"target": "", "relative": 0, "absolute": 50}}]
+  }, {
     "name": "ShopPanel",
     "components": [{"type": "Panel", "alpha": 0.5, "depth": 3},
                    {"type": "AlphaTween", "from": 0.5, "to": 0, "duration": 0.2, "playOnStart": false}],
@@ -29,7 +36,7 @@ constexpr const char* kScreen = R"json({
        "components": [{"type": "Label", "text": "[FFCC00]Shop[-] (gold)", "fontSize": 30, "width": 400,
                        "height": 40, "pivot": "Top", "overflow": "ClampContent"}]},
       {"name": "Buy",
-       "components": [{"type": "Sprite", "atlas": "Common", "spriteName": "button_normal", "collider": true,
+       "components": [{"type": "Sprite", "atlas": "Atlases/GamePopups/GamePopups_2048", "spriteName": "button_normal", "collider": true,
                        "depth": 2},
                       {"type": "Button", "pressedSprite": "button_pressed", "target": "ShopPanel/Buy"}]},
       {"name": "Bar", "components": [{"type": "ProgressBar", "value": 0.25, "foreground": "ShopPanel/Bar/Fill"}],
@@ -73,6 +80,15 @@ TEST_F(UiSceneDataTest, AScreenLoadsFromDataWithItsSettingsAndReferences) {
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->Foreground(), nullptr);
     EXPECT_EQ(bar->Foreground()->Width(), 100);
+
+    // The footer spans the screen's width (1920 x 1080 pixels: 1365 units),
+    // 10 units above its bottom edge, once started.
+    Step();
+    auto* footer = root.GetTransform().Find("Footer")->GetGameObject().GetComponent<ui::Widget>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->Width(), 1365);
+    EXPECT_EQ(footer->Height(), 40);
+    EXPECT_NEAR(footer->GetTransform().LocalPosition().y, -384 + 10, 0.01f);
 
     // The authored tween waits to be played.
     auto* tween = shop->GetGameObject().GetComponent<ui::AlphaTween>();

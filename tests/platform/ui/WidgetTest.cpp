@@ -248,6 +248,8 @@ TEST_F(WidgetTest, NotQuiteMarkupStaysText) {
 
 struct PixelCase {
     const char* name;
+    const char* atlas;
+    const char* sprite;
     float pixelSize;
     int width;
     int height;
@@ -255,27 +257,52 @@ struct PixelCase {
 
 class SpritePixelPerfectTest : public test::SceneFixture, public ::testing::WithParamInterface<PixelCase> {};
 
-// button_normal is 200 x 80 pixels in the catalogue.
-TEST_P(SpritePixelPerfectTest, SizeIsThePixelsTimesTheSharedPixelSize) {
+// The size in the atlas, whatever the shared pixel size the game draws at.
+TEST_P(SpritePixelPerfectTest, SizeIsTheSpritesSizeInItsAtlas) {
     ui::AtlasCatalogue::SetPixelSize(GetParam().pixelSize);
     ui::Sprite::Settings s;
-    s.atlas = "Common";
-    s.spriteName = "button_normal";
+    s.atlas = GetParam().atlas;
+    s.spriteName = GetParam().sprite;
     auto& sprite = engine::GameObject::Create("Sprite").AddComponent<ui::Sprite>(s);
     EXPECT_TRUE(sprite.IsValid());
     sprite.MakePixelPerfect();
     EXPECT_EQ(sprite.Width(), GetParam().width);
     EXPECT_EQ(sprite.Height(), GetParam().height);
+    EXPECT_FLOAT_EQ(ui::AtlasCatalogue::PixelSize(), GetParam().pixelSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelSizes, SpritePixelPerfectTest,
-                         ::testing::Values(PixelCase{"Phone", 0.55f, 110, 44}, PixelCase{"Tablet", 0.5f, 100, 40},
-                                           PixelCase{"One", 1.0f, 200, 80}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, SpritePixelPerfectTest,
+    ::testing::Values(
+        PixelCase{"ButtonOnAPhone", "Atlases/GamePopups/GamePopups_2048", "button_normal", 0.55f, 200, 80},
+        PixelCase{"ButtonOnATablet", "Atlases/GamePopups/GamePopups_2048", "button_normal", 0.5f, 200, 80},
+        PixelCase{"SlotIcon", "Atlases/Items/Items_2048", "weapon_slot_background_icon", 0.55f, 100, 100},
+        PixelCase{"SegmentMark", "Atlases/GamePopups/GamePopups_2048", "progress_bar_segment", 1, 4, 32}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(WidgetTest, CatalogueKnowsEveryAtlasOfTheGame) {
+    const auto names = ui::AtlasCatalogue::AtlasNames();
+    EXPECT_EQ(names.size(), 14u);
+    for (const char* atlas : {"Atlases/GlobalMap/GlobalMap_2048", "Atlases/Shop/Shop_2048",
+                              "Atlases/Animations/GlobalMapAnimation_2048", "Atlases/CountryFlags/CountryFlags_2048"}) {
+        EXPECT_NE(ui::AtlasCatalogue::FindAtlas(atlas), nullptr) << atlas;
+    }
+    ASSERT_NE(ui::AtlasCatalogue::FindTexture("Textures/MiniMaps/Level_016"), nullptr);
+    EXPECT_EQ(ui::AtlasCatalogue::FindTexture("2048"), nullptr);
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(WidgetTest, MalformedCatalogueIsLoggedAndKeepsWhatWasLoaded) {
+    ASSERT_NE(ui::AtlasCatalogue::FindAtlas("Atlases/Shop/Shop_2048"), nullptr);
+    EXPECT_FALSE(ui::AtlasCatalogue::Load("example_table"));  // a CSV file, not JSON
+    EXPECT_FALSE(ui::AtlasCatalogue::Load("ui/no_such_catalogue"));
+    EXPECT_NE(ui::AtlasCatalogue::FindAtlas("Atlases/Shop/Shop_2048"), nullptr);
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 2);
+}
 
 TEST_F(WidgetTest, UnknownSpriteIsLoggedAndKeepsItsSize) {
     ui::Sprite::Settings s;
-    s.atlas = "Common";
+    s.atlas = "Atlases/GamePopups/GamePopups_2048";
     s.spriteName = "no_such_sprite";
     s.width = 33;
     auto& sprite = engine::GameObject::Create("Sprite").AddComponent<ui::Sprite>(s);

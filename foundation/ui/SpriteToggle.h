@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "foundation/ui/TwoStateToggle.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/SettingsJson.h"
+#include "platform/ui/Sprite.h"
+
+namespace tarnvale {
+
+// Shows one of two sprite names on the sprite of its object; a state
+// without a name leaves the sprite as it is.
+class SpriteToggle final : public TwoStateToggle {
+public:
+    struct Settings : TwoStateToggle::Settings {
+        std::string normalSpriteName{};
+        std::string activeSpriteName{};
+    };
+    void Configure(const Settings& settings);
+
+    ui::Sprite* Sprite();
+    // Switches to `toggle` once `delay` seconds of real time have passed; a
+    // second call before then replaces the first.
+    void SetToggleAfter(float delay, bool toggle) { ScheduleToggle(delay, toggle); }
+
+protected:
+    void Apply(bool toggle) override;
+
+private:
+    std::string normalSpriteName_{};
+    std::string activeSpriteName_{};
+    engine::Ref<ui::Sprite> sprite_;
+};
+
+TARNVALE_UI_DECLARE_SETTINGS(SpriteToggle::Settings);
+
+}  // namespace tarnvale

@@ -1,0 +1,220 @@
+#include "platform/nav/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarnvale::nav {
+
+Grid::Grid(GridLayout layout) : layout_(std::move(layout)) {
+    const auto count = static_cast<std::size_t>(CellCount());
+    walkable_.resize(count);
+    attributes_.resize(count);
+    held_.assign(count, 0);
+    shut_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        walkable_[i] = layout_.cells[i].walkable ? 1 : 0;
+        shut_[i] = layout_.cells[i].walkable ? 0 : 1;
+        attributes_[i] = layout_.cells[i].attributes;
+    }
+    search_.Resize(layout_.width, layout_.depth);
+}
+
+Grid::CellCoord Grid::CoordOf(const engine::Vector3& point) const {
+    const float fx = std::floor((point.x - layout_.origin.x) / layout_.cellSize);
+    const float fz = std::floor((point.z - layout_.origin.z) / layout_.cellSize);
+    // Far-off points are kept within int range; they lie off the grid anyway.
+    constexpr float kFar = 1 << 24;
+    return CellCoord{static_cast<int>(std::clamp(fx, -kFar, kFar)), static_cast<int>(std::clamp(fz, -kFar, kFar))};
+}
+
+bool Grid::Contains(const engine::Vector3& point) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.z)) return false;
+    const CellCoord c = CoordOf(point);
+    return InBounds(c.x, c.z);
+}
+
+std::optional<int> Grid::CellAt(const engine::Vector3& point) const {
+    if (!Contains(point)) return std::nullopt;
+    const CellCoord c = CoordOf(point);
+    return IndexOf(c.x, c.z);
+}
+
+engine::Vector3 Grid::CellPosition(int cell) const {
+    const int x = cell % layout_.width;
+    const int z = cell / layout_.width;
+    return layout_.origin + engine::Vector3((static_cast<float>(x) + 0.5f) * layout_.cellSize, 0,
+                                            (static_cast<float>(z) + 0.5f) * layout_.cellSize);
+}
+
+bool Grid::IsGroundWalkable(int cell, AttributeMask mask) const {
+    const auto at = static_cast<std::size_t>(cell);
+    return walkable_[at] != 0 && (attributes_[at] & ~mask) == 0;
+}
+
+void Grid::Hold(int cell) {
+    auto& count = held_[static_cast<std::size_t>(cell)];
+    if (count < std::numeric_limits<std::uint16_t>::max()) ++count;
+    shut_[static_cast<std::size_t>(cell)] = 1;
+}
+
+void Grid::Release(int cell) {
+    auto& count = held_[static_cast<std::size_t>(cell)];
+    if (count > 0) --count;
+    shut_[static_cast<std::size_t>(cell)] = count > 0 || walkable_[static_cast<std::size_t>(cell)] == 0 ? 1 : 0;
+}
+
+PathOutcome Grid::FindPath(const engine::Vector3& from, const engine::Vector3& to, AttributeMask mask,
+                           std::vector<engine::Vector3>& waypoints) {
+    waypoints.clear();
+    const auto start = CellAt(from);
+    const auto goal = CellAt(to);
+    if (!enabled_ || !start || !goal) return PathOutcome::OutsideGrid;
+    if (!IsWalkable(*goal, mask)) return PathOutcome::DestinationBlocked;
+    if (*start == *goal) {
+        waypoints.push_back(to);
+        return PathOutcome::Found;
+    }
+    static thread_local std::vector<int> cells;
+    const bool found = search_.Run(
+        *start, *goal, [this, mask](int cell) { return IsWalkable(cell, mask); }, cells);
+    if (!found) return PathOutcome::NoRoute;
+    // Keep the first step, every turn and the step before the goal: a unit
+    // set off from anywhere in its cell then never crosses a cell the path
+    // did not take.
+    const std::size_t last = cells.size() - 1;
+    for (std::size_t i = 1; i < last; ++i) {
+        const bool edge = i == 1 || i + 1 == last;
+        const int inDir = cells[i] - cells[i - 1];
+        const int outDir = cells[i + 1] - cells[i];
+        if (edge || inDir != outDir) waypoints.push_back(CellPosition(cells[i]));
+    }
+    waypoints.push_back(to);
+    return PathOutcome::Found;
+}
+
+template <class Accept>
+std::optional<int> Grid::NearestInRings(const engine::Vector3& point, CellCoord centre, int maxRings,
+                                        Accept&& accept) const {
+    std::optional<int> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    int lastRing = maxRings;
+    const auto consider = [&](int x, int z) {
+        if (!InBounds(x, z)) return;
+        const int cell = IndexOf(x, z);
+        if (!accept(cell)) return;
+        const engine::Vector3 d = CellPosition(cell) - point;
+        const float distance = d.x * d.x + d.z * d.z;
+        if (distance < bestDistance || (distance == bestDistance && cell < *best)) {
+            bestDistance = distance;
+            best = cell;
+        }
+    };
+    for (int r = 0; r <= lastRing; ++r) {
+        const int x0 = std::max(centre.x - r, 0);
+        const int x1 = std::min(centre.x + r, layout_.width - 1);
+        const int z0 = std::max(centre.z - r + 1, 0);
+        const int z1 = std::min(centre.z + r - 1, layout_.depth - 1);
+        for (int x = x0; x <= x1; ++x) {
+            consider(x, centre.z - r);
+            if (r > 0) consider(x, centre.z + r);
+        }
+        if (r > 0) {
+            for (int z = z0; z <= z1; ++z) {
+                consider(centre.x - r, z);
+                consider(centre.x + r, z);
+            }
+        }
+        // A cell of a later ring can still lie nearer than a corner of this
+        // one, up to about sqrt(2) times as many rings out.
+        if (best && lastRing == maxRings && r < maxRings) {
+            lastRing = std::min(maxRings, static_cast<int>(std::ceil(static_cast<float>(r) * 1.4143f)) + 2);
+        }
+    }
+    return best;
+}
+
+std::optional<engine::Vector3> Grid::NearestWalkableCell(const engine::Vector3& point, const engine::Vector3& start,
+                                                         bool reachableFromStart, int maxCells,
+                                                         const UnitProperties& unit) {
+    if (!enabled_ || !std::isfinite(point.x) || !std::isfinite(point.z)) return std::nullopt;
+    const AttributeMask mask = unit.Attributes();
+    std::optional<int> found;
+    if (reachableFromStart) {
+        const auto from = CellAt(start);
+        if (!from) return std::nullopt;
+        search_.Flood(*from, [this, mask](int cell) { return IsWalkable(cell, mask); });
+        found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0),
+                               [this, mask](int cell) { return IsWalkable(cell, mask) && search_.Reached(cell); });
+    } else {
+        found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0),
+                               [this, mask](int cell) { return IsWalkable(cell, mask); });
+    }
+    if (!found) return std::nullopt;
+    return CellPosition(*found);
+}
+
+std::optional<engine::Vector3> Grid::NearestWalkablePerimeterCell(const engine::Vector3& point,
+                                                                  const engine::Vector3& direction,
+                                                                  const UnitProperties& unit, bool respectObstacles) {
+    if (!enabled_ || !std::isfinite(point.x) || !std::isfinite(point.z)) return std::nullopt;
+    CellCoord centre = CoordOf(point);
+    const bool onGrid = InBounds(centre.x, centre.z);
+    if (!onGrid) {
+        const engine::Vector3 flat(direction.x, 0, direction.z);
+        bool entered = false;
+        if (std::isfinite(flat.x) && std::isfinite(flat.z) && (flat.x != 0 || flat.z != 0)) {
+            // Where the ray from the point along the direction first meets the grid.
+            const float minX = layout_.origin.x, maxX = minX + layout_.cellSize * static_cast<float>(layout_.width);
+            const float minZ = layout_.origin.z, maxZ = minZ + layout_.cellSize * static_cast<float>(layout_.depth);
+            float tNear = 0, tFar = std::numeric_limits<float>::infinity();
+            const auto slab = [&](float p, float d, float lo, float hi) {
+                if (d == 0) return p >= lo && p <= hi;
+                float a = (lo - p) / d, b = (hi - p) / d;
+                if (a > b) std::swap(a, b);
+                tNear = std::max(tNear, a);
+                tFar = std::min(tFar, b);
+                return tNear <= tFar;
+            };
+            if (slab(point.x, flat.x, minX, maxX) && slab(point.z, flat.z, minZ, maxZ)) {
+                const engine::Vector3 hit = point + flat * tNear;
+                const CellCoord c = CoordOf(hit);
+                centre = CellCoord{std::clamp(c.x, 0, layout_.width - 1), std::clamp(c.z, 0, layout_.depth - 1)};
+                entered = true;
+            }
+        }
+        if (!entered) {
+            centre = CellCoord{std::clamp(centre.x, 0, layout_.width - 1), std::clamp(centre.z, 0, layout_.depth - 1)};
+        }
+    }
+    const AttributeMask mask = unit.Attributes();
+    const int everywhere = std::max(layout_.width, layout_.depth);
+    // Off the grid, nearness counts from the edge cell the point was brought to.
+    const engine::Vector3 anchor = onGrid ? point : CellPosition(IndexOf(centre.x, centre.z));
+    const auto found = NearestInRings(anchor, centre, everywhere, [&](int cell) {
+        return respectObstacles ? IsWalkable(cell, mask) : IsGroundWalkable(cell, mask);
+    });
+    if (!found) return std::nullopt;
+    return CellPosition(*found);
+}
+
+void Grid::Disable(int framesLeft) {
+    if (!enabled_) return;
+    if (framesLeft <= 0) {
+        enabled_ = false;
+        framesUntilDisabled_ = -1;
+        return;
+    }
+    // A second call never puts the moment off.
+    if (framesUntilDisabled_ < 0 || framesLeft < framesUntilDisabled_) framesUntilDisabled_ = framesLeft;
+}
+
+void Grid::Tick() {
+    if (framesUntilDisabled_ < 0) return;
+    if (--framesUntilDisabled_ <= 0) {
+        enabled_ = false;
+        framesUntilDisabled_ = -1;
+    }
+}
+
+}  // namespace tarnvale::nav

@@ -1,0 +1,101 @@
+#include "platform/engine/Renderer.h"
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LightSource.h"
+#include "platform/engine/SceneData.h"
+#include "platform/engine/SoundListener.h"
+#include "tests/support/SceneFixture.h"
+
+namespace tarnvale {
+namespace {
+
+using engine::GameObject;
+using engine::Renderer;
+using engine::Vector3;
+
+struct SightCase {
+    const char* name;
+    Vector3 at;
+    bool visible;
+};
+
+void PrintTo(const SightCase& c, std::ostream* os) { *os << c.name; }
+
+class RendererSightTest : public test::SceneFixture, public ::testing::WithParamInterface<SightCase> {};
+
+// A camera at the origin looking along +Z, 60 degrees high, aspect 2, near 0.3, far 100.
+TEST_P(RendererSightTest, IsVisibleWhenACameraHasItsSphereInView) {
+    engine::Application::SetScreenSize(800, 400);
+    engine::Camera::Settings view;
+    view.farClip = 100;
+    GameObject::Create("Cam").AddComponent<engine::Camera>(view);
+    GameObject& go = GameObject::Create("Thing");
+    go.GetTransform().SetPosition(GetParam().at);
+    Renderer& r = go.AddComponent<Renderer>();
+    EXPECT_EQ(r.IsVisible(), GetParam().visible);
+}
+
+// At depth 10 the view reaches tan(30) * 10 = 5.77 up and 11.5 sideways.
+INSTANTIATE_TEST_SUITE_P(Places, RendererSightTest,
+                         ::testing::Values(SightCase{"Ahead", {0, 0, 10}, true}, SightCase{"Behind", {0, 0, -5}, false},
+                                           SightCase{"JustOffTheTopButItsSphereReaches", {0, 6.1f, 10}, true},
+                                           SightCase{"WellAbove", {0, 8, 10}, false},
+                                           SightCase{"FarRightStillInside", {11, 0, 10}, true},
+                                           SightCase{"BeyondTheFarPlane", {0, 0, 101}, false},
+                                           SightCase{"AroundTheCamera", {0, 0, 0.2f}, true}),
+                         [](const ::testing::TestParamInfo<SightCase>& p) { return std::string(p.param.name); });
+
+class RendererTest : public test::SceneFixture {};
+
+TEST_F(RendererTest, NoCameraADisabledOneOrADisabledRendererSeesNothing) {
+    GameObject& go = GameObject::Create("Thing");
+    go.GetTransform().SetPosition({0, 0, 10});
+    Renderer& r = go.AddComponent<Renderer>();
+    EXPECT_FALSE(r.IsVisible());
+    engine::Camera& cam = GameObject::Create("Cam").AddComponent<engine::Camera>();
+    EXPECT_TRUE(r.IsVisible());
+    r.SetEnabled(false);
+    EXPECT_FALSE(r.IsVisible());
+    r.SetEnabled(true);
+    cam.SetEnabled(false);
+    EXPECT_FALSE(r.IsVisible());
+}
+
+TEST_F(RendererTest, MaterialColourAlphaAndTextureOffsetFromDataAndCode) {
+    auto data = engine::SceneData::Parse(R"({"name": "Path", "components": [
+        {"type": "Renderer", "materialColor": [1, 0.5, 0.25, 0.75], "mainTextureOffset": [0.1, 0.2]},
+        {"type": "LightSource", "intensity": 2.5, "color": [1, 0.9, 0.8, 1]},
+        {"type": "LightSource", "intensity": -1},
+        {"type": "SoundListener"}]})",
+                                         "Path.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    GameObject& path = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Path"));
+    Renderer* r = path.GetComponent<Renderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->MaterialColor(), engine::Color(1, 0.5f, 0.25f, 0.75f));
+    EXPECT_EQ(r->MainTextureOffset(), engine::Vector2(0.1f, 0.2f));
+    r->SetAlpha(0.3f);
+    EXPECT_EQ(r->MaterialColor(), engine::Color(1, 0.5f, 0.25f, 0.3f)) << "alpha alone changes";
+    const auto lights = path.GetComponents<engine::LightSource>();
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_FLOAT_EQ(lights[0]->Intensity(), 2.5f);
+    EXPECT_EQ(lights[0]->GetColor(), engine::Color(1, 0.9f, 0.8f, 1));
+    EXPECT_FLOAT_EQ(lights[1]->Intensity(), 1.0f);
+    EXPECT_TRUE(LogCapture().Contains("intensity and range must not be negative"));
+    lights[0]->SetIntensity(-2);
+    EXPECT_FLOAT_EQ(lights[0]->Intensity(), 2.5f);
+    engine::SoundListener* ears = path.GetComponent<engine::SoundListener>();
+    EXPECT_EQ(engine::SoundListener::Current(), ears);
+    ears->SetEnabled(false);
+    EXPECT_EQ(engine::SoundListener::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace tarnvale

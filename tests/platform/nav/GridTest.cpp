@@ -1,0 +1,293 @@
+#include "platform/nav/Grid.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/nav/NavTestGrids.h"
+
+namespace tarnvale::test {
+namespace {
+
+using engine::Vector3;
+using nav::Grid;
+using nav::PathOutcome;
+
+// Walks the waypoints in small steps from `from` and reports the first
+// point that lies on a cell the mask may not enter.
+std::string FirstBadPoint(const Grid& grid, Vector3 from, const std::vector<Vector3>& waypoints,
+                          nav::AttributeMask mask) {
+    for (const Vector3& to : waypoints) {
+        for (int i = 0; i <= 100; ++i) {
+            const Vector3 p = from + (to - from) * (static_cast<float>(i) / 100.0f);
+            const auto cell = grid.CellAt(p);
+            if (!cell || !grid.IsWalkable(*cell, mask)) {
+                return "(" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+            }
+        }
+        from = to;
+    }
+    return "";
+}
+
+float PathLength(Vector3 from, const std::vector<Vector3>& waypoints) {
+    float length = 0;
+    for (const Vector3& to : waypoints) {
+        length += std::hypot(to.x - from.x, to.z - from.z);
+        from = to;
+    }
+    return length;
+}
+
+const std::vector<std::string> kWallWithGap = {
+    "..........", "....#.....", "....#.....", "....#.....", "....#.....",
+    "....#.....", "....#.....", "....#.....", "....#.....", "....#.....",
+};
+
+TEST(GridPathTest, GoesRoundAWallThroughItsGapWithoutCrossingIt) {
+    Grid grid(DrawnLayout(kWallWithGap));
+    std::vector<Vector3> waypoints;
+    const Vector3 from = CellCentre(1, 5) + Vector3(0.3f, 0, -0.2f);
+    const Vector3 to = CellCentre(8, 5);
+    ASSERT_EQ(grid.FindPath(from, to, nav::kAllAttributes, waypoints), PathOutcome::Found);
+    EXPECT_EQ(FirstBadPoint(grid, from, waypoints, nav::kAllAttributes), "");
+    EXPECT_EQ(waypoints.back(), to);
+    // Up to the gap in row 0 and back down: never shorter than the straight
+    // way round the wall's end.
+    const float round = std::hypot(3.3f, 4.7f) + std::hypot(4.0f, 4.5f);
+    EXPECT_GE(PathLength(from, waypoints), round - 0.5f);
+    EXPECT_LT(PathLength(from, waypoints), round + 2.0f);
+}
+
+TEST(GridPathTest, StraightAcrossOpenGroundIsOneLeg) {
+    Grid grid(nav::GridLayout::Open(16, 16, 1.0f, Vector3(0, 0, 0)));
+    std::vector<Vector3> waypoints;
+    const Vector3 from = CellCentre(2, 3);
+    const Vector3 to = CellCentre(12, 3);
+    ASSERT_EQ(grid.FindPath(from, to, nav::kAllAttributes, waypoints), PathOutcome::Found);
+    // First step, the step before the goal, the goal: nothing in between.
+    EXPECT_EQ(waypoints.size(), 3u);
+    EXPECT_FLOAT_EQ(PathLength(from, waypoints), 10.0f);
+}
+
+TEST(GridPathTest, NoCornerIsCutDiagonally) {
+    Grid grid(DrawnLayout({
+        "...",
+        ".#.",
+        "#..",
+    }));
+    std::vector<Vector3> waypoints;
+    // From (0,1) to (1,2) the diagonal would squeeze between two walls'
+    // corners: the way is round by the first row and the last column, six
+    // straight steps.
+    ASSERT_EQ(grid.FindPath(CellCentre(0, 1), CellCentre(1, 2), nav::kAllAttributes, waypoints), PathOutcome::Found);
+    EXPECT_FLOAT_EQ(PathLength(CellCentre(0, 1), waypoints), 6.0f);
+}
+
+struct OutcomeCase {
+    std::string name;
+    Vector3 from;
+    Vector3 to;
+    nav::AttributeMask mask;
+    PathOutcome expected;
+};
+
+class GridOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
+
+const std::vector<std::string> kYardAndPond = {
+    "......~~..", ".###..~~..", ".#.#..~~..", ".###..~~..", "......~~..",
+    "......~~..", "......~~..", "......~~..", "......~~..", "......~~..",
+};
+
+TEST_P(GridOutcomeTest, TellsWhyThereIsNoPath) {
+    Grid grid(DrawnLayout(kYardAndPond));
+    std::vector<Vector3> waypoints{Vector3(9, 9, 9)};
+    EXPECT_EQ(grid.FindPath(GetParam().from, GetParam().to, GetParam().mask, waypoints), GetParam().expected);
+    EXPECT_EQ(waypoints.empty(), GetParam().expected != PathOutcome::Found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridOutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"IntoTheWalledYard", CellCentre(0, 9), CellCentre(2, 2), nav::kAllAttributes, PathOutcome::NoRoute},
+        OutcomeCase{"OntoAWall", CellCentre(0, 9), CellCentre(1, 1), nav::kAllAttributes,
+                    PathOutcome::DestinationBlocked},
+        OutcomeCase{"AcrossThePondWithoutWading", CellCentre(5, 5), CellCentre(9, 5), 1u, PathOutcome::NoRoute},
+        OutcomeCase{"IntoThePondWithoutWading", CellCentre(5, 5), CellCentre(6, 5), 1u,
+                    PathOutcome::DestinationBlocked},
+        OutcomeCase{"AcrossThePondWading", CellCentre(5, 5), CellCentre(9, 5), 2u, PathOutcome::Found},
+        OutcomeCase{"ToAPointOffTheGrid", CellCentre(5, 5), Vector3(20, 0, 5), nav::kAllAttributes,
+                    PathOutcome::OutsideGrid},
+        OutcomeCase{"FromAPointOffTheGrid", Vector3(-1, 0, 5), CellCentre(5, 5), nav::kAllAttributes,
+                    PathOutcome::OutsideGrid},
+        OutcomeCase{"WithinOneCell", CellCentre(5, 5), CellCentre(5, 5) + Vector3(0.2f, 0, 0.2f), nav::kAllAttributes,
+                    PathOutcome::Found}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(GridPathTest, CellsHeldByObstaclesBlockUntilAllLetGo) {
+    Grid grid(DrawnLayout({
+        "#####",
+        ".....",
+        "#####",
+    }));
+    std::vector<Vector3> waypoints;
+    const int corridor = 1 * 5 + 2;
+    grid.Hold(corridor);
+    grid.Hold(corridor);
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 1), CellCentre(4, 1), nav::kAllAttributes, waypoints), PathOutcome::NoRoute);
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 1), CellCentre(2, 1), nav::kAllAttributes, waypoints),
+              PathOutcome::DestinationBlocked);
+    grid.Release(corridor);
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 1), CellCentre(4, 1), nav::kAllAttributes, waypoints), PathOutcome::NoRoute);
+    grid.Release(corridor);
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 1), CellCentre(4, 1), nav::kAllAttributes, waypoints), PathOutcome::Found);
+    // A start on a held cell (the unit's own) still leaves.
+    grid.Hold(1 * 5 + 0);
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 1), CellCentre(4, 1), nav::kAllAttributes, waypoints), PathOutcome::Found);
+}
+
+// A pseudo-random maze of walls, the same every run.
+nav::GridLayout ScatteredWalls(int side, unsigned seed) {
+    nav::GridLayout layout = nav::GridLayout::Open(side, side, 1.0f, Vector3(0, 0, 0));
+    for (auto& cell : layout.cells) {
+        seed = seed * 1664525u + 1013904223u;
+        cell.walkable = (seed >> 24) % 4 != 0;
+    }
+    return layout;
+}
+
+TEST(GridPathTest, SameRequestsGiveTheSamePathsOnAnyGridOfTheLayout) {
+    Grid first(ScatteredWalls(48, 7));
+    Grid second(ScatteredWalls(48, 7));
+    std::vector<Vector3> a;
+    std::vector<Vector3> b;
+    std::vector<Vector3> again;
+    int found = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Vector3 from = CellCentre(i % 48, (i * 7) % 48);
+        const Vector3 to = CellCentre((i * 13 + 5) % 48, (i * 29 + 11) % 48);
+        const PathOutcome outcomeA = first.FindPath(from, to, nav::kAllAttributes, a);
+        // Searches in between must leave nothing behind that changes the next.
+        (void)first.FindPath(to, from, nav::kAllAttributes, again);
+        const PathOutcome outcomeAgain = first.FindPath(from, to, nav::kAllAttributes, again);
+        const PathOutcome outcomeB = second.FindPath(from, to, nav::kAllAttributes, b);
+        ASSERT_EQ(outcomeA, outcomeB) << i;
+        ASSERT_EQ(outcomeA, outcomeAgain) << i;
+        EXPECT_EQ(a, b) << i;
+        EXPECT_EQ(a, again) << i;
+        if (outcomeA == PathOutcome::Found) {
+            ++found;
+            if (!first.IsWalkable(*first.CellAt(from), nav::kAllAttributes)) continue;  // starts on a wall
+            EXPECT_EQ(FirstBadPoint(first, from, a, nav::kAllAttributes), "") << i;
+        }
+    }
+    EXPECT_GT(found, 10);
+}
+
+struct NearestCase {
+    std::string name;
+    Vector3 point;
+    int maxCells;
+    std::optional<Vector3> expected;
+};
+
+class NearestWalkableCellTest : public ::testing::TestWithParam<NearestCase> {};
+
+// A block of wall 7 cells across; free ground around it.
+const std::vector<std::string> kThickWall = {
+    "...............", "...............", "...............", "...#######.....", "...#######.....",
+    "...#######.....", "...#######.....", "...#######.....", "...#######.....", "...#######.....",
+    "...............", "...............", "...............", "...............", "...............",
+};
+
+TEST_P(NearestWalkableCellTest, FindsTheClosestFreeCellWithinReach) {
+    Grid grid(DrawnLayout(kThickWall));
+    const nav::FixedUnitProperties unit;
+    EXPECT_EQ(grid.NearestWalkableCell(GetParam().point, Vector3(0, 0, 0), false, GetParam().maxCells, unit),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearestWalkableCellTest,
+    ::testing::Values(NearestCase{"OnFreeGroundItself", CellCentre(1, 1) + Vector3(0.2f, 0, 0.1f), 5, CellCentre(1, 1)},
+                      NearestCase{"InsideTheWallNearItsLeftSide", Vector3(4.2f, 0, 6.5f), 5, CellCentre(2, 6)},
+                      NearestCase{"InsideTheWallNearItsTop", Vector3(6.5f, 0, 9.9f), 5, CellCentre(6, 10)},
+                      // Four cells lie 4 away; the one with the smallest index wins.
+                      NearestCase{"DeepInsideWithEnoughReach", Vector3(6.5f, 0, 6.5f), 5, CellCentre(6, 2)},
+                      NearestCase{"DeepInsideOutOfReach", Vector3(6.5f, 0, 6.5f), 3, std::nullopt},
+                      NearestCase{"JustOffTheGrid", Vector3(-1.5f, 0, 1.5f), 5, CellCentre(0, 1)},
+                      NearestCase{"FarOffTheGrid", Vector3(-40, 0, 1.5f), 5, std::nullopt}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(GridNearestTest, CellReachableFromTheStartIsPreferredWhenAsked) {
+    // The yard's inside (2,2) is nearer to the point, but walled in.
+    Grid grid(DrawnLayout(kYardAndPond));
+    const nav::FixedUnitProperties unit;
+    const Vector3 point = CellCentre(2, 2) + Vector3(0, 0, 0.4f);
+    EXPECT_EQ(grid.NearestWalkableCell(point, CellCentre(5, 5), false, 5, unit), CellCentre(2, 2));
+    EXPECT_EQ(grid.NearestWalkableCell(point, CellCentre(5, 5), true, 5, unit), CellCentre(2, 4));
+    EXPECT_EQ(grid.NearestWalkableCell(point, Vector3(-3, 0, 0), true, 5, unit), std::nullopt);
+    // A unit that may not wade does not get a pond cell.
+    EXPECT_EQ(grid.NearestWalkableCell(CellCentre(6, 6), CellCentre(5, 5), false, 5, nav::FixedUnitProperties(1u)),
+              CellCentre(5, 6));
+}
+
+struct PerimeterCase {
+    std::string name;
+    Vector3 point;
+    Vector3 direction;
+    bool respectObstacles;
+    std::optional<Vector3> expected;
+};
+
+class PerimeterCellTest : public ::testing::TestWithParam<PerimeterCase> {};
+
+TEST_P(PerimeterCellTest, BringsThePointOntoTheNearestWalkableCell) {
+    Grid grid(DrawnLayout(kThickWall));
+    grid.Hold(0 * 15 + 14);  // a standing unit in the corner (14, 0)
+    const nav::FixedUnitProperties unit;
+    EXPECT_EQ(
+        grid.NearestWalkablePerimeterCell(GetParam().point, GetParam().direction, unit, GetParam().respectObstacles),
+        GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerimeterCellTest,
+    ::testing::Values(
+        PerimeterCase{"OnTheGround", CellCentre(12, 12), Vector3(0, 0, 0), false, CellCentre(12, 12)},
+        PerimeterCase{"DeepInsideTheWall", Vector3(6.5f, 0, 6.5f), Vector3(0, 0, 0), false, CellCentre(6, 2)},
+        PerimeterCase{"OffTheGridToTheSouth", Vector3(8.5f, 0, -20), Vector3(0, 0, 0), false, CellCentre(8, 0)},
+        PerimeterCase{"OffTheGridAlongADirection", Vector3(-10, 0, -10), Vector3(1, 0, 1), false, CellCentre(0, 0)},
+        PerimeterCase{"OffTheGridAlongADirectionThatMissesIt", Vector3(-10, 0, 5.5f), Vector3(-1, 0, 0), false,
+                      CellCentre(0, 5)},
+        PerimeterCase{"OnAHeldCellCountingGroundOnly", CellCentre(14, 0), Vector3(0, 0, 0), false, CellCentre(14, 0)},
+        PerimeterCase{"OnAHeldCellRespectingObstacles", CellCentre(14, 0) + Vector3(0, 0, 0.3f), Vector3(0, 0, 0), true,
+                      CellCentre(14, 1)}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(GridDisableTest, AnswersNothingOnceTheFramesHaveRunOut) {
+    Grid grid(nav::GridLayout::Open(8, 8, 1.0f, Vector3(0, 0, 0)));
+    const nav::FixedUnitProperties unit;
+    std::vector<Vector3> waypoints;
+    grid.Disable(2);
+    grid.Disable(5);  // never puts it off
+    EXPECT_TRUE(grid.IsEnabled());
+    grid.Tick();
+    EXPECT_TRUE(grid.IsEnabled());
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 0), CellCentre(5, 5), nav::kAllAttributes, waypoints), PathOutcome::Found);
+    grid.Tick();
+    EXPECT_FALSE(grid.IsEnabled());
+    EXPECT_EQ(grid.FindPath(CellCentre(0, 0), CellCentre(5, 5), nav::kAllAttributes, waypoints),
+              PathOutcome::OutsideGrid);
+    EXPECT_EQ(grid.NearestWalkableCell(CellCentre(1, 1), CellCentre(1, 1), false, 5, unit), std::nullopt);
+    EXPECT_EQ(grid.NearestWalkablePerimeterCell(CellCentre(1, 1), Vector3(0, 0, 0), unit, false), std::nullopt);
+
+    Grid atOnce(nav::GridLayout::Open(8, 8, 1.0f, Vector3(0, 0, 0)));
+    atOnce.Disable(0);
+    EXPECT_FALSE(atOnce.IsEnabled());
+}
+
+}  // namespace
+}  // namespace tarnvale::test
