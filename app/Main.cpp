@@ -1,5 +1,6 @@
-// tarnvale: the headless game runner. Boots the first scene named in the
-// settings, runs frames on the virtual clock and prints the log.
+// tarnvale: the headless game runner. Boots the game as the device would
+// (the loading scene, or the expansion check on Android, then the menu),
+// runs frames on the virtual clock and prints the log.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -11,11 +12,11 @@
 #include "app/RunnerDemo.h"
 #include "app/RunnerListings.h"
 #include "app/RunnerOptions.h"
+#include "foundation/flow/GameScenes.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -45,15 +46,14 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     runtimeOptions.resourcesRoot = options.resourcesRoot;
     runtimeOptions.seed = options.seed;
     runtimeOptions.logSink = &sink;
+    runtimeOptions.application.android = options.android;
     engine::Runtime runtime(runtimeOptions);
 
+    GameScenes::Register();
     app::RunnerDemo::RegisterScene();
-    const auto firstScene = engine::Settings::GetString("firstScene");
-    if (!firstScene || firstScene->empty()) {
-        engine::Log::Error("tarnvale: the settings name no \"firstScene\"");
-        return 1;
-    }
-    if (!engine::SceneManager::LoadSceneAsync(*firstScene)) return 1;  // the error is in the log
+    const std::string firstScene = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
+    engine::Log::Message("tarnvale: first scene '" + firstScene + "'");
+    if (!engine::SceneManager::LoadSceneAsync(firstScene)) return 1;  // the error is in the log
 
     const double step = runtime.Options().frameStep;
     const int frames = options.seconds

@@ -18,6 +18,8 @@ std::string HelpText() {
            "  --resources DIR   the bundled data folder (default: the one the build was made from)\n"
            "  --seed N          seed of the random source (default 0)\n"
            "  --input FILE      a script of timed touches (format below)\n"
+           "  --scene NAME      start in this scene instead of the game's first scene\n"
+           "  --android         behave as on Android: the first scene is the expansion-file check\n"
            "  --list-components print the component types scene data can name, one a line, and exit\n"
            "  --list-objects    after the run, log every object of the scenes with its components' types\n"
            "  --help            this text\n"
@@ -89,6 +91,15 @@ ParseResult ParseArguments(const std::vector<std::string>& args, const std::file
                 result.error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
                 return result;
             }
+        } else if (arg == "--scene") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                result.error = "--scene wants a scene name";
+                return result;
+            }
+            o.scene = v;
+        } else if (arg == "--android") {
+            o.android = true;
         } else if (arg == "--input") {
             if (!value(v)) return result;
             if (v.empty()) {

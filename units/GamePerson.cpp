@@ -201,13 +201,18 @@ bool GamePerson::SetAttackTarget(GamePerson* target) {
     return true;
 }
 
-GamePerson* GamePerson::GetAttackTarget(const std::vector<GamePerson*>* targets) {
-    return targets == nullptr || targets->empty() ? nullptr : targets->front();
+namespace {
+GamePerson* FirstLive(const PersonActions::Targets& targets) {
+    for (const engine::Ref<GamePerson>& target : targets) {
+        if (GamePerson* live = target.Get()) return live;
+    }
+    return nullptr;
 }
+}  // namespace
 
-GamePerson* GamePerson::GetMovementTarget(const std::vector<GamePerson*>* targets) {
-    return targets == nullptr || targets->empty() ? nullptr : targets->front();
-}
+GamePerson* GamePerson::GetAttackTarget(const Targets& targets) { return FirstLive(targets); }
+
+GamePerson* GamePerson::GetMovementTarget(const Targets& targets) { return FirstLive(targets); }
 
 void GamePerson::SetLastTarget(GamePerson* target) {
     if (lastTarget_.Get() == target) return;

@@ -19,6 +19,7 @@
 #include "units/CharacterClass.h"
 #include "units/ControlTypeEnum.h"
 #include "units/DamageInfo.h"
+#include "units/PersonActions.h"
 #include "units/PersonType.h"
 
 namespace tarnvale {
@@ -30,7 +31,7 @@ class EffectBase;
 // an effects container), its health, its damage in and out, its last
 // target and its life from spawn to destruction. Movement and the choice of
 // targets are hooks the kinds fill in.
-class GamePerson : public CachedComponent {
+class GamePerson : public CachedComponent, public PersonActions {
 public:
     // The unit template's authored values.
     struct Settings {
@@ -135,7 +136,8 @@ public:
     virtual float VisualRange() { return Parameters().VisualRange(); }
     virtual float AttackSpeed() { return Parameters().AttackSpeed(); }
     virtual float AnimatorAttackSpeed() { return AttackSpeed() * settings_.durationAttackAnimation; }
-    virtual float MoveSpeed() { return Parameters().MoveSpeed(); }
+    // Const for the trees; the chain is made on first read all the same.
+    float MoveSpeed() const override { return const_cast<GamePerson*>(this)->Parameters().MoveSpeed(); }
     virtual float AnimatorMoveSpeed() { return MoveSpeed() / settings_.etalonMoveSpeed; }
     virtual float DodgeChance() { return Parameters().DodgeChance(); }
     virtual float CriticalChance() { return Parameters().CriticalChance(); }
@@ -169,8 +171,9 @@ public:
     // The colour ShowInfo picks: first match of CustomColor, Critical, poison.
     static engine::Color InfoColor(const DamageProperties& properties);
 
-    virtual bool SetAttackTarget(GamePerson* target);
-    virtual GamePerson* GetAttackTarget(const std::vector<GamePerson*>* targets);
+    bool SetAttackTarget(GamePerson* target) override;
+    // The first live one of the list; nullptr for an empty list.
+    GamePerson* GetAttackTarget(const Targets& targets) override;
     virtual void SuccessfulAttack(const DamageInfo& /*damageInfo*/, float /*actualDamageAmount*/) {}
     virtual void UnsuccessfulAttack(const DamageInfo& /*damageInfo*/, float /*actualDamageAmount*/) {}
     GamePerson* LastTarget() const { return lastTarget_.Get(); }
@@ -190,9 +193,9 @@ public:
     virtual GamePerson* AimOfPersecution() { return nullptr; }
     virtual bool SetAimOfPersecution(GamePerson* target);
     bool IsValidAimOfPersecution();
-    virtual engine::Vector3 MoveTo(const engine::Vector3& position, float moveSpeed);
-    virtual GamePerson* GetMovementTarget(const std::vector<GamePerson*>* targets);
-    virtual void StopMovement() {}
+    engine::Vector3 MoveTo(const engine::Vector3& position, float moveSpeed) override;
+    GamePerson* GetMovementTarget(const Targets& targets) override;
+    void StopMovement() override {}
 
     engine::Transform* InfoBarPivot() const { return settings_.infoBarPivot.Get(); }
     engine::Transform* TitleBarPivot() const { return settings_.titleBarPivot.Get(); }

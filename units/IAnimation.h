@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include "abilities/AttackTypeEnum.h"
 
 namespace tarnvale {
 
-// The ordinary attack (also the type of passive abilities) and the three abilities.
-enum class AttackTypeEnum : std::int32_t { Default = 0, First = 1, Second = 2, Third = 3 };
-
-// What a unit asks of its model's animation.
+// What the units' logic asks of a unit's animation bridge.
 class IAnimation {
 public:
     virtual ~IAnimation() = default;
+    // False when the attack cannot start (a plain attack never cuts an ability).
     virtual bool Attack(AttackTypeEnum type) = 0;
     virtual void Death() = 0;
     virtual void Reset() = 0;

@@ -4,8 +4,9 @@
 
 namespace tarnvale {
 
-// The kinds of fighting unit, as flags: sensors and area tests take masks.
+// Kind flags of a unit; sensors and tree detectors filter by them.
 enum class PersonType : std::int32_t {
+    None = 0,
     Hero = 1,
     Enemy = 2,
     Boss = 4,
@@ -18,12 +19,12 @@ enum class PersonType : std::int32_t {
 constexpr PersonType operator|(PersonType a, PersonType b) {
     return static_cast<PersonType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
-
 constexpr PersonType operator&(PersonType a, PersonType b) {
     return static_cast<PersonType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-
-// Whether the mask holds any of the kinds.
-constexpr bool Contains(PersonType mask, PersonType kinds) { return static_cast<std::int32_t>(mask & kinds) != 0; }
+// True when any flag of `wanted` is set in `flags`.
+constexpr bool Contains(PersonType flags, PersonType wanted) {
+    return (static_cast<std::int32_t>(flags) & static_cast<std::int32_t>(wanted)) != 0;
+}
 
 }  // namespace tarnvale

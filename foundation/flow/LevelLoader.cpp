@@ -1,12 +1,16 @@
 #include "foundation/flow/LevelLoader.h"
 
+#include <vector>
+
 #include "foundation/flow/LoadingLevelManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/nav/NavGrid.h"
 #include "profile/LocalizationManager.h"
+#include "units/ai/AIAsset.h"
 
 namespace tarnvale {
 
@@ -15,6 +19,7 @@ namespace {
 constexpr float kPrepareWait = 1.0f;
 constexpr float kSettleWait = 0.3f;
 constexpr float kReleaseWait = 1.0f;
+constexpr int kGridDisableFrames = 5;
 
 }  // namespace
 
@@ -36,6 +41,8 @@ std::string LevelLoader::GetNameScene(Scenes scene) {
 
 void LevelLoader::LoadLevel(Scenes targetScene) {
     engine::KeepAcrossScenes(GetGameObject());
+    Console::Log("LevelLoader", "LoadLevel()", engine::SceneManager::ActiveSceneName(), "->",
+                 GetNameScene(targetScene));
     StartRoutine(Loading(targetScene, LoadingLevelManager::SwitchNumber()));
 }
 
@@ -75,7 +82,13 @@ engine::Routine LevelLoader::Loading(Scenes target, std::uint64_t switchNumber) 
 }
 
 engine::Routine LevelLoader::ReleaseMemory() {
+    AIAsset::Release();
     LocalizationManager::DisposeStatic();
+    // The scene's walkable grids go out of service after a few more navigation frames.
+    const std::vector<nav::NavGrid*> grids = engine::FindActiveComponents<nav::NavGrid>();
+    for (nav::NavGrid* navGrid : grids) {
+        if (nav::Grid* grid = navGrid->GetGrid()) grid->Disable(kGridDisableFrames);
+    }
     co_await engine::WaitSeconds{kReleaseWait};
 }
 

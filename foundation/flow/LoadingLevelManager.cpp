@@ -28,8 +28,6 @@ bool LoadingLevelManager::LoadLevel(Scenes scene, LoadingScreenType useLoadingSc
         previousScene_ = CurrentScene();
         targetScene_ = scene;
     }
-    Console::Log("LoadingLevelManager", "LoadLevel()", engine::SceneManager::ActiveSceneName(), "->",
-                 LevelLoader::GetNameScene(targetScene_.Get()));
     LoadingScreen* screen = CurrentScreen();
     if (screen != nullptr) {
         screen->PreInit();
@@ -51,7 +49,9 @@ void LoadingLevelManager::EndSwitch(std::uint64_t number) {
 LoadingScreen* LoadingLevelManager::CurrentScreen() const {
     for (const engine::Ref<LoadingScreen>& ref : loadingScreens_) {
         LoadingScreen* screen = ref.Get();
-        if (screen != nullptr && screen->Type() == currentScreenType_.Get()) return screen;
+        // A screen of the layout being dropped goes at the end of the frame: skip it now.
+        if (screen == nullptr || screen->GetGameObject().IsMarkedForDestroy()) continue;
+        if (screen->Type() == currentScreenType_.Get()) return screen;
     }
     return nullptr;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/flow/LoadingScreenType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextureWidget.h"
+#include "profile/UITextures.h"
 
 namespace tarnvale {
 
@@ -27,11 +33,27 @@ public:
     float Progress() const { return progress_; }
 
 protected:
+    void SetProgressBar(engine::Ref<ui::ProgressBar> progress) { progressBar_ = std::move(progress); }
+    // The picture of a key on a texture widget, through the scene's atlases manager.
+    static void ShowPicture(ui::TextureWidget* widget, UITextures key);
+
     // Another entry than `last`, evenly at random: the same one never shows
     // twice in a row. `last` stays when there is nothing else to choose.
-    static std::string PickNext(const std::vector<std::string>& entries, const std::string& last);
+    template <class T>
+    static T PickNext(const std::vector<T>& entries, const T& last) {
+        std::vector<T> others = entries;
+        if (const auto found = std::find(others.begin(), others.end(), last); found != others.end()) {
+            others.erase(found);
+        }
+        // Nothing else to choose (one entry, the last one shown): it shows again.
+        if (others.empty()) return last;
+        return others[static_cast<std::size_t>(RandomIndex(static_cast<int>(others.size())))];
+    }
 
 private:
+    static int RandomIndex(int count);
+
+    engine::Ref<ui::ProgressBar> progressBar_;
     float progress_ = 0.0f;
 };
 

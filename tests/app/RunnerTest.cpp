@@ -43,6 +43,8 @@ RunResult RunRunner(const std::string& arguments) {
 class RunnerTest : public ::testing::Test {
 protected:
     std::string DataDirArg() const { return "--data-dir '" + dir_.string() + "'"; }
+    // The runner's demonstration scene, kept as test data for the loop itself.
+    static std::string Demo() { return "--scene RunnerDemo "; }
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
         return dir_ / name;
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(RunnerTest, RunsTheFramesAskedForAndExitsZero) {
-    const RunResult r = RunRunner("--frames 300 " + DataDirArg());
+    const RunResult r = RunRunner(Demo() + "--frames 300 " + DataDirArg());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("ran 300 frames (5.00 s of virtual time), active scene 'RunnerDemo'"), std::string::npos)
         << r.output;
@@ -64,12 +66,44 @@ TEST_F(RunnerTest, RunsTheFramesAskedForAndExitsZero) {
 
 TEST_F(RunnerTest, TheFirstSceneComesFromItsDataFile) {
     // data/scenes/RunnerDemo.json: authored fields, references and a template, end to end.
-    const RunResult r = RunRunner("--frames 300 " + DataDirArg());
+    const RunResult r = RunRunner(Demo() + "--frames 300 " + DataDirArg());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Spawner: made 3 'Crate' under 'Yard'"), std::string::npos) << r.output;
     // 296 updates of 1/60 s at the wheel's authored 36 degrees per second.
     EXPECT_NE(r.output.find("Spawner: 'Wheel' turned to 177.6 degrees"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the example scene is clean: " << r.output;
+}
+
+TEST_F(RunnerTest, TheGameBootsThroughTheLoadingSceneToTheMenuAndKeepsAProfile) {
+    const RunResult r = RunRunner("--seconds 10 " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("LoadScene -> MenuScene"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << "a clean boot: " << r.output;
+    bool profile = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        profile = profile || entry.path().extension() == ".qvtxt";
+    }
+    EXPECT_TRUE(profile) << "the profile file is written at quit";
+}
+
+TEST_F(RunnerTest, OnAndroidTheExpansionCheckLoadsTheMenuOnceTheFileIsThere) {
+    const RunResult waiting = RunRunner("--android --seconds 3 " + DataDirArg());
+    EXPECT_EQ(waiting.exitCode, 0) << waiting.output;
+    EXPECT_NE(waiting.output.find("active scene 'ExpansionScene'"), std::string::npos) << waiting.output;
+
+    std::filesystem::create_directories(dir_ / "obb");
+    std::ofstream(dir_ / "obb" / "main.1.com.morrowick.tarnvale.obb") << "expansion";
+    const RunResult found = RunRunner("--android --seconds 3 " + DataDirArg());
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_NE(found.output.find("active scene 'MenuScene'"), std::string::npos) << found.output;
+    EXPECT_EQ(found.output.find("LoadScene"), std::string::npos) << "straight to the menu: " << found.output;
+}
+
+TEST_F(RunnerTest, AnUnknownFirstSceneFails) {
+    const RunResult r = RunRunner("--scene NoSuchScene --frames 5 " + DataDirArg());
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("NoSuchScene"), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerTest, SecondsRunOnTheVirtualClock) {
@@ -85,7 +119,7 @@ TEST_F(RunnerTest, InputScriptTouchesArriveInTheirFrames) {
                               "\n"
                               "0.12 moved 0 550 950\n"
                               "0.2 ended 0 550 950\n");
-    const RunResult r = RunRunner("--frames 20 --input '" + script.string() + "' " + DataDirArg());
+    const RunResult r = RunRunner(Demo() + "--frames 20 --input '" + script.string() + "' " + DataDirArg());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("touch began finger 0 at (540.00, 960.00) frame 6"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("touch moved finger 0 at (550.00, 950.00) frame 8"), std::string::npos) << r.output;
@@ -96,7 +130,7 @@ TEST_F(RunnerTest, HelpListsEveryOption) {
     const RunResult r = RunRunner("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--frames", "--seconds", "--data-dir", "--resources", "--seed", "--input",
-                               "--list-components", "--list-objects", "--help"}) {
+                               "--list-components", "--list-objects", "--scene", "--android", "--help"}) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(r.output.find("<seconds> <phase> <finger> <x> <y>"), std::string::npos);
@@ -170,7 +204,7 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
     }
     std::ofstream(resources / "scenes" / "RunnerDemo.json") << nlohmann::json{{"objects", objects}}.dump(2);
 
-    const RunResult r = RunRunner("--frames 10 --list-objects --resources '" + resources.string() + "' " +
+    const RunResult r = RunRunner(Demo() + "--frames 10 --list-objects --resources '" + resources.string() + "' " +
                                   std::string("--data-dir '") + (dir_ / "player").string() + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unknown component type"), std::string::npos) << r.output;
@@ -206,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunnerBadArgumentsTest,
                                            BadArguments{"--frames 5 --seconds 1", "not both"},
                                            BadArguments{"--resources /no/such/folder", "is not a folder"},
                                            BadArguments{"--input /no/such/file", "cannot read the input script"},
+                                           BadArguments{"--scene", "option --scene needs a value"},
                                            BadArguments{"--colour red", "unknown option '--colour'"}));
 
 TEST_F(RunnerTest, BadInputScriptLineIsNamed) {
@@ -216,9 +251,9 @@ TEST_F(RunnerTest, BadInputScriptLineIsNamed) {
 }
 
 TEST_F(RunnerTest, TheSeedMakesRunsRepeatable) {
-    const RunResult a = RunRunner("--frames 10 --seed 7 " + DataDirArg());
-    const RunResult b = RunRunner("--frames 10 --seed 7 " + DataDirArg());
-    const RunResult c = RunRunner("--frames 10 --seed 8 " + DataDirArg());
+    const RunResult a = RunRunner(Demo() + "--frames 10 --seed 7 " + DataDirArg());
+    const RunResult b = RunRunner(Demo() + "--frames 10 --seed 7 " + DataDirArg());
+    const RunResult c = RunRunner(Demo() + "--frames 10 --seed 8 " + DataDirArg());
     ASSERT_EQ(a.exitCode, 0) << a.output;
     EXPECT_NE(a.output.find("first draw"), std::string::npos) << a.output;
     EXPECT_EQ(a.output, b.output);

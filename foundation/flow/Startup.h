@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TemplateRef.h"
+
+namespace tarnvale {
+
+// Makes the managers that outlive every scene switch (sound, the memory
+// notice receiver, the activity-time counter) when they are not there yet,
+// and hides the phone's system bars.
+class Startup final : public engine::Component {
+public:
+    struct Settings {
+        engine::TemplateRef memoryManagerTemplate;
+        engine::TemplateRef audioManagerTemplate;
+        engine::TemplateRef globalTimeStatistic;
+    };
+    void Configure(const Settings& settings) { settings_ = settings; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Settings settings_;
+};
+
+}  // namespace tarnvale

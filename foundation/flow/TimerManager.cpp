@@ -1,0 +1,62 @@
+#include "foundation/flow/TimerManager.h"
+
+#include <algorithm>
+
+#include "foundation/flow/GameManager.h"
+#include "foundation/tools/ActionExtension.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(TimerManager);
+
+Timer& TimerManager::GetTimer(engine::GameObject& go, bool ignoreTimeScale) {
+    Timer& timer = go.AddComponent<Timer>();
+    timer.SetUseRealTime(ignoreTimeScale);
+    // Only while this manager lives: a timer that outlives it reports to nobody.
+    Listen(timer.OnDestroyTimer, [this](Timer& destroyed) { RemoveFromList(destroyed); });
+    workedTimers_.emplace_back(&timer);
+    return timer;
+}
+
+void TimerManager::NextTimeSpeed() {
+    std::int32_t index = timeScaleIndex_.Get() + 1;
+    if (index >= static_cast<std::int32_t>(arrayTimeScales.size())) index = 0;
+    timeScaleIndex_ = index;
+    engine::Time::SetTimeScale(arrayTimeScales[static_cast<std::size_t>(index)]);
+}
+
+void TimerManager::ResetTimeSpeed() {
+    timeScaleIndex_ = 0;
+    engine::Time::SetTimeScale(arrayTimeScales[0]);
+}
+
+void TimerManager::PauseAll() { ActionExtension::SafeInvoke(OnPause); }
+
+void TimerManager::ResumeAll() { ActionExtension::SafeInvoke(OnResume); }
+
+void TimerManager::OnStart() {
+    ResetTimeSpeed();
+    Listen(GameManager::OnPauseGame, [] { PauseAll(); });
+    Listen(GameManager::OnResumeGame, [] { ResumeAll(); });
+}
+
+void TimerManager::OnDestroy() {
+    ResumeAll();
+    // Deferred: the timers go at the end of the frame, after this manager's
+    // subscriptions, so none of them calls back into it.
+    for (const engine::Ref<Timer>& ref : workedTimers_) {
+        if (Timer* timer = ref.Get()) engine::Destroy(timer);
+    }
+    workedTimers_.clear();
+    OnPause.Clear();
+    OnResume.Clear();
+}
+
+void TimerManager::RemoveFromList(Timer& timer) {
+    std::erase_if(workedTimers_, [&timer](const engine::Ref<Timer>& ref) { return !ref || ref.Get() == &timer; });
+}
+
+}  // namespace tarnvale

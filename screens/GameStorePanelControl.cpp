@@ -1,0 +1,14 @@
+#include "screens/GameStorePanelControl.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(GameStorePanelControl);
+
+void GameStorePanelControl::Show(StoreType storeType) {
+    currentType_ = storeType;
+    PanelControl::Show();
+}
+
+}  // namespace tarnvale

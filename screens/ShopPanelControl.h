@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/ui/PanelControl.h"
+#include "platform/engine/Event.h"
+#include "screens/StoreType.h"
+
+namespace tarnvale {
+
+// The shop. For now it only opens on a tab and reports its back button;
+// the tabs, the hero and the inventory come with the shop.
+class ShopPanelControl final : public PanelControl {
+public:
+    engine::Event<void()> OnHidePanel;
+
+    void Show() override {}
+    void Show(ShopType shopType);
+    ShopType CurrentType() const { return currentType_; }
+
+private:
+    ShopType currentType_ = ShopType::Recommend;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,43 @@
+#include "units/ai/Attack.h"
+
+#include "units/PersonActions.h"
+#include "units/ai/Mind.h"
+#include "units/ai/NodeData.h"
+
+namespace tarnvale {
+
+NodeActionResult Attack::In(Mind& mind) {
+    NodeActionResult result = NodeActionResult::Success;
+    const auto targets = mind.Memory()->GetItem<std::shared_ptr<const PersonList>>(aimName_);
+    PersonActions* unit = mind.Actions();
+    if (targets && !targets->empty() && unit) {
+        if (GamePerson* target = unit->GetAttackTarget(*targets)) {
+            result = unit->SetAttackTarget(target) ? NodeActionResult::Success : NodeActionResult::Running;
+        }
+    }
+    state_ = result;
+    return result;
+}
+
+void Attack::StopAction(Mind& mind) {
+    // A stopped attack is done, not failed.
+    state_ = NodeActionResult::Success;
+    Node::StopAction(mind);
+}
+
+Node::NodePtr Attack::Clone() const {
+    auto copy = CloneAs<Attack>();
+    copy->aimName_ = aimName_;
+    return copy;
+}
+
+void Attack::WriteOwnKeys(nlohmann::ordered_json& object) const { object["aimName"] = aimName_; }
+
+Node::NodePtr Attack::Deserialize(const NodeData& data) {
+    auto node = std::make_shared<Attack>();
+    node->ReadFrame(data);
+    node->aimName_ = data.Text("aimName");
+    return node;
+}
+
+}  // namespace tarnvale
