@@ -339,6 +339,18 @@ TEST_F(GamePersonTest, LastTargetRaisesOnlyOnAChange) {
     EXPECT_FALSE(unit.IsValidLastTarget());
 }
 
+TEST_F(GamePersonTest, TheBaseChoiceOfATargetIsTheFirstLiveOne) {
+    PlainPerson& unit = test::MakeUnit(Sturdy());
+    PlainPerson& gone = test::MakeUnit(Sturdy());
+    PlainPerson& other = test::MakeUnit(Sturdy());
+    const PersonActions::Targets targets{engine::Ref<GamePerson>(gone), engine::Ref<GamePerson>(other)};
+    EXPECT_EQ(unit.GetAttackTarget(targets), &gone);
+    engine::DestroyNow(&gone.GetGameObject());
+    EXPECT_EQ(unit.GetAttackTarget(targets), &other);
+    EXPECT_EQ(unit.GetMovementTarget(targets), &other);
+    EXPECT_EQ(unit.GetAttackTarget({}), nullptr);
+}
+
 TEST_F(GamePersonTest, EveryEffectChangeReappliesTheParametersOnce) {
     PlainPerson& unit = test::MakeUnit(Sturdy());
     Step();
