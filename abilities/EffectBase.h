@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/Event.h"
 #include "units/DamageInfo.h"
@@ -22,6 +24,12 @@ public:
     virtual void Start(GamePerson& /*owner*/) {}
     virtual void Update(GamePerson& /*owner*/) {}
     virtual void End(GamePerson& /*owner*/) {}
+    // Asked when another effect is about to join the same unit: the newcomer
+    // (it joins), or nullptr when this effect takes it in itself, usually by
+    // refreshing its own timer. The base takes nothing in.
+    virtual std::shared_ptr<EffectBase> ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) {
+        return newEffect;
+    }
     // The hit as this effect reshapes it; the base leaves it as it came.
     virtual DamageInfo Hit(const DamageInfo& hitInfo) { return hitInfo; }
 

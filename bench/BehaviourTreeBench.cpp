@@ -24,8 +24,9 @@ namespace {
 using namespace tarnvale;
 
 // A unit that takes every order at once and answers like the base person.
-class BenchPerson final : public GamePerson, public PersonActions {
+class BenchPerson final : public GamePerson {
 public:
+    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Enemy; }
     float TakeDamage(const DamageInfo&) override { return 0; }
     float MoveSpeed() const override { return 3.0f; }
     engine::Vector3 MoveTo(const engine::Vector3& point, float) override { return point; }

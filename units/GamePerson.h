@@ -1,36 +1,233 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "abilities/EffectsContainer.h"
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/engine/Transform.h"
+#include "units/CharacterClass.h"
 #include "units/ControlTypeEnum.h"
+#include "units/DamageInfo.h"
+#include "units/PersonActions.h"
+#include "units/PersonType.h"
 
 namespace tarnvale {
 
-class DamageInfo;
+class Damage;
+class EffectBase;
 
-// Base of every fighting unit. Each kind takes damage its own way, so the
-// intake is the kind's to give.
-class GamePerson : public CachedComponent {
+// Base of every fighting unit: its stat chain (a copy of its class inside
+// an effects container), its health, its damage in and out, its last
+// target and its life from spawn to destruction. Movement and the choice of
+// targets are hooks the kinds fill in.
+class GamePerson : public CachedComponent, public PersonActions {
 public:
+    // The unit template's authored values.
+    struct Settings {
+        engine::Ref<engine::Transform> infoBarPivot;
+        engine::Ref<engine::Transform> titleBarPivot;
+        float durationAttackAnimation = 1;
+        // Must be positive: it divides the move speed.
+        float etalonMoveSpeed = 1;
+        engine::TemplateRef shotTemplate;
+        engine::Ref<engine::Transform> shotPivot;
+        // The component that casts the unit's shadow; switched off as it goes.
+        engine::Ref<engine::Component> shadow;
+        std::vector<engine::Ref<engine::GameObject>> meshes;
+        std::vector<engine::Ref<engine::GameObject>> particles;
+    };
+
+    // The random factor of every outgoing hit lies in this range.
+    static constexpr float kFloatingDamageMin = 0.95f;
+    static constexpr float kFloatingDamageMax = 1.05f;
+    // Length of the dodge and critical sequences.
+    static constexpr int kSequenceLength = 100;
+    // Seconds between DestroySelf and the container going.
+    static constexpr float kDestroyDelay = 3.0f;
+    // The miss text's localisation key.
+    static constexpr const char* kMissTextKey = "GS_AttackInfo_miss";
+
+    GamePerson();
+    ~GamePerson() override;
+
+    engine::Event<void(GamePerson&)> OnSpawn;
     // Raised once per life, with the dead flag already set.
     engine::Event<void(GamePerson&)> OnDeath;
+    engine::Event<void(GamePerson&, int, int)> OnHealthChanged;
+    engine::Event<void(GamePerson&, int, int)> OnManaChanged;
+    engine::Event<void(GamePerson&)> OnEffectsChanged;
+    engine::Event<void(GamePerson&, GamePerson*)> OnLastTargetChanged;
+    engine::Event<void(GamePerson&, GamePerson*)> OnAttackTargetChanged;
+    engine::Event<void(GamePerson&, GamePerson*)> OnAimOfPersecutionChanged;
+    engine::Event<void(GamePerson&, engine::Vector3, float)> OnMoveToChanged;
+    // Raised last while the unit is destroyed.
+    engine::Event<void(GamePerson&)> OnObjectDestroyed;
 
-    ControlTypeEnum ControlType() const { return controlType_; }
+    // Given before the component is attached.
+    void Configure(const Settings& settings) { settings_ = settings; }
+
+    static float FloatingDamageCoef();
+
+    virtual tarnvale::PersonType PersonType() const = 0;
+    virtual bool TrySetLevel(int /*level*/) { return false; }
+    virtual bool TryPlayAttack(int /*type*/) { return false; }
+    // Act and answer true only for a server-driven mirror.
+    bool TrySetHealth(int health);
+    bool TrySetMana(int mana);
+    bool TryShowInfo(const std::string& text, const DamageProperties& properties);
+
+    virtual ControlTypeEnum ControlType() const { return controlType_; }
     virtual void SetControlType(ControlTypeEnum controlType) { controlType_ = controlType; }
-    bool IsClientControlled() const { return controlType_ == ControlTypeEnum::Client; }
-    bool IsServerControlled() const { return controlType_ == ControlTypeEnum::Server; }
+    bool IsClientControlled() const { return ControlType() == ControlTypeEnum::Client; }
+    bool IsServerControlled() const { return ControlType() == ControlTypeEnum::Server; }
 
-    bool IsDeath() const { return isDeath_; }
-    // Once per life: the dead flag, then OnDeath.
-    virtual void Death();
-    void KillSelf() { Death(); }
+    // Taken from the engine object on first read unless set.
+    int PersonId();
+    void SetPersonId(int id) { personId_ = id; }
+
+    // The outermost stat layer, made on first use around the class copy
+    // present then: set the class before the first stat read.
+    virtual tarnvale::EffectsContainer& EffectsContainer();
+    IParametersContainer& Parameters() { return EffectsContainer(); }
+    std::vector<std::shared_ptr<EffectBase>> Effects() { return EffectsContainer().Effects(); }
+    void AddEffect(std::shared_ptr<EffectBase> effect);
+    void RemoveAllEffects();
+
+    virtual void AddHealth(int amount);
+    virtual void AddMana(int amount);
+    virtual void DebitMana(int amount);
+    virtual void AddExperience(int /*amount*/) {}
+
+    virtual CharacterClass* BaseParameters() const { return baseParameters_.Get(); }
+    // Drops the held copy, then makes a child copy of the template; nullptr
+    // leaves none. A template without a class is logged and leaves none.
+    virtual void SetBaseParameters(const engine::Template* value);
+    virtual CharacterClassEnum ClassType();
+
+    virtual float Strength() { return Parameters().Strength(); }
+    virtual float Agility() { return Parameters().Agility(); }
+    virtual float Intelligence() { return Parameters().Intelligence(); }
+    // Never above MaxHealth, even when that fell below the stored value.
+    virtual int Health();
+    // Clamped to [0, MaxHealth], then OnHealthChanged.
+    virtual void SetHealth(int value);
+    virtual int MaxHealth() { return Parameters().MaxHealth(); }
+    virtual int Mana() { return 0; }
+    virtual void SetMana(int /*value*/) {}
+    virtual int MaxMana() { return 0; }
+    virtual float HealthRegenerationPerSecondPercent() { return 0; }
+    virtual float ManaRegenerationPerSecondPercent() { return 0; }
+    virtual float Damage() { return Parameters().Damage(); }
+    virtual DamageTypeEnum DamageType() { return Parameters().DamageType(); }
+    virtual float PhysicsResist() { return Parameters().PhysicsResist(); }
+    virtual float MagicResist() { return Parameters().MagicResist(); }
+    virtual int AttackRange() { return Parameters().AttackRange(); }
+    virtual float VisualRange() { return Parameters().VisualRange(); }
+    virtual float AttackSpeed() { return Parameters().AttackSpeed(); }
+    virtual float AnimatorAttackSpeed() { return AttackSpeed() * settings_.durationAttackAnimation; }
+    // Const for the trees; the chain is made on first read all the same.
+    float MoveSpeed() const override { return const_cast<GamePerson*>(this)->Parameters().MoveSpeed(); }
+    virtual float AnimatorMoveSpeed() { return MoveSpeed() / settings_.etalonMoveSpeed; }
+    virtual float DodgeChance() { return Parameters().DodgeChance(); }
+    virtual float CriticalChance() { return Parameters().CriticalChance(); }
+    // The multiplier of a critical hit.
+    virtual float CriticalDamageChance() { return Parameters().CriticalDamageChance(); }
+    virtual bool IsImmortal() { return Parameters().IsImmortal(); }
+    virtual bool IsStun() { return Parameters().IsStun(); }
+    virtual bool IsInvisible() { return Parameters().IsInvisible(); }
+    virtual bool IsDeath() const { return isDeath_; }
+    bool IsPaused() const { return isPaused_; }
+
+    void HealthChanged();
+    void ManaChanged();
+
+    // Re-applied by a kind after every change of its effects.
+    virtual void UpdateParameters(GamePerson& /*owner*/) {}
+
+    virtual void Pause() { isPaused_ = true; }
+    virtual void Resume() { isPaused_ = false; }
+
+    // One draw from each outcome sequence.
+    bool IsMissing();
+    bool IsCritical();
 
     // A received hit; returns the amount taken.
-    virtual float TakeDamage(const DamageInfo& damageInfo) = 0;
+    virtual float TakeDamage(const DamageInfo& damageInfo);
+    // A fresh order from this unit to the target; the caller queues it.
+    virtual std::shared_ptr<tarnvale::Damage> InflictDamage(GamePerson* target);
+    // A floating text over the unit, coloured by the hit's markers.
+    virtual void ShowInfo(const std::string& text, const DamageProperties& properties);
+    // The colour ShowInfo picks: first match of CustomColor, Critical, poison.
+    static engine::Color InfoColor(const DamageProperties& properties);
+
+    bool SetAttackTarget(GamePerson* target) override;
+    // The first live one of the list; nullptr for an empty list.
+    GamePerson* GetAttackTarget(const Targets& targets) override;
+    virtual void SuccessfulAttack(const DamageInfo& /*damageInfo*/, float /*actualDamageAmount*/) {}
+    virtual void UnsuccessfulAttack(const DamageInfo& /*damageInfo*/, float /*actualDamageAmount*/) {}
+    GamePerson* LastTarget() const { return lastTarget_.Get(); }
+    void SetLastTarget(GamePerson* target);
+    bool IsValidLastTarget() const;
+
+    virtual void Spawn();
+    virtual void DestroySelf();
+    virtual engine::Routine WaitAndDestroyObject();
+    virtual void DestroySelfForce();
+    void KillSelf() { Death(); }
+    virtual void KilledEnemy() {}
+    // Once per life: the dead flag, then OnDeath.
+    virtual void Death();
+
+    virtual bool CanMove() { return false; }
+    virtual GamePerson* AimOfPersecution() { return nullptr; }
+    virtual bool SetAimOfPersecution(GamePerson* target);
+    bool IsValidAimOfPersecution();
+    engine::Vector3 MoveTo(const engine::Vector3& position, float moveSpeed) override;
+    GamePerson* GetMovementTarget(const Targets& targets) override;
+    void StopMovement() override {}
+
+    engine::Transform* InfoBarPivot() const { return settings_.infoBarPivot.Get(); }
+    engine::Transform* TitleBarPivot() const { return settings_.titleBarPivot.Get(); }
+    engine::Transform* ShotPivot() const { return settings_.shotPivot.Get(); }
+    const engine::TemplateRef& ShotTemplate() const { return settings_.shotTemplate; }
+    std::vector<engine::GameObject*> Meshes() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
-    ControlTypeEnum controlType_ = ControlTypeEnum::Client;
+    void EffectsChanged(EffectBase& effect);
+    // Takes the next entry, refilling the sequence at the start of each pass.
+    static bool Draw(std::vector<bool>& sequence, int& counter, float chance);
+    // The object DestroySelf takes away: the unit's container.
+    engine::GameObject& ContainerObject();
+
+    Settings settings_;
+    std::vector<bool> missDamages_;
+    int damageCounter_ = 0;
     bool isDeath_ = false;
+    bool isPaused_ = false;
+    ControlTypeEnum controlType_ = ControlTypeEnum::Client;
+    engine::Ref<CharacterClass> baseParameters_;
+    std::vector<bool> criticalAttacks_;
+    int attackCounter_ = 0;
+    engine::Ref<GamePerson> lastTarget_;
+    std::optional<int> personId_;
+    std::unique_ptr<tarnvale::EffectsContainer> effectsContainer_;
 };
 
 }  // namespace tarnvale

@@ -4,14 +4,16 @@
 
 namespace tarnvale {
 
-// What the units' logic asks of a unit's animation bridge. Only the calls
-// the behaviour trees make are here; the bridge adds the rest.
+// What the units' logic asks of a unit's animation bridge.
 class IAnimation {
 public:
     virtual ~IAnimation() = default;
     // False when the attack cannot start (a plain attack never cuts an ability).
     virtual bool Attack(AttackTypeEnum type) = 0;
     virtual void Death() = 0;
+    virtual void Reset() = 0;
+    virtual void TurnOnStun() = 0;
+    virtual void TurnOffStun() = 0;
 };
 
 }  // namespace tarnvale

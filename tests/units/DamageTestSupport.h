@@ -21,6 +21,8 @@ public:
     // hit with another one (a boss returning damage) do it here.
     std::function<void(const DamageInfo&)> onIntake;
 
+    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Enemy; }
+
     float TakeDamage(const DamageInfo& damageInfo) override {
         if (!IsClientControlled()) return 0;
         ++hitsTaken;

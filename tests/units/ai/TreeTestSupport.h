@@ -22,7 +22,7 @@ namespace tarnvale::test {
 // A unit that records what its tree asked of it. MoveTo answers with
 // `acceptedDestination` when set (a unit that refuses a short move), else
 // with the point asked for.
-class TreePerson final : public GamePerson, public PersonActions, public IAnimation {
+class TreePerson final : public GamePerson, public IAnimation {
 public:
     float speed = 2.0f;
     bool enemy = false;
@@ -34,6 +34,7 @@ public:
     int deathAnimations = 0;
     int attackAnimations = 0;
 
+    tarnvale::PersonType PersonType() const override { return enemy ? tarnvale::PersonType::Enemy : tarnvale::PersonType::Hero; }
     float TakeDamage(const DamageInfo&) override { return 0; }
     float MoveSpeed() const override { return speed; }
     engine::Vector3 MoveTo(const engine::Vector3& point, float moveSpeed) override {
@@ -54,6 +55,9 @@ public:
         return true;
     }
     void Death() override { ++deathAnimations; }
+    void Reset() override {}
+    void TurnOnStun() override {}
+    void TurnOffStun() override {}
 
 private:
     static GamePerson* First(const Targets& targets) {

@@ -1,0 +1,69 @@
+#include "abilities/EffectsContainer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "units/GamePerson.h"
+
+namespace tarnvale {
+
+EffectsContainer::EffectsContainer(GamePerson& owner, LayerRef<IParametersContainer> childContainer)
+    : StatLayer(std::move(childContainer)), owner_(owner) {}
+
+EffectsContainer::~EffectsContainer() = default;
+
+std::vector<std::shared_ptr<EffectBase>> EffectsContainer::Effects() const {
+    std::vector<std::shared_ptr<EffectBase>> listed;
+    listed.reserve(effects_.size());
+    for (const Entry& entry : effects_) listed.push_back(entry.effect);
+    return listed;
+}
+
+void EffectsContainer::Add(std::shared_ptr<EffectBase> effect) {
+    ended_.clear();
+    for (const std::shared_ptr<EffectBase>& present : Effects()) {
+        if (!effect) break;
+        effect = present->ContainerWillBeChanged(std::move(effect));
+    }
+    if (effect) {
+        EffectBase& joined = *effect;
+        effects_.push_back(Entry{effect, {}});
+        joined.Start(owner_);
+        effects_.back().onRemove = joined.RemoveEffectEvent.Subscribe([this](EffectBase& e) { Remove(e); });
+    }
+    ActionExtension::SafeInvoke(ContainerUpdatedEvent);
+}
+
+void EffectsContainer::Remove(EffectBase& effect) {
+    const auto found = std::ranges::find_if(effects_, [&](const Entry& entry) { return entry.effect.get() == &effect; });
+    if (found == effects_.end()) return;
+    std::shared_ptr<EffectBase> leaving = std::move(found->effect);
+    effects_.erase(found);
+    leaving->End(owner_);
+    ended_.push_back(std::move(leaving));
+    ActionExtension::SafeInvoke(ContainerUpdatedEvent);
+}
+
+void EffectsContainer::RemoveAll() {
+    std::vector<Entry> leaving = std::move(effects_);
+    effects_.clear();
+    for (Entry& entry : leaving) {
+        entry.onRemove = {};
+        entry.effect->End(owner_);
+    }
+    ActionExtension::SafeInvoke(ContainerUpdatedEvent);
+}
+
+void EffectsContainer::OnUpdate() {
+    ended_.clear();
+    for (const std::shared_ptr<EffectBase>& effect : Effects()) effect->Update(owner_);
+    ActionExtension::SafeInvoke(UpdateEvent, owner_);
+}
+
+DamageInfo EffectsContainer::Hit(const DamageInfo& hitInfo) const {
+    DamageInfo result = hitInfo;
+    for (const std::shared_ptr<EffectBase>& effect : Effects()) result = effect->Hit(result);
+    return result;
+}
+
+}  // namespace tarnvale

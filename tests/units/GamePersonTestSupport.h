@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "abilities/EffectBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "units/GamePerson.h"
+#include "units/Warrior.h"
+
+namespace tarnvale::test {
+
+// The plainest fighting unit: every behaviour is the base's.
+class PlainPerson final : public GamePerson {
+public:
+    int updates = 0;
+    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Enemy; }
+    void UpdateParameters(GamePerson&) override { ++updates; }
+};
+
+// An effect whose stat changes and flags the test sets.
+class StatEffect final : public EffectBase {
+public:
+    bool immortal = false;
+    bool stun = false;
+    int maxHealthDelta = 0;
+    float criticalChanceDelta = 0;
+    bool IsImmortal() override { return immortal; }
+    bool IsStun() override { return stun; }
+    int GetMaxHealth(int) override { return maxHealthDelta; }
+    float GetCriticalChance(float) override { return criticalChanceDelta; }
+};
+
+// A warrior class template made in code.
+inline engine::Template WarriorTemplate(const Warrior::Settings& settings) {
+    engine::Template templ;
+    templ.name = "WarriorClass";
+    templ.build = [settings](engine::GameObject& root) { root.AddComponent<Warrior>(settings); };
+    return templ;
+}
+
+// A unit in its container object, with its class copy installed.
+inline PlainPerson& MakeUnit(const Warrior::Settings& classSettings, const GamePerson::Settings& personSettings = {}) {
+    engine::GameObject& container = engine::GameObject::Create("Unit");
+    auto& person =
+        engine::GameObject::Create("Person", &container.GetTransform()).AddComponent<PlainPerson>(personSettings);
+    const engine::Template templ = WarriorTemplate(classSettings);
+    person.SetBaseParameters(&templ);
+    return person;
+}
+
+}  // namespace tarnvale::test

@@ -1,0 +1,11 @@
+#include "units/Warrior.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(Warrior);
+
+}  // namespace tarnvale
