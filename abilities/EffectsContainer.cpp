@@ -35,7 +35,8 @@ void EffectsContainer::Add(std::shared_ptr<EffectBase> effect) {
 }
 
 void EffectsContainer::Remove(EffectBase& effect) {
-    const auto found = std::ranges::find_if(effects_, [&](const Entry& entry) { return entry.effect.get() == &effect; });
+    const auto found =
+        std::ranges::find_if(effects_, [&](const Entry& entry) { return entry.effect.get() == &effect; });
     if (found == effects_.end()) return;
     std::shared_ptr<EffectBase> leaving = std::move(found->effect);
     effects_.erase(found);

@@ -4,12 +4,14 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
-    CharacterClass::Settings, level, strengthPerLevel, agilityPerLevel, intelligencePerLevel, baseStrength, baseAgility,
-    baseIntelligence, baseMaxHealth, healthCoef, baseHealthRegeneration, baseMaxMana, manaCoef, baseManaRegeneration,
-    baseDamage, damageType, basePhysicsResist, physicsResistCoef, baseMagicResist, magicResistCoef, baseMoveSpeed,
-    baseAttackSpeed, baseDodgeChance, dodgeChanceCoef, baseCriticalChance, criticalChanceCoef,
-    baseCriticalDamageChance, visualRange, goldAward, experienceAward, parametersCoef)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterClass::Settings, level, strengthPerLevel, agilityPerLevel,
+                                                intelligencePerLevel, baseStrength, baseAgility, baseIntelligence,
+                                                baseMaxHealth, healthCoef, baseHealthRegeneration, baseMaxMana,
+                                                manaCoef, baseManaRegeneration, baseDamage, damageType,
+                                                basePhysicsResist, physicsResistCoef, baseMagicResist, magicResistCoef,
+                                                baseMoveSpeed, baseAttackSpeed, baseDodgeChance, dodgeChanceCoef,
+                                                baseCriticalChance, criticalChanceCoef, baseCriticalDamageChance,
+                                                visualRange, goldAward, experienceAward, parametersCoef)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttributeClass::AttackFields, damageCoef, criticalDamageChanceCoef)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttributeClass::RangeFields, baseAttackRange)
 

@@ -6,8 +6,7 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BaseCharacter::Settings, preferencesLink, modelView,
-                                                sensorDetectRange)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BaseCharacter::Settings, preferencesLink, modelView, sensorDetectRange)
 TARNVALE_REGISTER_COMPONENT(BaseCharacter);
 TARNVALE_REGISTER_COMPONENT(HeroCharacter);
 TARNVALE_REGISTER_COMPONENT(NeutralCharacter);

@@ -22,8 +22,8 @@ float CharacterClass::Intelligence() {
 }
 
 int CharacterClass::MaxHealth() {
-    return Truncated((static_cast<float>(settings_.baseMaxHealth) + Strength() * static_cast<float>(settings_.healthCoef)) *
-                     Pc());
+    return Truncated(
+        (static_cast<float>(settings_.baseMaxHealth) + Strength() * static_cast<float>(settings_.healthCoef)) * Pc());
 }
 
 int CharacterClass::MaxMana() {

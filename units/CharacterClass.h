@@ -69,9 +69,7 @@ public:
     float MoveSpeed() override { return settings_.baseMoveSpeed; }
     float AttackSpeed() override { return settings_.baseAttackSpeed; }
     float DodgeChance() override { return settings_.baseDodgeChance + Agility() * settings_.dodgeChanceCoef; }
-    float CriticalChance() override {
-        return settings_.baseCriticalChance + Agility() * settings_.criticalChanceCoef;
-    }
+    float CriticalChance() override { return settings_.baseCriticalChance + Agility() * settings_.criticalChanceCoef; }
     // The multiplier a critical hit applies, not a probability.
     float CriticalDamageChance() override { return settings_.baseCriticalDamageChance; }
     int AttackRange() override { return DEFAULT_ATTACK_RANGE; }

@@ -62,9 +62,10 @@ int GamePerson::PersonId() {
 EffectsContainer& GamePerson::EffectsContainer() {
     if (!effectsContainer_) {
         CharacterClass* classCopy = BaseParameters();
-        effectsContainer_ = classCopy != nullptr
-                                ? std::make_unique<tarnvale::EffectsContainer>(*this, LayerRef<IParametersContainer>(*classCopy))
-                                : std::make_unique<tarnvale::EffectsContainer>(*this, LayerRef<IParametersContainer>());
+        effectsContainer_ =
+            classCopy != nullptr
+                ? std::make_unique<tarnvale::EffectsContainer>(*this, LayerRef<IParametersContainer>(*classCopy))
+                : std::make_unique<tarnvale::EffectsContainer>(*this, LayerRef<IParametersContainer>());
     }
     return *effectsContainer_;
 }
@@ -98,7 +99,8 @@ void GamePerson::SetBaseParameters(const engine::Template* value) {
     engine::GameObject& copy = engine::Instantiate(*value, Position(), Rotation(), &CachedTransform());
     auto* classCopy = copy.GetComponent<CharacterClass>();
     if (classCopy == nullptr) {
-        Console::Error("GamePerson", "BaseParameters", "template", value->name, "holds no character class; none is set");
+        Console::Error("GamePerson", "BaseParameters", "template", value->name,
+                       "holds no character class; none is set");
         engine::Destroy(&copy);
         return;
     }
@@ -283,8 +285,8 @@ void GamePerson::DestroySelfForce() { engine::Destroy(&ContainerObject()); }
 
 void GamePerson::OnCreate() {
     if (!(settings_.etalonMoveSpeed > 0)) {
-        Console::Error("GamePerson", "OnCreate()", GetGameObject().Name(), "etalonMoveSpeed",
-                       settings_.etalonMoveSpeed, "must be positive; 1 is used");
+        Console::Error("GamePerson", "OnCreate()", GetGameObject().Name(), "etalonMoveSpeed", settings_.etalonMoveSpeed,
+                       "must be positive; 1 is used");
         settings_.etalonMoveSpeed = 1;
     }
 }

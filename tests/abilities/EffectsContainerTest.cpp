@@ -79,7 +79,8 @@ TEST_F(EffectsContainerTest, AnEndingEffectIsOutBeforeLaterSubscribersOfItsEvent
     auto effect = Make("a");
     container->Add(effect);
     std::size_t listedSeenByLater = 99;
-    auto later = effect->RemoveEffectEvent.Subscribe([&](EffectBase&) { listedSeenByLater = container->Effects().size(); });
+    auto later =
+        effect->RemoveEffectEvent.Subscribe([&](EffectBase&) { listedSeenByLater = container->Effects().size(); });
     log.clear();
     effect.reset();
     container->Effects().front()->OnRemoveEffectEvent();

@@ -66,99 +66,151 @@ const auto kStrongLevel3 = [](S& s) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, CharacterClassTest,
-    ::testing::Values(
-        ClassCase{"StrengthGrowsPerLevel", Kind::Warrior, kStrongLevel3, {},
-                  [](CharacterClass& c) { return c.Strength(); }, 14},
-        ClassCase{"MaxHealthFromStrength", Kind::Warrior, kStrongLevel3, {},
-                  [](CharacterClass& c) { return static_cast<float>(c.MaxHealth()); }, 240},
-        ClassCase{"MaxHealthTimesParametersCoef", Kind::Warrior,
-                  [](S& s) {
-                      kStrongLevel3(s);
-                      s.parametersCoef = 1.5f;
-                  },
-                  {}, [](CharacterClass& c) { return static_cast<float>(c.MaxHealth()); }, 360},
-        ClassCase{"ParametersCoefBelowOneReadsOne", Kind::Rogue, [](S&) {},
-                  [](CharacterClass& c) { c.SetParametersCoef(0.5f); },
-                  [](CharacterClass& c) { return c.ParametersCoef(); }, 1},
-        ClassCase{"AuthoredParametersCoefBelowOneReadsOne", Kind::Rogue, [](S& s) { s.parametersCoef = 0.25f; }, {},
-                  [](CharacterClass& c) { return c.ParametersCoef(); }, 1},
-        ClassCase{"ResistTruncatesTheAttributePart", Kind::Warrior,
-                  [](S& s) {
-                      s.baseStrength = 2.9f;
-                      s.physicsResistCoef = 1;
-                      s.basePhysicsResist = 0.5f;
-                  },
-                  {}, [](CharacterClass& c) { return c.PhysicsResist(); }, 2.5f},
-        ClassCase{"MaxManaTruncatesBeforeTheBase", Kind::Mage,
-                  [](S& s) {
-                      s.baseMaxMana = 7;
-                      s.baseIntelligence = 1.55f;
-                      s.manaCoef = 10;
-                  },
-                  {}, [](CharacterClass& c) { return static_cast<float>(c.MaxMana()); }, 22},
-        ClassCase{"RogueStrikesAtFourWhateverItsData", Kind::Rogue, [](S& s) { s.baseAttackRange = 12; }, {},
-                  [](CharacterClass& c) { return static_cast<float>(c.AttackRange()); }, 4},
-        ClassCase{"MageStrikesFromItsOwnRange", Kind::Mage, [](S& s) { s.baseAttackRange = 12; }, {},
-                  [](CharacterClass& c) { return static_cast<float>(c.AttackRange()); }, 12},
-        ClassCase{"RangeCriticalMultiplierFromAgility", Kind::Range,
-                  [](S& s) {
-                      s.baseCriticalDamageChance = 0.5f;
-                      s.baseAgility = 10;
-                      s.criticalDamageChanceCoef = 0.01f;
-                  },
-                  {}, [](CharacterClass& c) { return c.CriticalDamageChance(); }, 1.6f},
-        ClassCase{"WarriorCriticalMultiplierFromStrength", Kind::Warrior,
-                  [](S& s) {
-                      s.baseCriticalDamageChance = 0.5f;
-                      s.baseStrength = 10;
-                      s.baseAgility = 30;
-                  },
-                  {}, [](CharacterClass& c) { return c.CriticalDamageChance(); }, 1.6f},
-        ClassCase{"WarriorDamageIgnoresACoefBelowOne", Kind::Warrior,
-                  [](S& s) {
-                      s.baseDamage = 5;
-                      s.baseStrength = 3;
-                      s.damageCoef = 10;
-                      s.parametersCoef = 0.5f;
-                  },
-                  {}, [](CharacterClass& c) { return c.Damage(); }, 35},
-        ClassCase{"WarriorDamageDoublesWithCoefTwo", Kind::Warrior,
-                  [](S& s) {
-                      s.baseDamage = 5;
-                      s.baseStrength = 3;
-                      s.damageCoef = 10;
-                      s.parametersCoef = 2;
-                  },
-                  {}, [](CharacterClass& c) { return c.Damage(); }, 70},
-        ClassCase{"MageDamageFromIntelligenceNotStrength", Kind::Mage,
-                  [](S& s) {
-                      s.baseDamage = 1;
-                      s.baseIntelligence = 2;
-                      s.baseStrength = 50;
-                      s.damageCoef = 3;
-                  },
-                  {}, [](CharacterClass& c) { return c.Damage(); }, 7},
-        ClassCase{"LevelChangeShowsAtOnceInDamage", Kind::Warrior,
-                  [](S& s) {
-                      s.baseStrength = 1;
-                      s.strengthPerLevel = 1;
-                      s.damageCoef = 10;
-                  },
-                  [](CharacterClass& c) { c.SetLevel(4); }, [](CharacterClass& c) { return c.Damage(); }, 40},
-        ClassCase{"LevelZeroIsKeptAndLowersTheAttribute", Kind::Rogue,
-                  [](S& s) {
-                      s.baseAgility = 5;
-                      s.agilityPerLevel = 2;
-                  },
-                  [](CharacterClass& c) { c.SetLevel(0); }, [](CharacterClass& c) { return c.Agility(); }, 3},
-        ClassCase{"DodgeUnclampedFromAgility", Kind::Rogue,
-                  [](S& s) {
-                      s.baseDodgeChance = 0.5f;
-                      s.baseAgility = 20;
-                  },
-                  {}, [](CharacterClass& c) { return c.DodgeChance(); }, 1.3f},
-        ClassCase{"DamageCoefOfTheKind", Kind::Warrior, [](S& s) { s.damageCoef = 12; }, {},
-                  [](CharacterClass& c) { return c.DamageCoef(); }, 12}),
+    ::testing::Values(ClassCase{"StrengthGrowsPerLevel",
+                                Kind::Warrior,
+                                kStrongLevel3,
+                                {},
+                                [](CharacterClass& c) { return c.Strength(); },
+                                14},
+                      ClassCase{"MaxHealthFromStrength",
+                                Kind::Warrior,
+                                kStrongLevel3,
+                                {},
+                                [](CharacterClass& c) { return static_cast<float>(c.MaxHealth()); },
+                                240},
+                      ClassCase{"MaxHealthTimesParametersCoef",
+                                Kind::Warrior,
+                                [](S& s) {
+                                    kStrongLevel3(s);
+                                    s.parametersCoef = 1.5f;
+                                },
+                                {},
+                                [](CharacterClass& c) { return static_cast<float>(c.MaxHealth()); },
+                                360},
+                      ClassCase{"ParametersCoefBelowOneReadsOne", Kind::Rogue, [](S&) {},
+                                [](CharacterClass& c) { c.SetParametersCoef(0.5f); },
+                                [](CharacterClass& c) { return c.ParametersCoef(); }, 1},
+                      ClassCase{"AuthoredParametersCoefBelowOneReadsOne",
+                                Kind::Rogue,
+                                [](S& s) { s.parametersCoef = 0.25f; },
+                                {},
+                                [](CharacterClass& c) { return c.ParametersCoef(); },
+                                1},
+                      ClassCase{"ResistTruncatesTheAttributePart",
+                                Kind::Warrior,
+                                [](S& s) {
+                                    s.baseStrength = 2.9f;
+                                    s.physicsResistCoef = 1;
+                                    s.basePhysicsResist = 0.5f;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.PhysicsResist(); },
+                                2.5f},
+                      ClassCase{"MaxManaTruncatesBeforeTheBase",
+                                Kind::Mage,
+                                [](S& s) {
+                                    s.baseMaxMana = 7;
+                                    s.baseIntelligence = 1.55f;
+                                    s.manaCoef = 10;
+                                },
+                                {},
+                                [](CharacterClass& c) { return static_cast<float>(c.MaxMana()); },
+                                22},
+                      ClassCase{"RogueStrikesAtFourWhateverItsData",
+                                Kind::Rogue,
+                                [](S& s) { s.baseAttackRange = 12; },
+                                {},
+                                [](CharacterClass& c) { return static_cast<float>(c.AttackRange()); },
+                                4},
+                      ClassCase{"MageStrikesFromItsOwnRange",
+                                Kind::Mage,
+                                [](S& s) { s.baseAttackRange = 12; },
+                                {},
+                                [](CharacterClass& c) { return static_cast<float>(c.AttackRange()); },
+                                12},
+                      ClassCase{"RangeCriticalMultiplierFromAgility",
+                                Kind::Range,
+                                [](S& s) {
+                                    s.baseCriticalDamageChance = 0.5f;
+                                    s.baseAgility = 10;
+                                    s.criticalDamageChanceCoef = 0.01f;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.CriticalDamageChance(); },
+                                1.6f},
+                      ClassCase{"WarriorCriticalMultiplierFromStrength",
+                                Kind::Warrior,
+                                [](S& s) {
+                                    s.baseCriticalDamageChance = 0.5f;
+                                    s.baseStrength = 10;
+                                    s.baseAgility = 30;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.CriticalDamageChance(); },
+                                1.6f},
+                      ClassCase{"WarriorDamageIgnoresACoefBelowOne",
+                                Kind::Warrior,
+                                [](S& s) {
+                                    s.baseDamage = 5;
+                                    s.baseStrength = 3;
+                                    s.damageCoef = 10;
+                                    s.parametersCoef = 0.5f;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.Damage(); },
+                                35},
+                      ClassCase{"WarriorDamageDoublesWithCoefTwo",
+                                Kind::Warrior,
+                                [](S& s) {
+                                    s.baseDamage = 5;
+                                    s.baseStrength = 3;
+                                    s.damageCoef = 10;
+                                    s.parametersCoef = 2;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.Damage(); },
+                                70},
+                      ClassCase{"MageDamageFromIntelligenceNotStrength",
+                                Kind::Mage,
+                                [](S& s) {
+                                    s.baseDamage = 1;
+                                    s.baseIntelligence = 2;
+                                    s.baseStrength = 50;
+                                    s.damageCoef = 3;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.Damage(); },
+                                7},
+                      ClassCase{"LevelChangeShowsAtOnceInDamage", Kind::Warrior,
+                                [](S& s) {
+                                    s.baseStrength = 1;
+                                    s.strengthPerLevel = 1;
+                                    s.damageCoef = 10;
+                                },
+                                [](CharacterClass& c) { c.SetLevel(4); }, [](CharacterClass& c) { return c.Damage(); },
+                                40},
+                      ClassCase{"LevelZeroIsKeptAndLowersTheAttribute", Kind::Rogue,
+                                [](S& s) {
+                                    s.baseAgility = 5;
+                                    s.agilityPerLevel = 2;
+                                },
+                                [](CharacterClass& c) { c.SetLevel(0); }, [](CharacterClass& c) { return c.Agility(); },
+                                3},
+                      ClassCase{"DodgeUnclampedFromAgility",
+                                Kind::Rogue,
+                                [](S& s) {
+                                    s.baseDodgeChance = 0.5f;
+                                    s.baseAgility = 20;
+                                },
+                                {},
+                                [](CharacterClass& c) { return c.DodgeChance(); },
+                                1.3f},
+                      ClassCase{"DamageCoefOfTheKind",
+                                Kind::Warrior,
+                                [](S& s) { s.damageCoef = 12; },
+                                {},
+                                [](CharacterClass& c) { return c.DamageCoef(); },
+                                12}),
     [](const ::testing::TestParamInfo<ClassCase>& tp) { return tp.param.name; });
 
 struct KindCase {

@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Hits, GamePersonIntakeTest,
                                            IntakeCase{"HalfRoundsUpToEven", DamageTypeEnum::Physics, 6.5f, 3, 0, 4},
                                            IntakeCase{"MagicUsesMagicResist", DamageTypeEnum::Magic, 10, 3, 4, 6},
                                            IntakeCase{"NoTypeIgnoresResist", DamageTypeEnum::None, 10, 3, 4, 10},
-                                           IntakeCase{"ResistAboveTheHitLandsAsZero", DamageTypeEnum::Physics, 2,
-                                                      5, 0, 0}),
+                                           IntakeCase{"ResistAboveTheHitLandsAsZero", DamageTypeEnum::Physics, 2, 5, 0,
+                                                      0}),
                          [](const ::testing::TestParamInfo<IntakeCase>& tp) { return tp.param.name; });
 
 TEST_F(GamePersonTest, AHitOfNothingIsAMissWithTheLocalisedText) {
@@ -284,13 +284,12 @@ const engine::Color kGreen(0, 1, 0, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, GamePersonColourTest,
-    ::testing::Values(ColourCase{"Plain", {}, kWhite}, ColourCase{"Critical", {{"Critical", true}}, kRed},
-                      ColourCase{"Poison", {{"DamageClass", std::string("Poison")}}, kGreen},
-                      ColourCase{"OtherDamageClass", {{"DamageClass", std::string("Fire")}}, kWhite},
-                      ColourCase{"CustomBeatsCritical", {{"CustomColor", true}, {"Critical", true}}, kWhite},
-                      ColourCase{"CriticalBeatsPoison",
-                                 {{"Critical", true}, {"DamageClass", std::string("Poison")}},
-                                 kRed}),
+    ::testing::Values(
+        ColourCase{"Plain", {}, kWhite}, ColourCase{"Critical", {{"Critical", true}}, kRed},
+        ColourCase{"Poison", {{"DamageClass", std::string("Poison")}}, kGreen},
+        ColourCase{"OtherDamageClass", {{"DamageClass", std::string("Fire")}}, kWhite},
+        ColourCase{"CustomBeatsCritical", {{"CustomColor", true}, {"Critical", true}}, kWhite},
+        ColourCase{"CriticalBeatsPoison", {{"Critical", true}, {"DamageClass", std::string("Poison")}}, kRed}),
     [](const ::testing::TestParamInfo<ColourCase>& tp) { return tp.param.name; });
 
 TEST_F(GamePersonTest, HealthNeverReadsAboveMaxHealth) {

@@ -34,7 +34,9 @@ public:
     int deathAnimations = 0;
     int attackAnimations = 0;
 
-    tarnvale::PersonType PersonType() const override { return enemy ? tarnvale::PersonType::Enemy : tarnvale::PersonType::Hero; }
+    tarnvale::PersonType PersonType() const override {
+        return enemy ? tarnvale::PersonType::Enemy : tarnvale::PersonType::Hero;
+    }
     float TakeDamage(const DamageInfo&) override { return 0; }
     float MoveSpeed() const override { return speed; }
     engine::Vector3 MoveTo(const engine::Vector3& point, float moveSpeed) override {
