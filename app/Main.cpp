@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "presentation/TouchManager.h"
 #include "app/RunnerDemo.h"
 #include "app/RunnerListings.h"
 #include "app/RunnerOptions.h"
@@ -47,6 +48,8 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     runtimeOptions.logSink = &sink;
     engine::Runtime runtime(runtimeOptions);
 
+    // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
+    if (!script.touches.empty()) TouchManager::SetLikeIPhone(true);
     app::RunnerDemo::RegisterScene();
     const auto firstScene = engine::Settings::GetString("firstScene");
     if (!firstScene || firstScene->empty()) {
