@@ -54,30 +54,32 @@ int TouchManager::ProcessTouches() {
 }
 
 TouchItem TouchManager::GetTouchItem(int id) {
-    if (!IsTouchValid(id) || id >= MAX_TOUCHES) return TouchItem::zero();
+    if (id < 0 || id >= MAX_TOUCHES || !slotThisFrame_->at(static_cast<std::size_t>(id))) {
+        return TouchItem::zero();
+    }
     return touchCache_->at(static_cast<std::size_t>(id));
 }
 
 bool TouchManager::GetTouchPos(int id, engine::Vector2& position) {
-    const bool ok = IsTouchValid(id) && id < MAX_TOUCHES;
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
     position = ok ? GetTouchItem(id).position : engine::Vector2(0, 0);
     return ok;
 }
 
 bool TouchManager::GetTouchStartPos(int id, engine::Vector2& position) {
-    const bool ok = IsTouchValid(id) && id < MAX_TOUCHES;
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
     position = ok ? GetTouchItem(id).startPosition : engine::Vector2(0, 0);
     return ok;
 }
 
 bool TouchManager::GetTouchDeltaPos(int id, engine::Vector2& delta) {
-    const bool ok = IsTouchValid(id) && id < MAX_TOUCHES;
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
     delta = ok ? GetTouchItem(id).deltaPosition : engine::Vector2(0, 0);
     return ok;
 }
 
 bool TouchManager::GetTouchPhase(int id, TouchPhaseEnum& phase) {
-    const bool ok = IsTouchValid(id) && id < MAX_TOUCHES;
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
     phase = ok ? GetTouchItem(id).phase : TouchPhaseEnum::CANCELED;
     return ok;
 }
@@ -93,8 +95,8 @@ bool TouchManager::TouchedObject(int id, engine::GameObject*& object, float dist
     object = nullptr;
     screenPosition = {0, 0};
     worldPosition = {0, 0, 0};
-    if (!IsTouchValid(id) || id >= MAX_TOUCHES) return false;
     const TouchItem item = GetTouchItem(id);
+    if (item.Equals(TouchItem::zero())) return false;
     const auto ray = RayThrough(item.position);
     if (!ray) return false;
     const auto hit = engine::Physics::Raycast(*ray, distance);
@@ -107,6 +109,7 @@ bool TouchManager::TouchedObject(int id, engine::GameObject*& object, float dist
 
 void TouchManager::ProcessRealTouches() {
     count_ = engine::Input::TouchCount();
+    slotThisFrame_.Set({false, false});
     for (int i = 0; i < count_.Get(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
         // A third finger shares a slot with one of the first two.
@@ -157,6 +160,7 @@ void TouchManager::ProcessRealTouches() {
             case TouchPhaseEnum::CANCELED: item.phase = TouchPhaseEnum::CANCELED; break;
         }
         touchCache_->at(static_cast<std::size_t>(slot)) = touchItem_.Get();
+        slotThisFrame_->at(static_cast<std::size_t>(slot)) = true;
     }
 }
 
@@ -212,6 +216,8 @@ void TouchManager::UpdatePosition() {
 
 void TouchManager::ProcessMouseEvents() {
     count_ = 0;
+    // The mouse only ever plays the first finger.
+    slotThisFrame_.Set({true, false});
     TouchItem& item = touchItem_.Get();
     if (engine::Input::MouseButtonPressed(0) && !mouseLeftButtonDown_.Get()) {
         mouseLeftButtonDown_ = true;

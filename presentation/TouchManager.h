@@ -49,7 +49,8 @@ public:
 
     static int TouchCount() { return count_.Get(); }
     static bool IsTouchValid(int id) { return id >= 0 && id < count_.Get(); }
-    // The cached record only while the index counts this frame; else the empty record.
+    // The slot's record only when a touch wrote it this frame, so a lifted
+    // first finger never shows through while the second one is down.
     static TouchItem GetTouchItem(int id);
     [[nodiscard]] static bool GetTouchPos(int id, engine::Vector2& position);
     [[nodiscard]] static bool GetTouchStartPos(int id, engine::Vector2& position);
@@ -93,6 +94,7 @@ private:
     static inline engine::Static<bool> likeIPhone_{false};
     static inline engine::Static<bool> blockEvents_{false};
     static inline engine::Static<TouchItem> touchItem_{};
+    static inline engine::Static<std::array<bool, MAX_TOUCHES>> slotThisFrame_{};
 };
 
 }  // namespace tarnvale

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, RunnerGestureTest,
                                                              "0.18 moved 0 500 620\n"
                                                              "0.2 ended 0 500 620\n",
                                                              "gesture swipe at (500.00, 620.00)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RunnerTest, HelpListsEveryOption) {
     const RunResult r = RunRunner("--help");

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, CameraZoomTest,
                                            ZoomCase{"Pinch", -2, 1 + 80.0f / 1080},
                                            ZoomCase{"WideSpreadStopsAtMin", 40, 0.75f},
                                            ZoomCase{"TightPinchStopsAtMax", -7, 1.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CameraManagerTest, FingersMovingTogetherPanAndTheTargetReturnsAfterFiveSeconds) {
     hero_->GetTransform().SetPosition({0, 0, 0});

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Gate, InputGateTest,
                          ::testing::Values(GateCase{"Playing", true, false, true},
                                            GateCase{"NotStarted", false, false, false},
                                            GateCase{"Locked", true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(InputManagerTest, PauseAndGameOverSilenceTheTracker) {
     game_->StartGame();

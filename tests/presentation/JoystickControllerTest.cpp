@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Wake, JoystickWakeTest,
                                            WakeCase{"OnTheAreaEdge", {384, 324}, {300, 300}, true},
                                            WakeCase{"OutsideIntoTheArea", {1000, 800}, {100, 100}, false},
                                            WakeCase{"InsideBarelyMoved", {100, 100}, {100.3f, 100}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(JoystickTest, LiftHidesAndFramesWithoutTouchesChangeNothing) {
     Drag({100, 100}, {150, 100});

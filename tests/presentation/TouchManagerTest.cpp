@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"FiveSamplesShortPathIsSwipe", Repeat(5, {9, 0}), TouchGesture::Swipe},
                       GestureCase{"SmallSteps88pxIsTap", Repeat(11, {8, 0}), TouchGesture::Dot},
                       GestureCase{"SmallSteps96pxIsOther", Repeat(12, {8, 0}), TouchGesture::Other}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 struct SwipeCase {
     const char* name;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SwipeDirectionTest,
                                            SwipeCase{"Right", {30, 0}, "SwipeRight"},
                                            SwipeCase{"EvenDiagonalIsVertical", {20, 20}, "SwipeUp"},
                                            SwipeCase{"EvenDiagonalDownIsVertical", {-20, -20}, "SwipeDown"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct MoveCase {
     const char* name;
@@ -146,7 +146,7 @@ TEST_P(MoveEventTest, OnlyMovesLongerThanFivePixelsAreReported) {
 INSTANTIATE_TEST_SUITE_P(Moves, MoveEventTest,
                          ::testing::Values(MoveCase{"ExactlyFive", {3, 4}, false}, MoveCase{"JustOver", {4, 4}, true},
                                            MoveCase{"Still", {0, 0}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(TouchManagerTest, SlotIsReadOnlyWhileItCountsThisFrame) {
     Frame(TouchPhase::Began, {10, 20});
@@ -159,6 +159,24 @@ TEST_F(TouchManagerTest, SlotIsReadOnlyWhileItCountsThisFrame) {
     Vector2 pos{1, 1};
     EXPECT_FALSE(TouchManager::GetTouchPos(0, pos));
     EXPECT_EQ(pos, Vector2(0, 0));
+}
+
+TEST_F(TouchManagerTest, LiftedFirstFingerDoesNotShowThroughTheSecond) {
+    engine::Input::QueueTouch({0, {10, 10}, {0, 0}, TouchPhase::Began});
+    engine::Input::QueueTouch({1, {50, 50}, {0, 0}, TouchPhase::Began});
+    Step();
+    engine::Input::QueueTouch({0, {10, 10}, {0, 0}, TouchPhase::Ended});
+    engine::Input::QueueTouch({1, {50, 50}, {0, 0}, TouchPhase::Stationary});
+    Step();
+    // Only finger 1 is left: one touch this frame, and it lives in slot 1.
+    engine::Input::QueueTouch({1, {60, 50}, {0, 0}, TouchPhase::Moved});
+    Step();
+    EXPECT_EQ(TouchManager::TouchCount(), 1);
+    EXPECT_TRUE(TouchManager::GetTouchItem(0).Equals(TouchItem::zero()));
+    TouchPhaseEnum phase = TouchPhaseEnum::BEGAN;
+    EXPECT_FALSE(TouchManager::GetTouchPhase(0, phase));
+    EXPECT_EQ(phase, TouchPhaseEnum::CANCELED);
+    EXPECT_EQ(TouchManager::GetTouchItem(1).position, Vector2(60, 50));
 }
 
 TEST_F(TouchManagerTest, ThirdFingerSharesTheFirstSlot) {
