@@ -18,6 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "presentation/TouchManager.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     engine::Runtime runtime(runtimeOptions);
 
     GameScenes::Register();
+    // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
+    if (!script.touches.empty()) TouchManager::SetLikeIPhone(true);
     app::RunnerDemo::RegisterScene();
     const std::string firstScene = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
     engine::Log::Message("tarnvale: first scene '" + firstScene + "'");

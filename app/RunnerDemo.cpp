@@ -10,6 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "presentation/TouchManager.h"
 
 namespace tarnvale::app {
 namespace {
@@ -37,7 +38,16 @@ TARNVALE_REGISTER_COMPONENT(RunnerDemo);
 
 void RunnerDemo::RegisterScene() { engine::SceneManager::RegisterFromData(kSceneName); }
 
-void RunnerDemo::OnCreate() { engine::Log::Message("RunnerDemo: created"); }
+void RunnerDemo::OnCreate() {
+    engine::Log::Message("RunnerDemo: created");
+    // The script's touches reach the tracker the way a device's do; its gestures show here.
+    Listen(TouchManager::TouchEndedEvent, [](const TouchItem& item) {
+        const char* names[] = {"other", "circle", "tap", "swipe"};
+        engine::Log::Message("RunnerDemo: gesture " + std::string(names[static_cast<int>(item.gesture)]) + " at (" +
+                             Seconds(item.position.x) + ", " + Seconds(item.position.y) + ") frame " +
+                             std::to_string(engine::Time::FrameCount()));
+    });
+}
 
 void RunnerDemo::OnStart() {
     // One draw shows the seed at work: the same seed gives the same number.

@@ -126,6 +126,37 @@ TEST_F(RunnerTest, InputScriptTouchesArriveInTheirFrames) {
     EXPECT_NE(r.output.find("touch ended finger 0 at (550.00, 950.00) frame 12"), std::string::npos) << r.output;
 }
 
+struct ScriptGestureCase {
+    const char* name;
+    const char* script;
+    const char* expected;
+};
+
+class RunnerGestureTest : public RunnerTest, public ::testing::WithParamInterface<ScriptGestureCase> {};
+
+// The script's touches go through the touch tracker exactly as the tests' do.
+TEST_P(RunnerGestureTest, ScriptTouchesAreRecognised) {
+    const auto script = Write("gesture.txt", GetParam().script);
+    const RunResult r = RunRunner("--scene RunnerDemo --frames 30 --input '" + script.string() + "' " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(GetParam().expected), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, RunnerGestureTest,
+                         ::testing::Values(ScriptGestureCase{"Tap",
+                                                             "0.1 began 0 500 500\n"
+                                                             "0.2 ended 0 502 500\n",
+                                                             "gesture tap at (502.00, 500.00)"},
+                                           ScriptGestureCase{"Swipe",
+                                                             "0.1 began 0 500 500\n"
+                                                             "0.12 moved 0 500 530\n"
+                                                             "0.14 moved 0 500 560\n"
+                                                             "0.16 moved 0 500 590\n"
+                                                             "0.18 moved 0 500 620\n"
+                                                             "0.2 ended 0 500 620\n",
+                                                             "gesture swipe at (500.00, 620.00)"}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(RunnerTest, HelpListsEveryOption) {
     const RunResult r = RunRunner("--help");
     EXPECT_EQ(r.exitCode, 0);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/tools/SingletonComponent.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/UiCamera.h"
+#include "presentation/TouchItem.h"
+
+namespace tarnvale {
+
+// Turns the tracked touches into the level's input: the phases of the first
+// two touches every frame, and, at a limited rate, the first touch routed to
+// a visible widget, else walkable ground, else an object of the level.
+class InputManager final : public SingletonComponent<InputManager> {
+public:
+    struct Settings {
+        std::int32_t processingMask = -1;
+        std::int32_t enemyMask = 0;
+        std::int32_t navigationMask = 0;
+        std::int32_t uiMask = 0;
+        engine::Ref<ui::UiCamera> uiCamera;
+        float customDeltaTime = 0.1f;
+    };
+    void Configure(const Settings& settings) { settings_ = settings; }
+
+    // What a second finger costs the routing clock, so a pinch never ends in a tap.
+    static constexpr float kTwoFingerPause = -0.4f;
+    // Fraction of the screen width whose square a flick's last move exceeds.
+    static constexpr float kFlickFraction = 0.05f;
+
+    static inline engine::StaticEvent<void(const TouchItem&)> OnTouchBegan;
+    static inline engine::StaticEvent<void(const TouchItem&)> OnMove;
+    static inline engine::StaticEvent<void(const TouchItem&)> OnMoveEnd;
+    static inline engine::StaticEvent<void(const TouchItem&)> OnTouchEnd;
+    static inline engine::StaticEvent<void(engine::GameObject&)> OnTouchUI;
+    static inline engine::StaticEvent<void(const engine::Vector3&)> OnTouchedToPoint;
+    static inline engine::StaticEvent<void(engine::GameObject&)> OnTouchedToObject;
+    static inline engine::StaticEvent<void(const engine::Vector2&)> OnTouch;
+
+    std::int32_t NavigationMask() const { return settings_.navigationMask; }
+    std::int32_t EnemyMask() const { return settings_.enemyMask; }
+    static TouchItem FirstTouch();
+    static TouchItem SecondTouch();
+    engine::Camera* MainCamera();
+    bool LockInput() const { return LockInput_; }
+    void SetLockInput(bool on) { LockInput_ = on; }
+    float MaxDeltaDist() const { return maxDeltaDist_; }
+
+    bool IsSingletonObject() const override { return true; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void StateChanged();
+    void ReportPhases();
+    void Route(const engine::Vector2& position);
+
+    Settings settings_;
+    TouchItem touchItem_;
+    float maxDeltaDist_ = 0;
+    engine::Ref<engine::Camera> mainCamera_;
+    float currentTime_ = 0;
+    bool LockInput_ = false;
+    bool routedToUi_ = false;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,254 @@
+#include "presentation/TouchManager.h"
+
+#include <cmath>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Physics.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(TouchManager);
+
+namespace {
+
+TouchPhaseEnum ToPhase(engine::TouchPhase phase) {
+    switch (phase) {
+        case engine::TouchPhase::Began: return TouchPhaseEnum::BEGAN;
+        case engine::TouchPhase::Moved: return TouchPhaseEnum::MOVED;
+        case engine::TouchPhase::Stationary: return TouchPhaseEnum::STATIONARY;
+        case engine::TouchPhase::Ended: return TouchPhaseEnum::ENDED;
+        case engine::TouchPhase::Canceled: return TouchPhaseEnum::CANCELED;
+    }
+    return TouchPhaseEnum::CANCELED;
+}
+
+}  // namespace
+
+void TouchManager::OnDestroy() {
+    TouchBeganEvent.Clear();
+    TouchMoveEvent.Clear();
+    TouchEndedEvent.Clear();
+    MoveRightEvent.Clear();
+    MoveLeftEvent.Clear();
+    MoveUpEvent.Clear();
+    MoveDownEvent.Clear();
+    TapEvent.Clear();
+    ObjectTapEvent.Clear();
+    SwipeEvent.Clear();
+    SwipeUpEvent.Clear();
+    SwipeDownEvent.Clear();
+    SwipeLeftEvent.Clear();
+    SwipeRightEvent.Clear();
+}
+
+int TouchManager::ProcessTouches() {
+    if (engine::Application::IsAndroid() || likeIPhone_.Get()) {
+        ProcessRealTouches();
+    } else {
+        ProcessMouseEvents();
+    }
+    return count_.Get();
+}
+
+TouchItem TouchManager::GetTouchItem(int id) {
+    if (id < 0 || id >= MAX_TOUCHES || !slotThisFrame_->at(static_cast<std::size_t>(id))) {
+        return TouchItem::zero();
+    }
+    return touchCache_->at(static_cast<std::size_t>(id));
+}
+
+bool TouchManager::GetTouchPos(int id, engine::Vector2& position) {
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
+    position = ok ? GetTouchItem(id).position : engine::Vector2(0, 0);
+    return ok;
+}
+
+bool TouchManager::GetTouchStartPos(int id, engine::Vector2& position) {
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
+    position = ok ? GetTouchItem(id).startPosition : engine::Vector2(0, 0);
+    return ok;
+}
+
+bool TouchManager::GetTouchDeltaPos(int id, engine::Vector2& delta) {
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
+    delta = ok ? GetTouchItem(id).deltaPosition : engine::Vector2(0, 0);
+    return ok;
+}
+
+bool TouchManager::GetTouchPhase(int id, TouchPhaseEnum& phase) {
+    const bool ok = !GetTouchItem(id).Equals(TouchItem::zero());
+    phase = ok ? GetTouchItem(id).phase : TouchPhaseEnum::CANCELED;
+    return ok;
+}
+
+std::optional<engine::Ray> TouchManager::RayThrough(const engine::Vector2& screen) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0));
+}
+
+bool TouchManager::TouchedObject(int id, engine::GameObject*& object, float distance, engine::Vector2& screenPosition,
+                                 engine::Vector3& worldPosition) {
+    object = nullptr;
+    screenPosition = {0, 0};
+    worldPosition = {0, 0, 0};
+    const TouchItem item = GetTouchItem(id);
+    if (item.Equals(TouchItem::zero())) return false;
+    const auto ray = RayThrough(item.position);
+    if (!ray) return false;
+    const auto hit = engine::Physics::Raycast(*ray, distance);
+    if (!hit || !hit->collider) return false;
+    object = &hit->collider->GetGameObject();
+    screenPosition = item.position;
+    worldPosition = hit->point;
+    return true;
+}
+
+void TouchManager::ProcessRealTouches() {
+    count_ = engine::Input::TouchCount();
+    slotThisFrame_.Set({false, false});
+    for (int i = 0; i < count_.Get(); ++i) {
+        const engine::Touch touch = engine::Input::GetTouch(i);
+        // A third finger shares a slot with one of the first two.
+        const int slot = touch.fingerId == 0 || touch.fingerId == 1 ? touch.fingerId : touch.fingerId % 2;
+        TouchItem& item = touchItem_.Get();
+        item = touchCache_->at(static_cast<std::size_t>(slot));
+        item.deltaPosition = touch.deltaPosition;
+        item.position = touch.position;
+        // Sampled before the phase, so an ending touch's last move counts in its gesture.
+        if (item.positions && std::sqrt(touch.deltaPosition.x * touch.deltaPosition.x +
+                                        touch.deltaPosition.y * touch.deltaPosition.y) > sqrDelta_.Get()) {
+            item.positions->push_back(touch.position);
+        }
+        // A slot never started begins, whatever the platform says.
+        const TouchPhaseEnum phase = item.valid ? ToPhase(touch.phase) : TouchPhaseEnum::BEGAN;
+        switch (phase) {
+            case TouchPhaseEnum::BEGAN:
+                item.phase = TouchPhaseEnum::BEGAN;
+                item.startPosition = touch.position;
+                item.deltaPosition = {0, 0};
+                item.positions = std::make_shared<std::vector<engine::Vector2>>();
+                item.gesture = TouchGesture::Other;
+                item.distanceX = item.distanceY = 0;
+                item.valid = true;
+                Raise(TouchBeganEvent, item);
+                break;
+            case TouchPhaseEnum::MOVED: {
+                item.phase = TouchPhaseEnum::MOVED;
+                const engine::Vector2 d = touch.deltaPosition;
+                item.distanceX += std::fabs(d.x);
+                item.distanceY += std::fabs(d.y);
+                if (d.x * d.x + d.y * d.y > kMoveEventSqr && !blockEvents_.Get()) {
+                    TouchMoveEvent.Raise(item);
+                    if (std::fabs(d.x) > std::fabs(d.y)) {
+                        (d.x > 0 ? MoveRightEvent : MoveLeftEvent).Raise(touch, item);
+                    } else {
+                        (d.y > 0 ? MoveUpEvent : MoveDownEvent).Raise(touch, item);
+                    }
+                }
+                break;
+            }
+            case TouchPhaseEnum::STATIONARY: item.phase = TouchPhaseEnum::STATIONARY; break;
+            case TouchPhaseEnum::ENDED:
+                item.phase = TouchPhaseEnum::ENDED;
+                TouchGistureProceed(touch);
+                Raise(TouchEndedEvent, touchItem_.Get());
+                break;
+            case TouchPhaseEnum::CANCELED: item.phase = TouchPhaseEnum::CANCELED; break;
+        }
+        touchCache_->at(static_cast<std::size_t>(slot)) = touchItem_.Get();
+        slotThisFrame_->at(static_cast<std::size_t>(slot)) = true;
+    }
+}
+
+void TouchManager::TouchGistureProceed(const engine::Touch& /*touch*/) {
+    if (TryParseDot()) return;
+    if (TryParseSwipe()) return;
+    touchItem_->gesture = TouchGesture::Other;
+}
+
+bool TouchManager::TryParseDot() {
+    TouchItem& item = touchItem_.Get();
+    const std::size_t samples = item.positions ? item.positions->size() : 0;
+    if (samples > static_cast<std::size_t>(kTapMaxSamples) || item.distanceX + item.distanceY > kTapMaxPath) {
+        return false;
+    }
+    item.gesture = TouchGesture::Dot;
+    Raise(TapEvent, item);
+    GetTappedObject();
+    return true;
+}
+
+bool TouchManager::TryParseSwipe() {
+    TouchItem& item = touchItem_.Get();
+    const std::size_t samples = item.positions ? item.positions->size() : 0;
+    if (samples < static_cast<std::size_t>(kTapMaxSamples)) return false;
+    const engine::Vector2 d = item.position - item.startPosition;
+    // Raised before the gesture is set: the record still carries the one it had.
+    if (std::fabs(d.x) > std::fabs(d.y)) {
+        Raise(d.x > 0 ? SwipeRightEvent : SwipeLeftEvent, item);
+    } else {
+        Raise(d.y > 0 ? SwipeUpEvent : SwipeDownEvent, item);
+    }
+    item.gesture = TouchGesture::Swipe;
+    Raise(SwipeEvent, item);
+    return true;
+}
+
+void TouchManager::GetTappedObject() {
+    if (blockEvents_.Get() || !ObjectTapEvent.HasSubscribers()) return;
+    const TouchItem item = touchItem_.Get();
+    const auto ray = RayThrough(item.position);
+    if (!ray) return;
+    const auto hit = engine::Physics::Raycast(*ray, kTapRayLength);
+    if (!hit || !hit->collider) return;
+    ObjectTapEvent.Raise(hit->collider->GetGameObject(), item);
+}
+
+void TouchManager::UpdatePosition() {
+    const engine::Vector2 mouse = engine::Input::MousePosition();
+    touchItem_->deltaPosition = mouse - touchItem_->position;
+    touchItem_->position = mouse;
+}
+
+void TouchManager::ProcessMouseEvents() {
+    count_ = 0;
+    // The mouse only ever plays the first finger.
+    slotThisFrame_.Set({true, false});
+    TouchItem& item = touchItem_.Get();
+    if (engine::Input::MouseButtonPressed(0) && !mouseLeftButtonDown_.Get()) {
+        mouseLeftButtonDown_ = true;
+        item.phase = TouchPhaseEnum::BEGAN;
+        item.position = item.startPosition = engine::Input::MousePosition();
+        item.deltaPosition = {0, 0};
+        item.gesture = TouchGesture::Other;
+        item.distanceX = item.distanceY = 0;
+        item.valid = true;
+        count_ = 1;
+        touchCache_->at(0) = item;
+        Raise(TapEvent, item);
+        Raise(TouchBeganEvent, item);
+        return;
+    }
+    if (engine::Input::MouseButtonReleased(0) && mouseLeftButtonDown_.Get()) {
+        mouseLeftButtonDown_ = false;
+        item.phase = TouchPhaseEnum::ENDED;
+        UpdatePosition();
+        touchCache_->at(0) = item;
+        count_ = 1;
+        Raise(TouchEndedEvent, item);
+        return;
+    }
+    if (mouseLeftButtonDown_.Get()) {
+        item.phase = TouchPhaseEnum::MOVED;
+        UpdatePosition();
+        touchCache_->at(0) = item;
+        count_ = 1;
+        Raise(TouchMoveEvent, item);
+    }
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,219 @@
+#include "presentation/InputManager.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/flow/GameManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRoot.h"
+#include "presentation/StartLevelCameraManager.h"
+#include "presentation/TouchManager.h"
+#include "tests/support/SceneFixture.h"
+
+namespace tarnvale {
+namespace {
+
+using engine::TouchPhase;
+using engine::Vector2;
+
+constexpr int kGroundLayer = 8;
+constexpr int kBuildingLayer = 9;
+constexpr int kUiLayer = 5;
+const Vector2 kCentre{960, 540};
+
+class InputManagerTest : public test::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        TouchManager::SetLikeIPhone(true);
+        engine::GameObject::Create("Touches").AddComponent<TouchManager>();
+        game_ = &engine::GameObject::Create("Game").AddComponent<GameManager>();
+
+        engine::GameObject& eye = engine::GameObject::Create("Eye");
+        eye.GetTransform().SetPosition({0, 10, 0});
+        eye.GetTransform().SetEulerAngles({90, 0, 0});
+        engine::Camera::Settings camera;
+        camera.isMain = true;
+        eye.AddComponent<engine::Camera>(camera);
+
+        engine::GameObject& ground = engine::GameObject::Create("Ground");
+        ground.SetLayer(kGroundLayer);
+        engine::Collider::Settings slab;
+        slab.size = {100, 1, 100};
+        ground.AddComponent<engine::Collider>(slab);
+
+        engine::GameObject& uiRoot = engine::GameObject::Create("UIRoot");
+        uiRoot.GetTransform().SetPosition({5000, 0, 0});
+        uiRoot.AddComponent<ui::UiRoot>();
+        engine::GameObject& uiEye = engine::GameObject::Create("UICamera");
+        uiEye.GetTransform().SetParent(&uiRoot.GetTransform(), false);
+        ui::UiCamera::Settings uiCamera;
+        uiCamera.readsInput = false;
+        uiCamera_ = &uiEye.AddComponent<ui::UiCamera>(uiCamera);
+
+        InputManager::Settings input;
+        input.processingMask = (1 << kGroundLayer) | (1 << kBuildingLayer);
+        input.navigationMask = 1 << kGroundLayer;
+        input.uiMask = 1 << kUiLayer;
+        input.uiCamera = engine::Ref<ui::UiCamera>(uiCamera_);
+        input_ = &engine::GameObject::Create("Input").AddComponent<InputManager>(input);
+
+        subs_.push_back(
+            InputManager::OnTouchUI.Subscribe([this](engine::GameObject& o) { seen_.push_back("UI:" + o.Name()); }));
+        subs_.push_back(
+            InputManager::OnTouchedToPoint.Subscribe([this](const engine::Vector3&) { seen_.push_back("Point"); }));
+        subs_.push_back(InputManager::OnTouchedToObject.Subscribe(
+            [this](engine::GameObject& o) { seen_.push_back("Object:" + o.Name()); }));
+        subs_.push_back(InputManager::OnTouch.Subscribe([this](const Vector2&) { seen_.push_back("Touch"); }));
+        subs_.push_back(InputManager::OnMoveEnd.Subscribe([this](const TouchItem&) { seen_.push_back("MoveEnd"); }));
+        subs_.push_back(InputManager::OnTouchEnd.Subscribe([this](const TouchItem&) { seen_.push_back("TouchEnd"); }));
+        // Let the routing clock fill.
+        RunFor(0.2f);
+    }
+    void TearDown() override {
+        subs_.clear();
+        SceneFixture::TearDown();
+    }
+
+    engine::GameObject& Button(const std::string& name) {
+        engine::GameObject& button = engine::GameObject::Create(name);
+        button.SetLayer(kUiLayer);
+        button.GetTransform().SetParent(&uiCamera_->Root()->GetTransform(), false);
+        button.AddComponent<ui::Sprite>();
+        engine::Collider::Settings box;
+        box.size = {4000, 4000, 1};
+        button.AddComponent<engine::Collider>(box);
+        return button;
+    }
+
+    void Tap(const Vector2& at = kCentre) {
+        engine::Input::QueueTouch({0, at, {0, 0}, TouchPhase::Began});
+        Step();
+        engine::Input::QueueTouch({0, at, {0, 0}, TouchPhase::Ended});
+        Step();
+    }
+
+    GameManager* game_ = nullptr;
+    ui::UiCamera* uiCamera_ = nullptr;
+    InputManager* input_ = nullptr;
+    std::vector<std::string> seen_;
+    std::vector<engine::Subscription> subs_;
+};
+
+TEST_F(InputManagerTest, TapOnGroundRoutesAPointThenTheTouch) {
+    game_->StartGame();
+    Tap();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"Point", "Touch", "TouchEnd"}));
+}
+
+TEST_F(InputManagerTest, TapOnVisibleWidgetRaisesOnlyTheUiEvent) {
+    game_->StartGame();
+    Button("Shop");
+    Tap();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"UI:Shop", "TouchEnd"}));
+}
+
+TEST_F(InputManagerTest, TapOnHiddenWidgetFallsThroughToTheWorld) {
+    game_->StartGame();
+    Button("Shop").GetComponent<ui::Sprite>()->SetAlpha(0);
+    Tap();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"Point", "Touch", "TouchEnd"}));
+}
+
+TEST_F(InputManagerTest, TapOnBuildingRoutesTheObject) {
+    game_->StartGame();
+    engine::GameObject& tower = engine::GameObject::Create("Tower");
+    tower.SetLayer(kBuildingLayer);
+    tower.GetTransform().SetPosition({0, 3, 0});
+    tower.AddComponent<engine::Collider>();
+    Tap();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"Object:Tower", "Touch", "TouchEnd"}));
+}
+
+TEST_F(InputManagerTest, HeldFingerRoutesEveryTenthOfASecond) {
+    game_->StartGame();
+    engine::Input::QueueTouch({0, kCentre, {0, 0}, TouchPhase::Began});
+    Step();
+    // One second more of holding: the touch of the first frame, then one every 0.1 s.
+    for (int frame = 0; frame < 60; ++frame) {
+        engine::Input::QueueTouch({0, kCentre, {0, 0}, TouchPhase::Stationary});
+        Step();
+    }
+    const auto points = std::count(seen_.begin(), seen_.end(), "Point");
+    EXPECT_GE(points, 10);
+    EXPECT_LE(points, 11);
+    EXPECT_EQ(points, std::count(seen_.begin(), seen_.end(), "Touch"));
+}
+
+struct GateCase {
+    const char* name;
+    bool start;
+    bool lock;
+    bool routes;
+};
+
+class InputGateTest : public InputManagerTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(InputGateTest, InputFlowsOnlyWhilePlayingAndUnlocked) {
+    if (GetParam().start) game_->StartGame();
+    input_->SetLockInput(GetParam().lock);
+    Tap();
+    EXPECT_EQ(!seen_.empty(), GetParam().routes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, InputGateTest,
+                         ::testing::Values(GateCase{"Playing", true, false, true},
+                                           GateCase{"NotStarted", false, false, false},
+                                           GateCase{"Locked", true, true, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(InputManagerTest, PauseAndGameOverSilenceTheTracker) {
+    game_->StartGame();
+    EXPECT_FALSE(TouchManager::BlockEvents());
+    game_->Pause();
+    EXPECT_TRUE(TouchManager::BlockEvents());
+    game_->Resume();
+    EXPECT_FALSE(TouchManager::BlockEvents());
+}
+
+TEST_F(InputManagerTest, FlickRaisesMoveEndBeforeTouchEnd) {
+    game_->StartGame();
+    engine::Input::QueueTouch({0, {100, 100}, {0, 0}, TouchPhase::Began});
+    Step();
+    seen_.clear();
+    // Over 5 % of the screen's width in the last frame.
+    engine::Input::QueueTouch({0, {100 + 0.05f * 1920 + 1, 100}, {0, 0}, TouchPhase::Ended});
+    Step();
+    ASSERT_GE(seen_.size(), 2u);
+    EXPECT_EQ(seen_[0], "MoveEnd");
+    EXPECT_EQ(seen_[1], "TouchEnd");
+}
+
+TEST_F(InputManagerTest, DuringTheFlightATouchOnlyEndsIt) {
+    engine::GameObject& rig = engine::GameObject::Create("Rig");
+    engine::GameObject& a = engine::GameObject::Create("A");
+    engine::GameObject& b = engine::GameObject::Create("B");
+    b.GetTransform().SetPosition({100, 0, 0});
+    StartLevelCameraManager::Settings flight;
+    flight.isWork = true;
+    flight.cameraTransform = engine::Ref<engine::GameObject>(&rig);
+    flight.movePoints = {engine::Ref<engine::GameObject>(&a), engine::Ref<engine::GameObject>(&b)};
+    auto& fly = engine::GameObject::Create("Flight").AddComponent<StartLevelCameraManager>(flight);
+    Step();
+    ASSERT_TRUE(fly.IsCameraMoving());
+    Tap();
+    EXPECT_FALSE(fly.IsCameraMoving());
+    // Not even the menu's state stops the touch that ends the flight; no world event.
+    EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Touch"), 1);
+    EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Point"), 0);
+}
+
+}  // namespace
+}  // namespace tarnvale
