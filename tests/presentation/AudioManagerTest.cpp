@@ -1,4 +1,5 @@
 #include "presentation/AudioManager.h"
+#include "presentation/AutoPlayEnvironmentSound.h"
 
 #include <string>
 
@@ -189,6 +190,24 @@ TEST_F(AudioManagerTest, BackFromTheBackgroundInTheMenuDuringTheVideoStaysSilent
     Runtime().SendApplicationPause(false);
     EXPECT_FALSE(Library().IsPlaying("Frontend"));
     EXPECT_TRUE(Library().Playing().empty());
+}
+
+}  // namespace
+}  // namespace tarnvale::test
+
+namespace tarnvale::test {
+namespace {
+
+TEST_F(AudioManagerTest, AutoPlayEnvironmentSoundStartsItsSoundAtTheAmbientVolume) {
+    AudioManager::SetGlobalVolume(SoundCategories::Ambient, 0.5f);
+    engine::GameObject& torch = engine::GameObject::Create("Torch");
+    torch.GetTransform().SetPosition({4, 0, 2});
+    AutoPlayEnvironmentSound::Settings settings;
+    settings.sound = EnvironmentSounds::FireTorch;
+    torch.AddComponent<AutoPlayEnvironmentSound>(settings);
+    Step();
+    EXPECT_TRUE(Library().IsPlaying("FireTorch"));
+    EXPECT_FALSE(Library().IsPlaying("Crickets"));
 }
 
 }  // namespace

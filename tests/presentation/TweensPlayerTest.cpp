@@ -314,3 +314,45 @@ TEST_F(TweensPlayerTest, SizeHeightDoesNotDependOnTheWidthFlag) {
 
 }  // namespace
 }  // namespace tarnvale::test
+
+namespace tarnvale::test {
+namespace {
+
+// A frame of a quarter second makes the factors exact, so a final half can be reached.
+class TweensPlayerQuarterFrameTest : public TweensPlayerTest {
+protected:
+    void Configure(engine::RuntimeOptions& options) override { options.frameStep = 0.25f; }
+};
+
+struct HalfEndCase {
+    std::string name;
+    Style style;
+    float startFactor;
+    float expectedEnd;
+};
+
+class TweensPlayerHalfEndTest : public TweensPlayerQuarterFrameTest,
+                                public ::testing::WithParamInterface<HalfEndCase> {};
+
+TEST_P(TweensPlayerHalfEndTest, AFinalHalfGoesToZero) {
+    const HalfEndCase& c = GetParam();
+    // One pass per frame: the step moves the factor by exactly 1.
+    TweensPlayer& player = MakePlayer({Method::Linear, c.style, 1, 0.25f, 0});
+    Step();
+    player.SetTweenFactor(c.startFactor);
+    player.PlayForward();
+    EXPECT_FALSE(player.Enabled());
+    ASSERT_FALSE(recorder_->samples.empty());
+    EXPECT_FLOAT_EQ(recorder_->samples.back().value, c.expectedEnd);
+    EXPECT_EQ(finished_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TweensPlayerHalfEndTest,
+                         ::testing::Values(HalfEndCase{"LoopHalf", Style::Loop, 0.5f, 0},
+                                           HalfEndCase{"LoopAboveHalf", Style::Loop, 0.75f, 1},
+                                           HalfEndCase{"PingPongHalf", Style::PingPong, 0.5f, 0},
+                                           HalfEndCase{"PingPongBelowHalf", Style::PingPong, 0.75f, 0}),
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
+
+}  // namespace
+}  // namespace tarnvale::test
