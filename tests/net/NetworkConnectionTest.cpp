@@ -179,6 +179,8 @@ TEST_F(NetworkConnectionTest, FiveFailedHandshakesBackToBackThenAPauseOfMoreThan
     ASSERT_TRUE(StepUntil(attemptOver));
     EXPECT_GT(connection_->LastTryConnectTime() - fifth, 5.0f);
     EXPECT_EQ(connection_->ConnectAttempts(), 1);
+    // The peer's record of the sixth can trail the client's view of its end.
+    EXPECT_TRUE(StepUntil([&] { return game_.EventsOf("handshake").size() >= 6; }));
     EXPECT_EQ(game_.EventsOf("handshake").size(), 6u);
 }
 

@@ -1,0 +1,22 @@
+#include "presentation/SizeTweening.h"
+
+#include "foundation/tools/TextFormat.h"
+
+namespace tarnvale {
+
+float SizeTweening::Sample(float absolutFactor, bool /*isDone*/) {
+    ui::Widget* widget = target_.Get();
+    if (widget == nullptr) return absolutFactor;
+    // Both curves read the player's factor itself, so each axis is independent of the other flag.
+    if (Has(Type::Width)) {
+        const float c0 = CurveAt(0, absolutFactor);
+        widget->SetWidth(static_cast<int>(TextFormat::RoundHalfToEven(from_.x * (1 - c0) + c0 * to_.x)));
+    }
+    if (Has(Type::Height)) {
+        const float c1 = CurveAt(1, absolutFactor);
+        widget->SetHeight(static_cast<int>(TextFormat::RoundHalfToEven(from_.y * (1 - c1) + c1 * to_.y)));
+    }
+    return absolutFactor;
+}
+
+}  // namespace tarnvale

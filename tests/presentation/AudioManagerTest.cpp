@@ -1,0 +1,214 @@
+#include "presentation/AudioManager.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/flow/LevelLoader.h"
+#include "foundation/flow/Scenes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SoundListener.h"
+#include "platform/sound/SoundLibrary.h"
+#include "presentation/AutoPlayEnvironmentSound.h"
+#include "profile/PlayersManager.h"
+#include "tests/support/SceneFixture.h"
+#include "units/Hero.h"
+#include "units/HeroLifeEvents.h"
+
+namespace tarnvale::test {
+namespace {
+
+using sound::SoundLibrary;
+
+void BuildSceneServices(engine::Scene&) {
+    engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    engine::GameObject::Create("Sound").AddComponent<SoundLibrary>();
+}
+
+// The manager with its listener, and each scene with a profile and the game's sound library.
+class AudioManagerTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        engine::GameObject::Create("Sound").AddComponent<SoundLibrary>();
+        engine::GameObject& audio = engine::GameObject::Create("Audio");
+        listener_ = &audio.AddComponent<engine::SoundListener>();
+        manager_ = &audio.AddComponent<AudioManager>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        Step();
+    }
+
+    void LoadScene(Scenes scene) {
+        const std::string name = LevelLoader::GetNameScene(scene);
+        engine::SceneManager::Register(name, BuildSceneServices);
+        ASSERT_NE(engine::SceneManager::LoadSceneAsync(name), nullptr);
+        for (int i = 0; i < engine::SceneManager::kLoadFrames + 2 && engine::SceneManager::ActiveSceneName() != name;
+             ++i) {
+            Step();
+        }
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), name);
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+    }
+
+    static SoundLibrary& Library() {
+        SoundLibrary* library = SoundLibrary::Instance();
+        EXPECT_NE(library, nullptr);
+        return *library;
+    }
+
+    engine::SoundListener* listener_ = nullptr;
+    AudioManager* manager_ = nullptr;
+    Hero* hero_ = nullptr;
+};
+
+struct VolumeCase {
+    std::string name;
+    SoundCategories category;
+    float given;
+    SoundCategories storedUnder;
+    float stored;
+    const char* libraryCategory;  // nullptr: the library's global volume
+};
+
+class AudioManagerVolumeTest : public AudioManagerTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(AudioManagerVolumeTest, StoresTheLimitedVolumeAndSetsTheLibrary) {
+    const VolumeCase& c = GetParam();
+    AudioManager::SetGlobalVolume(c.category, c.given);
+    EXPECT_FLOAT_EQ(PlayersManager::Instance()->GetVolume(c.storedUnder), c.stored);
+    EXPECT_FLOAT_EQ(AudioManager::GetVolume(c.category), c.stored);
+    if (c.libraryCategory == nullptr) {
+        EXPECT_FLOAT_EQ(Library().GlobalVolume(), c.stored);
+    } else {
+        EXPECT_FLOAT_EQ(Library().CategoryVolume(c.libraryCategory).value_or(-1), c.stored);
+        EXPECT_FLOAT_EQ(Library().GlobalVolume(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, AudioManagerVolumeTest,
+    ::testing::Values(VolumeCase{"GlobalMutedIsTheFloor", SoundCategories::Global, 0, SoundCategories::Global, 0.001f,
+                                 nullptr},
+                      VolumeCase{"MusicAboveOneIsOne", SoundCategories::Music, 5, SoundCategories::Music, 1, "Music"},
+                      VolumeCase{"SfxInRangeKept", SoundCategories::SFX, 0.4f, SoundCategories::SFX, 0.4f, "SFX"},
+                      VolumeCase{"AmbientNegativeIsTheFloor", SoundCategories::Ambient, -2, SoundCategories::Ambient,
+                                 0.001f, "Ambient"},
+                      VolumeCase{"IntroGoesToTheGlobalCategory", SoundCategories::Intro, 0.3f, SoundCategories::Global,
+                                 0.3f, "Global"}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
+
+TEST_F(AudioManagerTest, AnUnsetVolumeReadsOne) {
+    for (SoundCategories category : {SoundCategories::Music, SoundCategories::SFX, SoundCategories::Ambient,
+                                     SoundCategories::Global, SoundCategories::Intro}) {
+        EXPECT_FLOAT_EQ(AudioManager::GetVolume(category), 1) << ToString(category);
+    }
+}
+
+TEST_F(AudioManagerTest, TemporaryVolumeResetsToTheStoredOne) {
+    AudioManager::SetGlobalVolume(SoundCategories::SFX, 0.6f);
+    AudioManager::SetTmpVolume(SoundCategories::SFX, 0);
+    EXPECT_FLOAT_EQ(Library().CategoryVolume("SFX").value_or(-1), 0);
+    EXPECT_FLOAT_EQ(AudioManager::GetVolume(SoundCategories::SFX), 0.6f);
+    AudioManager::ResetTmpVolume(SoundCategories::SFX);
+    EXPECT_FLOAT_EQ(Library().CategoryVolume("SFX").value_or(-1), 0.6f);
+}
+
+TEST_F(AudioManagerTest, NamesFallBackOutsideTheirTables) {
+    EXPECT_EQ(AudioManager::GetGuiSoundName(static_cast<GuiSounds>(23)), "Click");
+    EXPECT_EQ(AudioManager::GetGuiSoundName(GuiSounds::HeroDie), "HeroeDie");
+    EXPECT_EQ(AudioManager::GetGuiSoundName(GuiSounds::ChoiceBooster), "Booster_choice");
+    EXPECT_EQ(AudioManager::GetEnvironmentSoundName(static_cast<EnvironmentSounds>(-1)), "Crickets");
+    EXPECT_EQ(AudioManager::GetMusicName(Musics::Playlist), "Victory");
+    EXPECT_EQ(AudioManager::GetCategory(SoundCategories::Intro), "Global");
+}
+
+TEST_F(AudioManagerTest, TheGamesSoundDataNamesEverySoundItPlays) {
+    for (int i = 0; i <= static_cast<int>(GuiSounds::CompleteQuest); ++i) {
+        const std::string name = AudioManager::GetGuiSoundName(static_cast<GuiSounds>(i));
+        EXPECT_TRUE(AudioManager::Play(name)) << name;
+    }
+    for (int i = 0; i <= static_cast<int>(EnvironmentSounds::Marsh); ++i) {
+        const std::string name = AudioManager::GetEnvironmentSoundName(static_cast<EnvironmentSounds>(i));
+        EXPECT_TRUE(AudioManager::Play(name)) << name;
+    }
+    for (const char* name : {"Victory", "Defeat", "Frontend", "Ambient"}) EXPECT_TRUE(AudioManager::Play(name)) << name;
+    for (const char* category : {"Music", "SFX", "Ambient", "Global"}) {
+        EXPECT_TRUE(Library().CategoryVolume(category).has_value()) << category;
+    }
+    EXPECT_TRUE(Library().StartPlaylist());
+}
+
+TEST_F(AudioManagerTest, ListenerIsOffWhileTheLevelHeroLives) {
+    LoadScene(Scenes::AdventureLevel1_summer);
+    EXPECT_TRUE(listener_->Enabled());
+    HeroLifeEvents::OnHeroSpawned.Raise(*hero_);
+    EXPECT_FALSE(listener_->Enabled());
+    HeroLifeEvents::OnHeroKilled.Raise(*hero_);
+    EXPECT_TRUE(listener_->Enabled());
+    HeroLifeEvents::OnHeroRespawned.Raise(*hero_);
+    EXPECT_FALSE(listener_->Enabled());
+}
+
+TEST_F(AudioManagerTest, OutsideALevelTheHeroLeavesTheListenerOn) {
+    LoadScene(Scenes::AdventureLevel1_summer);
+    HeroLifeEvents::OnHeroSpawned.Raise(*hero_);
+    ASSERT_FALSE(listener_->Enabled());
+    LoadScene(Scenes::Menu);
+    EXPECT_TRUE(listener_->Enabled());
+    HeroLifeEvents::OnHeroSpawned.Raise(*hero_);
+    EXPECT_TRUE(listener_->Enabled());
+}
+
+TEST_F(AudioManagerTest, TheLoadingSceneStartsAmbientAndThePlaylist) {
+    LoadScene(Scenes::Loading);
+    EXPECT_TRUE(Library().IsPlaying("Ambient"));
+    EXPECT_FALSE(Library().CurrentPlaylist().empty());
+    EXPECT_TRUE(listener_->Enabled());
+}
+
+TEST_F(AudioManagerTest, TheMenuWaitsForTheIntroVideoThenPlaysItsMusic) {
+    LoadScene(Scenes::Menu);
+    EXPECT_FALSE(Library().IsPlaying("Frontend"));
+    AudioManager::OnIntroVideoEnded();
+    EXPECT_TRUE(Library().IsPlaying("Frontend"));
+}
+
+TEST_F(AudioManagerTest, BackFromTheBackgroundInTheMenuAfterTheVideoRestartsTheMusic) {
+    LoadScene(Scenes::Menu);
+    AudioManager::OnIntroVideoEnded();
+    Runtime().SendApplicationPause(true);
+    EXPECT_FALSE(Library().IsPlaying("Frontend"));
+    Runtime().SendApplicationPause(false);
+    EXPECT_TRUE(Library().IsPlaying("Frontend"));
+}
+
+TEST_F(AudioManagerTest, BackFromTheBackgroundInTheMenuDuringTheVideoStaysSilent) {
+    LoadScene(Scenes::Menu);
+    Runtime().SendApplicationPause(true);
+    Runtime().SendApplicationPause(false);
+    EXPECT_FALSE(Library().IsPlaying("Frontend"));
+    EXPECT_TRUE(Library().Playing().empty());
+}
+
+}  // namespace
+}  // namespace tarnvale::test
+
+namespace tarnvale::test {
+namespace {
+
+TEST_F(AudioManagerTest, AutoPlayEnvironmentSoundStartsItsSoundAtTheAmbientVolume) {
+    AudioManager::SetGlobalVolume(SoundCategories::Ambient, 0.5f);
+    engine::GameObject& torch = engine::GameObject::Create("Torch");
+    torch.GetTransform().SetPosition({4, 0, 2});
+    AutoPlayEnvironmentSound::Settings settings;
+    settings.sound = EnvironmentSounds::FireTorch;
+    torch.AddComponent<AutoPlayEnvironmentSound>(settings);
+    Step();
+    EXPECT_TRUE(Library().IsPlaying("FireTorch"));
+    EXPECT_FALSE(Library().IsPlaying("Crickets"));
+}
+
+}  // namespace
+}  // namespace tarnvale::test

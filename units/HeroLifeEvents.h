@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/Event.h"
+#include "units/Hero.h"
+
+namespace tarnvale {
+
+// The level hero's life as the rest of the game hears it: first spawn,
+// death and each respawn. Raised by whoever spawns and revives the hero.
+struct HeroLifeEvents {
+    static inline engine::StaticEvent<void(Hero&)> OnHeroSpawned;
+    static inline engine::StaticEvent<void(Hero&)> OnHeroKilled;
+    static inline engine::StaticEvent<void(Hero&)> OnHeroRespawned;
+};
+
+}  // namespace tarnvale
