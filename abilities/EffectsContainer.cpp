@@ -61,6 +61,10 @@ void EffectsContainer::OnUpdate() {
     ActionExtension::SafeInvoke(UpdateEvent, owner_);
 }
 
+float EffectsContainer::MoveSpeed() { return std::max(0.0f, StatLayer::MoveSpeed()); }
+
+float EffectsContainer::AttackSpeed() { return std::max(0.0f, StatLayer::AttackSpeed()); }
+
 DamageInfo EffectsContainer::Hit(const DamageInfo& hitInfo) const {
     DamageInfo result = hitInfo;
     for (const std::shared_ptr<EffectBase>& effect : Effects()) result = effect->Hit(result);

@@ -42,6 +42,9 @@ public:
     DamageInfo Hit(const DamageInfo& hitInfo) const;
 
     bool IsStun() override { return StunOfInnerAndMembers(); }
+    // Two slowdowns together could push these below 0; a unit never runs backwards.
+    float MoveSpeed() override;
+    float AttackSpeed() override;
 
 private:
     friend class StatLayer<EffectsContainer, EffectBase>;

@@ -72,10 +72,11 @@ EffectsContainer& GamePerson::EffectsContainer() {
 
 void GamePerson::AddEffect(std::shared_ptr<EffectBase> effect) {
     if (!effect) return;
-    EffectBase& offered = *effect;
+    // Held here too: an effect that was taken in has no other owner left.
+    const std::shared_ptr<EffectBase> offered = effect;
     EffectsContainer().Add(std::move(effect));
     // Also for an effect that was taken in: it still announces its own end.
-    Listen(offered.RemoveEffectEvent, [this](EffectBase& ended) { EffectsChanged(ended); });
+    Listen(offered->RemoveEffectEvent, [this](EffectBase& ended) { EffectsChanged(ended); });
     ActionExtension::SafeInvoke(OnEffectsChanged, *this);
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "abilities/EffectsContainer.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/TimerManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/units/GamePersonTestSupport.h"
+#include "units/AttackManager.h"
+#include "units/IAnimation.h"
+
+namespace tarnvale::test {
+
+// Records the stun state a unit's animation was last put in.
+class StunProbe final : public engine::Component, public IAnimation {
+public:
+    bool stunShown = false;
+    int turnedOn = 0;
+    bool Attack(AttackTypeEnum) override { return true; }
+    void Death() override {}
+    void Reset() override {}
+    void TurnOnStun() override {
+        stunShown = true;
+        ++turnedOn;
+    }
+    void TurnOffStun() override { stunShown = false; }
+};
+
+// A target that keeps every hit it is handed.
+class HitRecorder final : public GamePerson {
+public:
+    struct Received {
+        float amount;
+        bool forced;
+        bool passive;
+    };
+    std::vector<Received> hits;
+    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Enemy; }
+    float TakeDamage(const DamageInfo& damageInfo) override {
+        hits.push_back({damageInfo.Amount(), damageInfo.HasProperty(AttackManager::DAMAGE_FORCED),
+                        damageInfo.HasProperty(AttackManager::DAMAGE_PASSIVE)});
+        return damageInfo.Amount();
+    }
+};
+
+// Quarter-second frames, so every count of seconds is exact; the managers
+// the effects lean on (timers, the damage queue) are in the scene.
+class StatusEffectsFixture : public SceneFixture {
+protected:
+    static constexpr float kFrame = 0.25f;
+
+    void Configure(engine::RuntimeOptions& options) override { options.frameStep = kFrame; }
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        engine::GameObject& managers = engine::GameObject::Create("Managers");
+        managers.AddComponent<GameManager>();
+        timers = &managers.AddComponent<TimerManager>();
+        managers.AddComponent<AttackManager>();
+        Step();
+    }
+
+    PlainPerson& Unit(const Warrior::Settings& settings = {}) { return MakeUnit(settings); }
+
+    // Whole frames covering `seconds`.
+    void Run(float seconds) { Step(static_cast<int>(seconds / kFrame)); }
+
+    static bool Holds(GamePerson& unit, const EffectBase& effect) {
+        for (const auto& listed : unit.Effects()) {
+            if (listed.get() == &effect) return true;
+        }
+        return false;
+    }
+
+    TimerManager* timers = nullptr;
+};
+
+}  // namespace tarnvale::test
