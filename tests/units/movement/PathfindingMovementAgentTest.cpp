@@ -1,4 +1,5 @@
 #include "units/movement/PathfindingMovementAgent.h"
+#include "units/movement/EnemyMovementAgent.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,16 @@ protected:
         speed = &proxy->AddComponent<OneSpeed>();
         proxy->AddComponent<nav::SteerableUnit>();
         proxy->AddComponent<nav::PathSteering>();
-        PathfindingMovementAgent::Settings settings;
+        BaseMovementAgent::Settings settings;
         settings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
         settings.proxy = engine::Ref<engine::Transform>(&proxy->GetTransform());
-        agent = &unit.AddComponent<PathfindingMovementAgent>(settings);
+        agent = &MakeAgent(unit, settings);
         agent->Init({0, 0, 0});
+    }
+    virtual PathfindingMovementAgent& MakeAgent(engine::GameObject& unit, const BaseMovementAgent::Settings& base) {
+        PathfindingMovementAgent::Settings settings;
+        static_cast<BaseMovementAgent::Settings&>(settings) = base;
+        return unit.AddComponent<PathfindingMovementAgent>(settings);
     }
     static float Distance(const engine::Vector3& a, const engine::Vector3& b) { return glm::length(a - b); }
 
@@ -139,6 +145,53 @@ TEST_F(PathfindingMovementAgentTest, ThePreferredSpeedNeverExceedsTheMaximum) {
     EXPECT_EQ(speed->PreferredSpeed(), 10);
     speed->SetPreferredSpeed(4);
     EXPECT_EQ(speed->PreferredSpeed(), 4);
+}
+
+class EnemyMovementAgentTest : public PathfindingMovementAgentTest {
+protected:
+    PathfindingMovementAgent& MakeAgent(engine::GameObject& unit, const BaseMovementAgent::Settings& base) override {
+        EnemyMovementAgent::Settings settings;
+        static_cast<BaseMovementAgent::Settings&>(settings) = base;
+        enemy = &unit.AddComponent<EnemyMovementAgent>(settings);
+        return *enemy;
+    }
+    EnemyMovementAgent* enemy = nullptr;
+};
+
+// A server-driven mirror follows every new position and never settles while they keep changing.
+TEST_F(EnemyMovementAgentTest, AManualMirrorFedNewPositionsEveryFrameNeverStops) {
+    enemy->InitManualMoveControlType();
+    Step();
+    bool everStopped = false;
+    for (int frame = 1; frame <= 60; ++frame) {
+        enemy->UpdateProxyPosition({static_cast<float>(frame), 0, 0}, 4, 2);
+        Step();
+        everStopped = everStopped || enemy->IsStopped();
+    }
+    EXPECT_FALSE(everStopped);
+    EXPECT_GT(enemy->ProxyPosition().x, 40);
+    EXPECT_EQ(enemy->CurrentSpeed(), 2);
+    EXPECT_EQ(enemy->MaxSpeed(), 4);
+}
+
+TEST_F(EnemyMovementAgentTest, ManualRequestsAreNotThrottledButPathRequestsAre) {
+    EXPECT_FALSE(enemy->MoveToDestination({6, 0, 0}));
+    enemy->InitManualMoveControlType();
+    EXPECT_TRUE(enemy->MoveToDestination({6, 0, 0}));
+    EXPECT_TRUE(enemy->MoveToDestination({-6, 0, 0}));
+    EXPECT_EQ(enemy->Destination(), engine::Vector3(-6, 0, 0));
+}
+
+TEST_F(EnemyMovementAgentTest, PausingInPathModeSwitchesTheSteeringOffAndManualOnlyFlags) {
+    auto* steering = proxy->GetComponent<nav::PathSteering>();
+    enemy->Pause();
+    EXPECT_FALSE(steering->Enabled());
+    enemy->Resume();
+    EXPECT_TRUE(steering->Enabled());
+    enemy->InitManualMoveControlType();
+    enemy->Pause();
+    EXPECT_TRUE(steering->Enabled());
+    EXPECT_EQ(enemy->CurrentMoveState(), MoveState::Paused);
 }
 
 }  // namespace
