@@ -12,8 +12,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(RegenerationValueType, {{RegenerationValueType::Health, "Health"},
-                                                     {RegenerationValueType::Mana, "Mana"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(RegenerationValueType,
+                             {{RegenerationValueType::Health, "Health"}, {RegenerationValueType::Mana, "Mana"}})
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RegenerationValue, type, percentPerSecond)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RegenerationPlace::Settings, values)
 TARNVALE_REGISTER_COMPONENT(RegenerationPlace);

@@ -1,9 +1,9 @@
 #include "units/Regeneration.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/Collider.h"

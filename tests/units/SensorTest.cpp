@@ -1,9 +1,9 @@
 #include "units/Sensor.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
 #include "platform/engine/Collider.h"

@@ -33,7 +33,9 @@ public:
 
     void SignalStop() override {}
     // Never above the maximum.
-    void SetPreferredSpeed(float speed) override { preferredSpeed_ = speed < values_._maxSpeed ? speed : values_._maxSpeed; }
+    void SetPreferredSpeed(float speed) override {
+        preferredSpeed_ = speed < values_._maxSpeed ? speed : values_._maxSpeed;
+    }
     float GetPreferredSpeed(const engine::Vector3& /*direction*/) const override { return values_._maxSpeed; }
     float PreferredSpeed() const { return preferredSpeed_; }
     void CloneFrom(const nav::SpeedDefinition& other) override;

@@ -130,7 +130,8 @@ void PathfindingMovementAgent::Stop() {
 }
 
 void PathfindingMovementAgent::Handle(const nav::NavigationMessage& message) {
-    if (message.code != nav::NavigationEvent::NoRouteExists && message.code != nav::NavigationEvent::DestinationBlocked) {
+    if (message.code != nav::NavigationEvent::NoRouteExists &&
+        message.code != nav::NavigationEvent::DestinationBlocked) {
         return;
     }
     const engine::Vector3 proxyPoint = ProxyPosition();

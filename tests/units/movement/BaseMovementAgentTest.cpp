@@ -1,10 +1,10 @@
 #include "units/movement/BaseMovementAgent.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"

@@ -1,10 +1,9 @@
 #include "units/movement/PathfindingMovementAgent.h"
-#include "units/movement/EnemyMovementAgent.h"
-
-#include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "units/movement/EnemyMovementAgent.h"
 
 namespace tarnvale::test {
 namespace {
@@ -93,8 +93,7 @@ struct MessageCase {
     bool steps;
 };
 
-class NavigationMessageTest : public PathfindingMovementAgentTest,
-                              public ::testing::WithParamInterface<MessageCase> {};
+class NavigationMessageTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<MessageCase> {};
 
 // A blocked unit heads for a point two units along the way to its goal.
 TEST_P(NavigationMessageTest, OnlyItsOwnBlockedMessagesStepTheUnitTowardItsGoal) {
@@ -105,8 +104,8 @@ TEST_P(NavigationMessageTest, OnlyItsOwnBlockedMessagesStepTheUnitTowardItsGoal)
     message.unit = engine::Ref<engine::GameObject>(GetParam().ownUnit ? proxy : &other);
     message.code = GetParam().code;
     nav::Navigation::OnUnitMessage.Raise(message);
-    const engine::Vector3 expected = GetParam().steps ? agent->ProxyPosition() + engine::Vector3(2, 0, 0)
-                                                      : engine::Vector3(10, 0, 0);
+    const engine::Vector3 expected =
+        GetParam().steps ? agent->ProxyPosition() + engine::Vector3(2, 0, 0) : engine::Vector3(10, 0, 0);
     EXPECT_LT(Distance(agent->Destination(), expected), 1.0f);
 }
 
@@ -125,8 +124,7 @@ struct SpeedCase {
     float read;
 };
 
-class PathfindingMaxSpeedTest : public PathfindingMovementAgentTest,
-                                public ::testing::WithParamInterface<SpeedCase> {};
+class PathfindingMaxSpeedTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(PathfindingMaxSpeedTest, WritesTheMoveAndTurnSpeedsOfTheProxy) {
     agent->SetMaxSpeed(GetParam().written);
