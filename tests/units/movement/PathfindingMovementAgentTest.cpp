@@ -1,0 +1,196 @@
+#include "units/movement/PathfindingMovementAgent.h"
+
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/nav/DynamicObstacle.h"
+#include "platform/nav/GridLayout.h"
+#include "platform/nav/NavGrid.h"
+#include "platform/nav/Navigation.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/units/GamePersonTestSupport.h"
+#include "units/movement/EnemyMovementAgent.h"
+
+namespace tarnvale::test {
+namespace {
+
+class WalkingPerson final : public GamePerson {
+public:
+    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Hero; }
+    bool CanMove() override { return true; }
+};
+
+class PathfindingMovementAgentTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        engine::GameObject::Create("Floor").AddComponent<nav::NavGrid>().Build(
+            nav::GridLayout::Open(30, 30, 1.0f, {-15, 0, -15}));
+        engine::GameObject& unit = engine::GameObject::Create("Unit");
+        engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
+        auto& person = avatar.AddComponent<WalkingPerson>();
+        const engine::Template templ = WarriorTemplate({});
+        person.SetBaseParameters(&templ);
+        proxy = &engine::GameObject::Create("Proxy", &unit.GetTransform());
+        engine::Rigidbody::Settings body;
+        body.isKinematic = true;
+        proxy->AddComponent<engine::Rigidbody>(body);
+        proxy->AddComponent<nav::DynamicObstacle>();
+        proxy->AddComponent<nav::NavigationUnit>();
+        speed = &proxy->AddComponent<OneSpeed>();
+        proxy->AddComponent<nav::SteerableUnit>();
+        proxy->AddComponent<nav::PathSteering>();
+        BaseMovementAgent::Settings settings;
+        settings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
+        settings.proxy = engine::Ref<engine::Transform>(&proxy->GetTransform());
+        agent = &MakeAgent(unit, settings);
+        agent->Init({0, 0, 0});
+    }
+    virtual PathfindingMovementAgent& MakeAgent(engine::GameObject& unit, const BaseMovementAgent::Settings& base) {
+        PathfindingMovementAgent::Settings settings;
+        static_cast<BaseMovementAgent::Settings&>(settings) = base;
+        return unit.AddComponent<PathfindingMovementAgent>(settings);
+    }
+    static float Distance(const engine::Vector3& a, const engine::Vector3& b) { return glm::length(a - b); }
+
+    engine::GameObject* proxy = nullptr;
+    OneSpeed* speed = nullptr;
+    PathfindingMovementAgent* agent = nullptr;
+};
+
+// The interval test is strictly greater and the counter starts at the interval.
+TEST_F(PathfindingMovementAgentTest, TheFirstRequestWaitsForAFrameAndASecondWithinTheIntervalIsDropped) {
+    EXPECT_FALSE(agent->MoveToWalkableDestination({6, 0, 0}));
+    Step();
+    ASSERT_TRUE(agent->MoveToWalkableDestination({6, 0, 0}));
+    const engine::Vector3 first = agent->Destination();
+    EXPECT_LT(Distance(first, {6, 0, 0}), 1.0f);
+    Step();
+    EXPECT_FALSE(agent->MoveToWalkableDestination({-6, 0, 0}));
+    EXPECT_EQ(agent->Destination(), first);
+    RunFor(0.4f);
+    EXPECT_TRUE(agent->MoveToWalkableDestination({-6, 0, 0}));
+}
+
+TEST_F(PathfindingMovementAgentTest, BlinkToWithinOneOfTheProxyIsRefusedAndNothingMoves) {
+    Step();
+    const engine::Vector3 before = agent->ProxyPosition();
+    EXPECT_FALSE(agent->BlinkTo(before + engine::Vector3(0.5f, 0, 0.5f)));
+    EXPECT_EQ(agent->ProxyPosition(), before);
+    EXPECT_TRUE(agent->BlinkTo({5, 0, 5}));
+    EXPECT_LT(Distance(agent->ProxyPosition(), {5, 0, 5}), 1.0f);
+    EXPECT_EQ(agent->AvatarPosition(), agent->ProxyPosition());
+}
+
+struct MessageCase {
+    std::string name;
+    nav::NavigationEvent code;
+    bool ownUnit;
+    bool steps;
+};
+
+class NavigationMessageTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<MessageCase> {};
+
+// A blocked unit heads for a point two units along the way to its goal.
+TEST_P(NavigationMessageTest, OnlyItsOwnBlockedMessagesStepTheUnitTowardItsGoal) {
+    RunFor(0.5f);
+    agent->MoveTo({10, 0, 0});
+    engine::GameObject& other = engine::GameObject::Create("OtherProxy");
+    nav::NavigationMessage message;
+    message.unit = engine::Ref<engine::GameObject>(GetParam().ownUnit ? proxy : &other);
+    message.code = GetParam().code;
+    nav::Navigation::OnUnitMessage.Raise(message);
+    const engine::Vector3 expected =
+        GetParam().steps ? agent->ProxyPosition() + engine::Vector3(2, 0, 0) : engine::Vector3(10, 0, 0);
+    EXPECT_LT(Distance(agent->Destination(), expected), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, NavigationMessageTest,
+    ::testing::Values(MessageCase{"NoRouteExists", nav::NavigationEvent::NoRouteExists, true, true},
+                      MessageCase{"DestinationBlocked", nav::NavigationEvent::DestinationBlocked, true, true},
+                      MessageCase{"DestinationReached", nav::NavigationEvent::DestinationReached, true, false},
+                      MessageCase{"Stuck", nav::NavigationEvent::Stuck, true, false},
+                      MessageCase{"AnotherUnitBlocked", nav::NavigationEvent::DestinationBlocked, false, false}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct SpeedCase {
+    std::string name;
+    float written;
+    float read;
+};
+
+class PathfindingMaxSpeedTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(PathfindingMaxSpeedTest, WritesTheMoveAndTurnSpeedsOfTheProxy) {
+    agent->SetMaxSpeed(GetParam().written);
+    EXPECT_EQ(agent->MaxSpeed(), GetParam().read);
+    EXPECT_EQ(speed->maximumSpeed(), GetParam().read);
+    EXPECT_EQ(speed->maximumAngularSpeed(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PathfindingMaxSpeedTest,
+                         ::testing::Values(SpeedCase{"Plain", 3.5f, 3.5f},
+                                           SpeedCase{"NaN", std::numeric_limits<float>::quiet_NaN(), 0}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+TEST_F(PathfindingMovementAgentTest, ThePreferredSpeedNeverExceedsTheMaximum) {
+    speed->SetPreferredSpeed(15);
+    EXPECT_EQ(speed->PreferredSpeed(), 10);
+    speed->SetPreferredSpeed(4);
+    EXPECT_EQ(speed->PreferredSpeed(), 4);
+}
+
+class EnemyMovementAgentTest : public PathfindingMovementAgentTest {
+protected:
+    PathfindingMovementAgent& MakeAgent(engine::GameObject& unit, const BaseMovementAgent::Settings& base) override {
+        EnemyMovementAgent::Settings settings;
+        static_cast<BaseMovementAgent::Settings&>(settings) = base;
+        enemy = &unit.AddComponent<EnemyMovementAgent>(settings);
+        return *enemy;
+    }
+    EnemyMovementAgent* enemy = nullptr;
+};
+
+// A server-driven mirror follows every new position and never settles while they keep changing.
+TEST_F(EnemyMovementAgentTest, AManualMirrorFedNewPositionsEveryFrameNeverStops) {
+    enemy->InitManualMoveControlType();
+    Step();
+    bool everStopped = false;
+    for (int frame = 1; frame <= 60; ++frame) {
+        enemy->UpdateProxyPosition({static_cast<float>(frame), 0, 0}, 4, 2);
+        Step();
+        everStopped = everStopped || enemy->IsStopped();
+    }
+    EXPECT_FALSE(everStopped);
+    EXPECT_GT(enemy->ProxyPosition().x, 40);
+    EXPECT_EQ(enemy->CurrentSpeed(), 2);
+    EXPECT_EQ(enemy->MaxSpeed(), 4);
+}
+
+TEST_F(EnemyMovementAgentTest, ManualRequestsAreNotThrottledButPathRequestsAre) {
+    EXPECT_FALSE(enemy->MoveToDestination({6, 0, 0}));
+    enemy->InitManualMoveControlType();
+    EXPECT_TRUE(enemy->MoveToDestination({6, 0, 0}));
+    EXPECT_TRUE(enemy->MoveToDestination({-6, 0, 0}));
+    EXPECT_EQ(enemy->Destination(), engine::Vector3(-6, 0, 0));
+}
+
+TEST_F(EnemyMovementAgentTest, PausingInPathModeSwitchesTheSteeringOffAndManualOnlyFlags) {
+    auto* steering = proxy->GetComponent<nav::PathSteering>();
+    enemy->Pause();
+    EXPECT_FALSE(steering->Enabled());
+    enemy->Resume();
+    EXPECT_TRUE(steering->Enabled());
+    enemy->InitManualMoveControlType();
+    enemy->Pause();
+    EXPECT_TRUE(steering->Enabled());
+    EXPECT_EQ(enemy->CurrentMoveState(), MoveState::Paused);
+}
+
+}  // namespace
+}  // namespace tarnvale::test

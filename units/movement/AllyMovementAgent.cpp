@@ -1,0 +1,12 @@
+#include "units/movement/AllyMovementAgent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AllyMovementAgent::Settings, isDebug, avatar, proxy)
+TARNVALE_REGISTER_COMPONENT(AllyMovementAgent);
+
+}  // namespace tarnvale
