@@ -7,10 +7,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/SettingsJsonDefine.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GamePlayEffect::Settings, particles, killSelf)
+// Out of line: the hero-bound kind's registration reads the same fields.
+TARNVALE_UI_SETTINGS(GamePlayEffect::Settings, particles, killSelf)
 TARNVALE_REGISTER_COMPONENT(GamePlayEffect);
 
 namespace {
