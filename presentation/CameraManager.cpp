@@ -172,7 +172,7 @@ void CameraManager::RotationCameraSample() {
 void CameraManager::ScrollBackdrop(float angle) {
     engine::Renderer* space = settings_.space.Get();
     if (!space) return;
-    // The backdrop slides against the turn, so the sky seems to stay put.
+    // One texture width per turn, against the direction of the turn.
     const float turn = angle * rotatioDirection_;
     const float sign = turn < 0 ? -1.0f : 1.0f;
     const engine::Vector2 offset = space->MainTextureOffset();
