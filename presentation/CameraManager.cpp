@@ -12,10 +12,11 @@
 #include "platform/engine/MathJson.h"
 #include "platform/engine/Time.h"
 #include "presentation/InputManager.h"
+#include "units/HeroLifeEvents.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CameraManager::Settings, mainCamera, target, rotationRoot,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CameraManager::Settings, mainCamera, target, space, rotationRoot,
                                                 rotationSpeed, rotationFrom, rotationTo, positionRoot, limitX, limitZ,
                                                 waitBeforFocuseTargetAfterMove, mapScale)
 TARNVALE_REGISTER_COMPONENT(CameraManager);
@@ -28,6 +29,8 @@ float Length(const engine::Vector2& v) { return std::sqrt(v.x * v.x + v.y * v.y)
 }  // namespace
 
 void CameraManager::OnCreate() {
+    Listen(HeroLifeEvents::OnHeroSpawned, [this](Hero&) { UpdateTargetPositionForHero(); });
+    Listen(HeroLifeEvents::OnHeroRespawned, [this](Hero&) { UpdateTargetPositionForHero(); });
     Listen(InputManager::OnMove, [this](const TouchItem& item) { TouchMove(item); });
     Listen(InputManager::OnTouchBegan, [this](const TouchItem& item) { TouchBegan(item); });
     Listen(LoadingLevelManager::OnStartLoadLevel, [this](Scenes) { OffUpdate(); });
@@ -41,9 +44,11 @@ void CameraManager::OnStart() {
         initRotation_ = turn->GetTransform().LocalEulerAngles().y;
     }
     if (engine::Camera* camera = MainCamera()) initFOV_ = camera->FieldOfView();
+    ResetBackdrop();
 }
 
 void CameraManager::OnDestroy() {
+    ResetBackdrop();
     OnMoveDone.Clear();
     OnRotationIterationDone.Clear();
 }
@@ -161,6 +166,22 @@ void CameraManager::RotationCameraSample() {
         euler.y = angle * rotatioDirection_ + initRotation_;
         turn->GetTransform().SetLocalEulerAngles(euler);
     }
+    ScrollBackdrop(angle);
+}
+
+void CameraManager::ScrollBackdrop(float angle) {
+    engine::Renderer* space = settings_.space.Get();
+    if (!space) return;
+    // One texture width per turn, against the direction of the turn.
+    const float turn = angle * rotatioDirection_;
+    const float sign = turn < 0 ? -1.0f : 1.0f;
+    const engine::Vector2 offset = space->MainTextureOffset();
+    const float du = -sign * engine::Time::DeltaTime() * settings_.rotationSpeed;
+    space->SetMainTextureOffset({std::fmod(offset.x + du, 1.0f), std::fmod(offset.y, 1.0f)});
+}
+
+void CameraManager::ResetBackdrop() {
+    if (engine::Renderer* space = settings_.space.Get()) space->SetMainTextureOffset({0, 0});
 }
 
 void CameraManager::MoveCameraSample() {

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Renderer.h"
 #include "presentation/CutSceneInfo.h"
 #include "presentation/TouchItem.h"
 #include "units/GamePerson.h"
@@ -22,6 +23,8 @@ public:
     struct Settings {
         engine::Ref<engine::Camera> mainCamera;
         engine::Ref<GamePerson> target;
+        // The backdrop whose texture scrolls while the rig turns.
+        engine::Ref<engine::Renderer> space;
         engine::Ref<engine::GameObject> rotationRoot;
         float rotationSpeed = 1;
         float rotationFrom = 0;
@@ -74,6 +77,8 @@ private:
     void OffUpdate();
     void UpdateDestination();
     void RotationCameraSample();
+    void ScrollBackdrop(float angle);
+    void ResetBackdrop();
     void MoveCameraSample();
     void ZoomCameraSample();
 

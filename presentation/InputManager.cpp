@@ -8,8 +8,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Time.h"
+#include "platform/nav/Navigation.h"
 #include "platform/ui/Widget.h"
 #include "presentation/CameraManager.h"
+#include "presentation/GamePlayEffectsManager.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "presentation/TouchManager.h"
 
@@ -48,6 +50,24 @@ engine::Camera* InputManager::MainCamera() {
     return mainCamera_.Get();
 }
 
+nav::Grid* InputManager::WorldGrid() {
+    // A miss is not kept: the level's grid may come after the first ask.
+    if (!worldGrid_) worldGrid_ = engine::Ref<nav::NavGrid>(nav::Navigation::GridOwnerAt(engine::Vector3(0, 0, 0)));
+    nav::NavGrid* owner = worldGrid_.Get();
+    return owner ? owner->GetGrid() : nullptr;
+}
+
+void InputManager::OnStart() {
+    Listen(OnTouchedToPoint, [this](const engine::Vector3& point) { ClickToPoint(point); });
+}
+
+void InputManager::ClickToPoint(const engine::Vector3& point) {
+    if (GameManager::IsGameOver()) return;
+    if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
+        effects->PlayEffect(point, GamePlayEffectType::Tap);
+    }
+}
+
 void InputManager::OnCreate() {
     Listen(GameManager::OnStateChange, [this] { StateChanged(); });
     const float width = static_cast<float>(engine::Application::ScreenWidth()) * kFlickFraction;
@@ -55,6 +75,7 @@ void InputManager::OnCreate() {
 }
 
 void InputManager::OnDestroy() {
+    worldGrid_.Reset();
     OnTouchBegan.Clear();
     OnMove.Clear();
     OnMoveEnd.Clear();

@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/nav/Grid.h"
+#include "platform/nav/NavGrid.h"
 #include "platform/ui/UiCamera.h"
 #include "presentation/TouchItem.h"
 
@@ -44,6 +46,8 @@ public:
 
     std::int32_t NavigationMask() const { return settings_.navigationMask; }
     std::int32_t EnemyMask() const { return settings_.enemyMask; }
+    // The walkable grid under the world origin, looked up once it exists.
+    nav::Grid* WorldGrid();
     static TouchItem FirstTouch();
     static TouchItem SecondTouch();
     engine::Camera* MainCamera();
@@ -55,6 +59,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -62,11 +67,14 @@ private:
     void StateChanged();
     void ReportPhases();
     void Route(const engine::Vector2& position);
+    // Marks the ground where a tap sent the hero.
+    void ClickToPoint(const engine::Vector3& point);
 
     Settings settings_;
     TouchItem touchItem_;
     float maxDeltaDist_ = 0;
     engine::Ref<engine::Camera> mainCamera_;
+    engine::Ref<nav::NavGrid> worldGrid_;
     float currentTime_ = 0;
     bool LockInput_ = false;
     bool routedToUi_ = false;

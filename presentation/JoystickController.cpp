@@ -1,6 +1,8 @@
 #include "presentation/JoystickController.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -8,16 +10,28 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MathJson.h"
+#include "platform/engine/SceneData.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/UiRoot.h"
 #include "presentation/TouchManager.h"
 
 namespace tarnvale {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(JoystickPlace, {{JoystickPlace::TopLeft, "TopLeft"},
-                                             {JoystickPlace::TopRight, "TopRight"},
-                                             {JoystickPlace::BottomLeft, "BottomLeft"},
-                                             {JoystickPlace::BottomRight, "BottomRight"}})
+namespace {
+
+constexpr std::array<std::pair<JoystickPlace, const char*>, 4> kPlaceNames{{{JoystickPlace::TopLeft, "TopLeft"},
+                                                                            {JoystickPlace::TopRight, "TopRight"},
+                                                                            {JoystickPlace::BottomLeft, "BottomLeft"},
+                                                                            {JoystickPlace::BottomRight, "BottomRight"}}};
+
+}  // namespace
+
+void to_json(nlohmann::json& j, JoystickPlace place) { engine::SceneData::WriteNamed(j, place, kPlaceNames); }
+
+void from_json(const nlohmann::json& j, JoystickPlace& place) {
+    engine::SceneData::ReadNamed(j, place, kPlaceNames, "place", JoystickPlace::TopLeft);
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JoystickController::Settings, joystickSprt, thumbSprt, touchArea, place)
 TARNVALE_REGISTER_COMPONENT(JoystickController);
 

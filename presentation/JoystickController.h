@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +15,11 @@ namespace tarnvale {
 
 // Corner of the screen the stick wakes up in.
 enum class JoystickPlace : std::int32_t { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+
+// In data by name ("TopLeft") or number; anything else is logged and reads
+// as TopLeft.
+void to_json(nlohmann::json& j, JoystickPlace place);
+void from_json(const nlohmann::json& j, JoystickPlace& place);
 
 // An on-screen stick: shows where a finger starts dragging inside a corner
 // of the screen, follows it, and reports direction times strength.

@@ -1,19 +1,33 @@
 #include "presentation/StartLevelCameraManager.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
 #include "presentation/CameraManager.h"
 #include "presentation/InputManager.h"
 
 namespace tarnvale {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(CameraMovementType,
-                             {{CameraMovementType::Linear, "Linear"}, {CameraMovementType::Jumping, "Jumping"}})
+namespace {
+
+constexpr std::array<std::pair<CameraMovementType, const char*>, 2> kMovementNames{
+    {{CameraMovementType::Linear, "Linear"}, {CameraMovementType::Jumping, "Jumping"}}};
+
+}  // namespace
+
+void to_json(nlohmann::json& j, CameraMovementType type) { engine::SceneData::WriteNamed(j, type, kMovementNames); }
+
+void from_json(const nlohmann::json& j, CameraMovementType& type) {
+    engine::SceneData::ReadNamed(j, type, kMovementNames, "cameraMovementType", CameraMovementType::Linear);
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StartLevelCameraManager::Settings, isWork, movePoints, cameraTransform,
                                                 cameraMovementType, duration, moveSpeed, rotationSpeed)
 TARNVALE_REGISTER_COMPONENT(StartLevelCameraManager);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +16,11 @@ namespace tarnvale {
 class CameraManager;
 
 enum class CameraMovementType : std::int32_t { Linear = 0, Jumping = 1 };
+
+// In data by name ("Linear", "Jumping") or number; anything else is logged
+// and reads as Linear.
+void to_json(nlohmann::json& j, CameraMovementType type);
+void from_json(const nlohmann::json& j, CameraMovementType& type);
 
 // Flies the camera rig along the level's points when the level opens; a
 // touch rushes it to the last point. Then it hands the rig to the level

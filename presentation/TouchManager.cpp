@@ -7,6 +7,8 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/engine/ScreenText.h"
 
 namespace tarnvale {
 
@@ -104,6 +106,77 @@ bool TouchManager::TouchedObject(int id, engine::GameObject*& object, float dist
     object = &hit->collider->GetGameObject();
     screenPosition = item.position;
     worldPosition = hit->point;
+    return true;
+}
+
+bool TouchManager::TouchedShape(int id, const engine::Collider& shape, float distance) {
+    engine::Vector2 screen;
+    engine::Vector3 world;
+    return TouchedShape(id, shape, distance, screen, world);
+}
+
+bool TouchManager::TouchedShape(int id, const engine::Collider& shape, float distance,
+                                engine::Vector2& screenPosition) {
+    engine::Vector3 world;
+    return TouchedShape(id, shape, distance, screenPosition, world);
+}
+
+bool TouchManager::TouchedShape(int id, const engine::Collider& shape, float distance, engine::Vector2& screenPosition,
+                                engine::Vector3& worldPosition) {
+    screenPosition = {0, 0};
+    worldPosition = {0, 0, 0};
+    const TouchItem item = GetTouchItem(id);
+    if (item.Equals(TouchItem::zero())) return false;
+    const auto ray = RayThrough(item.position);
+    if (!ray) return false;
+    // Only the first hit counts: a shape behind another one is not touched.
+    const auto hit = engine::Physics::Raycast(*ray, distance);
+    if (!hit || hit->collider != &shape) return false;
+    screenPosition = item.position;
+    worldPosition = hit->point;
+    return true;
+}
+
+bool TouchManager::TouchedScreenText(int id, const engine::ScreenText& text) {
+    engine::Vector2 position;
+    return TouchedScreenText(id, text, position);
+}
+
+bool TouchManager::TouchedScreenText(int id, const engine::ScreenText& text, engine::Vector2& position) {
+    position = {0, 0};
+    const TouchItem item = GetTouchItem(id);
+    if (item.Equals(TouchItem::zero()) || !text.HitTest(item.position)) return false;
+    position = item.position;
+    return true;
+}
+
+std::optional<std::string> TouchManager::TouchedScreenElement(int id) {
+    const TouchItem item = GetTouchItem(id);
+    const engine::Camera* camera = engine::Camera::Main();
+    if (item.Equals(TouchItem::zero()) || !camera) return std::nullopt;
+    const engine::ScreenText* text = engine::ScreenText::TopmostAt(*camera, item.position);
+    if (!text) return std::nullopt;
+    return text->GetGameObject().Name();
+}
+
+bool TouchManager::RotationAxisTorque(int id, float torqueScalar, engine::Vector3& axis, float& torque) {
+    axis = {0, 0, 0};
+    torque = 0;
+    const TouchItem item = GetTouchItem(id);
+    if (item.Equals(TouchItem::zero())) return false;
+    const auto now = RayThrough(item.position);
+    const auto before = RayThrough(item.position - item.deltaPosition);
+    if (!now || !before) return false;
+    axis = glm::cross(now->direction, before->direction);
+    torque = glm::length(item.deltaPosition) * torqueScalar;
+    return true;
+}
+
+bool TouchManager::RotateBody(int id, float torqueScalar, engine::Rigidbody& body) {
+    engine::Vector3 axis;
+    float torque = 0;
+    if (!RotationAxisTorque(id, torqueScalar, axis, torque)) return false;
+    body.AddTorque(axis * torque);
     return true;
 }
 

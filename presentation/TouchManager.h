@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -10,6 +11,12 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Static.h"
+
+namespace tarnvale::engine {
+class Collider;
+class Rigidbody;
+class ScreenText;
+}  // namespace tarnvale::engine
 #include "presentation/TouchItem.h"
 
 namespace tarnvale {
@@ -59,6 +66,28 @@ public:
     // The object the main camera's ray through the touch meets first, and where.
     [[nodiscard]] static bool TouchedObject(int id, engine::GameObject*& object, float distance,
                                             engine::Vector2& screenPosition, engine::Vector3& worldPosition);
+    // Whether the first thing the main camera's ray through the touch meets
+    // (within `distance`) is this shape; the world output is where.
+    [[nodiscard]] static bool TouchedShape(int id, const engine::Collider& shape,
+                                           float distance = engine::Physics::kUnlimited);
+    [[nodiscard]] static bool TouchedShape(int id, const engine::Collider& shape, float distance,
+                                           engine::Vector2& screenPosition);
+    [[nodiscard]] static bool TouchedShape(int id, const engine::Collider& shape, float distance,
+                                           engine::Vector2& screenPosition, engine::Vector3& worldPosition);
+    // Whether the touch is on a text laid on the screen.
+    [[nodiscard]] static bool TouchedScreenText(int id, const engine::ScreenText& text);
+    [[nodiscard]] static bool TouchedScreenText(int id, const engine::ScreenText& text, engine::Vector2& position);
+    // The name of the screen text the main camera reports under the touch.
+    static std::optional<std::string> TouchedScreenElement(int id);
+    // The turn a finger's last move would give a grabbed body: the axis
+    // between the rays through where it was and where it is, and the move's
+    // length in pixels times `torqueScalar`.
+    [[nodiscard]] static bool RotationAxisTorque(int id, float torqueScalar, engine::Vector3& axis, float& torque);
+    [[nodiscard]] static bool RotationAxisTorque(int id, engine::Vector3& axis, float& torque) {
+        return RotationAxisTorque(id, 1.0f, axis, torque);
+    }
+    static bool RotateBody(int id, float torqueScalar, engine::Rigidbody& body);
+    static bool RotateBody(int id, engine::Rigidbody& body) { return RotateBody(id, 1.0f, body); }
 
     static bool LikeIPhone() { return likeIPhone_.Get(); }
     static void SetLikeIPhone(bool on) { likeIPhone_ = on; }

@@ -7,6 +7,7 @@
 
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
+#include "foundation/ui/TemplateCopy.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/AlphaTween.h"
@@ -63,17 +64,14 @@ void Popup::CreateItems() {
     }
     const int count = static_cast<int>(variables_.size()) - 1;  // the current value is never listed
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& copy = engine::Instantiate(*templ);
+        engine::GameObject& copy = TemplateCopy::Under(*templ, background->GetTransform());
         PopupItem* item = copy.GetComponent<PopupItem>();
         if (!item) {
             Console::Error("Popup", "CreateItems()", "the entry template has no PopupItem");
             engine::Destroy(&copy);
             return;
         }
-        engine::Transform& t = copy.GetTransform();
-        t.SetParent(&background->GetTransform());
-        t.SetLocalScale({1, 1, 1});
-        t.SetLocalPosition({0, 0, 0});
+        copy.GetTransform().SetLocalPosition({0, 0, 0});
         const int h = item->Height();
         item->SetActivePosition({0, static_cast<float>(-(i * h + h / 2)), 0});
         Listen(item->ClickItem(), [this](PopupItem& clicked) { ClickItem(clicked); });

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/tools/Console.h"
+#include "foundation/ui/TemplateCopy.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/SettingsJsonDefine.h"
@@ -58,9 +59,7 @@ void SegmentedProgressBar::UpdateSegments(int maxValue) {
     for (int v = referenceValue_; v < maxValue; v += referenceValue_) {
         const engine::Vector3 at =
             begin->Position() + direction_ * (static_cast<float>(v) / static_cast<float>(maxValue));
-        engine::GameObject& mark = engine::Instantiate(*templ, at);
-        mark.GetTransform().SetParent(&CachedTransform());
-        mark.GetTransform().SetLocalScale({1, 1, 1});
+        engine::GameObject& mark = TemplateCopy::Under(*templ, CachedTransform(), at);
         mark.GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
         if (auto* widget = mark.GetComponent<ui::Widget>(); widget && foreground) {
             widget->SetDepth(foreground->Depth() + 1);

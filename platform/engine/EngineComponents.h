@@ -17,11 +17,12 @@ bool ParticleEmitterRegistered();
 bool LightSourceRegistered();
 bool RendererRegistered();
 bool SoundListenerRegistered();
+bool ScreenTextRegistered();
 
 inline bool EngineComponentsRegistered() {
     return ColliderRegistered() && RigidbodyRegistered() && CameraRegistered() && AnimationControllerRegistered() &&
            ClipPlayerRegistered() && ParticleEmitterRegistered() && LightSourceRegistered() && RendererRegistered() &&
-           SoundListenerRegistered();
+           SoundListenerRegistered() && ScreenTextRegistered();
 }
 
 }  // namespace tarnvale::engine::detail

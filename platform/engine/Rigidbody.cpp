@@ -57,6 +57,10 @@ void Rigidbody::AddForce(const Vector3& force) {
     if (!isKinematic_) pendingForce_ += force;
 }
 
+void Rigidbody::AddTorque(const Vector3& torque) {
+    if (!isKinematic_) pendingTorque_ += torque;
+}
+
 void Rigidbody::Advance(float seconds) {
     Transform& t = GetTransform();
     // Other code placed the object since the last step: the body follows it.
@@ -65,6 +69,8 @@ void Rigidbody::Advance(float seconds) {
 
     if (!isKinematic_) velocity_ += pendingForce_ / mass_ * seconds;
     pendingForce_ = Vector3(0);
+    if (!isKinematic_) angularVelocity_ += glm::degrees(pendingTorque_ / mass_ * seconds);
+    pendingTorque_ = Vector3(0);
 
     if (hasMoveTarget_) {
         position_ = moveTarget_;

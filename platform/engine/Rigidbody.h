@@ -69,6 +69,10 @@ public:
     // A force for the next step (velocity += force / mass * step); a
     // kinematic body ignores forces.
     void AddForce(const Vector3& force);
+    // A torque for the next step, about a world axis: the body turns as a
+    // solid of unit inertia per unit of mass (angular velocity += torque /
+    // mass * step, in radians per second); a kinematic body ignores it.
+    void AddTorque(const Vector3& torque);
 
 protected:
     void BeforeOnCreate() override;
@@ -84,6 +88,7 @@ private:
     Vector3 velocity_{0, 0, 0};
     Vector3 angularVelocity_{0, 0, 0};
     Vector3 pendingForce_{0, 0, 0};
+    Vector3 pendingTorque_{0, 0, 0};
     Vector3 placedPosition_{0, 0, 0};  // where the body last put its transform
     Quaternion placedRotation_{1, 0, 0, 0};
     Vector3 moveTarget_{0, 0, 0};

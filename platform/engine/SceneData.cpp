@@ -266,6 +266,8 @@ private:
 
 // ---------------------------------------------------------------- fields
 
+void SceneData::ReportBadValue(std::string_view what) { Report(LogLevel::Error, what); }
+
 namespace detail {
 
 GameObject* ResolveReference(const nlohmann::json& value) {

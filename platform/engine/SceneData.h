@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Resources.h"
 
 namespace tarnvale::engine {
@@ -47,6 +51,21 @@ public:
     const std::string& File() const { return file_; }
     Kind GetKind() const { return kind_; }
 
+    // A value a field's own reader cannot take, logged with the file, object
+    // and component being read (a plain error line outside a read). Outside
+    // text in `what` must already be made printable.
+    static void ReportBadValue(std::string_view what);
+
+    // An enumeration authored by name (or by its number): anything else is
+    // logged with what was found, and `value` keeps `fallback`.
+    template <class E, std::size_t N>
+    static void ReadNamed(const nlohmann::json& j, E& value, const std::array<std::pair<E, const char*>, N>& names,
+                          std::string_view field, E fallback);
+
+    // Its name from the same table, or its number when it has none.
+    template <class E, std::size_t N>
+    static void WriteNamed(nlohmann::json& j, E value, const std::array<std::pair<E, const char*>, N>& names);
+
     // Nesting deeper than this is logged and left out.
     static constexpr int kMaxDepth = 64;
 
@@ -58,5 +77,38 @@ private:
     Kind kind_;
     nlohmann::json root_;
 };
+
+template <class E, std::size_t N>
+void SceneData::WriteNamed(nlohmann::json& j, E value, const std::array<std::pair<E, const char*>, N>& names) {
+    for (const auto& [each, name] : names) {
+        if (each == value) {
+            j = name;
+            return;
+        }
+    }
+    j = static_cast<long long>(value);
+}
+
+template <class E, std::size_t N>
+void SceneData::ReadNamed(const nlohmann::json& j, E& value, const std::array<std::pair<E, const char*>, N>& names,
+                          std::string_view field, E fallback) {
+    value = fallback;
+    for (const auto& [each, name] : names) {
+        const bool byName = j.is_string() && j.get_ref<const std::string&>() == name;
+        const bool byNumber = j.is_number_integer() && j.get<long long>() == static_cast<long long>(each);
+        if (byName || byNumber) {
+            value = each;
+            return;
+        }
+    }
+    std::string known;
+    const char* fallbackName = "";
+    for (const auto& [each, name] : names) {
+        known += known.empty() ? name : std::string(", ") + name;
+        if (each == fallback) fallbackName = name;
+    }
+    ReportBadValue("field \"" + std::string(field) + "\": " + AsciiText::Printable(j.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace)) + " is not one of " + known +
+                   "; it keeps " + fallbackName);
+}
 
 }  // namespace tarnvale::engine

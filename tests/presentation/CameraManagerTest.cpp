@@ -1,5 +1,6 @@
 #include "presentation/CameraManager.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,14 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Renderer.h"
 #include "presentation/InputManager.h"
 #include "presentation/TouchManager.h"
 #include "tests/support/SceneFixture.h"
 #include "units/DamageInfo.h"
 #include "units/GamePerson.h"
+#include "units/Hero.h"
+#include "units/HeroLifeEvents.h"
 
 namespace tarnvale {
 namespace {
@@ -171,6 +175,84 @@ TEST_F(CameraManagerTest, CutSceneIsSampledAndItsDoneCallbackRunsOnce) {
     RunFor(2.0f);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(manager_->Destination(), Vector3(0, 0, 30));
+}
+
+struct HeroLifeCase {
+    const char* name;
+    engine::StaticEvent<void(Hero&)>* event;
+};
+
+void PrintTo(const HeroLifeCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraHeroLifeTest : public CameraManagerTest, public ::testing::WithParamInterface<HeroLifeCase> {};
+
+TEST_P(CameraHeroLifeTest, TheHerosArrivalDropsThePanAndReturnsToTheStart) {
+    Pinch({800, 540}, {1100, 540}, {0, 5}, {0, 5}, 10);
+    ASSERT_TRUE(manager_->MoveByFingers());
+    ASSERT_GT(manager_->Destination().x, 0.0f);
+    Hero& hero = engine::GameObject::Create("Bear").AddComponent<Hero>();
+    GetParam().event->Raise(hero);
+    EXPECT_FALSE(manager_->MoveByFingers());
+    EXPECT_EQ(manager_->Destination(), Vector3(0, 0, 0)) << "where the rig stood at start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, CameraHeroLifeTest,
+                         ::testing::Values(HeroLifeCase{"Spawned", &HeroLifeEvents::OnHeroSpawned},
+                                           HeroLifeCase{"Respawned", &HeroLifeEvents::OnHeroRespawned}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(CameraManagerTest, TheHerosDeathLeavesTheCameraWhereItIs) {
+    Pinch({800, 540}, {1100, 540}, {0, 5}, {0, 5}, 10);
+    const Vector3 panned = manager_->Destination();
+    Hero& hero = engine::GameObject::Create("Bear").AddComponent<Hero>();
+    HeroLifeEvents::OnHeroKilled.Raise(hero);
+    EXPECT_TRUE(manager_->MoveByFingers());
+    EXPECT_EQ(manager_->Destination(), panned);
+}
+
+class CameraBackdropTest : public CameraManagerTest {
+protected:
+    void Adjust(CameraManager::Settings& settings) override {
+        engine::Renderer::Settings sky;
+        sky.mainTextureOffset = {0.4f, 0.6f};
+        sky_ = &engine::GameObject::Create("Sky").AddComponent<engine::Renderer>(sky);
+        settings.space = engine::Ref<engine::Renderer>(sky_);
+    }
+    engine::Renderer* sky_ = nullptr;
+};
+
+struct ScrollCase {
+    const char* name;
+    float direction;
+    float expectedU;  // after a cycle and a half, modulo keeping its sign
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraScrollTest : public CameraBackdropTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(CameraScrollTest, TheBackdropSlidesAgainstTheTurn) {
+    EXPECT_EQ(sky_->MainTextureOffset(), Vector2(0, 0)) << "the rig starts the backdrop afresh";
+    manager_->RunRotation(GetParam().direction);
+    Step(90);  // one and a half turns at one turn a second
+    EXPECT_NEAR(sky_->MainTextureOffset().x, GetParam().expectedU, 1e-3f);
+    EXPECT_EQ(sky_->MainTextureOffset().y, 0.0f);
+    manager_->StopRotation();
+    const Vector2 stopped = sky_->MainTextureOffset();
+    Step(10);
+    EXPECT_EQ(sky_->MainTextureOffset(), stopped) << "no turn, no scroll";
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CameraScrollTest,
+                         ::testing::Values(ScrollCase{"Forward", 1, -0.5f}, ScrollCase{"Backward", -1, 0.5f}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(CameraBackdropTest, TheBackdropIsResetWhenTheRigGoes) {
+    manager_->RunRotation(1);
+    Step(20);
+    ASSERT_NE(sky_->MainTextureOffset(), Vector2(0, 0));
+    engine::DestroyNow(&manager_->GetGameObject());
+    EXPECT_EQ(sky_->MainTextureOffset(), Vector2(0, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "presentation/InputManager.h"
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/nav/GridLayout.h"
+#include "platform/nav/NavGrid.h"
+#include "presentation/GamePlayEffect.h"
+#include "presentation/GamePlayEffectsManager.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "presentation/TouchManager.h"
 #include "tests/support/SceneFixture.h"
@@ -213,6 +220,64 @@ TEST_F(InputManagerTest, DuringTheFlightATouchOnlyEndsIt) {
     // Not even the menu's state stops the touch that ends the flight; no world event.
     EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Touch"), 1);
     EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Point"), 0);
+}
+
+struct TapMarkCase {
+    const char* name;
+    bool onBuilding;
+    bool gameOver;
+    int marks;
+};
+
+void PrintTo(const TapMarkCase& c, std::ostream* os) { *os << c.name; }
+
+class TapMarkTest : public InputManagerTest, public ::testing::WithParamInterface<TapMarkCase> {};
+
+TEST_P(TapMarkTest, GroundTapsAreMarkedWhileTheGameIsOn) {
+    const TapMarkCase& c = GetParam();
+    GamePlayEffectsManager::Settings effects;
+    effects.effecTap.path = "Effects/Tap";
+    auto& manager = engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
+    game_->StartGame();
+    if (c.gameOver) game_->WinGame();
+    if (c.onBuilding) {
+        engine::GameObject& tower = engine::GameObject::Create("Tower");
+        tower.SetLayer(kBuildingLayer);
+        tower.GetTransform().SetPosition({0, 3, 0});
+        tower.AddComponent<engine::Collider>();
+    }
+    Tap();
+    // A won game still routes the tap; it only shows no mark.
+    EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Point"), c.onBuilding ? 0 : 1);
+    EXPECT_EQ(manager.EffectInstanceCount(), c.marks);
+    if (c.marks == 0) return;
+    const auto shown = engine::FindActiveComponents<GamePlayEffect>();
+    ASSERT_EQ(shown.size(), 1u);
+    // Where the ray met the top of the ground slab, under the screen's centre.
+    EXPECT_NEAR(glm::distance(shown.front()->GetTransform().Position(), engine::Vector3(0, 0.5f, 0)), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, TapMarkTest,
+                         ::testing::Values(TapMarkCase{"OnTheGround", false, false, 1},
+                                           TapMarkCase{"OnABuilding", true, false, 0},
+                                           TapMarkCase{"AfterAWin", false, true, 0}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(InputManagerTest, WorldGridIsTheGridUnderTheOriginOnceOneExists) {
+    EXPECT_EQ(input_->WorldGrid(), nullptr);
+    // A grid away from the origin is not the world's.
+    engine::GameObject::Create("Far").AddComponent<nav::NavGrid>().Build(
+        nav::GridLayout::Open(4, 4, 1.0f, {50, 0, 50}));
+    EXPECT_EQ(input_->WorldGrid(), nullptr);
+    nav::NavGrid& level = engine::GameObject::Create("Level").AddComponent<nav::NavGrid>();
+    level.Build(nav::GridLayout::Open(10, 10, 1.0f, {-5, 0, -5}));
+    ASSERT_NE(input_->WorldGrid(), nullptr);
+    EXPECT_EQ(input_->WorldGrid(), level.GetGrid());
+    // Rebuilt grids are still found through their owner.
+    level.Build(nav::GridLayout::Open(12, 12, 1.0f, {-6, 0, -6}));
+    EXPECT_EQ(input_->WorldGrid(), level.GetGrid());
+    engine::DestroyNow(&level.GetGameObject());
+    EXPECT_EQ(input_->WorldGrid(), nullptr);
 }
 
 }  // namespace

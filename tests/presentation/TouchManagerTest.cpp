@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/engine/ScreenText.h"
+#include "platform/engine/Time.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -216,6 +222,172 @@ TEST_F(TouchManagerTest, MouseClickTapsOnPressMovesWhileHeldEndsOnRelease) {
     Step();
     EXPECT_EQ(order, (std::vector<std::string>{"Tap", "Began", "Move", "Move", "Ended"}));
 }
+
+}  // namespace
+}  // namespace tarnvale
+
+namespace tarnvale {
+namespace {
+
+// A camera ten units above the ground looking straight down, so the centre
+// of the screen is over the world origin.
+class TouchSceneTest : public TouchManagerTest {
+protected:
+    void SetUp() override {
+        TouchManagerTest::SetUp();
+        engine::GameObject& eye = engine::GameObject::Create("Eye");
+        eye.GetTransform().SetPosition({0, 10, 0});
+        eye.GetTransform().SetEulerAngles({90, 0, 0});
+        engine::Camera::Settings camera;
+        camera.isMain = true;
+        camera_ = &eye.AddComponent<engine::Camera>(camera);
+        engine::Collider::Settings slab;
+        slab.size = {100, 1, 100};
+        ground_ = &engine::GameObject::Create("Ground").AddComponent<engine::Collider>(slab);
+    }
+
+    engine::Collider& Crate() {
+        engine::GameObject& crate = engine::GameObject::Create("Crate");
+        crate.GetTransform().SetPosition({0, 3, 0});
+        return crate.AddComponent<engine::Collider>();
+    }
+
+    // Down at a point, then, for a move, one frame to where it moved by `delta`.
+    void Down(const Vector2& at = kCentre, const Vector2& delta = {0, 0}) {
+        engine::Input::QueueTouch({0, at, {0, 0}, TouchPhase::Began});
+        Step();
+        if (delta == Vector2(0, 0)) return;
+        engine::Input::QueueTouch({0, at + delta, delta, TouchPhase::Moved});
+        Step();
+    }
+
+    static constexpr Vector2 kCentre{960, 540};
+    engine::Camera* camera_ = nullptr;
+    engine::Collider* ground_ = nullptr;
+};
+
+struct ShapeCase {
+    const char* name;
+    bool crate;           // a crate stands between the camera and the ground
+    bool askForCrate;     // else the ground is asked about
+    float distance;
+    bool touched;
+    float worldY;         // of the hit point, when touched
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class TouchedShapeTest : public TouchSceneTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(TouchedShapeTest, OnlyTheFirstShapeOnTheRayWithinReachIsTouched) {
+    const ShapeCase& c = GetParam();
+    engine::Collider* crate = c.crate ? &Crate() : nullptr;
+    Down();
+    const engine::Collider& asked = c.askForCrate ? *crate : *ground_;
+    Vector2 screen{-1, -1};
+    engine::Vector3 world{-1, -1, -1};
+    EXPECT_EQ(TouchManager::TouchedShape(0, asked, c.distance, screen, world), c.touched);
+    EXPECT_EQ(TouchManager::TouchedShape(0, asked, c.distance), c.touched);
+    if (c.touched) {
+        EXPECT_EQ(screen, kCentre);
+        EXPECT_NEAR(world.y, c.worldY, 1e-3f);
+    } else {
+        EXPECT_EQ(screen, Vector2(0, 0));
+        EXPECT_EQ(world, engine::Vector3(0, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TouchedShapeTest,
+    ::testing::Values(ShapeCase{"GroundInTheOpen", false, false, engine::Physics::kUnlimited, true, 0.5f},
+                      ShapeCase{"GroundBehindACrate", true, false, engine::Physics::kUnlimited, false, 0},
+                      ShapeCase{"TheCrateItself", true, true, engine::Physics::kUnlimited, true, 3.5f},
+                      ShapeCase{"GroundOutOfReach", false, false, 9.0f, false, 0}),
+    [](const ::testing::TestParamInfo<ShapeCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TouchSceneTest, NoTouchThisFrameTouchesNothing) {
+    Down();
+    Step();  // no touch queued: the count drops to zero
+    Vector2 screen{-1, -1};
+    engine::Vector3 world{-1, -1, -1};
+    EXPECT_FALSE(TouchManager::TouchedShape(0, *ground_, engine::Physics::kUnlimited, screen, world));
+    EXPECT_EQ(world, engine::Vector3(0, 0, 0));
+    engine::Vector3 axis{1, 1, 1};
+    float torque = -1;
+    EXPECT_FALSE(TouchManager::RotationAxisTorque(0, axis, torque));
+    EXPECT_EQ(axis, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(torque, 0.0f);
+    EXPECT_FALSE(TouchManager::TouchedScreenElement(0).has_value());
+}
+
+engine::ScreenText& Text(const std::string& name, Vector2 at, int depth) {
+    engine::ScreenText::Settings text;
+    text.text = name;
+    text.position = at;
+    text.size = {200, 40};
+    text.depth = depth;
+    return engine::GameObject::Create(name).AddComponent<engine::ScreenText>(text);
+}
+
+TEST_F(TouchSceneTest, ScreenTextsAnswerForTheTouchAndTheTopOneIsReported) {
+    engine::ScreenText& score = Text("Score", {900, 500}, 0);
+    engine::ScreenText& banner = Text("Banner", {800, 520}, 3);
+    engine::ScreenText& corner = Text("Corner", {0, 0}, 9);
+    Down();
+    Vector2 at{-1, -1};
+    EXPECT_TRUE(TouchManager::TouchedScreenText(0, score, at));
+    EXPECT_EQ(at, kCentre);
+    EXPECT_TRUE(TouchManager::TouchedScreenText(0, banner));
+    EXPECT_FALSE(TouchManager::TouchedScreenText(0, corner, at));
+    EXPECT_EQ(at, Vector2(0, 0));
+    EXPECT_EQ(TouchManager::TouchedScreenElement(0), std::optional<std::string>("Banner"));
+
+    banner.SetEnabled(false);
+    Down();
+    EXPECT_FALSE(TouchManager::TouchedScreenText(0, banner)) << "a hidden text takes no touch";
+    EXPECT_EQ(TouchManager::TouchedScreenElement(0), std::optional<std::string>("Score"));
+    camera_->SetEnabled(false);
+    EXPECT_FALSE(TouchManager::TouchedScreenElement(0).has_value()) << "no camera, no screen layer";
+}
+
+struct TurnCase {
+    const char* name;
+    Vector2 delta;
+    engine::Vector3 axisDirection;  // of the normalised axis; zero when none
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+class RotationAxisTorqueTest : public TouchSceneTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(RotationAxisTorqueTest, AxisCrossesTheRaysAndTorqueIsTheScaledMove) {
+    const TurnCase& c = GetParam();
+    Down(kCentre, c.delta);
+    engine::Vector3 axis;
+    float torque = 0;
+    ASSERT_TRUE(TouchManager::RotationAxisTorque(0, 2.0f, axis, torque));
+    EXPECT_NEAR(torque, glm::length(c.delta) * 2.0f, 1e-4f);
+    if (c.axisDirection == engine::Vector3(0, 0, 0)) {
+        EXPECT_NEAR(glm::length(axis), 0.0f, 1e-6f);
+        return;
+    }
+    ASSERT_GT(glm::length(axis), 1e-4f);
+    EXPECT_NEAR(glm::distance(glm::normalize(axis), c.axisDirection), 0.0f, 1e-3f);
+
+    // The body gets axis times torque for its next step.
+    engine::GameObject& ball = engine::GameObject::Create("Ball");
+    engine::Rigidbody& body = ball.AddComponent<engine::Rigidbody>();
+    ASSERT_TRUE(TouchManager::RotateBody(0, 2.0f, body));
+    RunFor(engine::Time::PhysicsStep());
+    const engine::Vector3 expected = glm::degrees(axis * torque * engine::Time::PhysicsStep());
+    EXPECT_NEAR(glm::distance(body.AngularVelocity(), expected), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RotationAxisTorqueTest,
+    ::testing::Values(TurnCase{"Right", {100, 0}, {0, 0, -1}}, TurnCase{"Left", {-100, 0}, {0, 0, 1}},
+                      TurnCase{"Up", {0, 100}, {1, 0, 0}}, TurnCase{"Still", {0, 0}, {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<TurnCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace tarnvale

@@ -412,6 +412,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"FreezeAll", engine::BodyConstraints::FreezeAll, {0, 0, 0}, false}),
     [](const ::testing::TestParamInfo<BodyCase>& p) { return std::string(p.param.name); });
 
+struct TorqueCase {
+    const char* name;
+    bool kinematic;
+    float mass;
+    float expectedDegreesPerSecond;  // about Y, after a torque of (0, 2, 0) for one step
+};
+
+void PrintTo(const TorqueCase& c, std::ostream* os) { *os << c.name; }
+
+class RigidbodyTorqueTest : public PhysicsTest, public ::testing::WithParamInterface<TorqueCase> {};
+
+TEST_P(RigidbodyTorqueTest, ATorqueSpinsTheBodyOnceByMassAndStep) {
+    const TorqueCase& c = GetParam();
+    GameObject& go = GameObject::Create("Wheel");
+    TouchLog& counter = go.AddComponent<TouchLog>();
+    engine::Rigidbody& body = go.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(c.kinematic);
+    body.SetMass(c.mass);
+    body.AddTorque({0, 2, 0});
+    OnePhysicsStep(counter);
+    EXPECT_NEAR(body.AngularVelocity().y, c.expectedDegreesPerSecond, 1e-4f);
+    EXPECT_NEAR(body.AngularVelocity().x, 0.0f, 1e-6f);
+    OnePhysicsStep(counter);
+    EXPECT_NEAR(body.AngularVelocity().y, c.expectedDegreesPerSecond, 1e-4f) << "a torque lasts one step";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, RigidbodyTorqueTest,
+    ::testing::Values(TorqueCase{"UnitMass", false, 1, glm::degrees(2 * 0.02f)},
+                      TorqueCase{"HeavierTurnsSlower", false, 4, glm::degrees(0.5f * 0.02f)},
+                      TorqueCase{"KinematicIgnoresIt", true, 1, 0}),
+    [](const ::testing::TestParamInfo<TorqueCase>& p) { return std::string(p.param.name); });
+
 TEST_F(PhysicsTest, ABodyFollowsItsTransformWhenOtherCodeMovesItAndCarriesItsColliders) {
     GameObject& go = GameObject::Create("Proxy");
     TouchLog& counter = go.AddComponent<TouchLog>();
