@@ -665,6 +665,7 @@ void Client::RemoveOn(const std::string& eventName, const std::string& endPoint)
 void Client::RemoveOn(const IMessage& message) { registrationManager_.RemoveOnEvent(message); }
 
 void Client::Dispatch(const IMessage& message) {
+    if (message.Type() == MessageTypes::Event && message.EventName() == "open") openDispatched_ = true;
     if (message.Type() == MessageTypes::Ack) {
         registrationManager_.InvokeCallback(message.Id(), message.GetData());
         return;
@@ -677,8 +678,14 @@ void Client::Dispatch(const IMessage& message) {
 
 void Client::RaiseSignal(ReceivedQueue::Signal signal) {
     switch (signal) {
-        case ReceivedQueue::Signal::Opened: ConnectionOpened.Raise(*this); break;
-        case ReceivedQueue::Signal::Closed: ConnectionClosed.Raise(*this); break;
+        case ReceivedQueue::Signal::Opened:
+            openDispatched_ = false;
+            ConnectionOpened.Raise(*this);
+            break;
+        case ReceivedQueue::Signal::Closed:
+            openDispatched_ = false;
+            ConnectionClosed.Raise(*this);
+            break;
         case ReceivedQueue::Signal::HandshakeError: HandshakeError.Raise(*this); break;
     }
 }

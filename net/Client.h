@@ -81,6 +81,9 @@ public:
     platform::WebSocketState ReadyState() const;
     // The last handshake's result while a connection is held.
     std::optional<Handshake> HandshakeResult() const;
+    // Main thread: the current connection's "open" went through a dispatch.
+    // The socket reads Open a little before that, while "open" still waits.
+    bool OpenDispatched() const { return openDispatched_; }
 
     // Main thread. Starts a connection attempt and returns at once: the
     // handshake request and the socket's opening run on the connect worker,
@@ -225,6 +228,7 @@ private:
     std::shared_ptr<HandlerGate> gate_ = std::make_shared<HandlerGate>();
     std::shared_ptr<Retired> retired_ = std::make_shared<Retired>();
     std::atomic<bool> disposed_{false};
+    bool openDispatched_ = false;  // main thread only
     std::unique_ptr<HeartbeatWatchdog> heartbeatTimer_;
     std::thread connectTask_;
     std::thread dequeuSendingQueueTask_;

@@ -95,11 +95,14 @@ void RequestManager::RequestsProcessing() {
 void RequestManager::OnCreate() {
     Listen(NetworkConnection::OnWorkClientChanged, &RequestManager::InitServerRequests);
     // A client made while no request layer existed has nothing bound yet, and
-    // its "open" may have gone by unheard.
+    // its "open" may have gone by unheard; one still queued reaches the
+    // handler bound here, so it must not be answered twice.
     Client* client = NetworkConnection::WorkClient();
     if (client == nullptr || boundClient_.Get() == client) return;
     InitServerRequests(*client);
-    if (client->ReadyState() == platform::WebSocketState::Open) ConnectionOpened(EventMessage("open"));
+    if (client->ReadyState() == platform::WebSocketState::Open && client->OpenDispatched()) {
+        ConnectionOpened(EventMessage("open"));
+    }
 }
 
 void RequestManager::OnDestroy() { ClearStaticEvents(); }

@@ -221,8 +221,14 @@ TEST_F(ClientTest, HandshakeOpensTheSocketAtTheSessionPath) {
     ASSERT_TRUE(server_.Run(Json{{"cmd", "ping"}}));
     EXPECT_EQ(server_.EventsOf("handshake").size(), 1u);
     EXPECT_EQ(opened_, 0);  // only the dispatch raises it
+    // Open on the socket, but a layer bound now still hears "open" itself.
+    EXPECT_FALSE(client.OpenDispatched());
     EXPECT_EQ(client.DequeuAllReceivedMessages(), 1);
     EXPECT_EQ(journal_, (std::vector<std::string>{"[opened]", "open|"}));
+    EXPECT_TRUE(client.OpenDispatched());
+    client.Close();
+    client.DequeuAllReceivedMessages();
+    EXPECT_FALSE(client.OpenDispatched());
 }
 
 struct BadHandshake {

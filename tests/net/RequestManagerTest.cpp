@@ -707,7 +707,8 @@ TEST_F(RequestManagerTest, ARequestLayerMadeAfterTheClientBindsItAndSendsWhatIsP
     ASSERT_TRUE(StepUntil([&] { return NetworkConnection::HostExist(); }));
     ASSERT_TRUE(connection_->InitConnect());
     ASSERT_TRUE(StepUntil([] { return NetworkConnection::ReadyState() == platform::WebSocketState::Open; }));
-    Step(3);  // its "open" went by with nobody bound
+    // Its "open" goes by with nobody bound.
+    ASSERT_TRUE(StepUntil([] { return NetworkConnection::WorkClient()->OpenDispatched(); }));
     requests_ = &connection_->GetGameObject().AddComponent<RequestManager>();
     requests_->ConfirmOrder("late");
     ASSERT_TRUE(StepUntilSent(2));
