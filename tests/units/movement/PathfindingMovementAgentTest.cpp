@@ -13,6 +13,7 @@
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "tests/units/movement/NavigationMessageCases.h"
 #include "units/movement/EnemyMovementAgent.h"
 
 namespace tarnvale::test {
@@ -86,37 +87,20 @@ TEST_F(PathfindingMovementAgentTest, BlinkToWithinOneOfTheProxyIsRefusedAndNothi
     EXPECT_EQ(agent->AvatarPosition(), agent->ProxyPosition());
 }
 
-struct MessageCase {
-    std::string name;
-    nav::NavigationEvent code;
-    bool ownUnit;
-    bool steps;
-};
-
 class NavigationMessageTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<MessageCase> {};
 
 // A blocked unit heads for a point two units along the way to its goal.
 TEST_P(NavigationMessageTest, OnlyItsOwnBlockedMessagesStepTheUnitTowardItsGoal) {
     RunFor(0.5f);
     agent->MoveTo({10, 0, 0});
-    engine::GameObject& other = engine::GameObject::Create("OtherProxy");
-    nav::NavigationMessage message;
-    message.unit = engine::Ref<engine::GameObject>(GetParam().ownUnit ? proxy : &other);
-    message.code = GetParam().code;
-    nav::Navigation::OnUnitMessage.Raise(message);
+    RaiseMessage(GetParam(), *proxy);
     const engine::Vector3 expected =
         GetParam().steps ? agent->ProxyPosition() + engine::Vector3(2, 0, 0) : engine::Vector3(10, 0, 0);
     EXPECT_LT(Distance(agent->Destination(), expected), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, NavigationMessageTest,
-    ::testing::Values(MessageCase{"NoRouteExists", nav::NavigationEvent::NoRouteExists, true, true},
-                      MessageCase{"DestinationBlocked", nav::NavigationEvent::DestinationBlocked, true, true},
-                      MessageCase{"DestinationReached", nav::NavigationEvent::DestinationReached, true, false},
-                      MessageCase{"Stuck", nav::NavigationEvent::Stuck, true, false},
-                      MessageCase{"AnotherUnitBlocked", nav::NavigationEvent::DestinationBlocked, false, false}),
-    [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Codes, NavigationMessageTest, NavigationMessageCases(),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 struct SpeedCase {
     std::string name;
