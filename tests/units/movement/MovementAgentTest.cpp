@@ -15,17 +15,11 @@
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "tests/units/movement/MovementTestSupport.h"
 #include "tests/units/movement/NavigationMessageCases.h"
 
 namespace tarnvale::test {
 namespace {
-
-class SteeredPerson final : public GamePerson {
-public:
-    bool canMove = true;
-    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Enemy; }
-    bool CanMove() override { return canMove; }
-};
 
 using engine::BodyConstraints;
 
@@ -35,11 +29,10 @@ class MovementAgentTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        engine::GameObject::Create("Floor").AddComponent<nav::NavGrid>().Build(
-            nav::GridLayout::Open(30, 30, 1.0f, {-15, 0, -15}));
+        MakeOpenFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         avatar = &engine::GameObject::Create("Avatar", &unit.GetTransform());
-        person = &avatar->AddComponent<SteeredPerson>();
+        person = &avatar->AddComponent<MovablePerson>();
         const engine::Template templ = WarriorTemplate({});
         person->SetBaseParameters(&templ);
         avatar->AddComponent<engine::Collider>();
@@ -68,7 +61,7 @@ protected:
 
     engine::GameObject* avatar = nullptr;
     engine::GameObject* proxy = nullptr;
-    SteeredPerson* person = nullptr;
+    MovablePerson* person = nullptr;
     engine::Rigidbody* body = nullptr;
     nav::DynamicObstacle* obstacle = nullptr;
     OneSpeed* speed = nullptr;
@@ -282,6 +275,19 @@ TEST_F(MovementAgentTest, ABlockedMessageWhileStandingOnTheGoalMovesNothing) {
     RaiseMessage(MessageCase{"OwnBlocked", nav::NavigationEvent::DestinationBlocked, true, true}, *proxy);
     EXPECT_EQ(agent->Destination(), standing);
     EXPECT_TRUE(agent->CanSetNewDestination()) << "the refused step must not use up the interval";
+}
+
+// The agent hears its unit's messages only while it is on.
+TEST_F(MovementAgentTest, ADisabledAgentIgnoresItsOwnBlockedMessages) {
+    RunFor(0.5f);
+    agent->InitDestination({10, 0, 0});
+    const MessageCase blocked{"OwnBlocked", nav::NavigationEvent::DestinationBlocked, true, true};
+    agent->SetEnabled(false);
+    RaiseMessage(blocked, *proxy);
+    EXPECT_EQ(agent->Destination(), engine::Vector3(10, 0, 0));
+    agent->SetEnabled(true);
+    RaiseMessage(blocked, *proxy);
+    EXPECT_LT(Distance(agent->Destination(), proxy->GetTransform().Position() + engine::Vector3(2, 0, 0)), 1.0f);
 }
 
 TEST_F(MovementAgentTest, BlinkingNearTheProxyIsRefusedAndFarPlacesBothPartsAtOnce) {

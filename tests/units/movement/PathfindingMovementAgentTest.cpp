@@ -13,27 +13,21 @@
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "tests/units/movement/MovementTestSupport.h"
 #include "tests/units/movement/NavigationMessageCases.h"
 #include "units/movement/EnemyMovementAgent.h"
 
 namespace tarnvale::test {
 namespace {
 
-class WalkingPerson final : public GamePerson {
-public:
-    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Hero; }
-    bool CanMove() override { return true; }
-};
-
 class PathfindingMovementAgentTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        engine::GameObject::Create("Floor").AddComponent<nav::NavGrid>().Build(
-            nav::GridLayout::Open(30, 30, 1.0f, {-15, 0, -15}));
+        MakeOpenFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
-        auto& person = avatar.AddComponent<WalkingPerson>();
+        auto& person = avatar.AddComponent<MovablePerson>();
         const engine::Template templ = WarriorTemplate({});
         person.SetBaseParameters(&templ);
         proxy = &engine::GameObject::Create("Proxy", &unit.GetTransform());

@@ -9,6 +9,7 @@
 #include "platform/nav/NavGrid.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "tests/units/movement/MovementTestSupport.h"
 #include "units/StationaryGamePerson.h"
 #include "units/movement/StationaryMovementAgent.h"
 
@@ -28,8 +29,7 @@ class StationaryTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        engine::GameObject::Create("Floor").AddComponent<nav::NavGrid>().Build(
-            nav::GridLayout::Open(30, 30, 1.0f, {-15, 0, -15}));
+        MakeOpenFloor();
         auto parsed = engine::SceneData::Parse(kTower, "tower.json", engine::SceneData::Kind::Template);
         ASSERT_NE(parsed, nullptr);
         tower = &engine::Instantiate(engine::SceneData::MakeTemplate(parsed, "Levels/Tower"), {4, 0, 3});
