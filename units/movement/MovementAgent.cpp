@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/nav/Navigation.h"
 #include "units/GamePerson.h"
+#include "units/movement/AvatarFollow.h"
 #include "units/movement/ProxyNavigation.h"
 
 namespace tarnvale {
@@ -84,9 +85,7 @@ float MovementAgent::MinimumSpeed() {
 float MovementAgent::MaximumSpeed() { return MaxSpeed(); }
 
 void MovementAgent::PlaceAll(const engine::Vector3& position) {
-    if (avatar_) avatar_->SetPosition(position);
-    if (proxy_) proxy_->SetPosition(position);
-    if (engine::Rigidbody* body = ProxyRigidBody()) body->SetPosition(position);
+    avatar_follow::PlaceAll(avatar_.Get(), proxy_.Get(), ProxyRigidBody(), position);
 }
 
 void MovementAgent::Init(const engine::Vector3& position) {
@@ -199,21 +198,6 @@ void MovementAgent::Handle(const nav::NavigationMessage& message) {
     (void)SetWalkableDestination(proxy_navigation::BlockedStepTarget(ProxyPoint(), destination_));
 }
 
-void MovementAgent::FollowProxy() {
-    engine::Rigidbody* body = ProxyRigidBody();
-    const engine::Vector3 target =
-        proxy_->GetGameObject().ActiveInHierarchy() && body != nullptr ? body->Position() : proxy_->Position();
-    const engine::Vector3 avatarPoint = engine::LerpClamped(avatar_->Position(), target, MOVE_AVATAR_SAMPLE_FACTOR);
-    avatar_->SetPosition(avatarPoint);
-    if (!(CurrentSpeed() > APPLY_ROTATE_AVATAR_SPEED_FILTER)) return;
-    engine::Vector3 direction = target - avatarPoint;
-    if (!(glm::dot(direction, direction) > ROTATE_AVATAR_FILTER)) return;
-    direction.y = 0;
-    // Straight up or down gives no heading to turn to.
-    if (!(glm::dot(direction, direction) > 0)) return;
-    avatar_->SetRotation(engine::Lerp(avatar_->Rotation(), engine::LookRotation(direction), ROTATE_AVATAR_SAMPLE_FACTOR));
-}
-
 void MovementAgent::OnUpdate() {
     CanSetNewDestinationTimerTick();
     GamePerson* person = Person();
@@ -227,7 +211,10 @@ void MovementAgent::OnUpdate() {
         moveState_ = MoveState::Started;
     }
     if (!avatar_ || !proxy_) return;
-    FollowProxy();
+    static constexpr avatar_follow::Easing kEasing{MOVE_AVATAR_SAMPLE_FACTOR, ROTATE_AVATAR_SAMPLE_FACTOR,
+                                                   ROTATE_AVATAR_FILTER, false};
+    avatar_follow::Step(*avatar_, *proxy_, ProxyRigidBody(), CurrentSpeed() > APPLY_ROTATE_AVATAR_SPEED_FILTER,
+                        kEasing);
     if (SquaredDistance(proxy_->Position(), destination_) < REACHED_CURRENT_DESTINATION_FILTER) Stop();
 }
 

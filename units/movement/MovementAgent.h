@@ -106,7 +106,6 @@ private:
     T* FindOnProxy(engine::Ref<T>& cache);
     engine::Vector3 ProxyPoint() const { return proxy_ ? proxy_->Position() : engine::Vector3(0, 0, 0); }
     void PlaceAll(const engine::Vector3& position);
-    void FollowProxy();
 
     bool isDebug_ = false;
     engine::Ref<engine::Transform> avatar_;
