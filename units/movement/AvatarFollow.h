@@ -8,9 +8,9 @@ namespace tarnvale::avatar_follow {
 
 // How an agent's avatar keeps up with its proxy.
 struct Easing {
-    float move = 0;          // share of the way to the proxy per frame
-    float rotate = 0;        // share of the turn toward the way per frame
-    float minimumTurn = 0;   // squared length of the way under which it does not turn
+    float move = 0;             // share of the way to the proxy per frame
+    float rotate = 0;           // share of the turn toward the way per frame
+    float minimumTurn = 0;      // squared length of the way under which it does not turn
     bool sphericalTurn = true;  // else a normalised linear blend
 };
 

@@ -166,12 +166,12 @@ TEST_P(FreezeLockTest, ALockedFreezeModeSurvivesStopsAndStartsUntilUnlocked) {
     EXPECT_EQ(body->Constraints(), BodyConstraints::FreezeAll);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, FreezeLockTest,
-    ::testing::Values(FreezeLockCase{"NothingFrozenThenStop", BodyConstraints::None, true},
-                      FreezeLockCase{"RotationFrozenThenStop", BodyConstraints::FreezeRotation, true},
-                      FreezeLockCase{"AllFrozenThenStart", BodyConstraints::FreezeAll, false}),
-    [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, FreezeLockTest,
+                         ::testing::Values(FreezeLockCase{"NothingFrozenThenStop", BodyConstraints::None, true},
+                                           FreezeLockCase{"RotationFrozenThenStop", BodyConstraints::FreezeRotation,
+                                                          true},
+                                           FreezeLockCase{"AllFrozenThenStart", BodyConstraints::FreezeAll, false}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 struct HoldCase {
     std::string name;
@@ -260,8 +260,8 @@ TEST_P(MovementAgentMessageTest, OnlyItsOwnBlockedMessagesStepTheUnitTowardItsGo
     RunFor(0.5f);
     agent->InitDestination({10, 0, 0});
     RaiseMessage(GetParam(), *proxy);
-    const engine::Vector3 expected = GetParam().steps ? proxy->GetTransform().Position() + engine::Vector3(2, 0, 0)
-                                                      : engine::Vector3(10, 0, 0);
+    const engine::Vector3 expected =
+        GetParam().steps ? proxy->GetTransform().Position() + engine::Vector3(2, 0, 0) : engine::Vector3(10, 0, 0);
     EXPECT_LT(Distance(agent->Destination(), expected), 1.0f);
 }
 

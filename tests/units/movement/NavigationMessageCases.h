@@ -22,14 +22,13 @@ struct MessageCase {
 // Blocked codes step the unit; every other code, and any other unit's
 // message, leaves it alone.
 inline auto NavigationMessageCases() {
-    return ::testing::Values(
-        MessageCase{"NoRouteExists", nav::NavigationEvent::NoRouteExists, true, true},
-        MessageCase{"DestinationBlocked", nav::NavigationEvent::DestinationBlocked, true, true},
-        MessageCase{"DestinationReached", nav::NavigationEvent::DestinationReached, true, false},
-        MessageCase{"Stuck", nav::NavigationEvent::Stuck, true, false},
-        MessageCase{"OutsideGrid", nav::NavigationEvent::OutsideGrid, true, false},
-        MessageCase{"AnotherUnitBlocked", nav::NavigationEvent::DestinationBlocked, false, false},
-        MessageCase{"AnotherUnitNoRoute", nav::NavigationEvent::NoRouteExists, false, false});
+    return ::testing::Values(MessageCase{"NoRouteExists", nav::NavigationEvent::NoRouteExists, true, true},
+                             MessageCase{"DestinationBlocked", nav::NavigationEvent::DestinationBlocked, true, true},
+                             MessageCase{"DestinationReached", nav::NavigationEvent::DestinationReached, true, false},
+                             MessageCase{"Stuck", nav::NavigationEvent::Stuck, true, false},
+                             MessageCase{"OutsideGrid", nav::NavigationEvent::OutsideGrid, true, false},
+                             MessageCase{"AnotherUnitBlocked", nav::NavigationEvent::DestinationBlocked, false, false},
+                             MessageCase{"AnotherUnitNoRoute", nav::NavigationEvent::NoRouteExists, false, false});
 }
 
 // Raises the case's message from the proxy, or from a stranger.

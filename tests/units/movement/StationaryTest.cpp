@@ -90,8 +90,7 @@ struct MovementTargetCase {
     bool firstGone;  // its object destroyed before the question
 };
 
-class StationaryMovementTargetTest : public StationaryTest,
-                                     public ::testing::WithParamInterface<MovementTargetCase> {};
+class StationaryMovementTargetTest : public StationaryTest, public ::testing::WithParamInterface<MovementTargetCase> {};
 
 TEST_P(StationaryMovementTargetTest, TheMovementTargetIsTheFirstOfTheList) {
     GamePerson::Targets targets;
@@ -104,8 +103,7 @@ TEST_P(StationaryMovementTargetTest, TheMovementTargetIsTheFirstOfTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, StationaryMovementTargetTest,
-                         ::testing::Values(MovementTargetCase{"Empty", 0, false},
-                                           MovementTargetCase{"One", 1, false},
+                         ::testing::Values(MovementTargetCase{"Empty", 0, false}, MovementTargetCase{"One", 1, false},
                                            MovementTargetCase{"Three", 3, false},
                                            MovementTargetCase{"FirstGone", 3, true}),
                          [](const auto& testCase) { return testCase.param.name; });
