@@ -4,23 +4,17 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/Dice.h"
 #include "foundation/tools/TextFormat.h"
 #include "levels/GamePersonInfoPanelControl.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "profile/LocalizationExtentions.h"
 #include "units/Damage.h"
+#include "units/GamePersonSettingsJson.h"
 
 namespace tarnvale {
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GamePerson::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles)
 
 namespace {
 const engine::Color kWhite(1, 1, 1, 1);

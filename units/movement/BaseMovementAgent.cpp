@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/GamePerson.h"
+#include "units/movement/AvatarFollow.h"
 
 namespace tarnvale {
 
@@ -48,9 +49,7 @@ engine::Vector3 BaseMovementAgent::ProxyPosition() {
 }
 
 void BaseMovementAgent::PlaceAll(const engine::Vector3& position) {
-    if (avatar_) avatar_->SetPosition(position);
-    if (proxy_) proxy_->SetPosition(position);
-    if (engine::Rigidbody* body = ProxyRigidBody()) body->SetPosition(position);
+    avatar_follow::PlaceAll(avatar_.Get(), proxy_.Get(), ProxyRigidBody(), position);
 }
 
 void BaseMovementAgent::Init(const engine::Vector3& position) {
@@ -119,21 +118,10 @@ bool BaseMovementAgent::EqualsCurrentDestination(const engine::Vector3& position
 
 void BaseMovementAgent::OnUpdate() {
     if (!avatar_ || !proxy_) return;
-    engine::Rigidbody* body = ProxyRigidBody();
-    const engine::Vector3 proxyPoint =
-        proxy_->GetGameObject().ActiveInHierarchy() && body != nullptr ? body->Position() : proxy_->Position();
-    const engine::Vector3 avatarPoint = engine::LerpClamped(avatar_->Position(), proxyPoint, MOVE_AVATAR_SAMPLE_FACTOR);
-    avatar_->SetPosition(avatarPoint);
-    if (CurrentSpeed() > APPLY_ROTATE_AVATAR_SPEED_FILTER) {
-        engine::Vector3 motion = proxyPoint - avatarPoint;
-        if (glm::dot(motion, motion) > ROTATE_AVATAR_FILTER) {
-            motion.y = 0;
-            if (glm::dot(motion, motion) > 0) {
-                const engine::Quaternion look = engine::LookRotation(motion);
-                avatar_->SetRotation(engine::Slerp(avatar_->Rotation(), look, ROTATE_AVATAR_SAMPLE_FACTOR));
-            }
-        }
-    }
+    static constexpr avatar_follow::Easing kEasing{MOVE_AVATAR_SAMPLE_FACTOR, ROTATE_AVATAR_SAMPLE_FACTOR,
+                                                   ROTATE_AVATAR_FILTER, true};
+    avatar_follow::Step(*avatar_, *proxy_, ProxyRigidBody(), CurrentSpeed() > APPLY_ROTATE_AVATAR_SPEED_FILTER,
+                        kEasing);
     if (!isStopped_ && SquaredDistance(proxy_->Position(), destination_) < REACHED_CURRENT_DESTINATION_FILTER) Stop();
 }
 

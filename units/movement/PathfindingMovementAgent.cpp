@@ -7,19 +7,14 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/nav/Grid.h"
 #include "platform/nav/Navigation.h"
 #include "units/GamePerson.h"
+#include "units/movement/ProxyNavigation.h"
 
 namespace tarnvale {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PathfindingMovementAgent::Settings, isDebug, avatar, proxy)
 TARNVALE_REGISTER_COMPONENT(PathfindingMovementAgent);
-
-namespace {
-// How far from the asked point a walkable cell is looked for.
-constexpr int kWalkableSearchCells = 5;
-}  // namespace
 
 template <typename T>
 T* PathfindingMovementAgent::FindOnProxy(engine::Ref<T>& cache) {
@@ -39,7 +34,7 @@ void PathfindingMovementAgent::OnCreate() {
     // Only this unit's own messages concern it, and only while the agent is on.
     Listen(nav::Navigation::OnUnitMessage, [this](const nav::NavigationMessage& message) {
         if (!IsActiveAndEnabled()) return;
-        if (ProxyTransform() == nullptr || message.unit.Get() != &ProxyTransform()->GetGameObject()) return;
+        if (!proxy_navigation::IsOwnMessage(message, ProxyTransform())) return;
         Handle(message);
     });
 }
@@ -90,13 +85,7 @@ bool PathfindingMovementAgent::MoveToDestination(const engine::Vector3& position
 }
 
 std::optional<engine::Vector3> PathfindingMovementAgent::GetWalkablePosition(const engine::Vector3& position) {
-    const engine::Vector3 proxyPoint = ProxyPosition();
-    const engine::Vector3 offset = position - proxyPoint;
-    if (glm::dot(offset, offset) < 1.0f) return std::nullopt;
-    nav::Grid* grid = nav::Navigation::WorldGrid();
-    nav::NavigationUnit* unit = ProxyUnit();
-    if (grid == nullptr || unit == nullptr) return std::nullopt;
-    return grid->NearestWalkableCell(position, proxyPoint, true, kWalkableSearchCells, *unit);
+    return proxy_navigation::WalkablePosition(position, ProxyPosition(), ProxyUnit());
 }
 
 bool PathfindingMovementAgent::MoveToWalkableDestination(const engine::Vector3& position) {
@@ -130,15 +119,8 @@ void PathfindingMovementAgent::Stop() {
 }
 
 void PathfindingMovementAgent::Handle(const nav::NavigationMessage& message) {
-    if (message.code != nav::NavigationEvent::NoRouteExists &&
-        message.code != nav::NavigationEvent::DestinationBlocked) {
-        return;
-    }
-    const engine::Vector3 proxyPoint = ProxyPosition();
-    const engine::Vector3 toGoal = destination_ - proxyPoint;
-    // Standing on the goal gives no direction: the target is the proxy itself.
-    const engine::Vector3 direction = glm::dot(toGoal, toGoal) > 0 ? glm::normalize(toGoal) : engine::Vector3(0, 0, 0);
-    (void)MoveToWalkableDestination(proxyPoint + 2.0f * direction);
+    if (!proxy_navigation::IsBlocked(message)) return;
+    (void)MoveToWalkableDestination(proxy_navigation::BlockedStepTarget(ProxyPosition(), destination_));
 }
 
 }  // namespace tarnvale

@@ -11,6 +11,7 @@
 #include "platform/nav/DynamicObstacle.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "tests/units/movement/MovementTestSupport.h"
 
 namespace tarnvale::test {
 namespace {
@@ -22,13 +23,6 @@ public:
 
 protected:
     void OnPhysicsStep() override { ++steps; }
-};
-
-class MovablePerson final : public GamePerson {
-public:
-    bool canMove = true;
-    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Hero; }
-    bool CanMove() override { return canMove; }
 };
 
 class BaseMovementAgentTest : public SceneFixture {

@@ -13,26 +13,21 @@
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "tests/units/movement/MovementTestSupport.h"
+#include "tests/units/movement/NavigationMessageCases.h"
 #include "units/movement/EnemyMovementAgent.h"
 
 namespace tarnvale::test {
 namespace {
 
-class WalkingPerson final : public GamePerson {
-public:
-    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Hero; }
-    bool CanMove() override { return true; }
-};
-
 class PathfindingMovementAgentTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        engine::GameObject::Create("Floor").AddComponent<nav::NavGrid>().Build(
-            nav::GridLayout::Open(30, 30, 1.0f, {-15, 0, -15}));
+        MakeOpenFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
-        auto& person = avatar.AddComponent<WalkingPerson>();
+        auto& person = avatar.AddComponent<MovablePerson>();
         const engine::Template templ = WarriorTemplate({});
         person.SetBaseParameters(&templ);
         proxy = &engine::GameObject::Create("Proxy", &unit.GetTransform());
@@ -86,37 +81,20 @@ TEST_F(PathfindingMovementAgentTest, BlinkToWithinOneOfTheProxyIsRefusedAndNothi
     EXPECT_EQ(agent->AvatarPosition(), agent->ProxyPosition());
 }
 
-struct MessageCase {
-    std::string name;
-    nav::NavigationEvent code;
-    bool ownUnit;
-    bool steps;
-};
-
 class NavigationMessageTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<MessageCase> {};
 
 // A blocked unit heads for a point two units along the way to its goal.
 TEST_P(NavigationMessageTest, OnlyItsOwnBlockedMessagesStepTheUnitTowardItsGoal) {
     RunFor(0.5f);
     agent->MoveTo({10, 0, 0});
-    engine::GameObject& other = engine::GameObject::Create("OtherProxy");
-    nav::NavigationMessage message;
-    message.unit = engine::Ref<engine::GameObject>(GetParam().ownUnit ? proxy : &other);
-    message.code = GetParam().code;
-    nav::Navigation::OnUnitMessage.Raise(message);
+    RaiseMessage(GetParam(), *proxy);
     const engine::Vector3 expected =
         GetParam().steps ? agent->ProxyPosition() + engine::Vector3(2, 0, 0) : engine::Vector3(10, 0, 0);
     EXPECT_LT(Distance(agent->Destination(), expected), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, NavigationMessageTest,
-    ::testing::Values(MessageCase{"NoRouteExists", nav::NavigationEvent::NoRouteExists, true, true},
-                      MessageCase{"DestinationBlocked", nav::NavigationEvent::DestinationBlocked, true, true},
-                      MessageCase{"DestinationReached", nav::NavigationEvent::DestinationReached, true, false},
-                      MessageCase{"Stuck", nav::NavigationEvent::Stuck, true, false},
-                      MessageCase{"AnotherUnitBlocked", nav::NavigationEvent::DestinationBlocked, false, false}),
-    [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Codes, NavigationMessageTest, NavigationMessageCases(),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 struct SpeedCase {
     std::string name;
