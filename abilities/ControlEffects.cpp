@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "presentation/GamePlayEffectsManager.h"
 #include "units/GamePerson.h"
 #include "units/IAnimation.h"
 
@@ -25,9 +26,16 @@ IAnimation* StunAnimation(GamePerson& owner) {
 void EffectStun::Start(GamePerson& owner) {
     EffectByTimer::Start(owner);
     if (IAnimation* animation = StunAnimation(owner)) animation->TurnOnStun();
+    // Sits on the owner, so it moves with it and goes with the owner's death.
+    if (GamePlayEffectsManager* effects = GamePlayEffectsManager::Instance()) {
+        runnedStunFX_ = effects->PlayEffect(engine::Vector3(0, 0, 0), GamePlayEffectType::Stun, &owner.GetTransform(),
+                                            duration, &owner);
+    }
 }
 
 void EffectStun::End(GamePerson& owner) {
+    GamePlayEffectsManager::StopEffect(runnedStunFX_.Get());
+    runnedStunFX_.Reset();
     TurnOffStunUnlessAnotherRemains(owner);
     EffectByTimer::End(owner);
 }

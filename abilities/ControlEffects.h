@@ -4,6 +4,8 @@
 
 #include "abilities/EffectByTimer.h"
 #include "abilities/IDisplayedEffect.h"
+#include "platform/engine/Ref.h"
+#include "presentation/GamePlayEffect.h"
 
 namespace tarnvale {
 
@@ -18,7 +20,8 @@ public:
 };
 
 // The owner can neither move nor act while it runs. Its animation shows the
-// stun for as long as any stun of the owner is left.
+// stun for as long as any stun of the owner is left, and the level's stun
+// visual plays over it for the stun's first duration.
 class EffectStun final : public EffectByTimer, public IDisplayedEffect {
 public:
     explicit EffectStun(float effectDuration) : EffectByTimer(effectDuration) {}
@@ -28,11 +31,15 @@ public:
     std::string EffectIconName() const override { return "effect_icon_stunning"; }
     bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_Stun_name"; }
+    // The stun visual this stun started; nothing once it is stopped.
+    GamePlayEffect* RunnedStunFX() const { return runnedStunFX_.Get(); }
 
 protected:
     void ReleaseOnDeath(GamePerson& person) override;
 
 private:
+    engine::Ref<GamePlayEffect> runnedStunFX_;
+
     // Off only when no other running stun is left on the owner.
     void TurnOffStunUnlessAnotherRemains(GamePerson& owner);
 };

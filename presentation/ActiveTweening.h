@@ -9,6 +9,13 @@ namespace tarnvale {
 // Switches an object on or off: `to` once the curve rises above 0, `from` before.
 class ActiveTweening final : public TweeningParameter {
 public:
+    struct Settings : TweeningParameter::Settings {
+        engine::Ref<engine::GameObject> target;
+        bool from = false;
+        bool to = true;
+    };
+    void Configure(const Settings& settings);
+
     Type SupportTypes() const override { return Type::Active; }
     float Sample(float absolutFactor, bool isDone) override;
 
@@ -24,5 +31,8 @@ private:
     bool from_ = false;
     bool to_ = true;
 };
+
+void to_json(nlohmann::json& j, const ActiveTweening::Settings& settings);
+void from_json(const nlohmann::json& j, ActiveTweening::Settings& settings);
 
 }  // namespace tarnvale

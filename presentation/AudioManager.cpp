@@ -127,6 +127,24 @@ void AudioManager::InitVolume() {
 
 void AudioManager::PlayGUIsound(GuiSounds sound) { (void)Play(GetGuiSoundName(sound)); }
 
+std::optional<GuiSounds> AudioManager::InventorySound(InventoryType type) {
+    switch (type) {
+        case InventoryType::Weapons: return GuiSounds::InventoryWeapon;
+        case InventoryType::Clothes: return GuiSounds::InventoryClothes;
+        case InventoryType::Armors: return GuiSounds::InventoryArmor;
+        case InventoryType::Jewels: return GuiSounds::InventoryDecoration;
+        case InventoryType::Shoes: return GuiSounds::InventoryShoes;
+        case InventoryType::Bottles: return GuiSounds::Potion;
+        case InventoryType::Scrolls:
+        case InventoryType::Books: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void AudioManager::PlayInventorySound(InventoryType type) {
+    if (const std::optional<GuiSounds> sound = InventorySound(type)) PlayGUIsound(*sound);
+}
+
 void AudioManager::PlayEnvironment(EnvironmentSounds sound, engine::Transform* parent, sound::AudioObject* reuse) {
     SoundLibrary* library = Library();
     if (library == nullptr) return;

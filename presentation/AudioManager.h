@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/Static.h"
 #include "platform/engine/Transform.h"
 #include "platform/sound/AudioObject.h"
+#include "items/InventoryType.h"
 #include "presentation/SoundCategories.h"
 #include "units/Hero.h"
 
@@ -75,6 +77,10 @@ public:
     static void InitVolume();
 
     static void PlayGUIsound(GuiSounds sound);
+    // The sound of a thing's inventory kind; none for scrolls, books and
+    // anything else without one.
+    static std::optional<GuiSounds> InventorySound(InventoryType type);
+    static void PlayInventorySound(InventoryType type);
     static void PlayEnvironment(EnvironmentSounds sound, engine::Transform* parent, sound::AudioObject* reuse);
     static bool Play(std::string_view sound);
     static bool Play(std::string_view sound, engine::Transform* parent);

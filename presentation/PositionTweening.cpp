@@ -1,17 +1,29 @@
 #include "presentation/PositionTweening.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/MathJson.h"
+#include "platform/ui/SettingsJsonDefine.h"
+
 namespace tarnvale {
+
+TARNVALE_UI_EXTENDED_SETTINGS(PositionTweening::Settings, TweeningParameter::Settings, target, from, to, useLocal)
+TARNVALE_REGISTER_COMPONENT(PositionTweening);
+
+void PositionTweening::Configure(const Settings& settings) {
+    ConfigureParameter(settings);
+    target_ = settings.target;
+    from_ = settings.from;
+    to_ = settings.to;
+    useLocal_ = settings.useLocal;
+}
 
 float PositionTweening::Sample(float absolutFactor, bool /*isDone*/) {
     engine::Transform* target = target_.Get();
     if (target == nullptr) return absolutFactor;
-    engine::Vector3 at = useLocal_ ? target->LocalPosition() : target->Position();
-    const Type axes[] = {Type::X, Type::Y, Type::Z};
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!Has(axes[axis])) continue;
-        const float c = CurveAt(static_cast<std::size_t>(axis), absolutFactor);
-        at[axis] = from_[axis] * (1 - c) + c * to_[axis];
-    }
+    const engine::Vector3 at =
+        MixFlaggedAxes(useLocal_ ? target->LocalPosition() : target->Position(), from_, to_, absolutFactor);
     if (useLocal_) {
         target->SetLocalPosition(at);
     } else {

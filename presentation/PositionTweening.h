@@ -11,6 +11,14 @@ namespace tarnvale {
 // clamped, so curves that overshoot move past the end.
 class PositionTweening final : public TweeningParameter {
 public:
+    struct Settings : TweeningParameter::Settings {
+        engine::Ref<engine::Transform> target;
+        engine::Vector3 from{0, 0, 0};
+        engine::Vector3 to{0, 0, 0};
+        bool useLocal = false;
+    };
+    void Configure(const Settings& settings);
+
     Type SupportTypes() const override { return Type::Position | Type::X | Type::Y | Type::Z; }
     Type BaseType() const override { return Type::Position; }
     float Sample(float absolutFactor, bool isDone) override;
@@ -30,5 +38,8 @@ private:
     engine::Vector3 to_{0, 0, 0};
     bool useLocal_ = false;
 };
+
+void to_json(nlohmann::json& j, const PositionTweening::Settings& settings);
+void from_json(const nlohmann::json& j, PositionTweening::Settings& settings);
 
 }  // namespace tarnvale

@@ -1,8 +1,23 @@
 #include "presentation/SizeTweening.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/tools/TextFormat.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/MathJson.h"
+#include "platform/ui/SettingsJsonDefine.h"
 
 namespace tarnvale {
+
+TARNVALE_UI_EXTENDED_SETTINGS(SizeTweening::Settings, TweeningParameter::Settings, target, from, to)
+TARNVALE_REGISTER_COMPONENT(SizeTweening);
+
+void SizeTweening::Configure(const Settings& settings) {
+    ConfigureParameter(settings);
+    target_ = settings.target;
+    from_ = settings.from;
+    to_ = settings.to;
+}
 
 float SizeTweening::Sample(float absolutFactor, bool /*isDone*/) {
     ui::Widget* widget = target_.Get();

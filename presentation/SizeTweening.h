@@ -10,6 +10,13 @@ namespace tarnvale {
 // Tweens a widget's width (x) and height (y) in whole units.
 class SizeTweening final : public TweeningParameter {
 public:
+    struct Settings : TweeningParameter::Settings {
+        engine::Ref<ui::Widget> target;
+        engine::Vector2 from{0, 0};
+        engine::Vector2 to{0, 0};
+    };
+    void Configure(const Settings& settings);
+
     Type SupportTypes() const override { return Type::Height | Type::Width; }
     float Sample(float absolutFactor, bool isDone) override;
 
@@ -24,5 +31,8 @@ private:
     engine::Vector2 from_{0, 0};
     engine::Vector2 to_{0, 0};
 };
+
+void to_json(nlohmann::json& j, const SizeTweening::Settings& settings);
+void from_json(const nlohmann::json& j, SizeTweening::Settings& settings);
 
 }  // namespace tarnvale

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -139,6 +141,27 @@ std::vector<TweeningParameter*> TweensPlayer::operator[](TweeningParameter::Type
         if (parameter->ParameterType() == type) matching.push_back(parameter);
     }
     return matching;
+}
+
+TweeningParameter* TweensPlayer::AddParameter(std::string_view kind) {
+    const engine::ComponentRegistry::Entry* entry = engine::ComponentRegistry::Find(kind);
+    if (entry == nullptr) {
+        Console::Error("TweensPlayer", "AddParameter()", "no component kind named", std::string(kind));
+        return nullptr;
+    }
+    std::unique_ptr<engine::Component> made = entry->make();
+    if (dynamic_cast<TweeningParameter*>(made.get()) == nullptr) {
+        Console::Error("TweensPlayer", "AddParameter()", "not a tween parameter kind:", std::string(kind));
+        return nullptr;
+    }
+    auto& added = static_cast<TweeningParameter&>(entry->attach(GetGameObject(), std::move(made)));
+    added.SetSupportTypes();
+    parameters_.clear();
+    return &added;
+}
+
+engine::Curve TweensPlayer::StraightCurve() {
+    return engine::Curve({engine::CurveKey{0, 0, 0, 1}, engine::CurveKey{1, 1, 1, 0}});
 }
 
 TweensPlayer& TweensPlayer::Get(engine::GameObject& target, float duration) {

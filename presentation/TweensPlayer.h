@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/tools/CachedComponent.h"
@@ -62,6 +63,9 @@ public:
     std::vector<TweeningParameter*> Parameters();
     // Those whose flags equal `type` exactly (not a flag test).
     std::vector<TweeningParameter*> operator[](TweeningParameter::Type type);
+    // A new parameter of a registered kind, by its name, with the kind's own
+    // flags; nullptr (logged) for a name that is no tween parameter kind.
+    TweeningParameter* AddParameter(std::string_view kind);
     template <class T>
     T& AddParameter() {
         T& added = GetGameObject().AddComponent<T>();
@@ -79,6 +83,30 @@ public:
     }
     // The target's player (added when it has none), set to the duration and to Once.
     static TweensPlayer& Get(engine::GameObject& target, float duration);
+
+    // The one-off tween the kinds' static plays build on `target`: its player
+    // set to the duration, the parameter of kind T whose flags are exactly
+    // `flags` (added when missing), `curveCount` straight curves, then
+    // `setup` gives it its target and ends. A positive duration plays it
+    // forward; a zero one shows the end at once and finishes nothing.
+    template <class T, class Setup>
+    static T& PlayOneOff(engine::GameObject& target, float duration, TweeningParameter::Type flags,
+                         std::size_t curveCount, Setup&& setup) {
+        TweensPlayer& player = Get(target, duration);
+        T& parameter = player.GetOrAddParameter<T>(flags);
+        parameter.SetParameterType(flags);
+        parameter.SetTweenCurves(std::vector<engine::Curve>(curveCount, StraightCurve()));
+        setup(parameter);
+        if (duration > 0) {
+            player.ResetForForwardPlaying();
+            player.PlayForward();
+        } else {
+            player.ResetForReversePlaying();
+        }
+        return parameter;
+    }
+    // Maps every factor in 0..1 to itself.
+    static engine::Curve StraightCurve();
 
     // The easing curves on a factor in 0..1.
     static float Ease(Method method, float factor);

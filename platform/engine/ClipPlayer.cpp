@@ -46,6 +46,14 @@ bool ClipPlayer::Play(std::string_view clip) {
     return true;
 }
 
+bool ClipPlayer::Play() {
+    if (clips_.empty()) {
+        Log::Error("ClipPlayer: '" + AsciiText::Printable(Name()) + "' has no clip to play");
+        return false;
+    }
+    return Play(clips_.front().name);
+}
+
 void ClipPlayer::Stop() {
     playing_ = -1;
     time_ = 0;

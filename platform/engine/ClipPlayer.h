@@ -30,6 +30,9 @@ public:
     // Starts the clip from its beginning, replacing the one playing; false
     // (logged) for a clip it does not have.
     bool Play(std::string_view clip);
+    // Starts its first clip, the one it plays when asked for none; false
+    // (logged) when it has no clips.
+    bool Play();
     void Stop();
     // Stops the clip only if it is the one playing.
     void Stop(std::string_view clip);

@@ -13,24 +13,14 @@ namespace tarnvale::ui {
 TARNVALE_UI_EXTENDED_SETTINGS(HeightTween::Settings, Tween::Settings, from, to)
 TARNVALE_REGISTER_COMPONENT(HeightTween);
 
-void HeightTween::Configure(const Settings& settings) {
-    Tween::Configure(settings);
-    from_ = settings.from;
-    to_ = settings.to;
-}
-
-HeightTween& HeightTween::Start(engine::GameObject& object, float duration, int height, float delay) {
+int HeightTween::ValueOn(const engine::GameObject& object, int orElse) {
+    // Without a widget there is no height to start from: start at the goal.
     const Widget* widget = object.GetComponent<Widget>();
-    const int current = widget ? widget->Height() : height;
-    HeightTween& tween = Restart<HeightTween>(object, duration, delay);
-    tween.from_ = current;
-    tween.to_ = height;
-    return tween;
+    return widget ? widget->Height() : orElse;
 }
 
-void HeightTween::Apply(float eased) {
-    const float h = static_cast<float>(from_) + static_cast<float>(to_ - from_) * eased;
-    if (Widget* widget = GetComponent<Widget>()) widget->SetHeight(static_cast<int>(std::lround(h)));
+void HeightTween::Write(float height) {
+    if (Widget* widget = GetComponent<Widget>()) widget->SetHeight(static_cast<int>(std::lround(height)));
 }
 
 }  // namespace tarnvale::ui

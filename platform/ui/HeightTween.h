@@ -1,32 +1,18 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Tween.h"
+#include "platform/ui/ValueTween.h"
 
 namespace tarnvale::ui {
 
 // Moves the height of the object's widget, in whole units.
-class HeightTween final : public Tween {
+class HeightTween final : public ValueTween<HeightTween, int, 100> {
 public:
-    struct Settings : Tween::Settings {
-        int from = 100;
-        int to = 100;
-    };
-    void Configure(const Settings& settings);
-
-    static HeightTween& Start(engine::GameObject& object, float duration, int height, float delay = 0);
-
-    int From() const { return from_; }
-    int To() const { return to_; }
-    void SetFrom(int h) { from_ = h; }
-    void SetTo(int h) { to_ = h; }
-
-protected:
-    void Apply(float eased) override;
+    static int ValueOn(const engine::GameObject& object, int orElse);
 
 private:
-    int from_ = 100;
-    int to_ = 100;
+    friend class ValueTween<HeightTween, int, 100>;
+    void Write(float height);
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(HeightTween::Settings);

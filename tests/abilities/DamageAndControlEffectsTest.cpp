@@ -9,6 +9,8 @@
 #include "abilities/EffectDamageShield.h"
 #include "abilities/RegenerationEffects.h"
 #include "tests/abilities/StatusEffectsSupport.h"
+#include "platform/engine/ObjectPool.h"
+#include "presentation/GamePlayEffectsManager.h"
 #include "units/Damage.h"
 
 namespace tarnvale {
@@ -140,6 +142,67 @@ INSTANTIATE_TEST_SUITE_P(Shares, RegenerationTest,
                                            RegenerationCase{"TwoBottlesAddUp", 0.05f, 2, 60}),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
+enum class RegenerationKind { Health, Mana, Both };
+
+struct PoolRegenerationCase {
+    const char* name;
+    RegenerationKind kind;
+    float percentPerSecond;
+    int startMana;
+    int healthGained;  // in three seconds, from 10 of 200
+    int manaGained;    // in three seconds, of a pool of 300
+};
+
+class PoolRegenerationTest : public DamageAndControlEffectsTest,
+                             public ::testing::WithParamInterface<PoolRegenerationCase> {};
+
+TEST_P(PoolRegenerationTest, EachKindFillsOnlyItsOwnPools) {
+    const PoolRegenerationCase& c = GetParam();
+    Warrior::Settings settings;
+    settings.baseMaxHealth = 200;
+    test::ManaPerson& unit = test::MakeUnitOf<test::ManaPerson>(settings);
+    unit.maxMana = 300;
+    unit.SetMana(c.startMana);
+    unit.SetHealth(10);
+    std::shared_ptr<EffectBase> effect;
+    switch (c.kind) {
+        case RegenerationKind::Health:
+            effect = std::make_shared<EffectHealthRegeneration>(10.0f, c.percentPerSecond);
+            break;
+        case RegenerationKind::Mana: effect = std::make_shared<EffectManaRegeneration>(10.0f, c.percentPerSecond); break;
+        case RegenerationKind::Both: effect = std::make_shared<EffectRegeneration>(10.0f, c.percentPerSecond); break;
+    }
+    unit.AddEffect(effect);
+    Run(3.0f);
+    EXPECT_EQ(unit.Health(), 10 + c.healthGained);
+    EXPECT_EQ(unit.Mana(), c.startMana + c.manaGained);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, PoolRegenerationTest,
+    ::testing::Values(PoolRegenerationCase{"HealthLeavesMana", RegenerationKind::Health, 0.05f, 20, 30, 0},
+                      PoolRegenerationCase{"ManaLeavesHealth", RegenerationKind::Mana, 0.05f, 20, 0, 45},
+                      PoolRegenerationCase{"BothFillBoth", RegenerationKind::Both, 0.05f, 20, 30, 45},
+                      PoolRegenerationCase{"ManaBelowOneAddsNothing", RegenerationKind::Mana, 0.003f, 20, 0, 0},
+                      PoolRegenerationCase{"ManaStopsAtItsMaximum", RegenerationKind::Mana, 0.05f, 280, 0, 20},
+                      PoolRegenerationCase{"BothStopAtTheirMaxima", RegenerationKind::Both, 0.5f, 200, 190, 100}),
+    [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST_F(DamageAndControlEffectsTest, RegenerationFillsHealthBeforeMana) {
+    Warrior::Settings settings;
+    settings.baseMaxHealth = 200;
+    test::ManaPerson& unit = test::MakeUnitOf<test::ManaPerson>(settings);
+    unit.maxMana = 100;
+    unit.SetMana(0);
+    unit.SetHealth(10);
+    std::string order;
+    engine::Subscription health = unit.OnHealthChanged.Subscribe([&order](GamePerson&, int, int) { order += 'H'; });
+    engine::Subscription mana = unit.OnManaChanged.Subscribe([&order](GamePerson&, int, int) { order += 'M'; });
+    unit.AddEffect(std::make_shared<EffectRegeneration>(10.0f, 0.1f));
+    Run(1.0f);
+    EXPECT_EQ(order, "HM");
+}
+
 TEST_F(DamageAndControlEffectsTest, ImmortalOnlyWhileItRuns) {
     test::PlainPerson& unit = Unit();
     unit.AddEffect(std::make_shared<EffectImmortality>(2.0f));
@@ -148,16 +211,80 @@ TEST_F(DamageAndControlEffectsTest, ImmortalOnlyWhileItRuns) {
     EXPECT_FALSE(unit.IsImmortal());
 }
 
+// The level's effects manager plays the stun visual from the game's own template.
 class StunTest : public DamageAndControlEffectsTest {
 protected:
     void SetUp() override {
         DamageAndControlEffectsTest::SetUp();
+        GamePlayEffectsManager::Settings settings;
+        settings.effectStun.path = "Effects/Stun";
+        effects = &engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(settings);
         unit = &Unit();
         probe = &unit->GetGameObject().AddComponent<test::StunProbe>();
     }
+    static bool Emitting(const GamePlayEffect& visual) {
+        for (const auto& particle : visual.Particles()) {
+            if (particle && particle->IsEmitting()) return true;
+        }
+        return false;
+    }
+    GamePlayEffectsManager* effects = nullptr;
     test::PlainPerson* unit = nullptr;
     test::StunProbe* probe = nullptr;
 };
+
+TEST_F(StunTest, TheStunVisualPlaysOnTheStunnedUnitForTheStunsDuration) {
+    auto stun = std::make_shared<EffectStun>(2.0f);
+    unit->AddEffect(stun);
+    GamePlayEffect* visual = stun->RunnedStunFX();
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->GetGameObject().GetTransform().Parent(), &unit->GetTransform());
+    EXPECT_EQ(visual->GetGameObject().GetTransform().LocalPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(visual->Owner(), unit);
+    EXPECT_FLOAT_EQ(visual->LifeTime(), 2.0f);
+    EXPECT_TRUE(Emitting(*visual));
+    engine::Ref<GamePlayEffect> kept(visual);
+
+    Run(2.5f);
+    EXPECT_FALSE(unit->IsStun());
+    EXPECT_EQ(stun->RunnedStunFX(), nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(Emitting(*kept));
+    EXPECT_FALSE(engine::ObjectPool::IsSpawned(kept->GetGameObject())) << "given back to the pool at the stun's end";
+}
+
+TEST_F(StunTest, ARefreshedStunOutlastsItsVisual) {
+    auto stun = std::make_shared<EffectStun>(2.0f);
+    unit->AddEffect(stun);
+    Run(1.0f);
+    unit->AddEffect(std::make_shared<EffectStun>(2.0f));
+    EXPECT_EQ(effects->EffectInstanceCount(), 1) << "the refresh plays no second visual";
+    Run(1.5f);
+    ASSERT_TRUE(unit->IsStun());
+    ASSERT_NE(stun->RunnedStunFX(), nullptr);
+    EXPECT_FALSE(Emitting(*stun->RunnedStunFX())) << "played for the first duration only";
+}
+
+TEST_F(StunTest, AStunnedUnitThatDiesStopsItsVisual) {
+    auto stun = std::make_shared<EffectStun>(10.0f);
+    unit->AddEffect(stun);
+    engine::Ref<GamePlayEffect> visual(stun->RunnedStunFX());
+    ASSERT_TRUE(visual);
+    unit->KillSelf();
+    ASSERT_TRUE(visual) << "stopped in place, not destroyed";
+    EXPECT_FALSE(Emitting(*visual));
+    EXPECT_EQ(stun->RunnedStunFX(), nullptr);
+}
+
+TEST_F(StunTest, WithoutAnEffectsManagerTheStunStillHolds) {
+    engine::DestroyNow(&effects->GetGameObject());
+    auto stun = std::make_shared<EffectStun>(2.0f);
+    unit->AddEffect(stun);
+    EXPECT_TRUE(unit->IsStun());
+    EXPECT_TRUE(probe->stunShown);
+    EXPECT_EQ(stun->RunnedStunFX(), nullptr);
+    EXPECT_TRUE(LogCapture().Contains("GamePlayEffectsManager"));
+}
 
 TEST_F(StunTest, OverlappingStunsKeepTheAnimationStunnedUntilTheLastEnds) {
     unit->AddEffect(std::make_shared<EffectStun>(2.0f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,23 @@ public:
                         damageInfo.HasProperty(AttackManager::DAMAGE_PASSIVE)});
         return damageInfo.Amount();
     }
+};
+
+// A unit with a mana pool of its own size, clamped to 0..maxMana as the
+// heroes' and allies' pools are; the plain unit has none.
+class ManaPerson final : public GamePerson {
+public:
+    int maxMana = 0;
+    tarnvale::PersonType PersonType() const override { return tarnvale::PersonType::Enemy; }
+    int Mana() override { return mana_; }
+    void SetMana(int value) override {
+        mana_ = std::clamp(value, 0, maxMana);
+        ManaChanged();
+    }
+    int MaxMana() override { return maxMana; }
+
+private:
+    int mana_ = 0;
 };
 
 // Quarter-second frames, so every count of seconds is exact; the managers

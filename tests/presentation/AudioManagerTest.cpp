@@ -1,6 +1,7 @@
 #include "presentation/AudioManager.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,45 @@ TEST_F(AudioManagerTest, AutoPlayEnvironmentSoundStartsItsSoundAtTheAmbientVolum
     EXPECT_TRUE(Library().IsPlaying("FireTorch"));
     EXPECT_FALSE(Library().IsPlaying("Crickets"));
 }
+
+}  // namespace
+}  // namespace tarnvale::test
+
+namespace tarnvale::test {
+namespace {
+
+struct InventorySoundCase {
+    std::string name;
+    InventoryType type;
+    const char* sound;  // nullptr: nothing plays
+};
+
+class AudioManagerInventoryTest : public AudioManagerTest, public ::testing::WithParamInterface<InventorySoundCase> {};
+
+TEST_P(AudioManagerInventoryTest, EachKindPlaysItsOwnSoundOrNone) {
+    const InventorySoundCase& c = GetParam();
+    AudioManager::PlayInventorySound(c.type);
+    const std::vector<sound::AudioObject*> playing = Library().Playing();
+    if (c.sound == nullptr) {
+        EXPECT_TRUE(playing.empty());
+        return;
+    }
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(playing.front()->SoundName(), c.sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AudioManagerInventoryTest,
+    ::testing::Values(InventorySoundCase{"Weapons", InventoryType::Weapons, "Inventory_Weapon"},
+                      InventorySoundCase{"Clothes", InventoryType::Clothes, "Inventory_Clothes"},
+                      InventorySoundCase{"Armors", InventoryType::Armors, "Inventory_Armor"},
+                      InventorySoundCase{"Jewels", InventoryType::Jewels, "Inventory_Decoration"},
+                      InventorySoundCase{"Shoes", InventoryType::Shoes, "Inventory_Shoes"},
+                      InventorySoundCase{"Bottles", InventoryType::Bottles, "Potion"},
+                      InventorySoundCase{"Scrolls", InventoryType::Scrolls, nullptr},
+                      InventorySoundCase{"Books", InventoryType::Books, nullptr},
+                      InventorySoundCase{"TwoFlagsAtOnce", static_cast<InventoryType>(17), nullptr}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
 }  // namespace tarnvale::test

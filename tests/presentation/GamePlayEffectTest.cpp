@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "presentation/GamePlayEffectForHero.h"
+#include "presentation/GamePlayEffectAnimation.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "tests/support/SceneFixture.h"
 #include "units/Hero.h"
@@ -32,6 +33,7 @@ protected:
         settings.effectLevelUp.path = "Effects/LevelUp";
         settings.effectStun.path = "Effects/Stun";
         settings.effectRevivalHero.path = "Effects/RevivalHero";
+        settings.effectMPRageHero.path = "Effects/RageHero";
         settings.effectMoney.path = "Effects/NoSuchEffect";
         manager_ = &engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(settings);
         engine::GameObject& unit = engine::GameObject::Create("Unit");
@@ -191,6 +193,28 @@ TEST_F(GamePlayEffectTest, StopEffectGivesAPlayingEffectBackAndToleratesNothing)
     ASSERT_EQ(again, effect);
     EXPECT_TRUE(AnyEmitting(*again));
     EXPECT_EQ(manager_->EffectInstanceCount(), 1);
+}
+
+TEST_F(GamePlayEffectTest, AnAnimatedHeroEffectRunsItsClipOnlyWhileItShows) {
+    auto* effect = dynamic_cast<GamePlayEffectAnimation*>(
+        manager_->PlayEffect({0, 0, 0}, GamePlayEffectType::RageHero, nullptr, 10, owner_));
+    ASSERT_NE(effect, nullptr) << "the template's effect is the animated kind";
+    engine::ClipPlayer* clip = effect->EffectAnimation();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsPlaying("Pulse"));
+
+    owner_->Death();
+    EXPECT_FALSE(clip->IsPlaying());
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
+
+    HeroLifeEvents::OnHeroRespawned.Raise(*hero_);
+    EXPECT_TRUE(LogCapture().Contains("Resume"));
+    EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(clip->IsPlaying("Pulse"));
+
+    effect->Stop();
+    EXPECT_FALSE(clip->IsPlaying());
+    EXPECT_FALSE(AnyEmitting(*effect));
 }
 
 }  // namespace

@@ -41,14 +41,18 @@ inline engine::Template WarriorTemplate(const Warrior::Settings& settings) {
     return templ;
 }
 
-// A unit in its container object, with its class copy installed.
-inline PlainPerson& MakeUnit(const Warrior::Settings& classSettings, const GamePerson::Settings& personSettings = {}) {
+// A unit of kind P in its container object, with its class copy installed.
+template <class P>
+P& MakeUnitOf(const Warrior::Settings& classSettings, const GamePerson::Settings& personSettings = {}) {
     engine::GameObject& container = engine::GameObject::Create("Unit");
-    auto& person =
-        engine::GameObject::Create("Person", &container.GetTransform()).AddComponent<PlainPerson>(personSettings);
+    auto& person = engine::GameObject::Create("Person", &container.GetTransform()).AddComponent<P>(personSettings);
     const engine::Template templ = WarriorTemplate(classSettings);
     person.SetBaseParameters(&templ);
     return person;
+}
+
+inline PlainPerson& MakeUnit(const Warrior::Settings& classSettings, const GamePerson::Settings& personSettings = {}) {
+    return MakeUnitOf<PlainPerson>(classSettings, personSettings);
 }
 
 }  // namespace tarnvale::test

@@ -8,6 +8,7 @@
 #include "foundation/flow/FirstStartManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameModeManager.h"
+#include "foundation/flow/LevelLoader.h"
 #include "foundation/flow/MemoryManager.h"
 #include "foundation/flow/MenuManager.h"
 #include "foundation/flow/TimerManager.h"
@@ -15,6 +16,7 @@
 #include "net/RequestManager.h"
 #include "platform/engine/Log.h"
 #include "presentation/AudioManager.h"
+#include "presentation/GamePlayEffectsManager.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
 
 namespace tarnvale::test {
@@ -85,6 +87,26 @@ TEST_F(GameScenesTest, TheMultiplayerLoadingScreenShowsTheOpponentOfTheMatchmaki
     RequestManager::MultiplayerSettings().Init(InProtoRunMultiplayerGame{});
 }
 
+TEST_F(GameScenesTest, ALevelStartedOnItsOwnHasItsSoundAndEveryCommonEffect) {
+    const std::string level = LevelLoader::GetNameScene(Scenes::AdventureLevel1_summer);
+    ASSERT_NE(engine::SceneManager::LoadSceneAsync(level), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return InScene(Scenes::AdventureLevel1_summer); }));
+    EXPECT_TRUE(AudioManager::IsInstanceExist()) << "made by the level's start-up";
+    GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance();
+    ASSERT_NE(effects, nullptr);
+    for (int type = 0; type <= static_cast<int>(GamePlayEffectType::Stun); ++type) {
+        const auto kind = static_cast<GamePlayEffectType>(type);
+        GamePlayEffect* played = effects->PlayEffect(engine::Vector3(1, 0, 2), kind);
+        if (kind == GamePlayEffectType::BackStabEnemy) {
+            EXPECT_EQ(played, nullptr);
+        } else {
+            EXPECT_NE(played, nullptr) << "type " << type;
+        }
+    }
+    RunFor(3.0f);
+    EXPECT_EQ(Errors(), 0);
+}
+
 struct LevelCase {
     const char* name;
     Scenes scene;
@@ -99,6 +121,8 @@ TEST_P(GameScenesSwitchTest, ASwitchFromTheMenuLoadsTheSceneAndBack) {
     ASSERT_TRUE(RunUntilSwitchedTo(GetParam().scene));
     EXPECT_TRUE(GameManager::IsInstanceExist());
     EXPECT_TRUE(TimerManager::IsInstanceExist());
+    EXPECT_TRUE(GamePlayEffectsManager::IsInstanceExist());
+    EXPECT_EQ(engine::FindActiveComponents<AudioManager>().size(), 1u) << "the menu's one is kept, none added";
 
     GameManager::Instance()->StartGame();
     GameManager::Instance()->GiveUp();

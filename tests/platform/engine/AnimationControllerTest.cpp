@@ -383,5 +383,20 @@ TEST_F(AnimationControllerTest, AClipPlayerPlaysAndStopsByNameAndAClipThatDoesNo
     EXPECT_TRUE(LogCapture().Contains("'Fly' on 'Trap' is not one of its clips"));
 }
 
+TEST_F(AnimationControllerTest, AClipPlayerAskedForNoClipPlaysItsFirst) {
+    GameObject& go = GameObject::Create("Aura");
+    engine::ClipPlayer::Settings s;
+    s.clips = {{"Pulse", 0.5f, true}, {"Fade", 1.0f, false}};
+    engine::ClipPlayer& clips = go.AddComponent<engine::ClipPlayer>(s);
+    ASSERT_TRUE(clips.Play("Fade"));
+    ASSERT_TRUE(clips.Play());
+    EXPECT_EQ(clips.CurrentClip(), "Pulse");
+
+    engine::ClipPlayer& empty = GameObject::Create("Bare").AddComponent<engine::ClipPlayer>();
+    EXPECT_FALSE(empty.Play());
+    EXPECT_FALSE(empty.IsPlaying());
+    EXPECT_TRUE(LogCapture().Contains("'Bare' has no clip to play"));
+}
+
 }  // namespace
 }  // namespace tarnvale
