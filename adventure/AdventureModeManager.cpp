@@ -46,4 +46,11 @@ std::optional<StageSettings> AdventureModeManager::GetStageSettings(int episode,
     return std::nullopt;
 }
 
+std::vector<std::string> AdventureModeManager::StageIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(stageSettings_.size());
+    for (const StageSettings& stage : stageSettings_) ids.push_back(stage.Id);
+    return ids;
+}
+
 }  // namespace tarnvale

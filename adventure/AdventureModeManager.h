@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     // The selected stage's numbers with its star flags from the profile.
     StageInfo CurrentEpisodeInfo() const;
     std::optional<StageSettings> GetStageSettings(int episode, int stage, StageType type) const;
+    // The configured stages' ids, in list order.
+    std::vector<std::string> StageIds() const;
 
     RewardContainer& CurrentReward() { return currentReward_; }
     const RewardContainer& CurrentReward() const { return currentReward_; }

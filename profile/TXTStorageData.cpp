@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/tools/Console.h"
+#include "foundation/tools/Extension.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Files.h"
@@ -48,23 +49,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// Every occurrence, left to right, empty pieces kept, so an empty piece is
-// refused by the number parse instead of dropped ("(1, , 2, 3)" is no
-// three-number vector).
-std::vector<std::string_view> SplitAll(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-}
-
 // Splits "key : value : type" in place; the count is of every piece, so a
 // malformed entry can say how many it had.
 std::size_t SplitEntry(std::string_view entry, std::string_view separator, std::string_view (&parts)[3]) {
@@ -108,7 +92,7 @@ bool ParseFloats(std::string_view text, std::size_t count, float* out) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')') {
         return false;
     }
-    const auto parts = SplitAll(text.substr(1, text.size() - 2), ", ");
+    const auto parts = Extension::SplitAll(text.substr(1, text.size() - 2), ", ");
     if (parts.size() != count) {
         return false;
     }

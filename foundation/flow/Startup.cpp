@@ -11,7 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/services/SystemBars.h"
 #include "presentation/AudioManager.h"
-#include "profile/GlobalTimeStatisticManager.h"
+#include "statistics/GlobalTimeStatisticManager.h"
 
 namespace tarnvale {
 

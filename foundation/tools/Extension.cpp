@@ -25,6 +25,24 @@ int WeekOfYearFirstFourDays(std::chrono::sys_days day) {
 
 }  // namespace
 
+std::vector<std::string_view> Extension::SplitAll(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    if (separator.empty()) {
+        parts.push_back(text);
+        return parts;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
 int Extension::GetWeekOfYear(std::chrono::year_month_day date) {
     using namespace std::chrono;
     sys_days day{date};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace tarnvale {
 
-// Game-side helpers on lists and dates.
+// Game-side helpers on lists, texts and dates.
 class Extension {
 public:
     // Each element's text form, in order; an absent element is a caller error.
@@ -33,6 +34,10 @@ public:
         }
         std::swap(list[static_cast<std::size_t>(firstIndex)], list[static_cast<std::size_t>(secondIndex)]);
     }
+
+    // The pieces between every occurrence of `separator`, left to right,
+    // empty pieces kept (so a reader can refuse them); views into `text`.
+    static std::vector<std::string_view> SplitAll(std::string_view text, std::string_view separator);
 
     // ISO 8601 week number (1..53), also around New Year.
     static int GetWeekOfYear(std::chrono::year_month_day date);

@@ -54,6 +54,18 @@ void CountersManager::UpdateCounters(CouterValueType valueType) {
     }
 }
 
+void CountersManager::UnregistrationAllCounters() {
+    // Taken out first: a control that registers again while switching back
+    // lands in a fresh registry instead of the one being emptied.
+    auto taken = std::move(*counters_);
+    counters_->clear();
+    for (auto& [valueType, list] : taken) {
+        for (const engine::Ref<engine::Component>& ref : list) {
+            if (ICounterControl* control = AsControl(ref)) control->SetAutomaticalUpdateMode();
+        }
+    }
+}
+
 int CountersManager::RegisteredCount(CouterValueType valueType) {
     auto it = counters_->find(valueType);
     return it == counters_->end() ? 0 : static_cast<int>(it->second.size());

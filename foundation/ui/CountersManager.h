@@ -38,15 +38,16 @@ public:
 };
 
 // Screens registered here refresh their counters only when asked, so a
-// purchase can update a counter when its effect lands. For now it holds the
-// registrations and refreshes; the full reset comes with the settings screens.
-// A screen destroyed without unregistering is skipped and dropped.
+// purchase can update a counter when its effect lands. A screen destroyed
+// without unregistering is skipped and dropped, never called.
 class CountersManager final {
 public:
     // A control that is not a component is refused (logged).
     static void RegistrationCounter(CouterValueType valueType, ICounterControl* control);
     static void UnregistrationCounter(CouterValueType valueType, ICounterControl* control);
     static void UpdateCounters(CouterValueType valueType);
+    // Every live control back to automatic mode, and the registry emptied.
+    static void UnregistrationAllCounters();
     // Entries kept for a currency; a destroyed control's entry goes at the
     // next refresh or registration.
     static int RegisteredCount(CouterValueType valueType);

@@ -19,7 +19,7 @@
 #include "platform/services/ExpansionFile.h"
 #include "platform/services/SystemBars.h"
 #include "presentation/AudioManager.h"
-#include "profile/GlobalTimeStatisticManager.h"
+#include "statistics/GlobalTimeStatisticManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {

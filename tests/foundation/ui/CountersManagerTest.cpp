@@ -103,5 +103,33 @@ TEST_F(CountersManagerTest, AControlThatIsNoComponentIsRefusedAndNeverCalled) {
     EXPECT_TRUE(LogCapture().Contains("CountersManager RegistrationCounter() the control is not a component"));
 }
 
+TEST_F(CountersManagerTest, UnregisteringFromOneCurrencyLeavesTheOtherListButSwitchesTheModeBack) {
+    CounterScreen& map = Screen("Map");
+    CountersManager::RegistrationCounter(CouterValueType::Gold, &map);
+    CountersManager::RegistrationCounter(CouterValueType::Rune, &map);
+    CountersManager::UnregistrationCounter(CouterValueType::Gold, &map);
+    CountersManager::UpdateCounters(CouterValueType::Rune);
+
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Map manual", "Map manual", "Map automatic", "Map update Rune"}));
+    EXPECT_EQ(CountersManager::RegisteredCount(CouterValueType::Rune), 1);
+}
+
+TEST_F(CountersManagerTest, TheFullResetSwitchesEveryLiveControlBackAndEmptiesTheRegistry) {
+    CounterScreen& shop = Screen("Shop");
+    CounterScreen& map = Screen("Map");
+    CountersManager::RegistrationCounter(CouterValueType::Gold, &shop);
+    CountersManager::RegistrationCounter(CouterValueType::Rune, &map);
+    engine::DestroyNow(&map.GetGameObject());
+    calls_.clear();
+
+    CountersManager::UnregistrationAllCounters();
+    CountersManager::UpdateCounters(CouterValueType::Gold);
+    CountersManager::UpdateCounters(CouterValueType::Rune);
+
+    EXPECT_EQ(calls_, (std::vector<std::string>{"Shop automatic"}));
+    EXPECT_EQ(CountersManager::RegisteredCount(CouterValueType::Gold), 0);
+    EXPECT_EQ(CountersManager::RegisteredCount(CouterValueType::Rune), 0);
+}
+
 }  // namespace
 }  // namespace tarnvale
