@@ -23,8 +23,10 @@ ui::Sprite* SpriteClickEffect::CachedSprt() {
 void SpriteClickEffect::OnStart() {
     ui::Sprite* sprite = CachedSprt();
     if (sprite == nullptr || CachedBtn() == nullptr) {
-        // Nothing to swap or nothing to follow: the effect has no work here.
-        engine::Destroy(this);
+        // Nothing to swap or nothing to follow: the effect stops working here.
+        // Switched off rather than destroyed, so every type of scene data
+        // still stands on a bare object.
+        SetEnabled(false);
         return;
     }
     normalSpriteName_ = sprite->SpriteName();

@@ -73,7 +73,7 @@ struct SpriteClickCase {
 
 class SpriteClickEffectTest : public SceneFixture, public ::testing::WithParamInterface<SpriteClickCase> {};
 
-TEST_P(SpriteClickEffectTest, SwapsTheImageWhileHeldOrRemovesItselfWithoutItsParts) {
+TEST_P(SpriteClickEffectTest, SwapsTheImageWhileHeldOrSwitchesOffWithoutItsParts) {
     const SpriteClickCase& c = GetParam();
     engine::GameObject& parent = engine::GameObject::Create("Frame");
     engine::GameObject& object = engine::GameObject::Create("Knob", &parent.GetTransform());
@@ -88,7 +88,8 @@ TEST_P(SpriteClickEffectTest, SwapsTheImageWhileHeldOrRemovesItselfWithoutItsPar
     settings.clickSpriteName = "knob_down";
     engine::Ref<SpriteClickEffect> effect(object.AddComponent<SpriteClickEffect>(settings));
     Step(2);
-    ASSERT_EQ(static_cast<bool>(effect), c.kept);
+    ASSERT_TRUE(effect);
+    ASSERT_EQ(effect->Enabled(), c.kept);
     if (!c.kept) return;
 
     button->SetState(State::Pressed);

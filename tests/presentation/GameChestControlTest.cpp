@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "levels/HUDCounter.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/sound/SoundLibrary.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRoot.h"
 #include "presentation/FlyEffectsControl.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "profile/PlayersManager.h"
@@ -151,6 +154,23 @@ TEST_F(GameChestControlTest, GlowsUnderTheChestWhenItStarts) {
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->GetTransform().Parent(), &chest.GetTransform());
     EXPECT_EQ(glow->GetTransform().Position(), engine::Vector3(4, 0, 7));
+}
+
+TEST_F(GameChestControlTest, FlyingIconStartsAtTheChestsScreenPoint) {
+    engine::Application::SetScreenSize(1024, 768);
+    engine::GameObject& root = engine::GameObject::Create("UIRoot");
+    root.AddComponent<ui::UiRoot>();
+    const ui::UiCamera& camera =
+        engine::GameObject::Create("UICamera", &root.GetTransform()).AddComponent<ui::UiCamera>();
+    GameChestControl& chest = MakeChest("chest");
+    chest.GetTransform().SetPosition({30, -40, 5});
+    RunUntilOpened(chest);
+    const TweensPlayer* icon = fly_->GetGameObject().GetComponentInChildren<TweensPlayer>();
+    ASSERT_NE(icon, nullptr);
+    const engine::Vector2 screen = camera.WorldToScreen({30, -40, 5});
+    EXPECT_NEAR(icon->GetTransform().Position().x, screen.x, 1e-3f);
+    EXPECT_NEAR(icon->GetTransform().Position().y, screen.y, 1e-3f);
+    EXPECT_FLOAT_EQ(icon->GetTransform().Position().z, 0.0f);
 }
 
 }  // namespace
