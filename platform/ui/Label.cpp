@@ -37,6 +37,14 @@ std::optional<engine::Color> ColorTagAt(std::string_view text, std::size_t at) {
 
 bool CloseTagAt(std::string_view text, std::size_t at) { return text.substr(at, 3) == "[-]"; }
 
+// "[]" and "[/]" print nothing: markers that bracket a part of a text (the
+// typed part of a typing effect) without changing how it looks.
+std::size_t MarkerAt(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) == "[]") return 2;
+    if (text.substr(at, 3) == "[/]") return 3;
+    return 0;
+}
+
 std::size_t Utf8Length(unsigned char lead) {
     if (lead >= 0xF0) return 4;
     if (lead >= 0xE0) return 3;
@@ -52,6 +60,21 @@ std::string_view SymbolAt(std::string_view text, std::size_t at) {
     return {};
 }
 }  // namespace
+
+std::size_t Label::SymbolLengthAt(std::string_view text, std::size_t at, bool markup) {
+    if (at >= text.size()) return 0;
+    if (markup) {
+        if (ColorTagAt(text, at)) return 8;
+        if (CloseTagAt(text, at)) return 3;
+        if (const std::size_t marker = MarkerAt(text, at); marker > 0) return marker;
+    }
+    return SymbolAt(text, at).size();
+}
+
+std::size_t Label::CharacterLengthAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    return std::min(Utf8Length(static_cast<unsigned char>(text[at])), text.size() - at);
+}
 
 void Label::Configure(const Settings& settings) {
     Widget::Configure(settings);
@@ -108,6 +131,10 @@ std::vector<Label::Segment> Label::Segments() const {
                 i += 3;
                 continue;
             }
+            if (const std::size_t marker = MarkerAt(text, i); marker > 0) {
+                i += marker;
+                continue;
+            }
         }
         if (const std::string_view symbol = SymbolAt(text, i); !symbol.empty()) {
             out.push_back(Segment{{}, *AtlasCatalogue::SymbolSprite(symbol), colors.back()});
@@ -129,6 +156,8 @@ std::string Label::StrippedText() const {
             i += 8;
         } else if (CloseTagAt(text, i)) {
             i += 3;
+        } else if (const std::size_t marker = MarkerAt(text, i); marker > 0) {
+            i += marker;
         } else {
             out.push_back(text[i++]);
         }

@@ -55,6 +55,12 @@ public:
     bool SupportsMarkup() const { return supportMarkup_; }
     void SetSupportMarkup(bool support);
 
+    // Bytes of the markup tag (with `markup`) or icon symbol that starts at
+    // `at`; 0 when none does.
+    static std::size_t SymbolLengthAt(std::string_view text, std::size_t at, bool markup);
+    // Bytes of the UTF-8 character that starts at `at`.
+    static std::size_t CharacterLengthAt(std::string_view text, std::size_t at);
+
     // The text without its colour markup (icon symbols stay as written).
     std::string StrippedText() const;
     // The text as runs of one colour and icons, the label's colour where no

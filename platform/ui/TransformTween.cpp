@@ -16,6 +16,14 @@ void TransformTween::Configure(const Settings& settings) {
     to_ = settings.to;
 }
 
+TransformTween& TransformTween::Start(engine::GameObject& object, float duration, engine::Transform* from,
+                                      engine::Transform* to) {
+    TransformTween& tween = Restart<TransformTween>(object, duration, 0);
+    tween.from_ = from;
+    tween.to_ = to;
+    return tween;
+}
+
 void TransformTween::Apply(float eased) {
     // Both ends are objects of the screen; with one gone nothing moves.
     const engine::Transform* from = from_.Get();

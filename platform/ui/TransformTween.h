@@ -16,6 +16,10 @@ public:
     };
     void Configure(const Settings& settings);
 
+    // Takes over the object's transform tween, between `from` and `to`.
+    static TransformTween& Start(engine::GameObject& object, float duration, engine::Transform* from,
+                                 engine::Transform* to);
+
     const engine::Ref<engine::Transform>& From() const { return from_; }
     const engine::Ref<engine::Transform>& To() const { return to_; }
     void SetFrom(engine::Transform* t) { from_ = t; }

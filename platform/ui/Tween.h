@@ -49,6 +49,7 @@ public:
     Method GetMethod() const { return method_; }
     void SetMethod(Method method) { method_ = method; }
     void SetCurve(std::vector<std::array<float, 2>> points) { curve_ = std::move(points); }
+    const std::vector<std::array<float, 2>>& CurvePoints() const { return curve_; }
     bool UsesGameTime() const { return useGameTime_; }
     void SetUseGameTime(bool use) { useGameTime_ = use; }
 

@@ -77,6 +77,13 @@ engine::Vector3 UiCamera::ScreenToWorld(const engine::Vector2& screen) const {
     return root->GetTransform().TransformPoint({units.x, units.y, 0});
 }
 
+engine::Vector2 UiCamera::WorldToScreen(const engine::Vector3& world) const {
+    const UiRoot* root = Root();
+    if (!root) return {world.x, world.y};
+    const engine::Vector3 units = root->GetTransform().InverseTransformPoint(world);
+    return root->UiToScreen({units.x, units.y});
+}
+
 UiCamera::Ray UiCamera::RayThrough(const engine::Vector2& screen) const {
     const UiRoot* root = Root();
     const engine::Vector3 forward = root ? root->GetTransform().Forward() : engine::Vector3(0, 0, 1);

@@ -44,6 +44,8 @@ public:
     // A screen point (pixels, y up) on the UI's plane, in world space.
     engine::Vector3 ScreenToWorld(const engine::Vector2& screen) const;
     Ray RayThrough(const engine::Vector2& screen) const;
+    // The screen point (pixels, y up) a world point shows at on the UI's plane.
+    engine::Vector2 WorldToScreen(const engine::Vector3& world) const;
 
     // The widget whose active hit area is on top at a screen point: the
     // highest panel depth, then the highest widget depth, then the one later

@@ -182,5 +182,16 @@ TEST_F(UiCameraTest, ClickDelegatesCanBeRemovedAndCleared) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
 }
 
+TEST_F(UiCameraTest, WorldToScreenUndoesScreenToWorld) {
+    root_->GetTransform().SetPosition({3, -2, 0});
+    root_->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    for (const engine::Vector2 screen : {engine::Vector2(0, 0), engine::Vector2(512, 384), engine::Vector2(1000, 17)}) {
+        const engine::Vector2 back = camera_->WorldToScreen(camera_->ScreenToWorld(screen));
+        EXPECT_NEAR(back.x, screen.x, 1e-3f);
+        EXPECT_NEAR(back.y, screen.y, 1e-3f);
+    }
+    EXPECT_NEAR(camera_->WorldToScreen({3, -2, 0}).x, 512.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace tarnvale
