@@ -10,6 +10,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/FlyEffectsControl.h"
 #include "presentation/GamePlayEffectsManager.h"
+#include "presentation/TransformTweening.h"
 
 namespace tarnvale {
 
@@ -53,8 +54,15 @@ void GameChestControl::PlayFlyEffect() {
         const engine::Vector3 at = icon.Position();
         icon.SetPosition({screen.x, screen.y, at.z});
     }
-    // The parameter that blends towards a transform is not in the game yet;
-    // until it is, the copy plays where it stands and still lands on time.
+    // The icon flies from where it now stands to the counter.
+    for (TweeningParameter* parameter : clone->Parameters()) {
+        if (parameter->ParameterType() != TweeningParameter::Type::Position) continue;
+        if (auto* blend = dynamic_cast<TransformTweening*>(parameter)) {
+            blend->SetFrom(nullptr);
+            blend->SetTo(settings_.flyEffectTo.Get());
+        }
+        break;
+    }
     clone->ResetForForwardPlaying();
     clone->PlayForward();
     engine::Ref<GameChestControl> self(this);

@@ -16,6 +16,7 @@
 #include "platform/ui/UiRoot.h"
 #include "presentation/FlyEffectsControl.h"
 #include "presentation/GamePlayEffectsManager.h"
+#include "presentation/TransformTweening.h"
 #include "profile/PlayersManager.h"
 #include "tests/support/SceneFixture.h"
 
@@ -37,11 +38,31 @@ protected:
                                                                  flight.tweenDuration = kFlight;
                                                                  root.AddComponent<TweensPlayer>(flight);
                                                              }});
+        // An icon that blends its position from a fixed start, which the
+        // chest replaces by where the icon stands.
+        engine::Resources::RegisterTemplate(
+            "Fly/AimedIcon", engine::Template{"AimedIcon", true, [](engine::GameObject& root) {
+                                                  engine::GameObject& start =
+                                                      engine::GameObject::Create("Start", &root.GetTransform());
+                                                  start.GetTransform().SetPosition({-500, -500, 0});
+                                                  TransformTweening::Settings blend;
+                                                  blend.parameterType = TweeningParameter::Type::Position;
+                                                  blend.target = &root.GetTransform();
+                                                  blend.from = &start.GetTransform();
+                                                  root.AddComponent<TransformTweening>(blend);
+                                                  TweensPlayer::Settings flight;
+                                                  flight.tweenDuration = kFlight;
+                                                  root.AddComponent<TweensPlayer>(flight);
+                                              }});
         FlyEffectsControl::Settings fly;
         FlyEffectsControl::FlyEffectContainer icon;
         icon.flyEffectId = "chest";
         icon.flyTemplate.path = "Fly/ChestIcon";
         fly.effects.push_back(icon);
+        FlyEffectsControl::FlyEffectContainer aimed;
+        aimed.flyEffectId = "aimed";
+        aimed.flyTemplate.path = "Fly/AimedIcon";
+        fly.effects.push_back(aimed);
         fly_ = &engine::GameObject::Create("FlyEffects").AddComponent<FlyEffectsControl>(fly);
 
         engine::GameObject& counter = engine::GameObject::Create("Counter");
@@ -145,7 +166,8 @@ TEST_F(GameChestControlTest, KnownFlyEffectRefreshesTheCounterWhenTheIconLands) 
 TEST_F(GameChestControlTest, GlowsUnderTheChestWhenItStarts) {
     GamePlayEffectsManager::Settings effects;
     effects.effectLevelUp.path = "Effects/LevelUp";
-    GamePlayEffectsManager& manager = engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
+    GamePlayEffectsManager& manager =
+        engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
     GameChestControl& chest = MakeChest("chest");
     chest.GetTransform().SetPosition({4, 0, 7});
     Step();
@@ -171,6 +193,26 @@ TEST_F(GameChestControlTest, FlyingIconStartsAtTheChestsScreenPoint) {
     EXPECT_NEAR(icon->GetTransform().Position().x, screen.x, 1e-3f);
     EXPECT_NEAR(icon->GetTransform().Position().y, screen.y, 1e-3f);
     EXPECT_FLOAT_EQ(icon->GetTransform().Position().z, 0.0f);
+}
+
+TEST_F(GameChestControlTest, FlyingIconBlendsFromWhereItStandsToTheCounter) {
+    target_->SetPosition({100, 50, 0});
+    GameChestControl& chest = MakeChest("aimed");
+    RunUntilOpened(chest);
+    TweensPlayer* icon = fly_->GetGameObject().GetComponentInChildren<TweensPlayer>();
+    ASSERT_NE(icon, nullptr);
+    const engine::Vector3 start = icon->GetTransform().Position();
+    RunFor(kFlight * 0.5f);
+    const engine::Vector3 halfway = icon->GetTransform().Position();
+    // Between its own start and the counter, never from the template's start.
+    EXPECT_GT(halfway.x, start.x + 10.0f);
+    EXPECT_LT(halfway.x, 100.0f);
+    EXPECT_GT(halfway.y, start.y + 5.0f);
+    EXPECT_LT(halfway.y, 50.0f);
+    const TransformTweening* blend = icon->GetGameObject().GetComponent<TransformTweening>();
+    ASSERT_NE(blend, nullptr);
+    EXPECT_EQ(blend->From(), nullptr);
+    EXPECT_EQ(blend->To(), target_);
 }
 
 }  // namespace
