@@ -9,6 +9,7 @@ namespace tarnvale::test {
 TARNVALE_REGISTER_COMPONENT(TestPassiveAbility);
 TARNVALE_REGISTER_COMPONENT(TestStrikeAbility);
 TARNVALE_REGISTER_COMPONENT(TestAimedAbility);
+TARNVALE_REGISTER_COMPONENT(TestAimedAnyStateAbility);
 TARNVALE_REGISTER_COMPONENT(TestAuraAbility);
 
 }  // namespace tarnvale::test

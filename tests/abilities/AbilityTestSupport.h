@@ -87,6 +87,17 @@ protected:
     }
 };
 
+// Like the aimed one, but its deferred cancel hands the taps back to the hero whatever its state.
+class TestAimedAnyStateAbility final : public TargetTapAbility {
+public:
+    using Settings = AbilityBase::Settings;
+    AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
+
+protected:
+    bool CancelsInAnyState() const override { return true; }
+    Facing FacesTarget() const override { return Facing::OwnHeight; }
+};
+
 // Lasts for its DURATION and strikes around the hero every second of it.
 class TestAuraAbility final : public ActivePeriodAbility {
 public:

@@ -157,5 +157,49 @@ TEST_F(TargetTapAbilityTest, RunWhileWaitingStopsListeningAndRefuses) {
     EXPECT_EQ(aimed->State(), AbilityState::Wait) << "it no longer listens";
 }
 
+// An interface touch followed by a ground tap: the plain variant keeps the
+// hero's taps off until the effect; the any-state variant hands them back
+// when its deferred cancel runs, and neither leaves the aimed state.
+struct CancelCase {
+    std::string name;
+    bool anyState;
+    bool heroListensAfterDelay;
+};
+
+class DeferredCancelTest : public TargetTapAbilityTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(DeferredCancelTest, AGroundTapInsideTheDelayKeepsTheAim) {
+    TargetTapAbility* ability = aimed;
+    if (GetParam().anyState) {
+        auto& variant = MakeAbility<test::TestAimedAnyStateAbility>(test::OpenAbility("any", {}), "AnyState");
+        variant.Init(*hero, "");
+        ability = &variant;
+    }
+    ASSERT_TRUE(ability->Run());
+    TouchButton();
+    TapGround();
+    EXPECT_FALSE(hero->listensInput);
+    Step();
+    EXPECT_EQ(ability->State(), AbilityState::Activating);
+    EXPECT_EQ(hero->listensInput, GetParam().heroListensAfterDelay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DeferredCancelTest,
+                         ::testing::Values(CancelCase{"OnlyWhileWaiting", false, false},
+                                           CancelCase{"InAnyState", true, true}),
+                         [](const auto& tested) { return tested.param.name; });
+
+TEST_F(TargetTapAbilityTest, FacingAtOwnHeightOnlyTurnsAboutTheVerticalAxis) {
+    auto& variant = MakeAbility<test::TestAimedAnyStateAbility>(test::OpenAbility("level", {}), "Level");
+    variant.Init(*hero, "");
+    hero->GetTransform().SetPosition({5, 3, 0});
+    ASSERT_TRUE(variant.Run());
+    TapGround();
+    const engine::Vector3 forward = hero->GetTransform().Forward();
+    EXPECT_NEAR(forward.y, 0, 1e-4) << "no tilt towards the lower point";
+    EXPECT_LT(forward.x, -0.99f);
+    EXPECT_FALSE(hero->rotationLocked) << "this variant does not lock the hero's turn";
+}
+
 }  // namespace
 }  // namespace tarnvale
