@@ -139,6 +139,26 @@ TEST_F(AbilitiesManagerTest, ADestroyedManagerLeavesNoRelaySubscribers) {
     EXPECT_EQ(heard, 0);
 }
 
+// The bundled test kit: a template file read through the resources.
+TEST_F(AbilitiesManagerTest, AKitFromTheDataFolderArrivesWithItsTreeAndValues) {
+    test::AbilityTestHero& hero = MakeHero(100);
+    const auto abilities = manager->GetAbilities("TestAbilities");
+    ASSERT_EQ(Ids(abilities), (std::vector<std::string>{"testAim", "testStrike"}));
+    AbilityBase& strike = *abilities[1];
+    strike.Init(hero, "True;power|1");
+    EXPECT_FLOAT_EQ(strike.LockTime(), 1.5f);
+    EXPECT_EQ(strike.ManaCost(), 20);
+    EXPECT_FLOAT_EQ(strike.Parameters().DamageCoef(), 1.5f) << "the node's level overrides the base";
+    ILevel* power = strike.GetNodeLevelData("power");
+    ASSERT_NE(power, nullptr);
+    EXPECT_TRUE(power->IsAvailableToLevelUp()) << "its condition points at the open ability";
+    power->LevelUp();
+    EXPECT_FLOAT_EQ(strike.Parameters().DamageCoef(), 2.0f);
+    EXPECT_EQ(strike.LevelData(), "True;power|2");
+    EXPECT_FALSE(abilities[0]->IsOpen());
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
+}
+
 // ---- area strike and active periods
 
 class AreaStrikeTest : public test::AbilityFixture {
