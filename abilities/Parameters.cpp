@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -235,7 +236,18 @@ void to_json(nlohmann::json& j, const Parameters& bag) {
 }
 
 void from_json(const nlohmann::json& j, Parameters& bag) {
-    const auto names = j.at("keys").get<std::vector<std::string>>();
+    // A key is its name or its number.
+    std::vector<std::string> names;
+    for (const nlohmann::json& key : j.at("keys")) {
+        if (key.is_number_integer()) {
+            const auto number = key.get<std::int64_t>();
+            const std::string_view name =
+                number >= 0 && number < kParameterEnumCount ? ParameterEnumName(static_cast<ParameterEnum>(number)) : "";
+            names.emplace_back(name.empty() ? "#" + std::to_string(number) : std::string(name));
+        } else {
+            names.push_back(key.get<std::string>());
+        }
+    }
     const auto values = j.at("values").get<std::vector<std::string>>();
     if (names.size() != values.size()) {
         throw nlohmann::json::other_error::create(501, "a bag needs one value per key", &j);

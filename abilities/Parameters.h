@@ -79,7 +79,8 @@ private:
     std::vector<std::string> values_;
 };
 
-// Templates write a bag as {"keys": ["DAMAGE", ...], "values": ["10", ...]}.
+// Templates write a bag as {"keys": ["DAMAGE", ...], "values": ["10", ...]};
+// a key may also be its number (13 for DAMAGE).
 // Unknown keys, arrays of different lengths and values that are no numbers
 // (or, for the list key, no list of numbers) are refused as a whole.
 void to_json(nlohmann::json& j, const Parameters& bag);

@@ -153,12 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBagCase{"ValueNotANumber", R"({"keys": ["DAMAGE"], "values": ["ten"]})"},
                       BadBagCase{"ListPieceNotANumber", R"({"keys": ["NUMBER_SHOT_DAMAGE_COEF"], "values": ["1,,2"]})"},
                       BadBagCase{"LengthsDiffer", R"({"keys": ["DAMAGE", "RADIUS"], "values": ["1"]})"},
-                      BadBagCase{"KeyTwice", R"({"keys": ["DAMAGE", "DAMAGE"], "values": ["1", "2"]})"}),
+                      BadBagCase{"KeyTwice", R"({"keys": ["DAMAGE", 13], "values": ["1", "2"]})"},
+                      BadBagCase{"KeyNumberOutOfRange", R"({"keys": [20], "values": ["1"]})"}),
     [](const auto& tested) { return tested.param.name; });
 
 TEST_F(ParametersTest, AnAuthoredBagKeepsItsWrittenOrder) {
     auto parsed = engine::SceneData::Parse(R"({"name": "Kit", "components": [{"type": "TestPassiveAbility",
-        "isOpen": true, "baseValue": {"keys": ["RADIUS", "DAMAGE", "NUMBER_SHOT_DAMAGE_COEF"],
+        "isOpen": true, "baseValue": {"keys": ["RADIUS", 13, "NUMBER_SHOT_DAMAGE_COEF"],
                                       "values": ["3", "12.5", "0.5,1"]}}]})",
                                            "good-bag.json", engine::SceneData::Kind::Template);
     ASSERT_NE(parsed, nullptr);
