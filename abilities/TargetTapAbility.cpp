@@ -1,8 +1,11 @@
 #include "abilities/TargetTapAbility.h"
 
 #include "abilities/AbilityOwnerControls.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/GameStateEnum.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "presentation/CameraManager.h"
 #include "presentation/InputManager.h"
@@ -91,7 +94,12 @@ void TargetTapAbility::Face(const engine::Vector3& point) {
 void TargetTapAbility::OnTouchUI(engine::GameObject& /*touched*/) { DeferEndListenInput(); }
 
 engine::Routine TargetTapAbility::DeffedEndListenInput() {
-    co_await engine::WaitSeconds{kDeferredCancelDelay};
+    // Game time that passes outside the game's pause: a paused game keeps the aim.
+    float waited = 0.0f;
+    while (waited < kDeferredCancelDelay) {
+        co_await engine::NextFrame{};
+        if (GameManager::CurrentState() != GameStateEnum::Pause) waited += engine::Time::DeltaTime();
+    }
     if (CancelsInAnyState()) {
         EndListenInput();
         OwnerListensAgain();

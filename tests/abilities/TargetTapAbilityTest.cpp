@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/flow/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -155,6 +156,20 @@ TEST_F(TargetTapAbilityTest, RunWhileWaitingStopsListeningAndRefuses) {
     EXPECT_EQ(aimed->State(), AbilityState::Wait) << "the state is left as it was";
     TapGround();
     EXPECT_EQ(aimed->State(), AbilityState::Wait) << "it no longer listens";
+}
+
+TEST_F(TargetTapAbilityTest, TheGamesPauseHoldsTheDeferredCancel) {
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    game->StartGame();
+    ASSERT_TRUE(aimed->Run());
+    TouchButton();
+    game->Pause();
+    Step(8);
+    EXPECT_EQ(aimed->State(), AbilityState::Wait) << "two paused seconds count for nothing";
+    game->Resume();
+    Step();
+    EXPECT_EQ(aimed->State(), AbilityState::Ready);
 }
 
 // An interface touch followed by a ground tap: the plain variant keeps the
