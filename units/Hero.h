@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Static.h"
 
 namespace tarnvale {
 
@@ -9,6 +10,10 @@ namespace tarnvale {
 // combat and the stat chain come with the hero itself.
 class Hero final : public engine::Component {
 public:
+    // Multipliers of every ability's cooldown and mana cost, game-wide.
+    static inline engine::Static<float> coolDownCoef{1.0f};
+    static inline engine::Static<float> manaCostCoef{1.0f};
+
     int DeadTimes() const { return deadTimes_; }
     int UseBottleTimes() const { return useBottleTimes_; }
     int UseScrollTimes() const { return useScrollTimes_; }
