@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "abilities/AbilityEvents.h"
+#include "abilities/AbilitiesManager.h"
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameModeManager.h"
@@ -89,7 +89,7 @@ void DailyStatisticsManager::OnCreate() {
     Listen(PlayersManager::OnUserExperienceChanged, [this](int, int difference) { UserExperienceChanged(difference); });
     Listen(HeroLifeEvents::OnHeroLevelChanged, [this](Hero&, int) { HeroLevelChanged(); });
     // Nothing else counts these for the daily records.
-    Listen(AbilityEvents::OnAbilityActivated, [this](IAbility&, GamePerson&) { HeroUseAbility(); });
+    Listen(AbilitiesManager::OnAbilityActivated, [this](AbilityBase&, GamePerson*) { HeroUseAbility(); });
     Listen(HeroLifeEvents::OnHeroKilled, [this](Hero&) { HeroIsDead(); });
     Listen(EnemyLifeEvents::OnEnemyKilled, [this](GamePerson&, const std::string& type) { EnemyIsDead(type); });
 }

@@ -1,6 +1,6 @@
 #include "statistics/StarStatisticsManager.h"
 
-#include "abilities/AbilityEvents.h"
+#include "abilities/AbilitiesManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
@@ -37,7 +37,7 @@ void StarStatisticsManager::OnCreate() {
     Listen(GameManager::OnWinGameSession, [this] { GameSessionFinished(); });
     Listen(GameManager::OnLoseGameSession, [this] { GameSessionFinished(); });
     Listen(HeroLifeEvents::OnHeroKilled, [this](Hero&) { HeroDeath(); });
-    Listen(AbilityEvents::OnAbilityActivated, [this](IAbility&, GamePerson&) { AbilityActivated(); });
+    Listen(AbilitiesManager::OnAbilityActivated, [this](AbilityBase&, GamePerson*) { AbilityActivated(); });
 }
 
 void StarStatisticsManager::OnDestroy() { OnStatisticsChanged.Clear(); }

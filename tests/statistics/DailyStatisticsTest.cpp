@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "abilities/AbilityEvents.h"
+#include "abilities/AbilitiesManager.h"
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameModeManager.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "statistics/DailyStatisticsManager.h"
+#include "tests/abilities/AbilityTestSupport.h"
 #include "tests/abilities/StatChainSupport.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
 #include "units/EnemyLifeEvents.h"
@@ -199,10 +200,10 @@ TEST_F(DailyStatisticsManagerTest, AFinishedGameGoesIntoEveryOpenRecordAndIsSave
 }
 
 TEST_F(DailyStatisticsManagerTest, AbilityHeroDeathAndKillEventsCountIntoTheGame) {
-    test::PlainAbility ability;
+    AbilityBase& ability = engine::GameObject::Create("Ability").AddComponent<test::TestPassiveAbility>();
     EnemyPerson& enemy = engine::GameObject::Create("Enemy").AddComponent<EnemyPerson>();
     auto countAll = [&] {
-        AbilityEvents::OnAbilityActivated.Raise(ability, enemy);
+        AbilitiesManager::OnAbilityActivated.Raise(ability, &enemy);
         HeroLifeEvents::OnHeroKilled.Raise(TheHero());
         EnemyLifeEvents::OnEnemyKilled.Raise(enemy, std::string("Skeleton"));
     };
