@@ -61,9 +61,8 @@ engine::GameObject* AbilitiesManager::MakeCopy(const engine::Template& templ) {
 
 std::vector<AbilityBase*> AbilitiesManager::SortedAbilities(engine::GameObject& copy) {
     std::vector<AbilityBase*> abilities = copy.GetComponentsInChildren<AbilityBase>(true);
-    std::stable_sort(abilities.begin(), abilities.end(), [](const AbilityBase* x, const AbilityBase* y) {
-        return AbilitiesComparison(*x, *y) < 0;
-    });
+    std::stable_sort(abilities.begin(), abilities.end(),
+                     [](const AbilityBase* x, const AbilityBase* y) { return AbilitiesComparison(*x, *y) < 0; });
     return abilities;
 }
 
@@ -89,9 +88,7 @@ std::vector<AbilityBase*> AbilitiesManager::GetTemplatesAbilities(std::string_vi
 
 void AbilitiesManager::Relay(AbilityBase& ability) {
     using StaticRelay = engine::StaticEvent<void(AbilityBase&, GamePerson*)>;
-    const auto relay = [](StaticRelay& to) {
-        return [&to](AbilityBase& raised) { to.Raise(raised, raised.Owner()); };
-    };
+    const auto relay = [](StaticRelay& to) { return [&to](AbilityBase& raised) { to.Raise(raised, raised.Owner()); }; };
     Listen(ability.OnAbilityActivated, relay(OnAbilityActivated));
     Listen(ability.OnAbilityDeactivated, relay(OnAbilityDeactivated));
     Listen(ability.OnAbilityAnimationStarted, relay(OnAbilityAnimationStarted));

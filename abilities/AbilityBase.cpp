@@ -151,7 +151,8 @@ void AbilityBase::Init(GamePerson& owner, const std::string& levelData) {
         for (std::size_t i = 1; i < fields.size(); ++i) {
             const std::string_view field = fields[i];
             const std::size_t bar = field.find('|');
-            const auto level = bar == std::string_view::npos ? std::nullopt : TextFormat::ParseInt32(field.substr(bar + 1));
+            const auto level =
+                bar == std::string_view::npos ? std::nullopt : TextFormat::ParseInt32(field.substr(bar + 1));
             if (!level) {
                 Console::Error("AbilityBase", "Init()", settings_.id, "stored node entry is unreadable:", field);
                 continue;

@@ -180,7 +180,7 @@ private:
 
 // In the header: every kind reuses the base's settings, and each registers in its own file.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AbilityBase::Settings, id, nodeId, lockTime, priority, abilityName,
-                                                abilityDescription, abilityIconName, conditions, parameters,
-                                                baseValue, isOpen)
+                                                abilityDescription, abilityIconName, conditions, parameters, baseValue,
+                                                isOpen)
 
 }  // namespace tarnvale

@@ -17,7 +17,6 @@ class GamePerson;
 // changes no stat.
 class EffectBase : public StatDeltas {
 public:
-
     // Raised with the effect when it has ended and must leave its container.
     engine::Event<void(EffectBase&)> RemoveEffectEvent;
 
@@ -32,7 +31,6 @@ public:
     }
     // The hit as this effect reshapes it; the base leaves it as it came.
     virtual DamageInfo Hit(const DamageInfo& hitInfo) { return hitInfo; }
-
 
     void OnRemoveEffectEvent() { ActionExtension::SafeInvoke(RemoveEffectEvent, *this); }
 };

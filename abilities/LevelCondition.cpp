@@ -53,8 +53,8 @@ std::string LevelCondition::AvailableDescription(const std::vector<LevelConditio
     };
     std::string text = line(conditions.front());
     for (std::size_t i = 1; i < conditions.size(); ++i) {
-        text += " " + LocalizationExtentions::Localized(AVAILABLE_OR_DESCRIPTION_LOCALIZE_KEY) + "\n" +
-                line(conditions[i]);
+        text +=
+            " " + LocalizationExtentions::Localized(AVAILABLE_OR_DESCRIPTION_LOCALIZE_KEY) + "\n" + line(conditions[i]);
     }
     return text;
 }
@@ -63,7 +63,8 @@ void from_json(const nlohmann::json& j, LevelCondition& condition) {
     condition = LevelCondition{};
     condition.needLevel_ = j.value("needLevel", 1);
     engine::GameObject* object = engine::detail::ResolveReference(j.at("item"));
-    engine::Component* item = object == nullptr ? nullptr : engine::detail::FindReferencedComponent(*object, IsLevelledItem);
+    engine::Component* item =
+        object == nullptr ? nullptr : engine::detail::FindReferencedComponent(*object, IsLevelledItem);
     if (item == nullptr) throw nlohmann::json::other_error::create(501, "the condition's item is no levelled item", &j);
     condition.parentInfo_ = item;
 }

@@ -40,20 +40,19 @@ constexpr std::array<KeyRow, kParameterEnumCount> kRows{{
      InfoKind::Percent, 1},
     {ParameterEnum::NUMBER_SHOT_DAMAGE_COEF, "NUMBER_SHOT_DAMAGE_COEF", "Abilities_Parameters_numberShorDamageCoef",
      InfoKind::List, 1},
-    {ParameterEnum::ATTACK_SPEED_COEF, "ATTACK_SPEED_COEF", "Abilities_Parameters_attackSpeedCoef",
-     InfoKind::Percent, 1},
+    {ParameterEnum::ATTACK_SPEED_COEF, "ATTACK_SPEED_COEF", "Abilities_Parameters_attackSpeedCoef", InfoKind::Percent,
+     1},
     {ParameterEnum::CRITICAL_CHANCE_COEF, "CRITICAL_CHANCE_COEF", "Abilities_Parameters_criticalChanceCoef",
      InfoKind::Percent, 0},
     {ParameterEnum::SLOWDOWN_MOVE_COEF, "SLOWDOWN_MOVE_COEF", "Abilities_Parameters_slowdownMoveCoef",
      InfoKind::Percent, 1},
     {ParameterEnum::DAMAGE, "DAMAGE", "Abilities_Parameters_damage", InfoKind::Plain, 0},
-    {ParameterEnum::DAMAGE_PER_SECOND, "DAMAGE_PER_SECOND", "Abilities_Parameters_damagePerSecond", InfoKind::Plain,
-     0},
+    {ParameterEnum::DAMAGE_PER_SECOND, "DAMAGE_PER_SECOND", "Abilities_Parameters_damagePerSecond", InfoKind::Plain, 0},
     {ParameterEnum::MANA_COST, "MANA_COST", "Abilities_Parameters_manaCost", InfoKind::Whole, 0},
     {ParameterEnum::ENEMY_COUNT, "ENEMY_COUNT", "Abilities_Parameters_enemyCount", InfoKind::Whole, 0},
     {ParameterEnum::MOVE_SPEED_COEF, "MOVE_SPEED_COEF", "Abilities_Parameters_moveSpeedCoef", InfoKind::Percent, 0},
-    {ParameterEnum::MAGIC_RESIST_COEF, "MAGIC_RESIST_COEF", "Abilities_Parameters_magicResistCoef",
-     InfoKind::Percent, 1},
+    {ParameterEnum::MAGIC_RESIST_COEF, "MAGIC_RESIST_COEF", "Abilities_Parameters_magicResistCoef", InfoKind::Percent,
+     1},
     {ParameterEnum::PHYSICS_RESIST_COEF, "PHYSICS_RESIST_COEF", "Abilities_Parameters_physicsResistCoef",
      InfoKind::Percent, 1},
 }};
@@ -204,7 +203,8 @@ std::string Parameters::GetParameterInfo(ParameterEnum key) const {
     std::string close = "[-]";
     switch (row->kind) {
         case InfoKind::Plain:
-            text = TextFormat::FloatText(key == ParameterEnum::COOLDOWN ? Cooldown() : GetFloat(key, row->defaultValue));
+            text =
+                TextFormat::FloatText(key == ParameterEnum::COOLDOWN ? Cooldown() : GetFloat(key, row->defaultValue));
             break;
         case InfoKind::Percent:
             text = TextFormat::FloatText(GetFloat(key, row->defaultValue) * 100.0f);
@@ -241,8 +241,9 @@ void from_json(const nlohmann::json& j, Parameters& bag) {
     for (const nlohmann::json& key : j.at("keys")) {
         if (key.is_number_integer()) {
             const auto number = key.get<std::int64_t>();
-            const std::string_view name =
-                number >= 0 && number < kParameterEnumCount ? ParameterEnumName(static_cast<ParameterEnum>(number)) : "";
+            const std::string_view name = number >= 0 && number < kParameterEnumCount
+                                              ? ParameterEnumName(static_cast<ParameterEnum>(number))
+                                              : "";
             names.emplace_back(name.empty() ? "#" + std::to_string(number) : std::string(name));
         } else {
             names.push_back(key.get<std::string>());

@@ -46,7 +46,9 @@ public:
     float DamageCoef() const { return GetFloat(ParameterEnum::DAMAGE_COEF, 1); }
     float TargetDamageCoef() const { return GetFloat(ParameterEnum::TARGET_DAMAGE_COEF, 1); }
     float AroundDamageCoef() const { return GetFloat(ParameterEnum::AROUND_DAMAGE_COEF, 1); }
-    std::vector<float> NumberShotDamageCoef() const { return GetFloatArray(ParameterEnum::NUMBER_SHOT_DAMAGE_COEF, {1.0f}); }
+    std::vector<float> NumberShotDamageCoef() const {
+        return GetFloatArray(ParameterEnum::NUMBER_SHOT_DAMAGE_COEF, {1.0f});
+    }
     float AttackSpeedCoef() const { return GetFloat(ParameterEnum::ATTACK_SPEED_COEF, 1); }
     float CriticalChanceCoef() const { return GetFloat(ParameterEnum::CRITICAL_CHANCE_COEF, 0); }
     float SlowdownMoveCoef() const { return GetFloat(ParameterEnum::SLOWDOWN_MOVE_COEF, 1); }

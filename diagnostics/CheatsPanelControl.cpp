@@ -116,7 +116,7 @@ void CheatsPanelControl::ResetProfile() {
     CountersManager::UpdateCounters(CouterValueType::Gold);
     players->ResetRune();
     CountersManager::UpdateCounters(CouterValueType::Rune);
-    constexpr std::array<HeroType, 8> kOrder{HeroType::Lion,  HeroType::Fox,    HeroType::Hawk, HeroType::Salamander,
+    constexpr std::array<HeroType, 8> kOrder{HeroType::Lion,   HeroType::Fox,   HeroType::Hawk, HeroType::Salamander,
                                              HeroType::Spider, HeroType::Snake, HeroType::Bear, HeroType::Crow};
     for (HeroType hero : kOrder) {
         (void)players->SetHeroLevel(hero, 1);

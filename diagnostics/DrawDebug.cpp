@@ -24,10 +24,10 @@ constexpr std::array<std::pair<int, int>, 4> kFace{{{0, 1}, {1, 2}, {2, 3}, {3, 
 
 void DrawDebug::DrawCube(const Vector3& pos, const engine::Color& col, const Vector3& scale) {
     const Vector3 h = scale * 0.5f;
-    const std::array<Vector3, 8> corners{
-        pos + Vector3(h.x, h.y, h.z),   pos + Vector3(-h.x, h.y, h.z),   pos + Vector3(-h.x, -h.y, h.z),
-        pos + Vector3(h.x, -h.y, h.z),  pos + Vector3(h.x, h.y, -h.z),   pos + Vector3(-h.x, h.y, -h.z),
-        pos + Vector3(-h.x, -h.y, -h.z), pos + Vector3(h.x, -h.y, -h.z)};
+    const std::array<Vector3, 8> corners{pos + Vector3(h.x, h.y, h.z),    pos + Vector3(-h.x, h.y, h.z),
+                                         pos + Vector3(-h.x, -h.y, h.z),  pos + Vector3(h.x, -h.y, h.z),
+                                         pos + Vector3(h.x, h.y, -h.z),   pos + Vector3(-h.x, h.y, -h.z),
+                                         pos + Vector3(-h.x, -h.y, -h.z), pos + Vector3(h.x, -h.y, -h.z)};
     DrawEdges(corners, kFace, col);
 }
 
@@ -47,8 +47,8 @@ void DrawDebug::DrawPoint(const Vector3& pos, const engine::Color& col, float sc
     const Vector3 up(0.0f, 1.0f, 0.0f);
     const Vector3 right(1.0f, 0.0f, 0.0f);
     const Vector3 forward(0.0f, 0.0f, 1.0f);
-    const std::array<Vector3, 6> points{pos + up * scale,      pos - up * scale,      pos + right * scale,
-                                        pos - right * scale,   pos + forward * scale, pos - forward * scale};
+    const std::array<Vector3, 6> points{pos + up * scale,    pos - up * scale,      pos + right * scale,
+                                        pos - right * scale, pos + forward * scale, pos - forward * scale};
     constexpr std::array<std::pair<int, int>, 15> kEdges{{{0, 1},
                                                           {2, 3},
                                                           {4, 5},

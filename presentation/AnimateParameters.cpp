@@ -22,9 +22,12 @@ NLOHMANN_JSON_SERIALIZE_ENUM(AnimateParameters::Parameter,
 
 // Only the authored fields travel; the run-time three start fresh.
 void to_json(nlohmann::json& j, const AnimateParameters& p) {
-    j = nlohmann::json{{"parameter", p.parameter},       {"from", p.from},
-                       {"to", p.to},                     {"duration", p.duration},
-                       {"changeCurve", p.changeCurve},   {"animateStyle", p.animateStyle},
+    j = nlohmann::json{{"parameter", p.parameter},
+                       {"from", p.from},
+                       {"to", p.to},
+                       {"duration", p.duration},
+                       {"changeCurve", p.changeCurve},
+                       {"animateStyle", p.animateStyle},
                        {"spreadOfTime", p.spreadOfTime}};
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/tools/SingletonComponent.h"
+#include "items/InventoryType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Static.h"
 #include "platform/engine/Transform.h"
 #include "platform/sound/AudioObject.h"
-#include "items/InventoryType.h"
 #include "presentation/SoundCategories.h"
 #include "units/Hero.h"
 

@@ -36,8 +36,8 @@ TweensPlayer* FlyEffectsControl::FlyEffectContainer::CloneFlyEffect(engine::Tran
         return nullptr;
     }
     engine::Transform* under = parent.Get() != nullptr ? parent.Get() : &fallbackParent;
-    engine::GameObject& copy = engine::Instantiate(*templ, under->TransformPoint(localPosition),
-                                                   engine::Quaternion(1, 0, 0, 0), under);
+    engine::GameObject& copy =
+        engine::Instantiate(*templ, under->TransformPoint(localPosition), engine::Quaternion(1, 0, 0, 0), under);
     copy.GetTransform().SetLocalPosition(localPosition);
     TweensPlayer* player = copy.GetComponent<TweensPlayer>();
     if (player == nullptr) {
@@ -62,8 +62,7 @@ std::vector<TweensPlayer*> FlyEffectsControl::GetFlyEffectsByIds(const std::vect
     return GetFlyEffectsByIds(ids, static_cast<int>(ids.size()));
 }
 
-std::vector<TweensPlayer*> FlyEffectsControl::GetFlyEffectsByIds(const std::vector<std::string>& ids,
-                                                                 int needCount) {
+std::vector<TweensPlayer*> FlyEffectsControl::GetFlyEffectsByIds(const std::vector<std::string>& ids, int needCount) {
     FlyEffectsControl* control = Instance();
     if (control == nullptr) return {};
     return control->GetClonesFlyEffectByIds(ids, needCount);

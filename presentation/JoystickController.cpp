@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -19,10 +19,11 @@ namespace tarnvale {
 
 namespace {
 
-constexpr std::array<std::pair<JoystickPlace, const char*>, 4> kPlaceNames{{{JoystickPlace::TopLeft, "TopLeft"},
-                                                                            {JoystickPlace::TopRight, "TopRight"},
-                                                                            {JoystickPlace::BottomLeft, "BottomLeft"},
-                                                                            {JoystickPlace::BottomRight, "BottomRight"}}};
+constexpr std::array<std::pair<JoystickPlace, const char*>, 4> kPlaceNames{
+    {{JoystickPlace::TopLeft, "TopLeft"},
+     {JoystickPlace::TopRight, "TopRight"},
+     {JoystickPlace::BottomLeft, "BottomLeft"},
+     {JoystickPlace::BottomRight, "BottomRight"}}};
 
 }  // namespace
 

@@ -13,7 +13,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LightingPath::Settings, blinking
 TARNVALE_REGISTER_COMPONENT(LightingPath);
 
 engine::Renderer* LightingPath::PathMaterial() {
-    if (!pathMaterial_.IsSet()) pathMaterial_ = engine::Ref<engine::Renderer>(GetGameObject().GetComponent<engine::Renderer>());
+    if (!pathMaterial_.IsSet())
+        pathMaterial_ = engine::Ref<engine::Renderer>(GetGameObject().GetComponent<engine::Renderer>());
     return pathMaterial_.Get();
 }
 

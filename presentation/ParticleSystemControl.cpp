@@ -22,8 +22,7 @@ engine::ParticleEmitter* ParticleSystemControl::Target() {
 engine::Renderer* ParticleSystemControl::TargetRenderer() {
     if (!targetRenderer_.IsSet()) {
         if (const engine::ParticleEmitter* target = Target()) {
-            targetRenderer_ =
-                engine::Ref<engine::Renderer>(target->GetGameObject().GetComponent<engine::Renderer>());
+            targetRenderer_ = engine::Ref<engine::Renderer>(target->GetGameObject().GetComponent<engine::Renderer>());
         }
     }
     return targetRenderer_.Get();

@@ -16,14 +16,16 @@ TARNVALE_REGISTER_COMPONENT(RainParticleSystemController);
 void RainParticleSystemController::OnCreate() {
     rain_ = engine::Ref<engine::ParticleEmitter>(GetGameObject().GetComponent<engine::ParticleEmitter>());
     const CameraManager* camera = CameraManager::ExistingInstance();
-    target_ = camera != nullptr ? engine::Ref<engine::Transform>(&camera->GetTransform()) : engine::Ref<engine::Transform>();
+    target_ =
+        camera != nullptr ? engine::Ref<engine::Transform>(&camera->GetTransform()) : engine::Ref<engine::Transform>();
     Listen(StartLevelCameraManager::OnMoveOver, [this] { StartGame(); });
     if (engine::ParticleEmitter* rain = rain_.Get()) rain->Play(true);
 }
 
 void RainParticleSystemController::StartGame() {
     const Hero* hero = HeroManager::CurrentHero();
-    target_ = hero != nullptr ? engine::Ref<engine::Transform>(&hero->GetTransform()) : engine::Ref<engine::Transform>();
+    target_ =
+        hero != nullptr ? engine::Ref<engine::Transform>(&hero->GetTransform()) : engine::Ref<engine::Transform>();
 }
 
 void RainParticleSystemController::OnUpdate() {

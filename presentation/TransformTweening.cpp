@@ -54,7 +54,8 @@ float TransformTweening::Sample(float absolutFactor, bool isDone) {
     const engine::Transform* to = to_.Get();
     if (target != nullptr && to != nullptr) {
         const TransformFrame start = StartFrame();
-        if (Has(Type::Position)) target->SetPosition(MixAxes(start.position, to->Position(), kPositionCurve, absolutFactor));
+        if (Has(Type::Position))
+            target->SetPosition(MixAxes(start.position, to->Position(), kPositionCurve, absolutFactor));
         if (Has(Type::Rotation)) {
             const float c = std::clamp(CurveAt(kRotationCurve, absolutFactor), 0.0f, 1.0f);
             target->SetRotation(engine::Slerp(start.rotation, to->Rotation(), c));

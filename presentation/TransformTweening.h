@@ -50,8 +50,7 @@ public:
     static constexpr std::size_t kCurveCount = 7;
 
 private:
-    static TransformTweening& PlayTo(engine::Transform& transform, float duration, Type flags,
-                                     engine::Transform& to);
+    static TransformTweening& PlayTo(engine::Transform& transform, float duration, Type flags, engine::Transform& to);
     TransformFrame StartFrame();
 
     engine::Ref<engine::Transform> target_;

@@ -32,9 +32,7 @@ DailyStatistics DailyStatistics::CopyFrom(const DailyStatistics& source) {
     return copy;
 }
 
-bool DailyStatistics::IsValid() const {
-    return Clock::now() - createTime_ < std::chrono::hours(validDurationHours_);
-}
+bool DailyStatistics::IsValid() const { return Clock::now() - createTime_ < std::chrono::hours(validDurationHours_); }
 
 int DailyStatistics::HowMatchEnemyKilled(std::string_view enemyType) const {
     int total = 0;

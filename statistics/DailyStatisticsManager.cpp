@@ -39,13 +39,13 @@ DailyStatistics& DailyStatisticsManager::StatisticsPerDailyQuest(std::string_vie
         stored = DailyStatistics::Deserialize(engine::StoredPreferences::GetString(key));
         if (!stored) Console::Error(kClass, "StatisticsPerDailyQuest()", "unreadable stored record; a new one opens");
     }
-    return registry.emplace(std::string(dailyQuestId), stored ? std::move(*stored) : DailyStatistics())
-        .first->second;
+    return registry.emplace(std::string(dailyQuestId), stored ? std::move(*stored) : DailyStatistics()).first->second;
 }
 
 void DailyStatisticsManager::Reset(std::string_view dailyQuestId) {
     engine::StoredPreferences::DeleteKey(PreferenceKey(dailyQuestId));
-    if (!engine::StoredPreferences::Save()) Console::Error(kClass, "Reset()", "the stored preferences were not written");
+    if (!engine::StoredPreferences::Save())
+        Console::Error(kClass, "Reset()", "the stored preferences were not written");
     if (auto it = statisticsPerDailyQuest_->find(dailyQuestId); it != statisticsPerDailyQuest_->end()) {
         statisticsPerDailyQuest_->erase(it);
     }

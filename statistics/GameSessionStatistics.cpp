@@ -95,10 +95,19 @@ bool GameSessionStatistics::IsGettedStarsEnough(StarEnum needStars) const {
 }
 
 std::string GameSessionStatistics::Serialize() const {
-    const std::array<int, 13> numbers{static_cast<int>(gameMode_), episode_, static_cast<int>(gameResult_),
-                                      starsGetted_, static_cast<int>(characterClass_), static_cast<int>(heroType_),
-                                      abilityUseTimes_, deathHeroTimes_, runeGetted_, goldGetted_, goldSpented_,
-                                      userExperienceGetted_, heroLevelGetted_};
+    const std::array<int, 13> numbers{static_cast<int>(gameMode_),
+                                      episode_,
+                                      static_cast<int>(gameResult_),
+                                      starsGetted_,
+                                      static_cast<int>(characterClass_),
+                                      static_cast<int>(heroType_),
+                                      abilityUseTimes_,
+                                      deathHeroTimes_,
+                                      runeGetted_,
+                                      goldGetted_,
+                                      goldSpented_,
+                                      userExperienceGetted_,
+                                      heroLevelGetted_};
     std::string text;
     for (int number : numbers) {
         text += std::to_string(number);

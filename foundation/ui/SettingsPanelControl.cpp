@@ -14,9 +14,9 @@
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(SettingsPanelControl::Settings, PanelControl::Settings, serverDoesntAvaliablePanel,
-                              fbBtn, fbLoginKey, fbLogoutKey, fbTitle, volumeBtn, volumeOnSprt, volumeOffSprt,
-                              backBtn, popup, versionLbl)
+TARNVALE_UI_EXTENDED_SETTINGS(SettingsPanelControl::Settings, PanelControl::Settings, serverDoesntAvaliablePanel, fbBtn,
+                              fbLoginKey, fbLogoutKey, fbTitle, volumeBtn, volumeOnSprt, volumeOffSprt, backBtn, popup,
+                              versionLbl)
 TARNVALE_REGISTER_COMPONENT(SettingsPanelControl);
 
 void SettingsPanelControl::Configure(const Settings& settings) {
@@ -68,8 +68,8 @@ void SettingsPanelControl::UpdateVolumeIcons() {
 void SettingsPanelControl::UpdateFBButton() {
     ui::Label* title = settings_.fbTitle.Get();
     if (title == nullptr) return;
-    title->SetText(LocalizationManager::GetText(FacebookManager::IsLoggedIn() ? settings_.fbLogoutKey
-                                                                               : settings_.fbLoginKey));
+    title->SetText(
+        LocalizationManager::GetText(FacebookManager::IsLoggedIn() ? settings_.fbLogoutKey : settings_.fbLoginKey));
 }
 
 void SettingsPanelControl::UpdateLanguage(const std::string& language) {

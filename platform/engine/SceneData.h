@@ -107,8 +107,9 @@ void SceneData::ReadNamed(const nlohmann::json& j, E& value, const std::array<st
         known += known.empty() ? name : std::string(", ") + name;
         if (each == fallback) fallbackName = name;
     }
-    ReportBadValue("field \"" + std::string(field) + "\": " + AsciiText::Printable(j.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace)) + " is not one of " + known +
-                   "; it keeps " + fallbackName);
+    ReportBadValue("field \"" + std::string(field) +
+                   "\": " + AsciiText::Printable(j.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace)) +
+                   " is not one of " + known + "; it keeps " + fallbackName);
 }
 
 }  // namespace tarnvale::engine

@@ -19,7 +19,8 @@ void ScreenText::Configure(const Settings& settings) {
     const bool sized = std::isfinite(settings.size.x) && std::isfinite(settings.size.y) && settings.size.x >= 0 &&
                        settings.size.y >= 0;
     if (!sized || !std::isfinite(settings.position.x) || !std::isfinite(settings.position.y)) {
-        Log::Error("ScreenText: a size must be finite and not negative, a position finite; the text keeps its settings");
+        Log::Error(
+            "ScreenText: a size must be finite and not negative, a position finite; the text keeps its settings");
         return;
     }
     settings_ = settings;

@@ -119,8 +119,8 @@ TEST_F(AbilitiesManagerTest, HeroAbilityEventsAreRelayedWithTheOwner) {
 
     // Menu copies are not relayed.
     int menuRelays = 0;
-    auto levelSub = AbilitiesManager::OnAbilityLevelChanged.Subscribe(
-        [&menuRelays](AbilityBase&, GamePerson*) { ++menuRelays; });
+    auto levelSub =
+        AbilitiesManager::OnAbilityLevelChanged.Subscribe([&menuRelays](AbilityBase&, GamePerson*) { ++menuRelays; });
     manager->GetTemplatesAbilities("TestKit")[0]->LevelDowngrade();
     EXPECT_EQ(menuRelays, 0);
     abilities[0]->LevelDowngrade();
@@ -202,9 +202,12 @@ class ActivePeriodTest : public AreaStrikeTest, public ::testing::WithParamInter
 TEST_P(ActivePeriodTest, EveryWholeSecondOfThePeriodStrikes) {
     test::AbilityTestHero& hero = MakeHero();
     auto& near = Enemy({1, 0, 0});
-    auto& aura = MakeAbility<test::TestAuraAbility>(test::OpenAbility(
-        "aura", Parameters{{P::DURATION, GetParam().duration}, {P::RADIUS, "2"}, {P::DAMAGE, "4"},
-                           {P::DAMAGE_COEF, "1.5"}, {P::COOLDOWN, "20"}}));
+    auto& aura =
+        MakeAbility<test::TestAuraAbility>(test::OpenAbility("aura", Parameters{{P::DURATION, GetParam().duration},
+                                                                                {P::RADIUS, "2"},
+                                                                                {P::DAMAGE, "4"},
+                                                                                {P::DAMAGE_COEF, "1.5"},
+                                                                                {P::COOLDOWN, "20"}}));
     aura.enemies = enemies;
     aura.Init(hero, "");
     int deactivated = 0;

@@ -27,8 +27,7 @@ protected:
         subs.push_back(strike->OnAbilityActivated.Subscribe([this](AbilityBase&) { seen.push_back("Activated"); }));
         subs.push_back(
             strike->OnAbilityAnimationStarted.Subscribe([this](AbilityBase&) { seen.push_back("Animation"); }));
-        subs.push_back(
-            strike->OnAbilityDeactivated.Subscribe([this](AbilityBase&) { seen.push_back("Deactivated"); }));
+        subs.push_back(strike->OnAbilityDeactivated.Subscribe([this](AbilityBase&) { seen.push_back("Deactivated"); }));
         subs.push_back(strike->OnAbilityCooldownEnded.Subscribe([this](AbilityBase&) { seen.push_back("Ended"); }));
         subs.push_back(strike->OnAbilityCooldownProgressChange.Subscribe([this](float progress) {
             if (progress == 1.0f) seen.push_back("Progress1");

@@ -130,9 +130,9 @@ TEST_F(AbilityParametersTest, EitherOfTwoConditionsUnlocksANode) {
 
 TEST_F(AbilityParametersTest, TheRequirementTextNamesEachConditionJoinedByOr) {
     const std::string format = LocalizationExtentions::Localized("Abilities_Heroes_Required_Level");
-    const std::string expected =
-        TextFormat::Format(format, {a1->Name(), "2"}) + " " + LocalizationExtentions::Localized("Abilities_Heroes_or") +
-        "\n" + TextFormat::Format(format, {c3->Name(), "1"});
+    const std::string expected = TextFormat::Format(format, {a1->Name(), "2"}) + " " +
+                                 LocalizationExtentions::Localized("Abilities_Heroes_or") + "\n" +
+                                 TextFormat::Format(format, {c3->Name(), "1"});
     EXPECT_EQ(a1b->AvailableDescription(), expected);
     EXPECT_EQ(a1b->Description(), expected) << "a locked node shows what it needs";
     EXPECT_EQ(a1->AvailableDescription(), "");
@@ -203,12 +203,11 @@ struct BadNodeCase {
     int maxLevel;
 };
 
-class AbilityParametersBadDataTest : public test::AbilityFixture,
-                                     public ::testing::WithParamInterface<BadNodeCase> {};
+class AbilityParametersBadDataTest : public test::AbilityFixture, public ::testing::WithParamInterface<BadNodeCase> {};
 
 TEST_P(AbilityParametersBadDataTest, BadNodeValuesAreLoggedWithTheFileAndMadeSafe) {
-    const std::string text = R"({"name": "Kit", "components": [{"type": "AbilityParameters", )" + GetParam().fields +
-                             "}]}";
+    const std::string text =
+        R"({"name": "Kit", "components": [{"type": "AbilityParameters", )" + GetParam().fields + "}]}";
     auto parsed = engine::SceneData::Parse(text, "bad-node.json", engine::SceneData::Kind::Template);
     ASSERT_NE(parsed, nullptr);
     engine::GameObject& kit = engine::Instantiate(engine::SceneData::MakeTemplate(parsed, "Abilities/TestBadNode"));
@@ -223,7 +222,8 @@ TEST_P(AbilityParametersBadDataTest, BadNodeValuesAreLoggedWithTheFileAndMadeSaf
 INSTANTIATE_TEST_SUITE_P(
     Nodes, AbilityParametersBadDataTest,
     ::testing::Values(
-        BadNodeCase{"LevelAboveMaximum", R"("nodeId": "n", "maxLevel": 1, "level": 3, "values": [{"keys": [], "values": []}])",
+        BadNodeCase{"LevelAboveMaximum",
+                    R"("nodeId": "n", "maxLevel": 1, "level": 3, "values": [{"keys": [], "values": []}])",
                     "level 3 is outside 0..1", 0, 1},
         BadNodeCase{"NegativeMaximum", R"("nodeId": "n", "maxLevel": -2)", "maxLevel -2 is below 0", 0, 0},
         BadNodeCase{"SeparatorInId", R"("nodeId": "a|b", "maxLevel": 0)", "holds a separator", 0, 0},

@@ -8,9 +8,9 @@
 #include "abilities/EffectDamagePerSecond.h"
 #include "abilities/EffectDamageShield.h"
 #include "abilities/RegenerationEffects.h"
-#include "tests/abilities/StatusEffectsSupport.h"
 #include "platform/engine/ObjectPool.h"
 #include "presentation/GamePlayEffectsManager.h"
+#include "tests/abilities/StatusEffectsSupport.h"
 #include "units/Damage.h"
 
 namespace tarnvale {
@@ -169,7 +169,9 @@ TEST_P(PoolRegenerationTest, EachKindFillsOnlyItsOwnPools) {
         case RegenerationKind::Health:
             effect = std::make_shared<EffectHealthRegeneration>(10.0f, c.percentPerSecond);
             break;
-        case RegenerationKind::Mana: effect = std::make_shared<EffectManaRegeneration>(10.0f, c.percentPerSecond); break;
+        case RegenerationKind::Mana:
+            effect = std::make_shared<EffectManaRegeneration>(10.0f, c.percentPerSecond);
+            break;
         case RegenerationKind::Both: effect = std::make_shared<EffectRegeneration>(10.0f, c.percentPerSecond); break;
     }
     unit.AddEffect(effect);

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{"SlowdownMoveCoef", [](const Parameters& p) { return p.SlowdownMoveCoef(); }, 1},
                       DefaultCase{"Damage", [](const Parameters& p) { return p.Damage(); }, 0},
                       DefaultCase{"ManaCost", [](const Parameters& p) { return static_cast<float>(p.ManaCost()); }, 0},
-                      DefaultCase{"EnemyCount",
-                                  [](const Parameters& p) { return static_cast<float>(p.EnemyCount()); }, 0},
+                      DefaultCase{"EnemyCount", [](const Parameters& p) { return static_cast<float>(p.EnemyCount()); },
+                                  0},
                       DefaultCase{"MoveSpeedCoef", [](const Parameters& p) { return p.MoveSpeedCoef(); }, 0},
                       DefaultCase{"MagicResistCoef", [](const Parameters& p) { return p.MagicResistCoef(); }, 1},
                       DefaultCase{"PhysicsResistCoef", [](const Parameters& p) { return p.PhysicsResistCoef(); }, 1}),
@@ -111,8 +111,8 @@ TEST_F(ParametersTest, InfoLinesFollowTheBagsOrderAndTheirKinds) {
     const Parameters bag{{P::NUMBER_SHOT_DAMAGE_COEF, "0.5,1"}, {P::MANA_COST, "15"}, {P::RADIUS, "2.5"}};
     const auto label = [](const char* key) { return LocalizationExtentions::Localized(key) + ": [E6E600]"; };
     EXPECT_EQ(bag.Info(), label("Abilities_Parameters_numberShorDamageCoef") + "50% /100% [-]\n" +
-                              label("Abilities_Parameters_manaCost") + "7[-]\n" +
-                              label("Abilities_Parameters_radius") + "2.5[-]");
+                              label("Abilities_Parameters_manaCost") + "7[-]\n" + label("Abilities_Parameters_radius") +
+                              "2.5[-]");
     EXPECT_EQ(bag.GetParameterInfo(static_cast<P>(42)), "");
 }
 
@@ -135,7 +135,8 @@ class ParametersBadDataTest : public ParametersTest, public ::testing::WithParam
 // the ability's other fields still arrive.
 TEST_P(ParametersBadDataTest, ABadAuthoredBagIsLoggedAndLeftEmpty) {
     const std::string text = R"({"name": "Kit", "components": [{"type": "TestPassiveAbility", "id": "p1",
-        "priority": 4, "baseValue": )" + GetParam().bag + "}]}";
+        "priority": 4, "baseValue": )" +
+                             GetParam().bag + "}]}";
     auto parsed = engine::SceneData::Parse(text, "bad-bag.json", engine::SceneData::Kind::Template);
     ASSERT_NE(parsed, nullptr);
     engine::GameObject& kit = engine::Instantiate(engine::SceneData::MakeTemplate(parsed, "Abilities/TestBadBag"));

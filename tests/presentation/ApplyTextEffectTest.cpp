@@ -81,8 +81,7 @@ struct FirstStepCase {
     std::string shown;
 };
 
-class ApplyTextEffectFirstStepTest : public ApplyTextEffectTest,
-                                     public ::testing::WithParamInterface<FirstStepCase> {};
+class ApplyTextEffectFirstStepTest : public ApplyTextEffectTest, public ::testing::WithParamInterface<FirstStepCase> {};
 
 TEST_P(ApplyTextEffectFirstStepTest, TypesOneCharacterWithTheSymbolsBeforeItWhole) {
     ApplyTextEffect& effect = Make(GetParam().text);
@@ -99,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstStepCase{"TwoTags", "[FF0000][00ff00]x[-][-]", true, "[][FF0000][00ff00]x[/][-][-]"},
                       FirstStepCase{"TagWithoutMarkupIsText", "[FF0000]red", false, "[][[/]FF0000]red"},
                       FirstStepCase{"BracketThatIsNoTag", "[hi]", true, "[][[/]hi]"},
-                      FirstStepCase{"MultiByteCharacter", "\xC3\xA4" "b", true, "[]\xC3\xA4[/]b"}),
+                      FirstStepCase{"MultiByteCharacter",
+                                    "\xC3\xA4"
+                                    "b",
+                                    true, "[]\xC3\xA4[/]b"}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(ApplyTextEffectTest, MarkersAroundTheTypedPartPrintNothing) {

@@ -237,18 +237,18 @@ TEST_P(AudioManagerInventoryTest, EachKindPlaysItsOwnSoundOrNone) {
     EXPECT_EQ(playing.front()->SoundName(), c.sound);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, AudioManagerInventoryTest,
-    ::testing::Values(InventorySoundCase{"Weapons", InventoryType::Weapons, "Inventory_Weapon"},
-                      InventorySoundCase{"Clothes", InventoryType::Clothes, "Inventory_Clothes"},
-                      InventorySoundCase{"Armors", InventoryType::Armors, "Inventory_Armor"},
-                      InventorySoundCase{"Jewels", InventoryType::Jewels, "Inventory_Decoration"},
-                      InventorySoundCase{"Shoes", InventoryType::Shoes, "Inventory_Shoes"},
-                      InventorySoundCase{"Bottles", InventoryType::Bottles, "Potion"},
-                      InventorySoundCase{"Scrolls", InventoryType::Scrolls, nullptr},
-                      InventorySoundCase{"Books", InventoryType::Books, nullptr},
-                      InventorySoundCase{"TwoFlagsAtOnce", static_cast<InventoryType>(17), nullptr}),
-    [](const auto& caseInfo) { return caseInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, AudioManagerInventoryTest,
+                         ::testing::Values(InventorySoundCase{"Weapons", InventoryType::Weapons, "Inventory_Weapon"},
+                                           InventorySoundCase{"Clothes", InventoryType::Clothes, "Inventory_Clothes"},
+                                           InventorySoundCase{"Armors", InventoryType::Armors, "Inventory_Armor"},
+                                           InventorySoundCase{"Jewels", InventoryType::Jewels, "Inventory_Decoration"},
+                                           InventorySoundCase{"Shoes", InventoryType::Shoes, "Inventory_Shoes"},
+                                           InventorySoundCase{"Bottles", InventoryType::Bottles, "Potion"},
+                                           InventorySoundCase{"Scrolls", InventoryType::Scrolls, nullptr},
+                                           InventorySoundCase{"Books", InventoryType::Books, nullptr},
+                                           InventorySoundCase{"TwoFlagsAtOnce", static_cast<InventoryType>(17),
+                                                              nullptr}),
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
 }  // namespace tarnvale::test

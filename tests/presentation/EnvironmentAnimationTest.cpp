@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"PingPongReflectsAtTheBottom", Style::PingPong, 1, 1, -1, 0.1f, 0.3f, 0.2f, 1},
                       StepCase{"NewDurationKeepsTheDirection", Style::PingPong, 4, 1, -1, 0.5f, 1, 0.25f, -0.25f},
                       StepCase{"NewZeroDurationStandsStill", Style::Loop, 0, 0, 0, 0.3f, 1, 0.3f, 0},
-                      StepCase{"DurationChangedToZeroRunsFlatOut", Style::PingPong, 0, 1, 1, 0, 0.0015f, 0.5f,
-                               -1000}),
+                      StepCase{"DurationChangedToZeroRunsFlatOut", Style::PingPong, 0, 1, 1, 0, 0.0015f, 0.5f, -1000}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 struct SampleCase {

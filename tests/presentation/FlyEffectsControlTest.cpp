@@ -27,12 +27,11 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         for (const char* name : {"Coin", "Rune"}) {
-            engine::Resources::RegisterTemplate(
-                std::string("Fly/") + name,
-                engine::Template{name, true, [](engine::GameObject& root) {
-                                     root.GetTransform().SetLocalScale({2, 2, 2});
-                                     root.AddComponent<TweensPlayer>();
-                                 }});
+            engine::Resources::RegisterTemplate(std::string("Fly/") + name,
+                                                engine::Template{name, true, [](engine::GameObject& root) {
+                                                                     root.GetTransform().SetLocalScale({2, 2, 2});
+                                                                     root.AddComponent<TweensPlayer>();
+                                                                 }});
         }
         engine::Resources::RegisterTemplate("Fly/Plain", engine::Template{"Plain", true, [](engine::GameObject&) {}});
     }
@@ -80,11 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"s"},
                   3,
                   {"Coin", "Rune", "Coin"}},
-        CloneCase{"UnknownIdsAreSkippedNotCounted",
-                  {Make("a", "Fly/Coin")},
-                  {"zz", "a"},
-                  2,
-                  {"Coin", "Coin"}},
+        CloneCase{"UnknownIdsAreSkippedNotCounted", {Make("a", "Fly/Coin")}, {"zz", "a"}, 2, {"Coin", "Coin"}},
         CloneCase{"IdsAreCaseSensitive", {Make("a", "Fly/Coin")}, {"A"}, 2, {}},
         CloneCase{"ZeroCountGivesNothing", {Make("a", "Fly/Coin")}, {"a"}, 0, {}},
         CloneCase{"MissingTemplateGivesNothing", {Make("a", "Fly/NoSuch")}, {"a"}, 4, {}},

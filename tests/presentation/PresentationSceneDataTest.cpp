@@ -35,7 +35,8 @@ class JoystickPlaceDataTest : public test::SceneFixture, public ::testing::WithP
 TEST_P(JoystickPlaceDataTest, ThePlaceIsReadByNameOrNumberAndAnythingElseIsLogged) {
     const PlaceCase& c = GetParam();
     engine::GameObject& stick = Build(std::string(R"({"name": "Stick", "components": [
-        {"type": "JoystickController", "touchArea": [0.2, 0.3], "place": )") + c.value + "}]}",
+        {"type": "JoystickController", "touchArea": [0.2, 0.3], "place": )") +
+                                          c.value + "}]}",
                                       "Stick.json");
     Step();
     const JoystickController* controller = stick.GetComponent<JoystickController>();
@@ -75,7 +76,8 @@ TEST_P(FlightMovementDataTest, TheMovementTypeIsReadByNameOrNumberAndAnythingEls
         {"name": "Rig"}, {"name": "A"}, {"name": "B", "position": [70, 0, 0]},
         {"name": "Flight", "components": [{"type": "StartLevelCameraManager", "isWork": true,
             "movePoints": ["A", "B"], "cameraTransform": "Rig", "duration": 1, "moveSpeed": 0,
-            "cameraMovementType": )") + c.value + "}]}]}",
+            "cameraMovementType": )") + c.value +
+                                          "}]}]}",
                                       "Level.json");
     Step(10);
     const engine::Transform* rig = level.GetTransform().Find("Rig");

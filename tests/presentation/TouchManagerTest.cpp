@@ -268,11 +268,11 @@ protected:
 
 struct ShapeCase {
     const char* name;
-    bool crate;           // a crate stands between the camera and the ground
-    bool askForCrate;     // else the ground is asked about
+    bool crate;        // a crate stands between the camera and the ground
+    bool askForCrate;  // else the ground is asked about
     float distance;
     bool touched;
-    float worldY;         // of the hit point, when touched
+    float worldY;  // of the hit point, when touched
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
@@ -383,11 +383,11 @@ TEST_P(RotationAxisTorqueTest, AxisCrossesTheRaysAndTorqueIsTheScaledMove) {
     EXPECT_NEAR(glm::distance(body.AngularVelocity(), expected), 0.0f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, RotationAxisTorqueTest,
-    ::testing::Values(TurnCase{"Right", {100, 0}, {0, 0, -1}}, TurnCase{"Left", {-100, 0}, {0, 0, 1}},
-                      TurnCase{"Up", {0, 100}, {1, 0, 0}}, TurnCase{"Still", {0, 0}, {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<TurnCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, RotationAxisTorqueTest,
+                         ::testing::Values(TurnCase{"Right", {100, 0}, {0, 0, -1}},
+                                           TurnCase{"Left", {-100, 0}, {0, 0, 1}}, TurnCase{"Up", {0, 100}, {1, 0, 0}},
+                                           TurnCase{"Still", {0, 0}, {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<TurnCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace tarnvale

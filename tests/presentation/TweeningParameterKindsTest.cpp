@@ -347,17 +347,14 @@ TEST_P(AddParameterByKindTest, AddsTheNamedKindWithItsOwnFlags) {
     EXPECT_EQ(player.Parameters().front(), added);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AddParameterByKindTest,
-                         ::testing::Values(KindCase{"Position", "PositionTweening", 897},
-                                           KindCase{"Scale", "ScaleTweening", 900},
-                                           KindCase{"Color", "ColorTweening", 24},
-                                           KindCase{"Alpha", "AlphaTweening", 16},
-                                           KindCase{"Size", "SizeTweening", 96},
-                                           KindCase{"Transform", "TransformTweening", 7},
-                                           KindCase{"Active", "ActiveTweening", 1024},
-                                           KindCase{"UnknownName", "NoSuchTweening", 0},
-                                           KindCase{"NotAParameter", "TweensPlayer", 0}),
-                         [](const auto& caseInfo) { return caseInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AddParameterByKindTest,
+    ::testing::Values(KindCase{"Position", "PositionTweening", 897}, KindCase{"Scale", "ScaleTweening", 900},
+                      KindCase{"Color", "ColorTweening", 24}, KindCase{"Alpha", "AlphaTweening", 16},
+                      KindCase{"Size", "SizeTweening", 96}, KindCase{"Transform", "TransformTweening", 7},
+                      KindCase{"Active", "ActiveTweening", 1024}, KindCase{"UnknownName", "NoSuchTweening", 0},
+                      KindCase{"NotAParameter", "TweensPlayer", 0}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 using TweeningSceneDataTest = SceneFixture;
 

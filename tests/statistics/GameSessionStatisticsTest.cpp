@@ -100,16 +100,15 @@ TEST_P(GameSessionStatisticsBadTextTest, IsNoRecordAndIsLogged) {
     EXPECT_TRUE(LogCapture().Contains("GameSessionStatistics"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, GameSessionStatisticsBadTextTest,
-    ::testing::Values(BadText{"TooFewFields", "1,3,1,0,8,2,0,0,0,0,0,0,0,1.5"},
-                      BadText{"TooManyFields", "1,3,1,0,8,2,0,0,0,0,0,0,0,1.5,9,*a-1;*,7"},
-                      BadText{"LetterInACounter", "1,3,1,0,8,2,x,0,0,0,0,0,0,1.5,9"},
-                      BadText{"CultureCommaSplitsTheTime", "1,3,1,0,8,2,0,0,0,0,0,0,0,1,5,9"},
-                      BadText{"ModeOutOfRange", "9,3,1,0,8,2,0,0,0,0,0,0,0,1.5,9"},
-                      BadText{"HeroOutOfRange", "1,3,1,0,8,42,0,0,0,0,0,0,0,1.5,9"},
-                      BadText{"KillWithoutCount", "1,3,1,0,8,2,0,0,0,0,0,0,0,1.5,9,*Skeleton;*"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, GameSessionStatisticsBadTextTest,
+                         ::testing::Values(BadText{"TooFewFields", "1,3,1,0,8,2,0,0,0,0,0,0,0,1.5"},
+                                           BadText{"TooManyFields", "1,3,1,0,8,2,0,0,0,0,0,0,0,1.5,9,*a-1;*,7"},
+                                           BadText{"LetterInACounter", "1,3,1,0,8,2,x,0,0,0,0,0,0,1.5,9"},
+                                           BadText{"CultureCommaSplitsTheTime", "1,3,1,0,8,2,0,0,0,0,0,0,0,1,5,9"},
+                                           BadText{"ModeOutOfRange", "9,3,1,0,8,2,0,0,0,0,0,0,0,1.5,9"},
+                                           BadText{"HeroOutOfRange", "1,3,1,0,8,42,0,0,0,0,0,0,0,1.5,9"},
+                                           BadText{"KillWithoutCount", "1,3,1,0,8,2,0,0,0,0,0,0,0,1.5,9,*Skeleton;*"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameSessionStatisticsTest, AnEmptyTextIsNoRecordWithoutALogLine) {
     EXPECT_FALSE(GameSessionStatistics::Deserialize("").has_value());

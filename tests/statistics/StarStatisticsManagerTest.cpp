@@ -109,10 +109,9 @@ TEST_F(StarStatisticsManagerTest, BeforeTheFirstGameStartTheHandlersCountNothing
 TEST_F(StarStatisticsManagerTest, ADestroyedManagerHearsNoMoreEvents) {
     Game().StartGame();
     auto count = [] {
-        return std::array<int, 4>{GameManager::OnStartGame.SubscriberCount(),
-                                  GameManager::OnWinGameSession.SubscriberCount(),
-                                  GameManager::OnLoseGameSession.SubscriberCount(),
-                                  HeroLifeEvents::OnHeroKilled.SubscriberCount()};
+        return std::array<int, 4>{
+            GameManager::OnStartGame.SubscriberCount(), GameManager::OnWinGameSession.SubscriberCount(),
+            GameManager::OnLoseGameSession.SubscriberCount(), HeroLifeEvents::OnHeroKilled.SubscriberCount()};
     };
     const std::array<int, 4> before = count();
     engine::Destroy(&Stars().GetGameObject());

@@ -438,12 +438,11 @@ TEST_P(RigidbodyTorqueTest, ATorqueSpinsTheBodyOnceByMassAndStep) {
     EXPECT_NEAR(body.AngularVelocity().y, c.expectedDegreesPerSecond, 1e-4f) << "a torque lasts one step";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, RigidbodyTorqueTest,
-    ::testing::Values(TorqueCase{"UnitMass", false, 1, glm::degrees(2 * 0.02f)},
-                      TorqueCase{"HeavierTurnsSlower", false, 4, glm::degrees(0.5f * 0.02f)},
-                      TorqueCase{"KinematicIgnoresIt", true, 1, 0}),
-    [](const ::testing::TestParamInfo<TorqueCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bodies, RigidbodyTorqueTest,
+                         ::testing::Values(TorqueCase{"UnitMass", false, 1, glm::degrees(2 * 0.02f)},
+                                           TorqueCase{"HeavierTurnsSlower", false, 4, glm::degrees(0.5f * 0.02f)},
+                                           TorqueCase{"KinematicIgnoresIt", true, 1, 0}),
+                         [](const ::testing::TestParamInfo<TorqueCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PhysicsTest, ABodyFollowsItsTransformWhenOtherCodeMovesItAndCarriesItsColliders) {
     GameObject& go = GameObject::Create("Proxy");

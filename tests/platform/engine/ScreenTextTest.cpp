@@ -39,7 +39,8 @@ TEST_P(ScreenTextHitTest, HitsItsRectangleEdgesIncluded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ScreenTextHitTest,
-                         ::testing::Values(HitCase{"Inside", {200, 70}, true}, HitCase{"BottomLeftCorner", {100, 50}, true},
+                         ::testing::Values(HitCase{"Inside", {200, 70}, true},
+                                           HitCase{"BottomLeftCorner", {100, 50}, true},
                                            HitCase{"TopRightCorner", {300, 90}, true},
                                            HitCase{"JustLeft", {99.5f, 70}, false}, HitCase{"Above", {200, 91}, false}),
                          [](const ::testing::TestParamInfo<HitCase>& p) { return std::string(p.param.name); });

@@ -80,16 +80,14 @@ TEST_P(LabelSymbolLengthTest, MeasuresTheSymbolStartingThere) {
     EXPECT_EQ(ui::Label::SymbolLengthAt(GetParam().text, GetParam().at, GetParam().markup), GetParam().length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbols, LabelSymbolLengthTest,
-                         ::testing::Values(SymbolCase{"ColourTag", "a[FF00aa]b", 1, true, 8},
-                                           SymbolCase{"CloseTag", "[-]", 0, true, 3},
-                                           SymbolCase{"OpenMarker", "[]x", 0, true, 2},
-                                           SymbolCase{"CloseMarker", "x[/]", 1, true, 3},
-                                           SymbolCase{"TagIsTextWithoutMarkup", "[FF00aa]", 0, false, 0},
-                                           SymbolCase{"BadHexIsNoTag", "[FF00ag]", 0, true, 0},
-                                           SymbolCase{"PlainLetter", "abc", 1, true, 0},
-                                           SymbolCase{"PastTheEnd", "ab", 5, true, 0}),
-                         [](const auto& caseInfo) { return caseInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Symbols, LabelSymbolLengthTest,
+    ::testing::Values(SymbolCase{"ColourTag", "a[FF00aa]b", 1, true, 8}, SymbolCase{"CloseTag", "[-]", 0, true, 3},
+                      SymbolCase{"OpenMarker", "[]x", 0, true, 2}, SymbolCase{"CloseMarker", "x[/]", 1, true, 3},
+                      SymbolCase{"TagIsTextWithoutMarkup", "[FF00aa]", 0, false, 0},
+                      SymbolCase{"BadHexIsNoTag", "[FF00ag]", 0, true, 0}, SymbolCase{"PlainLetter", "abc", 1, true, 0},
+                      SymbolCase{"PastTheEnd", "ab", 5, true, 0}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 class LabelMarkersTest : public test::SceneFixture {};
 
