@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilitiesManager.h"
+#include "abilities/AbilityBase.h"
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
 #include "adventure/AdventureModeManager.h"
@@ -20,6 +22,27 @@ class HealthBoost final : public BoostBase {
 public:
     int GetMaxHealth(int) override { return 25; }
 };
+
+// An ability that only holds its levels.
+class HeldAbility final : public AbilityBase {
+public:
+    AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
+};
+
+// A hero's ability kit of two abilities, made in code.
+void RegisterKit() {
+    engine::Template kit;
+    kit.name = "HeroKit";
+    kit.build = [](engine::GameObject& root) {
+        for (const char* id : {"guard", "rush"}) {
+            AbilityBase::Settings settings;
+            settings.id = id;
+            settings.isOpen = true;
+            engine::GameObject::Create(id, &root.GetTransform()).AddComponent<HeldAbility>(settings);
+        }
+    };
+    engine::Resources::RegisterTemplate(std::string(AbilitiesManager::kAbilitiesPath) + "HeroKit", kit);
+}
 
 class HeroStatsTest : public HeroFixture {
 protected:
@@ -216,6 +239,53 @@ TEST_F(HeroStatsTest, OnlyOwnedKnownBoostsAreTakenIntoTheLevel) {
     ASSERT_EQ(hero->Boosts().size(), 1u);
     EXPECT_NE(dynamic_cast<HealthBoost*>(hero->Boosts()[0]), nullptr);
     EXPECT_TRUE(hero->IsBoostContains(typeid(HealthBoost)));
+}
+
+// ---- abilities ---------------------------------------------------------------------------
+
+TEST_F(HeroStatsTest, AbilitiesComeFromTheKitAndStoreTheirLevels) {
+    RegisterKit();
+    auto& abilities = engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    int changes = 0;
+    subscriptions.push_back(hero->OnAbilitiesChanged.Subscribe([&](Hero&) { ++changes; }));
+    hero->InitAbilities("HeroKit");
+
+    ASSERT_EQ(hero->Abilities().size(), 2u);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(hero->GetAbility("rush"), nullptr);
+    const auto* guard = dynamic_cast<AbilityBase*>(hero->GetAbility("guard"));
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(Players().GetHeroAbility(HeroType::Lion, "guard"), guard->LevelData());
+    EXPECT_EQ(hero->AbilityData()[0], "guard=" + guard->LevelData());
+    EXPECT_GT(abilities.InstanceCount(), 0);
+}
+
+TEST_F(HeroStatsTest, ARespawnSetsTheHeldAbilitiesUpAgainWithoutNewCopies) {
+    RegisterKit();
+    auto& abilities = engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    hero->InitAbilities("HeroKit");
+    const std::vector<IAbility*> held = hero->Abilities();
+    const int copies = abilities.InstanceCount();
+
+    hero->Respawn();
+    hero->InitAbilities("HeroKit");
+
+    EXPECT_EQ(hero->Abilities(), held);
+    EXPECT_EQ(abilities.InstanceCount(), copies);
+    for (IAbility* ability : held) EXPECT_EQ(dynamic_cast<AbilityBase*>(ability)->Owner(), hero);
+}
+
+TEST_F(HeroStatsTest, FreeTalentPointsAreTheLevelLessTheSpentOnes) {
+    (void)Players().SetHeroLevel(HeroType::Lion, 4);
+    RegisterKit();
+    engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    hero->InitAbilities("HeroKit");
+    int spent = 0;
+    for (IAbility* ability : hero->Abilities()) spent += dynamic_cast<AbilityBase*>(ability)->LevelSum();
+    EXPECT_EQ(hero->UpgradeFreePoints(), std::max(0, 4 - spent));
 }
 
 }  // namespace
