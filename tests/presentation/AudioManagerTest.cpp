@@ -14,6 +14,7 @@
 #include "presentation/AutoPlayEnvironmentSound.h"
 #include "profile/PlayersManager.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
 #include "units/HeroLifeEvents.h"
 
@@ -37,7 +38,7 @@ protected:
         engine::GameObject& audio = engine::GameObject::Create("Audio");
         listener_ = &audio.AddComponent<engine::SoundListener>();
         manager_ = &audio.AddComponent<AudioManager>();
-        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         Step();
     }
 
@@ -50,7 +51,7 @@ protected:
             Step();
         }
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), name);
-        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
     }
 
     static SoundLibrary& Library() {
