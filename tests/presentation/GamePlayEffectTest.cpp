@@ -12,7 +12,7 @@
 #include "presentation/GamePlayEffectsManager.h"
 #include "tests/support/SceneFixture.h"
 #include "units/Hero.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale::test {
 namespace {
@@ -154,7 +154,7 @@ TEST_F(GamePlayEffectTest, HeroBoundEffectHidesAtDeathAndReturnsAtRespawn) {
     EXPECT_TRUE(effect->HasTimer());
     RunFor(20);  // the life time stands still while hidden
     EXPECT_TRUE(engine::ObjectPool::IsSpawned(object));
-    HeroLifeEvents::OnHeroRespawned.Raise(*hero_);
+    HeroManager::OnHeroRespawned.Raise(*hero_);
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_TRUE(AnyEmitting(*effect));
 }
@@ -164,7 +164,7 @@ TEST_F(GamePlayEffectTest, AnotherHerosRespawnDoesNotWakeTheEffect) {
     ASSERT_NE(effect, nullptr);
     owner_->Death();
     Hero& other = engine::GameObject::Create("Other").AddComponent<Hero>();
-    HeroLifeEvents::OnHeroRespawned.Raise(other);
+    HeroManager::OnHeroRespawned.Raise(other);
     EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
 }
 
