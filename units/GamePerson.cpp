@@ -60,14 +60,13 @@ int GamePerson::PersonId() {
 }
 
 EffectsContainer& GamePerson::EffectsContainer() {
-    if (!effectsContainer_) {
-        CharacterClass* classCopy = BaseParameters();
-        effectsContainer_ =
-            classCopy != nullptr
-                ? std::make_unique<tarnvale::EffectsContainer>(*this, LayerRef<IParametersContainer>(*classCopy))
-                : std::make_unique<tarnvale::EffectsContainer>(*this, LayerRef<IParametersContainer>());
-    }
+    if (!effectsContainer_) effectsContainer_ = std::make_unique<tarnvale::EffectsContainer>(*this, EffectsChildContainer());
     return *effectsContainer_;
+}
+
+LayerRef<IParametersContainer> GamePerson::EffectsChildContainer() {
+    CharacterClass* classCopy = BaseParameters();
+    return classCopy != nullptr ? LayerRef<IParametersContainer>(*classCopy) : LayerRef<IParametersContainer>();
 }
 
 void GamePerson::AddEffect(std::shared_ptr<EffectBase> effect) {

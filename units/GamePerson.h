@@ -98,7 +98,7 @@ public:
 
     // The outermost stat layer, made on first use around the class copy
     // present then: set the class before the first stat read.
-    virtual tarnvale::EffectsContainer& EffectsContainer();
+    tarnvale::EffectsContainer& EffectsContainer();
     IParametersContainer& Parameters() { return EffectsContainer(); }
     std::vector<std::shared_ptr<EffectBase>> Effects() { return EffectsContainer().Effects(); }
     void AddEffect(std::shared_ptr<EffectBase> effect);
@@ -204,6 +204,10 @@ public:
     std::vector<engine::GameObject*> Meshes() const;
 
 protected:
+    // What the effects layer wraps: the class copy here; a kind with more
+    // layers in between hands over its own next layer.
+    virtual LayerRef<IParametersContainer> EffectsChildContainer();
+
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;

@@ -77,6 +77,8 @@ public:
     int AbilityNumber();
     virtual float AnimationDuration(State /*animationState*/) { return 0; }
     float IdleNumber() const { return idleNumber_; }
+    // A fresh attack starts from the ordinary idle.
+    void ResetIdleNumber() { idleNumber_ = 0; }
     virtual State CurrentState();
 
     virtual void IdleEnd();

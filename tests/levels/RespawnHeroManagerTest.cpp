@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
 
 namespace tarnvale::test {
@@ -28,7 +29,7 @@ TEST_P(RespawnCountdownTest, TheCountdownOfEachDeathUsesItsRowAndTheLastRepeats)
     RespawnHeroManager::Settings settings;
     settings.respawnTimes = GetParam().respawnTimes;
     auto& manager = engine::GameObject::Create("Respawn").AddComponent<RespawnHeroManager>(settings);
-    Hero& hero = engine::GameObject::Create("Hero").AddComponent<Hero>();
+    Hero& hero = engine::GameObject::Create("Hero").AddComponent<TestHero>();
     int calls = 0;
     for (int i = 0; i < GetParam().deaths; ++i) {
         calls = 0;
@@ -60,7 +61,7 @@ TEST_F(RespawnHeroManagerTest, ADeathDuringACountdownRestartsIt) {
     RespawnHeroManager::Settings settings;
     settings.respawnTimes = {4};
     auto& manager = engine::GameObject::Create("Respawn").AddComponent<RespawnHeroManager>(settings);
-    Hero& hero = engine::GameObject::Create("Hero").AddComponent<Hero>();
+    Hero& hero = engine::GameObject::Create("Hero").AddComponent<TestHero>();
     std::vector<std::string> calls;
     manager.HeroDeath(hero, [&calls](Hero&) { calls.push_back("first"); });
     RunFor(3);

@@ -13,6 +13,7 @@
 #include "presentation/AutoPlayEnvironmentSound.h"
 #include "profile/PlayersManager.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -36,7 +37,7 @@ protected:
         engine::GameObject& audio = engine::GameObject::Create("Audio");
         listener_ = &audio.AddComponent<engine::SoundListener>();
         manager_ = &audio.AddComponent<AudioManager>();
-        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         Step();
     }
 
@@ -49,7 +50,7 @@ protected:
             Step();
         }
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), name);
-        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
     }
 
     static SoundLibrary& Library() {

@@ -11,6 +11,7 @@
 #include "presentation/GamePlayEffectForHero.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -36,7 +37,7 @@ protected:
         manager_ = &engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(settings);
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         owner_ = &unit.AddComponent<TestPerson>();
-        hero_ = &unit.AddComponent<Hero>();
+        hero_ = &unit.AddComponent<test::TestHero>();
         Step();
     }
     void TearDown() override {
@@ -163,7 +164,7 @@ TEST_F(GamePlayEffectTest, AnotherHerosRespawnDoesNotWakeTheEffect) {
     GamePlayEffect* effect = manager_->PlayEffect({0, 0, 0}, GamePlayEffectType::RevivalHero, nullptr, 10, owner_);
     ASSERT_NE(effect, nullptr);
     owner_->Death();
-    Hero& other = engine::GameObject::Create("Other").AddComponent<Hero>();
+    Hero& other = engine::GameObject::Create("Other").AddComponent<test::TestHero>();
     HeroManager::OnHeroRespawned.Raise(other);
     EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
 }

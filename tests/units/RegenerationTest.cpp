@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "tests/units/GamePersonTestSupport.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
@@ -154,7 +155,7 @@ TEST_F(RegenerationTest, APlaceRefillsTheCurrentHeroOnContactOnly) {
     engine::Collider::Settings shape;
     shape.shape = engine::ColliderShape::Sphere;
     heroObject.AddComponent<engine::Collider>(shape);
-    HeroManager::SetCurrentHero(&heroObject.AddComponent<Hero>());
+    HeroManager::SetCurrentHero(&heroObject.AddComponent<test::TestHero>());
     heroObject.GetTransform().SetPosition({20, 0, 0});
     person->SetHealth(40);
 

@@ -14,6 +14,7 @@
 #include "social/AnalyticsManager.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/TestHero.h"
 #include "units/HeroManager.h"
 
 namespace tarnvale::test {
@@ -236,7 +237,7 @@ TEST_F(GameManagerTest, HeroCountsComeFromTheHeroAndTheRespawnManager) {
     const Json withoutHero = Analytics().Events("Game over").at(0).properties;
 
     engine::GameObject::Create("Heroes").AddComponent<HeroManager>();
-    Hero& hero = engine::GameObject::Create("Lion").AddComponent<Hero>();
+    Hero& hero = engine::GameObject::Create("Lion").AddComponent<test::TestHero>();
     HeroManager::SetCurrentHero(&hero);
     hero.CountDeath();
     hero.CountDeath();

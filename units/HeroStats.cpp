@@ -1,0 +1,391 @@
+// The hero's progress half: its stat chain, level and experience, abilities,
+// boosts, things and the counters of a level.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+#include "abilities/AbilitiesContainer.h"
+#include "abilities/BoostBase.h"
+#include "abilities/BoostsContainer.h"
+#include "abilities/BoostsManager.h"
+#include "abilities/EffectBase.h"
+#include "abilities/IAbility.h"
+#include "abilities/IDisplayedEffect.h"
+#include "adventure/AdventureModeManager.h"
+#include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
+#include "items/Inventory.h"
+#include "items/InventorySlot.h"
+#include "items/InventoryType.h"
+#include "items/ThingBase.h"
+#include "items/ThingsManager.h"
+#include "platform/engine/GameObject.h"
+#include "presentation/GamePlayEffectsManager.h"
+#include "profile/PlayersManager.h"
+#include "units/CharacterClass.h"
+#include "units/Hero.h"
+#include "units/Regeneration.h"
+#include "units/Sensor.h"
+#include "units/ai/Mind.h"
+#include "units/movement/HeroMovementAgent.h"
+
+namespace tarnvale {
+
+namespace {
+constexpr const char* kClass = "Hero";
+
+constexpr std::int32_t Mask(InventoryType type) { return static_cast<std::int32_t>(type); }
+
+std::vector<InventorySlot> HeroSlots() {
+    const std::int32_t consumables = Mask(InventoryType::Scrolls) | Mask(InventoryType::Bottles);
+    return {InventorySlot(Mask(InventoryType::Weapons), 1), InventorySlot(Mask(InventoryType::Clothes), 1),
+            InventorySlot(Mask(InventoryType::Armors), 1),  InventorySlot(Mask(InventoryType::Jewels), 1),
+            InventorySlot(Mask(InventoryType::Shoes), 1),   InventorySlot(consumables, 5),
+            InventorySlot(consumables, 5)};
+}
+}  // namespace
+
+// ---- stat chain -----------------------------------------------------------------
+
+LayerRef<IParametersContainer> Hero::EffectsChildContainer() {
+    AbilitiesContainer();
+    return LayerRef<IParametersContainer>(abilitiesContainer_);
+}
+
+AbilitiesContainer& Hero::AbilitiesContainer() {
+    if (!abilitiesContainer_) {
+        Inventory();
+        abilitiesContainer_ =
+            std::make_shared<tarnvale::AbilitiesContainer>(LayerRef<IParametersContainer>(inventory_));
+    }
+    return *abilitiesContainer_;
+}
+
+Inventory& Hero::Inventory() {
+    if (!inventory_) {
+        BoostsContainer();
+        inventory_ = std::make_shared<tarnvale::Inventory>(HeroSlots(), LayerRef<IParametersContainer>(boostsContainer_));
+        onInventoryChanged_ =
+            inventory_->OnInventoryChanged.Subscribe([this](tarnvale::Inventory& changed) { SaveThings(changed); });
+    }
+    return *inventory_;
+}
+
+BoostsContainer& Hero::BoostsContainer() {
+    if (!boostsContainer_) {
+        // The chain is never rebuilt: the class copy must be in place by now.
+        CharacterClass* classCopy = BaseParameters();
+        boostsContainer_ = std::make_shared<tarnvale::BoostsContainer>(
+            classCopy != nullptr ? LayerRef<IParametersContainer>(*classCopy) : LayerRef<IParametersContainer>());
+    }
+    return *boostsContainer_;
+}
+
+int Hero::Health() { return GamePerson::Health(); }
+
+void Hero::SetHealth(int value) {
+    // Capped at the hero's own maximum, strength things included, so that a
+    // hero with such things can be full.
+    EffectsContainer().SetHealth(std::clamp(value, 0, std::max(0, MaxHealth())));
+    HealthChanged();
+    const int health = Health();
+    if (health >= MaxHealth() || health < 1) {
+        Regeneration().StopHealthRegeneration();
+    } else {
+        Regeneration().StartHealthRegeneration([this](int amount) { AddHealth(amount); });
+    }
+}
+
+int Hero::Mana() { return std::min(EffectsContainer().Mana(), MaxMana()); }
+
+void Hero::SetMana(int value) {
+    EffectsContainer().SetMana(std::clamp(value, 0, std::max(0, MaxMana())));
+    if (Mana() < MaxMana()) {
+        Regeneration().StartManaRegeneration([this](int amount) { AddMana(amount); });
+    } else {
+        Regeneration().StopManaRegeneration();
+    }
+    ManaChanged();
+}
+
+int Hero::MaxHealth() {
+    tarnvale::EffectsContainer& chain = EffectsContainer();
+    const int strength = static_cast<int>(std::trunc(Inventory().GetStrength(Strength())));
+    return chain.MaxHealth() + chain.HealthCoef() * strength;
+}
+
+int Hero::MaxMana() {
+    tarnvale::EffectsContainer& chain = EffectsContainer();
+    const int intelligence = static_cast<int>(std::trunc(Inventory().GetIntelligence(Intelligence())));
+    return chain.MaxMana() + chain.ManaCoef() * intelligence;
+}
+
+float Hero::HealthRegenerationPerSecondPercent() { return EffectsContainer().HealthRegeneration(); }
+
+float Hero::ManaRegenerationPerSecondPercent() { return EffectsContainer().ManaRegeneration(); }
+
+float Hero::Damage() {
+    CharacterClass* classCopy = BaseParameters();
+    const float coef = classCopy != nullptr ? classCopy->DamageCoef() : 0.0f;
+    return GamePerson::Damage() + GetParametrByType(ClassType()) * coef;
+}
+
+float Hero::CriticalDamageChance() {
+    CharacterClass* classCopy = BaseParameters();
+    const float coef = classCopy != nullptr ? classCopy->CriticalDamageChanceCoef() : 0.0f;
+    // The hero's critical hit multiplies by one more than the chain says.
+    return GamePerson::CriticalDamageChance() + GetParametrByType(ClassType()) * coef + 1.0f;
+}
+
+float Hero::GetParametrByType(CharacterClassEnum heroClass) {
+    switch (heroClass) {
+        case CharacterClassEnum::Mage: return Inventory().GetIntelligence(Intelligence());
+        case CharacterClassEnum::Range:
+        case CharacterClassEnum::Rogue: return Inventory().GetAgility(Agility());
+        case CharacterClassEnum::Warrior: return Inventory().GetStrength(Strength());
+        default: return 0;
+    }
+}
+
+void Hero::UpdateParameters(GamePerson& /*owner*/) {
+    if (HeroMovementAgent* agent = Agent()) agent->SetMaxSpeed(MoveSpeed());
+    if (tarnvale::Mind* mind = Mind()) {
+        if (Sensor* attackZone = mind->GetSensor("AttackZone")) attackZone->SetRange(static_cast<float>(AttackRange()));
+        if (Sensor* visibleZone = mind->GetSensor("VisibleZone")) visibleZone->SetRange(VisualRange());
+    }
+    UpdateDisplayedEffects();
+}
+
+void Hero::UpdateDisplayedEffects() {
+    displayedEffects_.clear();
+    for (IAbility* ability : AbilitiesContainer().Abilities()) {
+        if (auto* shown = dynamic_cast<IDisplayedEffect*>(ability)) displayedEffects_.push_back(shown);
+    }
+    for (const std::shared_ptr<EffectBase>& effect : Effects()) {
+        if (auto* shown = dynamic_cast<IDisplayedEffect*>(effect.get())) displayedEffects_.push_back(shown);
+    }
+    for (BoostBase* boost : BoostsContainer().Boosts()) {
+        if (auto* shown = dynamic_cast<IDisplayedEffect*>(boost)) displayedEffects_.push_back(shown);
+    }
+    ActionExtension::SafeInvoke(OnUpdateDisplayedEffects, *this);
+}
+
+// ---- level and experience -----------------------------------------------------------
+
+bool Hero::IsBonusStage() const {
+    const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance();
+    if (adventure == nullptr) return false;
+    const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
+    return stage && stage->Type == StageType::Bonus;
+}
+
+int Hero::Level() {
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    return players != nullptr ? players->GetHeroLevel(Type(), false) : 1;
+}
+
+void Hero::SetLevel(int value) {
+    PlayersManager* players = PlayersManager::ExistingInstance();
+    if (players == nullptr) {
+        Console::Error(kClass, "Level", "no players manager; level", value, "is not kept");
+        return;
+    }
+    const bool bonus = IsBonusStage();
+    const int stored = players->SetHeroLevel(Type(), value, bonus);
+    if (CharacterClass* classCopy = BaseParameters()) classCopy->SetLevel(stored);
+    ActionExtension::SafeInvoke(OnLevelChanged, *this, players->GetHeroLevel(Type(), bonus));
+}
+
+bool Hero::TrySetLevel(int level) {
+    SetLevel(level);
+    return true;
+}
+
+int Hero::Experience() {
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    return players != nullptr ? players->GetHeroExperience(Type()) : 0;
+}
+
+int Hero::ExperienceToNextLevel(int level) {
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    if (players == nullptr) return 0;
+    return players->GetHeroExperienceToNextHeroLevel(Type(), level < 0 ? Level() : level);
+}
+
+void Hero::SetExperience(int value) {
+    // A bonus stage gives no lasting experience.
+    if (IsBonusStage()) return;
+    PlayersManager* players = PlayersManager::ExistingInstance();
+    if (players == nullptr) {
+        Console::Error(kClass, "Experience", "no players manager; experience", value, "is not kept");
+        return;
+    }
+    int level = Level();
+    const int need = ExperienceToNextLevel(level);
+    if (level > MAX_HERO_LEVEL) {
+        SetLevel(MAX_HERO_LEVEL);
+        (void)players->SetHeroExperience(Type(), need);
+        return;
+    }
+    if (level == MAX_HERO_LEVEL) return;
+    int stored = 0;
+    if (value < need) {
+        stored = players->SetHeroExperience(Type(), value);
+    } else {
+        // One level per call: the surplus is kept whole for the next gain.
+        stored = players->SetHeroExperience(Type(), value - need);
+        level = Level() + 1;
+        SetLevel(level);
+        if (level >= MAX_HERO_LEVEL) {
+            SetLevel(MAX_HERO_LEVEL);
+            level = MAX_HERO_LEVEL;
+            // The bar shows full at the top.
+            (void)players->SetHeroExperience(Type(), ExperienceToNextLevel(MAX_HERO_LEVEL));
+        }
+        SetMana(MaxMana());
+        SetHealth(MaxHealth());
+        if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
+            effects->PlayEffect(Position(), GamePlayEffectType::LevelUP, &CachedTransform());
+        }
+    }
+    ActionExtension::SafeInvoke(OnExperienceChanged, *this, stored, ExperienceToNextLevel(level));
+}
+
+void Hero::AddExperience(int amount) {
+    SetExperience(Experience() + amount);
+    gettedExperience_ += amount;
+}
+
+int Hero::UpgradeFreePoints() {
+    // Talent points come with the abilities' levels; without them every level is a free point.
+    return std::max(0, Level());
+}
+
+void Hero::InitParameters(const engine::Template* parameters) {
+    SetBaseParameters(parameters);
+    if (CharacterClass* classCopy = BaseParameters()) classCopy->SetLevel(Level());
+}
+
+// ---- abilities --------------------------------------------------------------------------
+
+void Hero::InitAbilities(std::string_view abilitiesKey) {
+    Console::Warning(kClass, "InitAbilities()", "abilities", std::string(abilitiesKey),
+                     "are not made yet: the abilities manager is not part of the game");
+}
+
+void Hero::AbilitiesChanged(IAbility* ability) {
+    ActionExtension::SafeInvoke(OnAbilitiesChanged, *this);
+    (void)ability;
+}
+
+std::vector<IAbility*> Hero::Abilities() { return AbilitiesContainer().Abilities(); }
+
+IAbility* Hero::GetAbility(std::string_view id) { return AbilitiesContainer().GetAbility(id); }
+
+std::vector<std::string> Hero::AbilityData() {
+    std::vector<std::string> data;
+    for (IAbility* ability : Abilities()) data.push_back(ability->Id() + "=");
+    return data;
+}
+
+void Hero::StopAllAbilities() { AbilitiesContainer().StopAll(); }
+
+// ---- boosts -------------------------------------------------------------------------------
+
+void Hero::InitBoosts(const std::vector<std::string>& boostIds) {
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    BoostsManager* boosts = BoostsManager::ExistingInstance();
+    for (const std::string& id : boostIds) {
+        // A boost chosen for the game but used up since does not count.
+        if (players == nullptr || players->HowManyBoostsIHave(id) < 1) {
+            Console::Warning(kClass, "InitBoosts()", "boost", id, "is not owned; skipped");
+            continue;
+        }
+        BoostBase* boost = boosts != nullptr ? boosts->GetBoost(id, *this) : nullptr;
+        if (boost == nullptr) {
+            Console::Error(kClass, "InitBoosts()", "unknown boost", id, "; skipped");
+            continue;
+        }
+        AddBoost(*boost);
+    }
+    BoostsChanged(nullptr);
+}
+
+void Hero::AddBoost(BoostBase& boost) {
+    BoostsContainer().Add(boost);
+    BoostsChanged(&boost);
+}
+
+void Hero::RemoveBoost(BoostBase& boost) {
+    if (BoostsContainer().Remove(boost)) engine::Destroy(&boost.GetGameObject());
+    BoostsChanged(&boost);
+}
+
+void Hero::RemoveAllBoosts() {
+    BoostsContainer().Clear();
+    BoostsChanged(nullptr);
+}
+
+std::vector<BoostBase*> Hero::Boosts() { return BoostsContainer().Boosts(); }
+
+bool Hero::IsBoostContains(std::type_index boostType) { return BoostsContainer().Contains(boostType); }
+
+void Hero::BoostsChanged(BoostBase* /*boost*/) { ActionExtension::SafeInvoke(OnBoostsChanged, *this); }
+
+// ---- things ---------------------------------------------------------------------------------
+
+bool Hero::InitThings(const std::map<std::string, int>& things) {
+    bool all = true;
+    for (const auto& [id, count] : things) {
+        for (int i = 0; i < count; ++i) all = CreateAndAddThing(id) && all;
+    }
+    return all;
+}
+
+bool Hero::CreateAndAddThing(std::string_view id, int addTo) {
+    if (id.empty()) return false;
+    ThingsManager* manager = ThingsManager::ExistingInstance();
+    ThingBase* thing = manager != nullptr ? manager->GetThing(id, this) : nullptr;
+    if (thing == nullptr) return false;
+    std::vector<engine::Subscription>& bound = thingSubscriptions_[thing];
+    bound.push_back(thing->OnThingActivated.Subscribe([this](ThingBase& used) {
+        ThingsActivated(used);
+        ThingsChanged(&used);
+    }));
+    bound.push_back(thing->OnThingDeactivated.Subscribe([this](ThingBase& stopped) { ThingsChanged(&stopped); }));
+    if (Inventory().TryAdd(*thing, *this, addTo)) return true;
+    thingSubscriptions_.erase(thing);
+    thing->Destroy();
+    return false;
+}
+
+bool Hero::AddThings(int addTo, const std::vector<std::string>& ids) {
+    bool all = true;
+    for (const std::string& id : ids) all = CreateAndAddThing(id, addTo) && all;
+    return all;
+}
+
+bool Hero::RemoveThingById(std::string_view id, int removeFrom) { return Inventory().TryRemove(id, removeFrom); }
+
+bool Hero::RemoveThingsById(std::string_view id, int removeFrom) { return Inventory().TryRemoveAll(id, removeFrom); }
+
+bool Hero::RemoveThing(ThingBase& thing) { return Inventory().TryRemove(thing); }
+
+void Hero::RemoveAllThings() { Inventory().Clear(); }
+
+std::vector<ThingBase*> Hero::Things() { return Inventory().GetAllThings(); }
+
+void Hero::ThingsActivated(ThingBase& thing) {
+    if (thing.Type() == InventoryType::Bottles) ++useBottleTimes_;
+    if (thing.Type() == InventoryType::Scrolls) ++useScrollTimes_;
+}
+
+void Hero::SaveThings(tarnvale::Inventory& inventory) {
+    ThingsManager::SetHeroThings(Type(), inventory.GetAllThings());
+    ThingsChanged(nullptr);
+}
+
+void Hero::ThingsChanged(ThingBase* /*thing*/) { ActionExtension::SafeInvoke(OnThingsChanged, *this); }
+
+}  // namespace tarnvale
