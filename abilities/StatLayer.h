@@ -89,20 +89,22 @@ private:
         return child != nullptr ? (child->*stat)() : V{};
     }
 
-    template <class V>
-    V Sum(V baseValue, V (Member::*delta)(V)) {
+    // M is Member or the base that declares the stat.
+    template <class V, class M>
+    V Sum(V baseValue, V (M::*delta)(V)) {
         V sum{};
         static_cast<Derived*>(this)->ForEachCounted([&](Member& member) { sum += (member.*delta)(baseValue); });
         return sum;
     }
 
-    template <class V>
-    V Chain(V (IParametersContainer::*stat)(), V (Member::*delta)(V)) {
+    template <class V, class M>
+    V Chain(V (IParametersContainer::*stat)(), V (M::*delta)(V)) {
         const V v = Inner(stat);
         return v + Sum(v, delta);
     }
 
-    bool Flag(bool (IParametersContainer::*innerFlag)(), bool (Member::*memberFlag)()) {
+    template <class M>
+    bool Flag(bool (IParametersContainer::*innerFlag)(), bool (M::*memberFlag)()) {
         bool any = Inner(innerFlag);
         static_cast<Derived*>(this)->ForEachCounted([&](Member& member) { any = (member.*memberFlag)() || any; });
         return any;

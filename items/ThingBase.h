@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abilities/StatDeltas.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +17,7 @@ class Hero;
 // A thing a hero carries: its identity, who may carry it and its stat
 // deltas. The base changes no stat; the kinds (and the tables behind them)
 // say what a thing gives.
-class ThingBase : public engine::Component {
+class ThingBase : public engine::Component, public StatDeltas {
 public:
     struct Settings {
         std::string thingId;
@@ -41,27 +42,6 @@ public:
     HeroType RequiredHeroType() const { return settings_.requiredHeroType; }
     Hero* LastOwner() const { return lastOwner_.Get(); }
     void SetLastOwner(Hero* owner);
-
-    virtual float GetStrength(float) { return 0; }
-    virtual float GetAgility(float) { return 0; }
-    virtual float GetIntelligence(float) { return 0; }
-    virtual float GetHealthRegeneration(float) { return 0; }
-    virtual int GetMaxHealth(int) { return 0; }
-    virtual float GetManaRegeneration(float) { return 0; }
-    virtual int GetMaxMana(int) { return 0; }
-    virtual float GetDamage(float) { return 0; }
-    virtual float GetPhysicsResist(float) { return 0; }
-    virtual float GetMagicResist(float) { return 0; }
-    virtual int GetArmor(int) { return 0; }
-    virtual float GetAttackSpeed(float) { return 0; }
-    virtual float GetMoveSpeed(float) { return 0; }
-    virtual float GetDodgeChance(float) { return 0; }
-    virtual float GetCriticalChance(float) { return 0; }
-    virtual float GetCriticalDamageChance(float) { return 0; }
-    virtual int GetAttackRange(int) { return 0; }
-    virtual float GetVisualRange(float) { return 0; }
-    virtual bool IsImmortal() { return false; }
-    virtual bool IsInvisible() { return false; }
 
     // Taken into an owner's inventory.
     virtual void Added(Hero& owner);

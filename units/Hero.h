@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "abilities/AbilityOwnerControls.h"
 #include "abilities/AttackTypeEnum.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -43,7 +44,7 @@ class Timer;
 // carries the player's progress: the five-layer stat chain (class, boosts,
 // things, abilities, effects), the stored level and experience, the things
 // and the counters the end of a game reports. Each hero kind answers Type.
-class Hero : public GamePerson {
+class Hero : public GamePerson, public AbilityOwnerControls {
 public:
     // At or below this squared length a turn direction is ignored.
     static constexpr float ROTATE_FACTOR = 0.1f;
@@ -88,8 +89,8 @@ public:
     virtual float RotationSpeed() { return 2.0f; }
 
     // ---- touch control -------------------------------------------------
-    void ListenInput();
-    void DontListenInput();
+    void ListenInput() override;
+    void DontListenInput() override;
     void TouchedToTheObject(engine::GameObject& object);
     virtual void TouchedToPoint(const engine::Vector3& point);
     virtual void SetTouchedDestination(const engine::Vector3& point);
@@ -124,8 +125,8 @@ public:
     void SetManualLockAttack(bool value) { manualLockAttack_ = value; }
     bool ManualLockMove() const { return manualLockMove_; }
     void SetManualLockMove(bool value) { manualLockMove_ = value; }
-    bool ManualLockRotation() const { return manualLockRotation_; }
-    void SetManualLockRotation(bool value) { manualLockRotation_ = value; }
+    bool ManualLockRotation() const override { return manualLockRotation_; }
+    void SetManualLockRotation(bool value) override { manualLockRotation_ = value; }
 
     // ---- movement ------------------------------------------------------
     engine::Vector3 MoveTo(const engine::Vector3& position, float moveSpeed) override;
@@ -189,6 +190,8 @@ public:
     void InitParameters(const engine::Template* parameters);
 
     // ---- abilities -----------------------------------------------------
+    // Fresh copies of the key's abilities the first time; later calls (each
+    // respawn) set the held ones up again from their stored levels.
     void InitAbilities(std::string_view abilitiesKey);
     virtual void AbilitiesChanged(IAbility* ability);
     std::vector<IAbility*> Abilities();

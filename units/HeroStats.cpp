@@ -6,6 +6,8 @@
 #include <typeinfo>
 
 #include "abilities/AbilitiesContainer.h"
+#include "abilities/AbilitiesManager.h"
+#include "abilities/AbilityBase.h"
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsContainer.h"
 #include "abilities/BoostsManager.h"
@@ -258,8 +260,11 @@ void Hero::AddExperience(int amount) {
 }
 
 int Hero::UpgradeFreePoints() {
-    // Talent points come with the abilities' levels; without them every level is a free point.
-    return std::max(0, Level());
+    int spent = 0;
+    for (IAbility* ability : Abilities()) {
+        if (const auto* levelled = dynamic_cast<const AbilityBase*>(ability)) spent += levelled->LevelSum();
+    }
+    return std::max(0, Level() - spent);
 }
 
 void Hero::InitParameters(const engine::Template* parameters) {
@@ -270,13 +275,48 @@ void Hero::InitParameters(const engine::Template* parameters) {
 // ---- abilities --------------------------------------------------------------------------
 
 void Hero::InitAbilities(std::string_view abilitiesKey) {
-    Console::Warning(kClass, "InitAbilities()", "abilities", std::string(abilitiesKey),
-                     "are not made yet: the abilities manager is not part of the game");
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    const bool bonus = IsBonusStage();
+    const auto storedLevels = [&](const AbilityBase& ability) {
+        return players != nullptr ? players->GetHeroAbility(Type(), ability.Id(), bonus) : std::string();
+    };
+    std::vector<AbilityBase*> held;
+    for (IAbility* ability : Abilities()) {
+        if (auto* base = dynamic_cast<AbilityBase*>(ability)) held.push_back(base);
+    }
+    if (!held.empty()) {
+        // A respawn: the held abilities start again from their stored levels,
+        // and no copies are made that would never take part.
+        for (AbilityBase* ability : held) {
+            ability->Init(*this, storedLevels(*ability));
+            AbilitiesChanged(ability);
+        }
+        return;
+    }
+    AbilitiesManager* manager = AbilitiesManager::ExistingInstance();
+    if (manager == nullptr) {
+        Console::Error(kClass, "InitAbilities()", "no abilities manager; abilities", std::string(abilitiesKey),
+                       "are left out");
+        return;
+    }
+    for (AbilityBase* ability : manager->GetAbilities(abilitiesKey)) {
+        ability->Init(*this, storedLevels(*ability));
+        const auto changed = [this](AbilityBase& which) { AbilitiesChanged(&which); };
+        abilitySubscriptions_.push_back(ability->OnAbilityActivated.Subscribe(changed));
+        abilitySubscriptions_.push_back(ability->OnAbilityDeactivated.Subscribe(changed));
+        abilitySubscriptions_.push_back(ability->OnAbilityLevelChanged.Subscribe(changed));
+        AbilitiesContainer().Add(*ability);
+        AbilitiesChanged(ability);
+    }
 }
 
 void Hero::AbilitiesChanged(IAbility* ability) {
     ActionExtension::SafeInvoke(OnAbilitiesChanged, *this);
-    (void)ability;
+    const auto* levelled = dynamic_cast<const AbilityBase*>(ability);
+    if (levelled == nullptr) return;
+    if (PlayersManager* players = PlayersManager::ExistingInstance()) {
+        players->SetHeroAbility(Type(), levelled->Id(), levelled->LevelData(), IsBonusStage());
+    }
 }
 
 std::vector<IAbility*> Hero::Abilities() { return AbilitiesContainer().Abilities(); }
@@ -285,7 +325,10 @@ IAbility* Hero::GetAbility(std::string_view id) { return AbilitiesContainer().Ge
 
 std::vector<std::string> Hero::AbilityData() {
     std::vector<std::string> data;
-    for (IAbility* ability : Abilities()) data.push_back(ability->Id() + "=");
+    for (IAbility* ability : Abilities()) {
+        const auto* levelled = dynamic_cast<const AbilityBase*>(ability);
+        data.push_back(ability->Id() + "=" + (levelled != nullptr ? levelled->LevelData() : std::string()));
+    }
     return data;
 }
 

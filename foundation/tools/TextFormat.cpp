@@ -361,4 +361,25 @@ std::string TextFormat::DecodeText(std::span<const std::uint8_t> bytes) {
     return Utf16ToUtf8(Utf8ToUtf16(raw));
 }
 
+std::string TextFormat::Format(std::string_view format, const std::vector<std::string>& args) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        if (format[i] == '{') {
+            const std::size_t close = format.find('}', i + 1);
+            if (close != std::string_view::npos && close > i + 1) {
+                const auto index = ParseInt32(format.substr(i + 1, close - i - 1));
+                if (index && *index >= 0 && static_cast<std::size_t>(*index) < args.size()) {
+                    out += args[static_cast<std::size_t>(*index)];
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += format[i];
+        ++i;
+    }
+    return out;
+}
+
 }  // namespace tarnvale

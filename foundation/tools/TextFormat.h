@@ -39,6 +39,9 @@ public:
     // The same rules with 15 significant digits ("0.1", "1E+15").
     static std::string DoubleText(double value);
     static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+    // A composite format: every "{n}" becomes the n-th argument; a
+    // placeholder without an argument is left as written.
+    static std::string Format(std::string_view format, const std::vector<std::string>& args);
 
     // ---- type names ----------------------------------------------------
     // The runtime's full type name of a stored value's kind ("System.Int32").

@@ -37,6 +37,11 @@ void ReadFields(const nlohmann::json& fields, const std::function<bool(const nlo
 void ReportNoSettings(const nlohmann::json& fields);
 }  // namespace detail
 
+// A problem with a component's authored values, found while its settings
+// are checked: logged as an error naming the file, object and component
+// being read, or as a plain error outside scene data.
+void ReportDataError(std::string_view what);
+
 // A reference field holds the path of an object of the same file; it is
 // resolved after the whole tree exists. Ref<GameObject> and Ref<Transform>
 // take the object itself, Ref<SomeComponent> its first component of that type.

@@ -398,6 +398,8 @@ void ReportNoSettings(const nlohmann::json& fields) {
 
 }  // namespace detail
 
+void ReportDataError(std::string_view what) { Report(LogLevel::Error, what); }
+
 void from_json(const nlohmann::json& j, TemplateRef& ref) {
     ref.path.clear();
     if (j.is_null()) return;

@@ -294,5 +294,27 @@ TEST(ToTextTest, EveryKindHasItsTextForm) {
     EXPECT_EQ(TextFormat::ToTextOrNull(std::shared_ptr<Named>()), "null");
 }
 
+struct FormatCase {
+    std::string name;
+    std::string format;
+    std::vector<std::string> args;
+    std::string expected;
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, FillsNumberedPlaceholders) {
+    EXPECT_EQ(TextFormat::Format(GetParam().format, GetParam().args), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatTest,
+    ::testing::Values(FormatCase{"InOrder", "Needs {0} at level {1}", {"Rage", "2"}, "Needs Rage at level 2"},
+                      FormatCase{"Reordered", "{1}-{0}-{1}", {"a", "b"}, "b-a-b"},
+                      FormatCase{"MissingArgumentStays", "{0} and {2}", {"x"}, "x and {2}"},
+                      FormatCase{"NotANumberStays", "{name} {}", {"x"}, "{name} {}"},
+                      FormatCase{"UnclosedStays", "left {0", {"x"}, "left {0"}),
+    [](const auto& tested) { return tested.param.name; });
+
 }  // namespace
 }  // namespace tarnvale

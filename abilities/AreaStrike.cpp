@@ -1,0 +1,32 @@
+#include "abilities/AreaStrike.h"
+
+#include <algorithm>
+
+#include "platform/engine/Transform.h"
+#include "units/AttackManager.h"
+#include "units/GamePerson.h"
+
+namespace tarnvale {
+
+std::vector<GamePerson*> AreaStrike::EnemiesInRange(const std::vector<GamePerson*>& enemies,
+                                                    const engine::Vector3& centre, float radius) {
+    std::vector<GamePerson*> inRange;
+    for (GamePerson* enemy : enemies) {
+        if (enemy == nullptr || enemy->IsDeath()) continue;
+        if (glm::distance(enemy->GetTransform().Position(), centre) <= radius) inRange.push_back(enemy);
+    }
+    return inRange;
+}
+
+int AreaStrike::Strike(GamePerson& hero, const std::vector<GamePerson*>& enemies, const engine::Vector3& centre,
+                       float radius, float amount, const GamePerson* leftOut) {
+    std::vector<GamePerson*> targets = EnemiesInRange(enemies, centre, radius);
+    std::erase(targets, leftOut);
+    if (targets.empty()) return 0;
+    AttackManager* attacks = AttackManager::Instance();
+    if (attacks == nullptr) return 0;
+    for (GamePerson* enemy : targets) attacks->Hit(&hero, enemy, hero.DamageType(), amount);
+    return static_cast<int>(targets.size());
+}
+
+}  // namespace tarnvale

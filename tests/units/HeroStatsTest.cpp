@@ -1,0 +1,292 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "abilities/AbilitiesManager.h"
+#include "abilities/AbilityBase.h"
+#include "abilities/BoostBase.h"
+#include "abilities/BoostsManager.h"
+#include "adventure/AdventureModeManager.h"
+#include "items/Inventory.h"
+#include "tests/units/HeroTestSupport.h"
+#include "units/Hero.h"
+
+namespace tarnvale::test {
+namespace {
+
+// A boost that adds maximum health while it is held.
+class HealthBoost final : public BoostBase {
+public:
+    int GetMaxHealth(int) override { return 25; }
+};
+
+// An ability that only holds its levels.
+class HeldAbility final : public AbilityBase {
+public:
+    AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
+};
+
+// A hero's ability kit of two abilities, made in code.
+void RegisterKit() {
+    engine::Template kit;
+    kit.name = "HeroKit";
+    kit.build = [](engine::GameObject& root) {
+        for (const char* id : {"guard", "rush"}) {
+            AbilityBase::Settings settings;
+            settings.id = id;
+            settings.isOpen = true;
+            engine::GameObject::Create(id, &root.GetTransform()).AddComponent<HeldAbility>(settings);
+        }
+    };
+    engine::Resources::RegisterTemplate(std::string(AbilitiesManager::kAbilitiesPath) + "HeroKit", kit);
+}
+
+class HeroStatsTest : public HeroFixture {
+protected:
+    void TearDown() override {
+        subscriptions.clear();
+        HeroFixture::TearDown();
+    }
+
+    PlayersManager& Players() { return *PlayersManager::Instance(); }
+
+    // The hero at a stored level and experience, before the gain.
+    void StoreProgress(int level, int experience) {
+        (void)Players().SetHeroLevel(HeroType::Lion, level);
+        (void)Players().SetHeroExperience(HeroType::Lion, experience);
+    }
+
+    void RecordExperience() {
+        subscriptions.push_back(hero->OnExperienceChanged.Subscribe(
+            [this](Hero&, int stored, int need) { experienceEvents.emplace_back(stored, need); }));
+    }
+
+    std::vector<std::pair<int, int>> experienceEvents;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+// ---- level and experience -----------------------------------------------------------
+
+TEST_F(HeroStatsTest, AGainThatCompletesALevelKeepsTheSurplusAndRefills) {
+    StoreProgress(10, 9000);
+    MakeHero();
+    hero->SetHealth(20);
+    hero->SetMana(5);
+    RecordExperience();
+
+    hero->AddExperience(1500);
+
+    EXPECT_EQ(hero->Level(), 11);
+    EXPECT_EQ(hero->Experience(), 300);
+    ASSERT_EQ(experienceEvents.size(), 1u);
+    EXPECT_EQ(experienceEvents[0], std::make_pair(300, 12300));
+    EXPECT_EQ(hero->Health(), hero->MaxHealth());
+    EXPECT_EQ(hero->Mana(), hero->MaxMana());
+    EXPECT_EQ(hero->GettedExperience(), 1500);
+}
+
+TEST_F(HeroStatsTest, ReachingTheTopLevelStoresAFullBarAndLaterGainsOnlyCount) {
+    StoreProgress(64, 0);
+    MakeHero();
+    RecordExperience();
+    const int need = hero->ExperienceToNextLevel();
+    hero->AddExperience(need + 40);
+
+    EXPECT_EQ(hero->Level(), Hero::MAX_HERO_LEVEL);
+    EXPECT_EQ(hero->Experience(), 422700);
+    ASSERT_EQ(experienceEvents.size(), 1u);
+    EXPECT_EQ(experienceEvents[0], std::make_pair(40, 422700));
+
+    hero->AddExperience(500);
+    EXPECT_EQ(hero->Experience(), 422700);
+    EXPECT_EQ(experienceEvents.size(), 1u);
+    EXPECT_EQ(hero->GettedExperience(), need + 40 + 500);
+}
+
+TEST_F(HeroStatsTest, OneGainRaisesAtMostOneLevel) {
+    StoreProgress(1, 0);
+    MakeHero();
+    // Three levels' worth: 300 + 600 + 1100.
+    hero->AddExperience(2000);
+    EXPECT_EQ(hero->Level(), 2);
+    EXPECT_EQ(hero->Experience(), 1700);
+}
+
+TEST_F(HeroStatsTest, ALevelChangeReachesTheClassCopyAndTheEvent) {
+    MakeHero();
+    std::vector<int> levels;
+    subscriptions.push_back(hero->OnLevelChanged.Subscribe([&](Hero&, int level) { levels.push_back(level); }));
+    EXPECT_TRUE(hero->TrySetLevel(7));
+    EXPECT_EQ(hero->Level(), 7);
+    EXPECT_EQ(hero->BaseParameters()->Level(), 7);
+    EXPECT_EQ(levels, std::vector<int>{7});
+}
+
+// ---- the stat chain -------------------------------------------------------------------
+
+TEST_F(HeroStatsTest, StrengthFromThingsRaisesMaximumHealthByItsWholePart) {
+    ThingBase::Settings sword;
+    sword.thingId = "StrongSword";
+    sword.thingType = InventoryType::Weapons;
+    RegisterThing(sword, 7.9f);
+    MakeHero();
+    const int before = hero->MaxHealth();
+    ASSERT_TRUE(hero->CreateAndAddThing("StrongSword"));
+    EXPECT_EQ(hero->MaxHealth(), before + 70);
+}
+
+TEST_F(HeroStatsTest, AHeroWithStrengthThingsCanBeFull) {
+    ThingBase::Settings sword;
+    sword.thingId = "StrongSword";
+    RegisterThing(sword, 5.0f);
+    MakeHero();
+    ASSERT_TRUE(hero->CreateAndAddThing("StrongSword"));
+    hero->Spawn();
+    EXPECT_GT(hero->MaxHealth(), hero->Parameters().MaxHealth());
+    EXPECT_EQ(hero->Health(), hero->MaxHealth());
+}
+
+TEST_F(HeroStatsTest, CriticalDamageOfAPlainHeroIsTheChainsPlusOne) {
+    MakeHero();
+    EXPECT_FLOAT_EQ(hero->CriticalDamageChance(), hero->Parameters().CriticalDamageChance() + 1.0f);
+}
+
+TEST_F(HeroStatsTest, BoostsSitInsideTheChain) {
+    MakeHero();
+    const int before = hero->MaxHealth();
+    auto& boost = hero->GetGameObject().AddComponent<HealthBoost>();
+    hero->AddBoost(boost);
+    EXPECT_EQ(hero->MaxHealth(), before + 25);
+    hero->RemoveAllBoosts();
+    EXPECT_EQ(hero->MaxHealth(), before);
+}
+
+// ---- things ----------------------------------------------------------------------------
+
+TEST_F(HeroStatsTest, AThingAboveTheHerosLevelIsRefusedAndDestroyed) {
+    ThingBase::Settings high;
+    high.thingId = "HighRing";
+    high.thingType = InventoryType::Jewels;
+    high.minHeroLevel = 20;
+    ThingBase::Settings low;
+    low.thingId = "LowRing";
+    low.thingType = InventoryType::Jewels;
+    RegisterThing(high);
+    RegisterThing(low);
+    MakeHero();
+
+    EXPECT_FALSE(hero->InitThings({{"HighRing", 1}, {"LowRing", 1}}));
+    ASSERT_EQ(hero->Things().size(), 1u);
+    EXPECT_EQ(hero->Things()[0]->Id(), "LowRing");
+    Step();
+    std::vector<std::string> left;
+    for (engine::Transform* child : thingsManager->GetGameObject().GetTransform().Children()) left.push_back(child->GetGameObject().Name());
+    EXPECT_EQ(left, std::vector<std::string>{"LowRing_instance"});
+}
+
+TEST_F(HeroStatsTest, AUsedBottleCountsAndItsRemovalIsStored) {
+    ThingBase::Settings bottle;
+    bottle.thingId = "Bottle";
+    bottle.thingType = InventoryType::Bottles;
+    RegisterThing(bottle);
+    MakeHero();
+    ASSERT_TRUE(hero->AddThings(-1, {"Bottle", "Bottle"}));
+    EXPECT_EQ(Players().GetHeroThings(HeroType::Lion), "Bottle;2");
+    ThingBase* first = hero->Things()[0];
+    first->Run(*hero);
+    EXPECT_EQ(hero->UseBottleTimes(), 1);
+    EXPECT_EQ(hero->UseScrollTimes(), 0);
+    ASSERT_TRUE(hero->RemoveThing(*first));
+    EXPECT_EQ(Players().GetHeroThings(HeroType::Lion), "Bottle;1");
+}
+
+TEST_F(HeroStatsTest, AnEmptyOrUnknownThingIdAddsNothing) {
+    MakeHero();
+    EXPECT_FALSE(hero->CreateAndAddThing(""));
+    EXPECT_FALSE(hero->CreateAndAddThing("NoSuchThing"));
+    EXPECT_TRUE(hero->Things().empty());
+}
+
+// ---- boosts ----------------------------------------------------------------------------
+
+TEST_F(HeroStatsTest, RemovingABoostThatIsNotHeldStillAnnouncesAndKeepsIt) {
+    MakeHero();
+    auto& boost = hero->GetGameObject().AddComponent<HealthBoost>();
+    int changes = 0;
+    subscriptions.push_back(hero->OnBoostsChanged.Subscribe([&](Hero&) { ++changes; }));
+    hero->RemoveBoost(boost);
+    Step();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(hero->GetGameObject().GetComponent<HealthBoost>(), &boost);
+}
+
+TEST_F(HeroStatsTest, OnlyOwnedKnownBoostsAreTakenIntoTheLevel) {
+    engine::Template templ;
+    templ.name = "Health";
+    templ.build = [](engine::GameObject& root) { root.AddComponent<HealthBoost>(); };
+    engine::Resources::RegisterTemplate(std::string(BoostsManager::kBoostsFolder) + "Health", templ);
+    engine::GameObject::Create("Boosts").AddComponent<BoostsManager>();
+    Players().AddBoost("Health", 1);
+    Players().AddBoost("Ghost", 1);
+    MakeHero();
+
+    hero->InitBoosts({"Health", "UsedUp", "Ghost"});
+
+    // "UsedUp" is chosen but no longer owned, "Ghost" is owned but has no template.
+    ASSERT_EQ(hero->Boosts().size(), 1u);
+    EXPECT_NE(dynamic_cast<HealthBoost*>(hero->Boosts()[0]), nullptr);
+    EXPECT_TRUE(hero->IsBoostContains(typeid(HealthBoost)));
+}
+
+// ---- abilities ---------------------------------------------------------------------------
+
+TEST_F(HeroStatsTest, AbilitiesComeFromTheKitAndStoreTheirLevels) {
+    RegisterKit();
+    auto& abilities = engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    int changes = 0;
+    subscriptions.push_back(hero->OnAbilitiesChanged.Subscribe([&](Hero&) { ++changes; }));
+    hero->InitAbilities("HeroKit");
+
+    ASSERT_EQ(hero->Abilities().size(), 2u);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(hero->GetAbility("rush"), nullptr);
+    const auto* guard = dynamic_cast<AbilityBase*>(hero->GetAbility("guard"));
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(Players().GetHeroAbility(HeroType::Lion, "guard"), guard->LevelData());
+    EXPECT_EQ(hero->AbilityData()[0], "guard=" + guard->LevelData());
+    EXPECT_GT(abilities.InstanceCount(), 0);
+}
+
+TEST_F(HeroStatsTest, ARespawnSetsTheHeldAbilitiesUpAgainWithoutNewCopies) {
+    RegisterKit();
+    auto& abilities = engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    hero->InitAbilities("HeroKit");
+    const std::vector<IAbility*> held = hero->Abilities();
+    const int copies = abilities.InstanceCount();
+
+    hero->Respawn();
+    hero->InitAbilities("HeroKit");
+
+    EXPECT_EQ(hero->Abilities(), held);
+    EXPECT_EQ(abilities.InstanceCount(), copies);
+    for (IAbility* ability : held) EXPECT_EQ(dynamic_cast<AbilityBase*>(ability)->Owner(), hero);
+}
+
+TEST_F(HeroStatsTest, FreeTalentPointsAreTheLevelLessTheSpentOnes) {
+    (void)Players().SetHeroLevel(HeroType::Lion, 4);
+    RegisterKit();
+    engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    hero->InitAbilities("HeroKit");
+    int spent = 0;
+    for (IAbility* ability : hero->Abilities()) spent += dynamic_cast<AbilityBase*>(ability)->LevelSum();
+    EXPECT_EQ(hero->UpgradeFreePoints(), std::max(0, 4 - spent));
+}
+
+}  // namespace
+}  // namespace tarnvale::test
