@@ -21,8 +21,8 @@ bool InventorySlot::CanStack(const ThingBase& thing) const {
 }
 
 bool InventorySlot::Remove(const ThingBase& thing) {
-    const auto found =
-        std::find_if(things_.begin(), things_.end(), [&](const engine::Ref<ThingBase>& held) { return held.Get() == &thing; });
+    const auto found = std::find_if(things_.begin(), things_.end(),
+                                    [&](const engine::Ref<ThingBase>& held) { return held.Get() == &thing; });
     if (found == things_.end()) return false;
     things_.erase(found);
     return true;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "abilities/StatDeltas.h"
+#include "items/InventoryType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "items/InventoryType.h"
 #include "units/HeroType.h"
 
 namespace tarnvale {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "foundation/tools/Console.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "items/ThingBase.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "profile/PlayersManager.h"
@@ -69,7 +69,8 @@ std::string ThingsManager::FormatThings(const std::vector<ThingBase*>& things) {
     // Kept in the order the things were first met.
     std::vector<std::pair<std::string, int>> counts;
     for (const ThingBase* thing : things) {
-        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == thing->Id(); });
+        auto found =
+            std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == thing->Id(); });
         if (found == counts.end()) {
             counts.emplace_back(thing->Id(), 1);
         } else {
@@ -90,7 +91,8 @@ std::map<std::string, int> ThingsManager::GetHeroThings(HeroType heroType) {
 }
 
 void ThingsManager::SetHeroThings(HeroType heroType, const std::vector<ThingBase*>& things) {
-    if (PlayersManager* players = PlayersManager::ExistingInstance()) players->SetHeroThings(heroType, FormatThings(things));
+    if (PlayersManager* players = PlayersManager::ExistingInstance())
+        players->SetHeroThings(heroType, FormatThings(things));
 }
 
 }  // namespace tarnvale

@@ -11,7 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/sound/SoundLibrary.h"
 #include "profile/PlayersManager.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale {
 
@@ -247,13 +247,13 @@ void AudioManager::OnCreate() {
     if (!listener_) Console::Error("AudioManager", "OnCreate()", "no SoundListener on", GetGameObject().Name());
     engine::KeepAcrossScenes(GetGameObject());
     Listen(engine::SceneManager::SceneLoaded, [this](const std::string&) { OnSceneLoaded(); });
-    Listen(HeroLifeEvents::OnHeroSpawned, [this](Hero& hero) {
+    Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) {
         if (followHero_) TurnOffListener(&hero);
     });
-    Listen(HeroLifeEvents::OnHeroRespawned, [this](Hero& hero) {
+    Listen(HeroManager::OnHeroRespawned, [this](Hero& hero) {
         if (followHero_) TurnOffListener(&hero);
     });
-    Listen(HeroLifeEvents::OnHeroKilled, [this](Hero& hero) {
+    Listen(HeroManager::OnHeroKilled, [this](Hero& hero) {
         if (followHero_) TurnOnListener(&hero);
     });
 }

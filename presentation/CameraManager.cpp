@@ -12,7 +12,7 @@
 #include "platform/engine/MathJson.h"
 #include "platform/engine/Time.h"
 #include "presentation/InputManager.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale {
 
@@ -29,8 +29,8 @@ float Length(const engine::Vector2& v) { return std::sqrt(v.x * v.x + v.y * v.y)
 }  // namespace
 
 void CameraManager::OnCreate() {
-    Listen(HeroLifeEvents::OnHeroSpawned, [this](Hero&) { UpdateTargetPositionForHero(); });
-    Listen(HeroLifeEvents::OnHeroRespawned, [this](Hero&) { UpdateTargetPositionForHero(); });
+    Listen(HeroManager::OnHeroSpawned, [this](Hero&) { UpdateTargetPositionForHero(); });
+    Listen(HeroManager::OnHeroRespawned, [this](Hero&) { UpdateTargetPositionForHero(); });
     Listen(InputManager::OnMove, [this](const TouchItem& item) { TouchMove(item); });
     Listen(InputManager::OnTouchBegan, [this](const TouchItem& item) { TouchBegan(item); });
     Listen(LoadingLevelManager::OnStartLoadLevel, [this](Scenes) { OffUpdate(); });

@@ -5,14 +5,14 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(GamePlayEffectForHero);
 
 void GamePlayEffectForHero::OnCreate() {
-    Listen(HeroLifeEvents::OnHeroRespawned, [this](Hero& hero) {
+    Listen(HeroManager::OnHeroRespawned, [this](Hero& hero) {
         GamePerson* owner = Owner();
         // The owner's own respawn only: the hero sits on the owner's object.
         if (waitsForRespawn_ && owner != nullptr && &hero.GetGameObject() == &owner->GetGameObject()) RespawnHero(hero);

@@ -13,7 +13,7 @@
 #include "platform/engine/Preferences.h"
 #include "profile/PlayersManager.h"
 #include "units/EnemyLifeEvents.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -87,10 +87,10 @@ void DailyStatisticsManager::OnCreate() {
     Listen(GameManager::OnStartGame, [this] { StartGame(); });
     Listen(GameManager::OnGameOver, [this] { GameOver(); });
     Listen(PlayersManager::OnUserExperienceChanged, [this](int, int difference) { UserExperienceChanged(difference); });
-    Listen(HeroLifeEvents::OnHeroLevelChanged, [this](Hero&, int) { HeroLevelChanged(); });
+    Listen(HeroManager::OnHeroLevelChanged, [this](Hero&, int) { HeroLevelChanged(); });
     // Nothing else counts these for the daily records.
     Listen(AbilitiesManager::OnAbilityActivated, [this](AbilityBase&, GamePerson*) { HeroUseAbility(); });
-    Listen(HeroLifeEvents::OnHeroKilled, [this](Hero&) { HeroIsDead(); });
+    Listen(HeroManager::OnHeroKilled, [this](Hero&) { HeroIsDead(); });
     Listen(EnemyLifeEvents::OnEnemyKilled, [this](GamePerson&, const std::string& type) { EnemyIsDead(type); });
 }
 

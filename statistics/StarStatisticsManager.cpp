@@ -8,7 +8,7 @@
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -36,7 +36,7 @@ void StarStatisticsManager::OnCreate() {
     Listen(GameManager::OnStartGame, [this] { GameSessionStarted(); });
     Listen(GameManager::OnWinGameSession, [this] { GameSessionFinished(); });
     Listen(GameManager::OnLoseGameSession, [this] { GameSessionFinished(); });
-    Listen(HeroLifeEvents::OnHeroKilled, [this](Hero&) { HeroDeath(); });
+    Listen(HeroManager::OnHeroKilled, [this](Hero&) { HeroDeath(); });
     Listen(AbilitiesManager::OnAbilityActivated, [this](AbilityBase&, GamePerson*) { AbilityActivated(); });
 }
 

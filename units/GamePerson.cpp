@@ -54,7 +54,8 @@ int GamePerson::PersonId() {
 }
 
 EffectsContainer& GamePerson::EffectsContainer() {
-    if (!effectsContainer_) effectsContainer_ = std::make_unique<tarnvale::EffectsContainer>(*this, EffectsChildContainer());
+    if (!effectsContainer_)
+        effectsContainer_ = std::make_unique<tarnvale::EffectsContainer>(*this, EffectsChildContainer());
     return *effectsContainer_;
 }
 

@@ -276,16 +276,24 @@ bool Hero::AttackProcessing(GamePerson* target) {
 }
 
 bool Hero::CanAttack() {
-    return !LockAttackTimer().IsWork() && !manualLockAttack_ && !IsPaused() && !IsStun();
+    const Timer* timer = LockAttackTimer();
+    return !(timer != nullptr && timer->IsWork()) && !manualLockAttack_ && !IsPaused() && !IsStun();
 }
 
-Timer& Hero::LockAttackTimer() {
-    if (!lockAttackTimer_) lockAttackTimer_ = &TimerManager::Instance()->GetTimer(GetGameObject(), false);
-    return *lockAttackTimer_;
+// Outside a level's scene there may be no timer manager: the hero then simply has no attack pause.
+Timer* Hero::LockAttackTimer() {
+    if (!lockAttackTimer_) {
+        TimerManager* timers = TimerManager::Instance();
+        if (timers == nullptr) return nullptr;
+        lockAttackTimer_ = &timers->GetTimer(GetGameObject(), false);
+    }
+    return lockAttackTimer_.Get();
 }
 
 void Hero::TurnOffAttack() {
-    Timer& timer = LockAttackTimer();
+    Timer* lock = LockAttackTimer();
+    if (lock == nullptr) return;
+    Timer& timer = *lock;
     const float attackSpeed = AttackSpeed();
     // A hero that cannot attack at all waits as long as the timer allows.
     timer.StartTimer(attackSpeed > 0 ? 1.0f / attackSpeed : std::numeric_limits<float>::max());
@@ -384,7 +392,7 @@ void Hero::Respawn() {
         onAttackHitRunned_ = animator->OnAttackHitRunned.Subscribe([this] { ShotActivate(); });
     }
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
-    TurnOnAttack(LockAttackTimer());
+    if (Timer* lock = LockAttackTimer()) TurnOnAttack(*lock);
     manualLockAttack_ = false;
     manualLockMove_ = false;
     manualLockRotation_ = false;

@@ -113,7 +113,7 @@ public:
     bool SetAttackTarget(GamePerson* target) override;
     bool AttackProcessing(GamePerson* target);
     bool CanAttack();
-    Timer& LockAttackTimer();
+    Timer* LockAttackTimer();
     void TurnOffAttack();
     void TurnOnAttack(Timer& timer);
     virtual void AttackHit();

@@ -1,10 +1,73 @@
 #include "units/HeroManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "abilities/SecondChanceBoost.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/LevelLoader.h"
+#include "foundation/tools/Console.h"
+#include "items/ThingsManager.h"
+#include "levels/HeroSpawnPoint.h"
+#include "levels/RespawnHeroManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "presentation/CameraManager.h"
+#include "presentation/GamePlayEffectsManager.h"
+#include "profile/DifficultyManager.h"
+#include "profile/PlayersManager.h"
+#include "units/GamePerson.h"
+#include "units/SelectHeroManager.h"
 
 namespace tarnvale {
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroManager::Settings, spawnHeroByStartGameEvent, autoRespawn)
 TARNVALE_REGISTER_COMPONENT(HeroManager);
+
+namespace {
+
+constexpr char kBoostSeparator = '|';
+
+std::vector<std::string> SplitBoosts(const std::string& text) {
+    std::vector<std::string> ids;
+    if (text.empty()) return ids;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(kBoostSeparator, start);
+        ids.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return ids;
+}
+
+std::string JoinBoosts(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids) {
+        if (!text.empty()) text += kBoostSeparator;
+        text += id;
+    }
+    return text;
+}
+
+void PlaceAt(Hero& hero, const engine::Transform& point) {
+    hero.GetTransform().SetPosition(point.Position());
+    hero.GetTransform().SetRotation(point.Rotation());
+}
+
+}  // namespace
+
+std::vector<HeroType> HeroManager::AllHeroTypes() {
+    return {HeroType::Fox,  HeroType::Hawk,  HeroType::Lion, HeroType::Salamander,
+            HeroType::Bear, HeroType::Snake, HeroType::Crow, HeroType::Spider};
+}
+
+std::string HeroManager::GetHeroResourcesName(HeroType hero) {
+    for (HeroType known : AllHeroTypes()) {
+        if (known == hero) return ToString(hero);
+    }
+    return {};
+}
 
 Hero* HeroManager::CurrentHero() {
     const HeroManager* manager = ExistingInstance();
@@ -14,12 +77,217 @@ Hero* HeroManager::CurrentHero() {
 void HeroManager::SetCurrentHero(Hero* hero) {
     HeroManager* manager = ExistingInstance();
     if (manager == nullptr || hero == nullptr || manager->currentHero_) return;
-    manager->currentHero_ = hero;
+    manager->TakeHero(*hero);
 }
 
-std::string HeroManager::GetHeroResourcesName(HeroType hero) {
-    if (hero == HeroType::None) return {};
-    return ToString(hero);
+void HeroManager::TakeHero(Hero& hero) {
+    if (SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero()) {
+        const std::shared_ptr<const engine::Template> parameters = entry->HeroParameters();
+        hero.InitParameters(parameters.get());
+        hero.InitAbilities(entry->AbilitiesKey());
+    }
+    // The hero takes the chosen boosts the player still owns; then one of
+    // each is used up, and the choice for the next game keeps just those.
+    PlayersManager* players = PlayersManager::ExistingInstance();
+    const std::vector<std::string> chosen =
+        players == nullptr ? std::vector<std::string>{} : SplitBoosts(players->BoostsForGame());
+    hero.InitBoosts(chosen);
+    if (players != nullptr) {
+        std::vector<std::string> kept;
+        for (const std::string& id : chosen) {
+            if (players->HowManyBoostsIHave(id) > 0 && players->RemoveBoost(id, 1)) kept.push_back(id);
+        }
+        players->SetBoostsForGame(JoinBoosts(kept));
+    }
+    (void)hero.InitThings(ThingsManager::GetHeroThings(hero.Type()));
+    Listen(hero.OnKill, [this](Hero& killer) { WasKilledEnemy(killer); });
+    Listen(hero.OnDeath, [this](GamePerson& body) { WasKilledHero(body); });
+    currentHero_ = &hero;
+}
+
+void HeroManager::OnCreate() {
+    if (SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero()) (void)entry->LoadHero();
+    if (spawnHeroByStartGameEvent_) OnSpawnByStartGame();
+    Listen(GameManager::OnStartGame, [] { ResumeAll(); });
+    Listen(GameManager::OnResumeGame, [] { ResumeAll(); });
+    Listen(GameManager::OnPauseGame, [] { PauseAll(); });
+    prepareToRelease_ = LevelLoader::OnNeedPrepareToRelease.Subscribe([this] { ForceDestroy(); });
+}
+
+void HeroManager::OnDestroy() {
+    OnHeroSpawned.Clear();
+    OnHeroRespawned.Clear();
+    OnHeroKilled.Clear();
+    OnHeroMoveToChanged.Clear();
+    OnHeroLevelChanged.Clear();
+    OnHeroExperienceChanged.Clear();
+    OnHeroHealthChanged.Clear();
+    OnHeroManaChanged.Clear();
+    OnHeroStartAttackAnimation.Clear();
+    OnPauseHero.Clear();
+    OnResumeHero.Clear();
+    spawnByStartGame_.Release();
+    prepareToRelease_.Release();
+    if (SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero()) entry->Release();
+}
+
+void HeroManager::SpawnHero() { SpawnHero(GetGameObject().InstanceId(), nullptr); }
+
+void HeroManager::SpawnHero(engine::Transform* point) { SpawnHero(GetGameObject().InstanceId(), point); }
+
+void HeroManager::SpawnHero(int personId, engine::Transform* point) {
+    if (currentHero_) {
+        Console::Error("HeroManager", "SpawnHero()", "a hero is already held; one hero per level");
+        return;
+    }
+    if (point == nullptr) {
+        HeroSpawnPoint* start = HeroSpawnPoint::GetStartSpawnPoint();
+        if (start == nullptr) {
+            Console::Error("HeroManager", "SpawnHero()", "no start spawn point on the level");
+            return;
+        }
+        point = &start->SpawnPoint();
+    }
+    SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero();
+    const std::shared_ptr<const engine::Template> model = entry == nullptr ? nullptr : entry->ModelTemplate();
+    if (model == nullptr) {
+        Console::Error("HeroManager", "SpawnHero()", "no model for the selected hero",
+                       ToString(SelectHeroManager::SelectedHeroType()));
+        return;
+    }
+    engine::GameObject& copy = engine::Instantiate(*model, point->Position());
+    Hero* made = copy.GetComponentInChildren<Hero>(true);
+    if (made == nullptr) {
+        Console::Error("HeroManager", "SpawnHero()", "the hero model has no hero", copy.Name());
+        engine::Destroy(&copy);
+        return;
+    }
+    TakeHero(*made);
+    Hero& hero = *made;
+    hero.SetPersonId(personId);
+    const engine::Ref<Hero> heroRef(hero);
+    Listen(OnPauseHero, [heroRef] {
+        if (Hero* alive = heroRef.Get()) alive->Pause();
+    });
+    Listen(OnResumeHero, [heroRef] {
+        if (Hero* alive = heroRef.Get()) alive->Resume();
+    });
+    PlaceAt(hero, *point);
+    hero.Respawn();
+    // Bound after the first Respawn, so the first appearance is no revival.
+    Listen(hero.OnRespawn, [this](Hero& revived) { HeroRespawned(revived); });
+    OnHeroSpawned.Raise(hero);
+    if (CameraManager* camera = CameraManager::ExistingInstance()) camera->Init(&hero, kCameraFollowFactor);
+    BindHeroEvents(hero);
+    UpdateDifficultCoef();
+}
+
+void HeroManager::BindHeroEvents(Hero& hero) {
+    Listen(hero.OnMoveToChanged, [](GamePerson& person, engine::Vector3 position, float moveSpeed) {
+        if (auto* moving = dynamic_cast<Hero*>(&person)) OnHeroMoveToChanged.Raise(*moving, position, moveSpeed);
+    });
+    Listen(hero.OnLevelChanged, [this](Hero& changed, int level) {
+        UpdateDifficultCoef(&changed, level);
+        OnHeroLevelChanged.Raise(changed, level);
+    });
+    Listen(hero.OnExperienceChanged, [](Hero& changed, int experience, int experienceToNextLevel) {
+        OnHeroExperienceChanged.Raise(changed, experience, experienceToNextLevel);
+    });
+    Listen(hero.OnHealthChanged, [](GamePerson& person, int health, int maxHealth) {
+        if (auto* changed = dynamic_cast<Hero*>(&person)) OnHeroHealthChanged.Raise(*changed, health, maxHealth);
+    });
+    Listen(hero.OnManaChanged, [](GamePerson& person, int mana, int maxMana) {
+        if (auto* changed = dynamic_cast<Hero*>(&person)) OnHeroManaChanged.Raise(*changed, mana, maxMana);
+    });
+    Listen(hero.OnStartAttackAnimation,
+           [](Hero& attacking, AttackTypeEnum type) { OnHeroStartAttackAnimation.Raise(attacking, type); });
+}
+
+void HeroManager::WasKilledEnemy(Hero& /*killer*/) {
+    // The statistics of kills come with the game's statistics manager.
+}
+
+void HeroManager::WasKilledHero(GamePerson& body) {
+    Hero* hero = currentHero_.Get();
+    if (hero == nullptr || &body != hero) return;
+    OnHeroKilled.Raise(*hero);
+    hero->DestroySelf();
+    if (!autoRespawn_) return;
+    // The boost revives the hero itself a moment after the death.
+    if (hero->IsBoostContains(typeid(SecondChanceBoost))) return;
+    RespawnHeroManager* respawn = RespawnHeroManager::Instance();
+    if (respawn == nullptr) return;
+    const engine::Ref<HeroManager> self(this);
+    respawn->HeroDeath(*hero, [self](Hero& dead) {
+        if (HeroManager* manager = self.Get()) manager->RespawnHero(dead);
+    });
+}
+
+void HeroManager::RespawnHero(GamePerson& person) {
+    auto* hero = dynamic_cast<Hero*>(&person);
+    if (hero == nullptr) return;
+    HeroSpawnPoint* nearest = HeroSpawnPoint::GetNearestSpawnPoint(person.GetTransform().Position());
+    RespawnHero(*hero, nearest == nullptr ? nullptr : &nearest->SpawnPoint());
+}
+
+void HeroManager::RespawnHero(Hero& hero, engine::Transform* rebirthPoint) {
+    if (rebirthPoint == nullptr) {
+        if (HeroSpawnPoint* nearest = HeroSpawnPoint::GetNearestSpawnPoint(hero.GetTransform().Position())) {
+            rebirthPoint = &nearest->SpawnPoint();
+        }
+    }
+    // Without any spawn point the hero rises where it fell.
+    if (rebirthPoint != nullptr) PlaceAt(hero, *rebirthPoint);
+    hero.Respawn();
+}
+
+void HeroManager::HeroRespawned(Hero& hero) {
+    if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
+        (void)effects->PlayEffect(hero.GetTransform().Position(), GamePlayEffectType::RevivalHero,
+                                  &hero.GetTransform());
+    }
+    OnHeroRespawned.Raise(hero);
+}
+
+void HeroManager::UpdateAbilities() {
+    Hero* hero = currentHero_.Get();
+    SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero();
+    if (hero != nullptr && entry != nullptr) hero->InitAbilities(entry->AbilitiesKey());
+}
+
+void HeroManager::UpdateDifficultCoef(GamePerson* /*person*/, int /*level*/) {
+    Hero* hero = currentHero_.Get();
+    const DifficultyManager* difficulty = DifficultyManager::ExistingInstance();
+    if (hero == nullptr || difficulty == nullptr) return;
+    difficultCoef_ = difficulty->GetHeroDifficultCoef(hero->Level(), hero->Type());
+}
+
+std::vector<engine::Ref<GamePerson>> HeroManager::GetHeroesInRange(const engine::Vector3& position, float range) {
+    Hero* hero = CurrentHero();
+    if (hero == nullptr || !PersonRegistry::IsWithin(*hero, position, range)) return {};
+    return {engine::Ref<GamePerson>(hero)};
+}
+
+std::vector<engine::Ref<GamePerson>> HeroManager::GetAlliesInRange(const engine::Vector3& position, float range) {
+    const HeroManager* manager = ExistingInstance();
+    if (manager == nullptr) return {};
+    return manager->allies_.InRange(position, range, false);
+}
+
+void HeroManager::OffSpawnByStartGame() { spawnByStartGame_.Release(); }
+
+void HeroManager::OnSpawnByStartGame() {
+    spawnByStartGame_.Release();
+    spawnByStartGame_ = GameManager::OnSpawnHero.Subscribe([this] { SpawnHero(); });
+}
+
+void HeroManager::PauseAll() { OnPauseHero.Raise(); }
+
+void HeroManager::ResumeAll() { OnResumeHero.Raise(); }
+
+void HeroManager::ForceDestroy() {
+    prepareToRelease_.Release();
+    if (Hero* hero = currentHero_.Get()) hero->DestroySelfForce();
 }
 
 }  // namespace tarnvale

@@ -41,9 +41,12 @@ constexpr std::int32_t Mask(InventoryType type) { return static_cast<std::int32_
 
 std::vector<InventorySlot> HeroSlots() {
     const std::int32_t consumables = Mask(InventoryType::Scrolls) | Mask(InventoryType::Bottles);
-    return {InventorySlot(Mask(InventoryType::Weapons), 1), InventorySlot(Mask(InventoryType::Clothes), 1),
-            InventorySlot(Mask(InventoryType::Armors), 1),  InventorySlot(Mask(InventoryType::Jewels), 1),
-            InventorySlot(Mask(InventoryType::Shoes), 1),   InventorySlot(consumables, 5),
+    return {InventorySlot(Mask(InventoryType::Weapons), 1),
+            InventorySlot(Mask(InventoryType::Clothes), 1),
+            InventorySlot(Mask(InventoryType::Armors), 1),
+            InventorySlot(Mask(InventoryType::Jewels), 1),
+            InventorySlot(Mask(InventoryType::Shoes), 1),
+            InventorySlot(consumables, 5),
             InventorySlot(consumables, 5)};
 }
 }  // namespace
@@ -67,7 +70,8 @@ AbilitiesContainer& Hero::AbilitiesContainer() {
 Inventory& Hero::Inventory() {
     if (!inventory_) {
         BoostsContainer();
-        inventory_ = std::make_shared<tarnvale::Inventory>(HeroSlots(), LayerRef<IParametersContainer>(boostsContainer_));
+        inventory_ =
+            std::make_shared<tarnvale::Inventory>(HeroSlots(), LayerRef<IParametersContainer>(boostsContainer_));
         onInventoryChanged_ =
             inventory_->OnInventoryChanged.Subscribe([this](tarnvale::Inventory& changed) { SaveThings(changed); });
     }

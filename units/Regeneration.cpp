@@ -8,47 +8,54 @@
 
 namespace tarnvale {
 
-Timer& Regeneration::MakeTimer(bool health) {
-    Timer& timer = TimerManager::Instance()->GetTimer(GetGameObject(), false);
+// Without a level's timer manager (a hero shown in a menu) there is nothing to count the seconds.
+Timer* Regeneration::MakeTimer(bool health) {
+    TimerManager* timers = TimerManager::Instance();
+    if (timers == nullptr) return nullptr;
+    Timer& timer = timers->GetTimer(GetGameObject(), false);
     if (health) {
         Listen(timer.OnSecondTick, [this] { HealthSecondTick(); });
     } else {
         Listen(timer.OnSecondTick, [this] { ManaSecondTick(); });
     }
-    return timer;
+    return &timer;
 }
 
-Timer& Regeneration::HealthTimer() {
-    if (!healthTimer_) healthTimer_ = engine::Ref<Timer>(&MakeTimer(true));
-    return *healthTimer_;
+Timer* Regeneration::HealthTimer() {
+    if (!healthTimer_) healthTimer_ = engine::Ref<Timer>(MakeTimer(true));
+    return healthTimer_.Get();
 }
 
-Timer& Regeneration::ManaTimer() {
-    if (!manaTimer_) manaTimer_ = engine::Ref<Timer>(&MakeTimer(false));
-    return *manaTimer_;
+Timer* Regeneration::ManaTimer() {
+    if (!manaTimer_) manaTimer_ = engine::Ref<Timer>(MakeTimer(false));
+    return manaTimer_.Get();
 }
 
 void Regeneration::StartHealthRegeneration(IncrementCallback incrementCallback) {
     healthAccumulator_ = 0;
     incrementHealthCallback_ = std::move(incrementCallback);
-    HealthTimer().StartTimer();
+    if (Timer* timer = HealthTimer()) timer->StartTimer();
 }
 
 void Regeneration::StartManaRegeneration(IncrementCallback incrementCallback) {
     manaAccumulator_ = 0;
     incrementManaCallback_ = std::move(incrementCallback);
-    ManaTimer().StartTimer();
+    if (Timer* timer = ManaTimer()) timer->StartTimer();
 }
 
 void Regeneration::StopHealthRegeneration() {
-    HealthTimer().StopTimer();
-    HealthTimer().ResetTimer();
+    if (Timer* timer = HealthTimer()) {
+        timer->StopTimer();
+        timer->ResetTimer();
+    }
     incrementHealthCallback_ = nullptr;
 }
 
 void Regeneration::StopManaRegeneration() {
-    ManaTimer().StopTimer();
-    ManaTimer().ResetTimer();
+    if (Timer* timer = ManaTimer()) {
+        timer->StopTimer();
+        timer->ResetTimer();
+    }
     incrementManaCallback_ = nullptr;
 }
 

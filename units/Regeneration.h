@@ -19,15 +19,21 @@ public:
     void Init(GamePerson& gamePerson) { owner_ = engine::Ref<GamePerson>(&gamePerson); }
 
     // Made on first use, on this unit's object, in game time.
-    Timer& HealthTimer();
-    Timer& ManaTimer();
+    Timer* HealthTimer();
+    Timer* ManaTimer();
 
     void StartHealthRegeneration(IncrementCallback incrementCallback);
     void StartManaRegeneration(IncrementCallback incrementCallback);
     void StopHealthRegeneration();
     void StopManaRegeneration();
-    bool IsActiveHealthRegeneration() { return HealthTimer().IsWork(); }
-    bool IsActiveManaRegeneration() { return ManaTimer().IsWork(); }
+    bool IsActiveHealthRegeneration() {
+        const Timer* timer = HealthTimer();
+        return timer != nullptr && timer->IsWork();
+    }
+    bool IsActiveManaRegeneration() {
+        const Timer* timer = ManaTimer();
+        return timer != nullptr && timer->IsWork();
+    }
 
     bool Locked() const { return locked_; }
     void SetLocked(bool locked) { locked_ = locked; }
@@ -39,7 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Timer& MakeTimer(bool health);
+    Timer* MakeTimer(bool health);
     void HealthSecondTick();
     void ManaSecondTick();
     // One tick of either resource; the accumulator is read again after the

@@ -47,6 +47,15 @@ bool Sensor::CheckLineOfSight(const engine::Vector3& point) {
     return !engine::Physics::Raycast(center, glm::normalize(toTarget), range_, lineOfSightObstacleMask_).has_value();
 }
 
+void Sensor::DropUnseenPersons() {
+    for (auto i = persons_.size(); i-- > 0;) {
+        GamePerson* person = persons_[i].Get();
+        if (person == nullptr || !CheckLineOfSight(person->GetTransform()) || person->IsInvisible()) {
+            persons_.erase(persons_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
 void Sensor::OnDestroy() { persons_.clear(); }
 
 }  // namespace tarnvale

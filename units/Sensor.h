@@ -63,6 +63,9 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Walks persons_ from the last to the first and drops each one out of
+    // sight or invisible: the registry-fed kinds do their own range test.
+    void DropUnseenPersons();
 
     std::vector<engine::Ref<GamePerson>> persons_;
 

@@ -16,7 +16,7 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "units/Hero.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale::test {
 namespace {
@@ -145,21 +145,21 @@ TEST_F(AudioManagerTest, TheGamesSoundDataNamesEverySoundItPlays) {
 TEST_F(AudioManagerTest, ListenerIsOffWhileTheLevelHeroLives) {
     LoadScene(Scenes::AdventureLevel1_summer);
     EXPECT_TRUE(listener_->Enabled());
-    HeroLifeEvents::OnHeroSpawned.Raise(*hero_);
+    HeroManager::OnHeroSpawned.Raise(*hero_);
     EXPECT_FALSE(listener_->Enabled());
-    HeroLifeEvents::OnHeroKilled.Raise(*hero_);
+    HeroManager::OnHeroKilled.Raise(*hero_);
     EXPECT_TRUE(listener_->Enabled());
-    HeroLifeEvents::OnHeroRespawned.Raise(*hero_);
+    HeroManager::OnHeroRespawned.Raise(*hero_);
     EXPECT_FALSE(listener_->Enabled());
 }
 
 TEST_F(AudioManagerTest, OutsideALevelTheHeroLeavesTheListenerOn) {
     LoadScene(Scenes::AdventureLevel1_summer);
-    HeroLifeEvents::OnHeroSpawned.Raise(*hero_);
+    HeroManager::OnHeroSpawned.Raise(*hero_);
     ASSERT_FALSE(listener_->Enabled());
     LoadScene(Scenes::Menu);
     EXPECT_TRUE(listener_->Enabled());
-    HeroLifeEvents::OnHeroSpawned.Raise(*hero_);
+    HeroManager::OnHeroSpawned.Raise(*hero_);
     EXPECT_TRUE(listener_->Enabled());
 }
 

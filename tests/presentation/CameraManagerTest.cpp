@@ -14,10 +14,11 @@
 #include "presentation/InputManager.h"
 #include "presentation/TouchManager.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "units/DamageInfo.h"
 #include "units/GamePerson.h"
 #include "units/Hero.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale {
 namespace {
@@ -190,22 +191,22 @@ TEST_P(CameraHeroLifeTest, TheHerosArrivalDropsThePanAndReturnsToTheStart) {
     Pinch({800, 540}, {1100, 540}, {0, 5}, {0, 5}, 10);
     ASSERT_TRUE(manager_->MoveByFingers());
     ASSERT_GT(manager_->Destination().x, 0.0f);
-    Hero& hero = engine::GameObject::Create("Bear").AddComponent<Hero>();
+    Hero& hero = engine::GameObject::Create("Bear").AddComponent<test::TestHero>();
     GetParam().event->Raise(hero);
     EXPECT_FALSE(manager_->MoveByFingers());
     EXPECT_EQ(manager_->Destination(), Vector3(0, 0, 0)) << "where the rig stood at start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, CameraHeroLifeTest,
-                         ::testing::Values(HeroLifeCase{"Spawned", &HeroLifeEvents::OnHeroSpawned},
-                                           HeroLifeCase{"Respawned", &HeroLifeEvents::OnHeroRespawned}),
+                         ::testing::Values(HeroLifeCase{"Spawned", &HeroManager::OnHeroSpawned},
+                                           HeroLifeCase{"Respawned", &HeroManager::OnHeroRespawned}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CameraManagerTest, TheHerosDeathLeavesTheCameraWhereItIs) {
     Pinch({800, 540}, {1100, 540}, {0, 5}, {0, 5}, 10);
     const Vector3 panned = manager_->Destination();
-    Hero& hero = engine::GameObject::Create("Bear").AddComponent<Hero>();
-    HeroLifeEvents::OnHeroKilled.Raise(hero);
+    Hero& hero = engine::GameObject::Create("Bear").AddComponent<test::TestHero>();
+    HeroManager::OnHeroKilled.Raise(hero);
     EXPECT_TRUE(manager_->MoveByFingers());
     EXPECT_EQ(manager_->Destination(), panned);
 }

@@ -14,7 +14,7 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "units/Hero.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale::test {
 namespace {
@@ -157,7 +157,7 @@ TEST_F(GamePlayEffectTest, HeroBoundEffectHidesAtDeathAndReturnsAtRespawn) {
     EXPECT_TRUE(effect->HasTimer());
     RunFor(20);  // the life time stands still while hidden
     EXPECT_TRUE(engine::ObjectPool::IsSpawned(object));
-    HeroLifeEvents::OnHeroRespawned.Raise(*hero_);
+    HeroManager::OnHeroRespawned.Raise(*hero_);
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_TRUE(AnyEmitting(*effect));
 }
@@ -167,7 +167,7 @@ TEST_F(GamePlayEffectTest, AnotherHerosRespawnDoesNotWakeTheEffect) {
     ASSERT_NE(effect, nullptr);
     owner_->Death();
     Hero& other = engine::GameObject::Create("Other").AddComponent<test::TestHero>();
-    HeroLifeEvents::OnHeroRespawned.Raise(other);
+    HeroManager::OnHeroRespawned.Raise(other);
     EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
 }
 
@@ -208,7 +208,7 @@ TEST_F(GamePlayEffectTest, AnAnimatedHeroEffectRunsItsClipOnlyWhileItShows) {
     EXPECT_FALSE(clip->IsPlaying());
     EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
 
-    HeroLifeEvents::OnHeroRespawned.Raise(*hero_);
+    HeroManager::OnHeroRespawned.Raise(*hero_);
     EXPECT_TRUE(LogCapture().Contains("Resume"));
     EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
     EXPECT_TRUE(clip->IsPlaying("Pulse"));

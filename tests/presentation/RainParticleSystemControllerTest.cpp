@@ -8,6 +8,7 @@
 #include "presentation/CameraManager.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -43,7 +44,7 @@ TEST_F(RainParticleSystemControllerTest, RainsOverTheCameraDuringTheFlyOver) {
 }
 
 TEST_F(RainParticleSystemControllerTest, FollowsTheHeroOnceTheFlyOverEndsAndStaysWhenTheHeroIsGone) {
-    Hero& hero = engine::GameObject::Create("Hero").AddComponent<Hero>();
+    Hero& hero = engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
     HeroManager::SetCurrentHero(&hero);
     hero.GetTransform().SetPosition({1, 0, 2});
     ActionExtension::SafeInvoke(StartLevelCameraManager::OnMoveOver);

@@ -15,10 +15,11 @@
 #include "tests/abilities/AbilityTestSupport.h"
 #include "tests/abilities/StatChainSupport.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/TestHero.h"
 #include "units/EnemyLifeEvents.h"
 #include "units/GamePerson.h"
 #include "units/Hero.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -159,7 +160,7 @@ protected:
         engine::GameObject::Create("Mode").AddComponent<GameModeManager>();
         game_ = &engine::GameObject::Create("Game").AddComponent<GameManager>();
         daily_ = &engine::GameObject::Create("Daily").AddComponent<DailyStatisticsManager>();
-        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         Manager().SetLastSelectHero(HeroType::Salamander);
         SelectHeroManager::SetSelectedCharacterClassType(CharacterClassEnum::Mage);
         GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
@@ -204,7 +205,7 @@ TEST_F(DailyStatisticsManagerTest, AbilityHeroDeathAndKillEventsCountIntoTheGame
     EnemyPerson& enemy = engine::GameObject::Create("Enemy").AddComponent<EnemyPerson>();
     auto countAll = [&] {
         AbilitiesManager::OnAbilityActivated.Raise(ability, &enemy);
-        HeroLifeEvents::OnHeroKilled.Raise(TheHero());
+        HeroManager::OnHeroKilled.Raise(TheHero());
         EnemyLifeEvents::OnEnemyKilled.Raise(enemy, std::string("Skeleton"));
     };
     countAll();  // before the game: nothing to count into
@@ -219,12 +220,12 @@ TEST_F(DailyStatisticsManagerTest, AbilityHeroDeathAndKillEventsCountIntoTheGame
 
 TEST_F(DailyStatisticsManagerTest, ExperienceAndHeroLevelsCountOnlyWhileAGameIsRecorded) {
     Manager().AddUserExperience(5);
-    HeroLifeEvents::OnHeroLevelChanged.Raise(TheHero(), 2);
+    HeroManager::OnHeroLevelChanged.Raise(TheHero(), 2);
     Game().StartGame();
     EXPECT_EQ(Daily().CurrentGameSession()->UserExperienceGetted(), 0);
     EXPECT_EQ(Daily().CurrentGameSession()->HeroLevelGetted(), 0);
     Manager().AddUserExperience(7);
-    HeroLifeEvents::OnHeroLevelChanged.Raise(TheHero(), 3);
+    HeroManager::OnHeroLevelChanged.Raise(TheHero(), 3);
     EXPECT_EQ(Daily().CurrentGameSession()->UserExperienceGetted(), 7);
     EXPECT_EQ(Daily().CurrentGameSession()->HeroLevelGetted(), 1);
 }

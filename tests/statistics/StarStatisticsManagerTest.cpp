@@ -8,8 +8,9 @@
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
-#include "units/HeroLifeEvents.h"
+#include "units/HeroManager.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -22,7 +23,7 @@ protected:
         engine::GameObject::Create("Timers").AddComponent<TimerManager>();
         game_ = &engine::GameObject::Create("Game").AddComponent<GameManager>();
         stars_ = &engine::GameObject::Create("Stars").AddComponent<StarStatisticsManager>();
-        hero_ = &engine::GameObject::Create("Hero").AddComponent<Hero>();
+        hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         Manager().SetLastSelectHero(HeroType::Crow);
         SelectHeroManager::SetSelectedCharacterClassType(CharacterClassEnum::Range);
         Step();
@@ -90,7 +91,7 @@ TEST_F(StarStatisticsManagerTest, BeforeTheFirstGameStartTheHandlersCountNothing
     Stars().BottleUsed();
     Stars().WireTrapUsed();
     Stars().BaseHitted(10, 100);
-    HeroLifeEvents::OnHeroKilled.Raise(TheHero());
+    HeroManager::OnHeroKilled.Raise(TheHero());
     EXPECT_FALSE(Stars().CurrentGameSession().has_value());
     EXPECT_EQ(Stars().ScrollUseTimes(), 0);
     EXPECT_EQ(Stars().DeathHeroTimes(), 0);
@@ -100,7 +101,7 @@ TEST_F(StarStatisticsManagerTest, BeforeTheFirstGameStartTheHandlersCountNothing
     EXPECT_FALSE(Stars().IsBaseDamaged());
     Stars().ScrollUsed();
     Stars().TowerTrapUsed();
-    HeroLifeEvents::OnHeroKilled.Raise(TheHero());
+    HeroManager::OnHeroKilled.Raise(TheHero());
     EXPECT_EQ(Stars().ScrollUseTimes(), 1);
     EXPECT_TRUE(Stars().IsTowerTrapUsed());
     EXPECT_EQ(Stars().DeathHeroTimes(), 1);
@@ -111,7 +112,7 @@ TEST_F(StarStatisticsManagerTest, ADestroyedManagerHearsNoMoreEvents) {
     auto count = [] {
         return std::array<int, 4>{
             GameManager::OnStartGame.SubscriberCount(), GameManager::OnWinGameSession.SubscriberCount(),
-            GameManager::OnLoseGameSession.SubscriberCount(), HeroLifeEvents::OnHeroKilled.SubscriberCount()};
+            GameManager::OnLoseGameSession.SubscriberCount(), HeroManager::OnHeroKilled.SubscriberCount()};
     };
     const std::array<int, 4> before = count();
     engine::Destroy(&Stars().GetGameObject());

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "profile/CheatsReasonChange.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/TestHero.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -26,7 +27,7 @@ protected:
     }
 
     Hero& SpawnHero() {
-        Hero& hero = engine::GameObject::Create("Hero").AddComponent<Hero>();
+        Hero& hero = engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         HeroManager::SetCurrentHero(&hero);
         return hero;
     }

@@ -20,6 +20,17 @@ public:
     void UpdateParameters(GamePerson&) override { ++updates; }
 };
 
+// A person whose kind, invisibility and death the test sets.
+class KindPerson final : public GamePerson {
+public:
+    tarnvale::PersonType kind = tarnvale::PersonType::Hero;
+    bool invisible = false;
+    bool dead = false;
+    tarnvale::PersonType PersonType() const override { return kind; }
+    bool IsInvisible() override { return invisible; }
+    bool IsDeath() const override { return dead; }
+};
+
 // An effect whose stat changes and flags the test sets.
 class StatEffect final : public EffectBase {
 public:

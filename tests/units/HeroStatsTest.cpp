@@ -183,7 +183,8 @@ TEST_F(HeroStatsTest, AThingAboveTheHerosLevelIsRefusedAndDestroyed) {
     EXPECT_EQ(hero->Things()[0]->Id(), "LowRing");
     Step();
     std::vector<std::string> left;
-    for (engine::Transform* child : thingsManager->GetGameObject().GetTransform().Children()) left.push_back(child->GetGameObject().Name());
+    for (engine::Transform* child : thingsManager->GetGameObject().GetTransform().Children())
+        left.push_back(child->GetGameObject().Name());
     EXPECT_EQ(left, std::vector<std::string>{"LowRing_instance"});
 }
 

@@ -300,5 +300,19 @@ TEST_F(HeroTest, TheSensorsTakeTheHerosRanges) {
     EXPECT_FLOAT_EQ(mind->GetSensor("AttackZone")->Range(), static_cast<float>(hero->AttackRange()));
 }
 
+// Menus and tests bring a hero up without a level's timer manager: it then has no attack pause.
+class HeroWithoutTimersTest : public SceneFixture {};
+
+TEST_F(HeroWithoutTimersTest, RespawnAndAttackLockRunWithoutATimerManager) {
+    ASSERT_EQ(TimerManager::Instance(), nullptr);
+    TestHero& hero = engine::GameObject::Create("Hero").AddComponent<TestHero>();
+    hero.Respawn();
+    EXPECT_FALSE(hero.IsDeath());
+    hero.TurnOffAttack();
+    EXPECT_TRUE(hero.CanAttack());
+    hero.SetManualLockAttack(true);
+    EXPECT_FALSE(hero.CanAttack());
+}
+
 }  // namespace
 }  // namespace tarnvale::test

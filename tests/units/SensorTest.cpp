@@ -18,15 +18,6 @@ namespace {
 constexpr int kUnitLayer = 8;
 constexpr int kWallLayer = 9;
 
-// A person whose kind and invisibility the test sets.
-class KindPerson final : public GamePerson {
-public:
-    tarnvale::PersonType kind = tarnvale::PersonType::Hero;
-    bool invisible = false;
-    tarnvale::PersonType PersonType() const override { return kind; }
-    bool IsInvisible() override { return invisible; }
-};
-
 engine::Collider& AddSphere(engine::GameObject& object, float radius) {
     engine::Collider::Settings shape;
     shape.shape = engine::ColliderShape::Sphere;

@@ -1,0 +1,47 @@
+#include "units/SensorsManager.h"
+
+#include "levels/AltarManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "units/EnemyManager.h"
+#include "units/GamePerson.h"
+#include "units/HeroManager.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(SensorsManager);
+
+namespace {
+
+void AppendLiving(std::vector<engine::Ref<GamePerson>>& targets, const std::vector<engine::Ref<GamePerson>>& found) {
+    for (const engine::Ref<GamePerson>& person : found) {
+        if (person && !person->IsDeath()) targets.push_back(person);
+    }
+}
+
+}  // namespace
+
+bool SensorsManager::GetTargetsForEnemy(const engine::Vector3& position, float range,
+                                        std::vector<engine::Ref<GamePerson>>& targets, PersonType request) {
+    targets.clear();
+    if (Contains(request, PersonType::Hero)) AppendLiving(targets, HeroManager::GetHeroesInRange(position, range));
+    if (Contains(request, PersonType::Ally)) AppendLiving(targets, HeroManager::GetAlliesInRange(position, range));
+    if (Contains(request, PersonType::Altar)) {
+        if (const AltarManager* altars = AltarManager::ExistingInstance()) {
+            for (const engine::Ref<GamePerson>& altar : altars->GetAltarsInRange(position, range)) {
+                targets.push_back(altar);
+            }
+        }
+    }
+    return !targets.empty();
+}
+
+bool SensorsManager::GetTargetsForHero(const engine::Vector3& position, float range,
+                                       std::vector<engine::Ref<GamePerson>>& targets) {
+    targets.clear();
+    if (const EnemyManager* enemies = EnemyManager::ExistingInstance()) {
+        AppendLiving(targets, enemies->GetEnemiesInRange(position, range));
+    }
+    return !targets.empty();
+}
+
+}  // namespace tarnvale
