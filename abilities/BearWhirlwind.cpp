@@ -3,6 +3,7 @@
 #include "abilities/AreaStrike.h"
 #include "abilities/HeroAbilitySteps.h"
 #include "foundation/flow/Timer.h"
+#include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "units/GamePerson.h"
 
@@ -17,9 +18,15 @@ float BearWhirlwind::LockTime() const {
 
 bool BearWhirlwind::Run() {
     if (!CanActive() || !OwnerAlive()) return false;
+    // Without a spin to end, nothing would ever start the cooldown or leave Activating.
+    const float time = Parameters().Time();
+    if (!(time > 0)) {
+        Console::Error("BearWhirlwind", "Run()", Id(), "has no spin time:", time);
+        return false;
+    }
     Owner()->StopMovement();
     if (Timer* cooldown = CooldownTimer()) cooldown->ResetTimer();
-    StartActivePeriod(Parameters().Time(), false);
+    StartActivePeriod(time, false);
     SetState(AbilityState::Activating);
     StartAnimation(Type());
     (void)ListenActivation();

@@ -197,5 +197,15 @@ TEST_F(BearAbilitiesTest, AStoppedWhirlStrikesNoMore) {
     EXPECT_EQ(whirl.State(), AbilityState::Ready);
 }
 
+TEST_F(BearAbilitiesTest, AWhirlWithoutASpinTimeIsRefusedAndLogged) {
+    test::KitHero& bear = MakeKitHero();
+    auto& whirl = Held<BearWhirlwind>(Parameters{{P::MANA_COST, "25"}, {P::COOLDOWN, "6"}, {P::RADIUS, "3"}});
+    EXPECT_FALSE(whirl.Run());
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(bear.mana, 100);
+    EXPECT_EQ(whirl.State(), AbilityState::Ready);
+    EXPECT_EQ(bear.stopMovementCalls, 0);
+}
+
 }  // namespace
 }  // namespace tarnvale
