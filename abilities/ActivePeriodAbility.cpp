@@ -20,7 +20,7 @@ Timer* ActivePeriodAbility::ActiveTimer() {
     return &timer;
 }
 
-bool ActivePeriodAbility::IsActive() {
+bool ActivePeriodAbility::IsPeriodRunning() const {
     const Timer* timer = activeTimer_.Get();
     return timer != nullptr && timer->IsStarted();
 }

@@ -13,7 +13,8 @@ class Timer;
 // some work on every whole second of that period.
 class ActivePeriodAbility : public AbilityCooldownBase {
 public:
-    bool IsActive() override;
+    bool IsActive() override { return IsPeriodRunning(); }
+    bool IsPeriodRunning() const;
     void Stop() override;
     void Reset() override;
     void Destroy() override;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Transform.h"
 #include "units/AttackManager.h"
+#include "units/EnemyManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {
@@ -27,6 +28,21 @@ int AreaStrike::Strike(GamePerson& hero, const std::vector<GamePerson*>& enemies
     if (attacks == nullptr) return 0;
     for (GamePerson* enemy : targets) attacks->Hit(&hero, enemy, hero.DamageType(), amount);
     return static_cast<int>(targets.size());
+}
+
+std::vector<GamePerson*> AreaStrike::EnemiesAround(const engine::Vector3& centre, float radius) {
+    std::vector<GamePerson*> found;
+    const EnemyManager* enemies = EnemyManager::ExistingInstance();
+    if (enemies == nullptr) return found;
+    for (const engine::Ref<GamePerson>& enemy : enemies->GetEnemiesInRange(centre, radius)) {
+        if (GamePerson* alive = enemy.Get()) found.push_back(alive);
+    }
+    return found;
+}
+
+int AreaStrike::StrikeAround(GamePerson& hero, const engine::Vector3& centre, float radius, float amount,
+                             const GamePerson* leftOut) {
+    return Strike(hero, EnemiesAround(centre, radius), centre, radius, amount, leftOut);
 }
 
 }  // namespace tarnvale

@@ -19,6 +19,13 @@ public:
     // Queues the orders and returns how many; `leftOut` (the unit a shot hit) is never struck.
     static int Strike(GamePerson& hero, const std::vector<GamePerson*>& enemies, const engine::Vector3& centre,
                       float radius, float amount, const GamePerson* leftOut = nullptr);
+
+    // The level's live enemies within the radius, as the enemy manager lists
+    // them; none without an enemy manager.
+    static std::vector<GamePerson*> EnemiesAround(const engine::Vector3& centre, float radius);
+    // Strike over the level's enemies.
+    static int StrikeAround(GamePerson& hero, const engine::Vector3& centre, float radius, float amount,
+                            const GamePerson* leftOut = nullptr);
 };
 
 }  // namespace tarnvale
