@@ -51,7 +51,7 @@ protected:
         SelectHeroManager::Settings catalogue;
         SelectHeroManager::HeroInfoContainer lion;
         lion.heroType = HeroType::Lion;
-        lion.modelName = kModelName;
+        lion.modelTemplateName = kModelName;
         lion.heroParameters.path = kClassPath;
         catalogue.heroes.push_back(lion);
         engine::GameObject::Create("Select").AddComponent<SelectHeroManager>(catalogue);
