@@ -1,5 +1,7 @@
 #include "abilities/SecondChanceBoost.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/Hero.h"
@@ -8,30 +10,30 @@ namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(SecondChanceBoost);
 
-Hero* SecondChanceBoost::Owner() {
-    if (!owner_) {
-        engine::Transform* parent = GetGameObject().GetTransform().Parent();
-        owner_ = parent == nullptr ? nullptr : parent->GetGameObject().GetComponent<Hero>();
-    }
-    return owner_.Get();
+void SecondChanceBoost::SetOwner(Hero& hero) {
+    ownerDeath_.Release();
+    BoostBase::SetOwner(hero);
+    ownerDeath_ = hero.OnDeath.Subscribe([this](GamePerson& person) { OwnerDeath(person); });
+    isActive_ = true;
 }
 
-void SecondChanceBoost::OnStart() {
-    Hero* hero = Owner();
-    if (hero == nullptr) return;
-    Listen(hero->OnDeath, [this](GamePerson&) {
-        isActive_ = true;
-        StartRoutine(ReviveLater());
-    });
+void SecondChanceBoost::OwnerDeath(GamePerson& /*person*/) {
+    // One revival at most: a hero that comes back by other means keeps the
+    // boost shown, but it no longer answers deaths.
+    ownerDeath_.Release();
+    StartRoutine(ReviveLater(lastOwner_));
 }
 
-engine::Routine SecondChanceBoost::ReviveLater() {
+engine::Routine SecondChanceBoost::ReviveLater(engine::Ref<Hero> owner) {
     co_await engine::WaitSeconds{kReviveDelay};
-    Hero* hero = Owner();
+    Hero* hero = owner.Get();
     if (hero == nullptr || !hero->IsDeath()) co_return;
     hero->Respawn();
-    // Destroys this boost's object: nothing of this component runs after it.
+    isActive_ = false;
+    // Removing destroys this boost at the end of the frame.
     hero->RemoveBoost(*this);
 }
+
+void SecondChanceBoost::OnDestroy() { ownerDeath_.Release(); }
 
 }  // namespace tarnvale

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "abilities/BoostBase.h"
+#include "abilities/IDisplayedEffect.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -10,24 +14,30 @@ class GamePerson;
 class Hero;
 
 // Brings its hero back once, a moment after the hero's death, and is used
-// up by it. For now only the revival: its displayed effect comes with the
-// other boosts.
-class SecondChanceBoost final : public BoostBase {
+// up by it.
+class SecondChanceBoost final : public BoostBase, public IDisplayedEffect {
 public:
     static constexpr float kReviveDelay = 3.5f;
 
     bool IsActive() override { return isActive_; }
-    // The hero carrying the boost: the one on the object it was placed under.
-    Hero* Owner();
+    // Listens to this hero's death from now on, and no longer to an earlier owner's.
+    void SetOwner(Hero& hero) override;
+    Hero* Owner() const { return LastOwner(); }
+
+    std::string EffectIconName() const override { return "effect_icon_second_chance"; }
+    bool EffectIsActive() const override { return isActive_; }
+    std::string EffectName() const override { return "DisplayedEffect_Second_Chance_name"; }
 
 protected:
-    void OnStart() override;
+    void OnDestroy() override;
 
 private:
-    engine::Routine ReviveLater();
+    void OwnerDeath(GamePerson& person);
+    engine::Routine ReviveLater(engine::Ref<Hero> owner);
 
-    engine::Ref<Hero> owner_;
     bool isActive_ = false;
+    // Dropped at the death and at a change of owner, not with the boost.
+    engine::Subscription ownerDeath_;
 };
 
 }  // namespace tarnvale

@@ -29,6 +29,7 @@
 #include "platform/nav/Navigation.h"
 #include "platform/nav/NavigationUnit.h"
 #include "platform/nav/UnitProperties.h"
+#include "presentation/AbilitiesParticleSystem.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "presentation/InputManager.h"
 #include "profile/PlayersManager.h"
@@ -477,6 +478,11 @@ float Hero::WinAnimationDuration() {
 
 void Hero::ActivateEffect(engine::ParticleEmitter& particleSystem) {
     StartRoutine(ActivateEffectRoutine(engine::Ref<engine::ParticleEmitter>(&particleSystem)));
+}
+
+void Hero::ActivateEffect(AbilitiesParticleSystem& effect) {
+    if (IAbility* ability = GetAbility(effect.AbilityID())) effect.SettingUPSystem(*ability);
+    effect.Play();
 }
 
 engine::Routine Hero::ActivateEffectRoutine(engine::Ref<engine::ParticleEmitter> particleSystem) {

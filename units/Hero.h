@@ -26,6 +26,7 @@ class SoundListener;
 }  // namespace engine
 
 class AbilitiesContainer;
+class AbilitiesParticleSystem;
 class BoostBase;
 class BoostsContainer;
 class HeroAnimation;
@@ -150,6 +151,9 @@ public:
 
     // ---- effects -------------------------------------------------------
     void ActivateEffect(engine::ParticleEmitter& particleSystem);
+    // Set up from the hero's ability of the effect's id, when it holds one,
+    // then played; the effect is left playing.
+    void ActivateEffect(AbilitiesParticleSystem& effect);
     virtual engine::Routine ActivateEffectRoutine(engine::Ref<engine::ParticleEmitter> particleSystem);
     // Does nothing; a hook kept for the kinds.
     virtual void PassiveAbilityEffect() {}

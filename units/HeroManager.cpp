@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/BoostsManager.h"
 #include "abilities/SecondChanceBoost.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/LevelLoader.h"
@@ -25,30 +26,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroManager::Settings, spawnHero
 TARNVALE_REGISTER_COMPONENT(HeroManager);
 
 namespace {
-
-constexpr char kBoostSeparator = '|';
-
-std::vector<std::string> SplitBoosts(const std::string& text) {
-    std::vector<std::string> ids;
-    if (text.empty()) return ids;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(kBoostSeparator, start);
-        ids.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return ids;
-}
-
-std::string JoinBoosts(const std::vector<std::string>& ids) {
-    std::string text;
-    for (const std::string& id : ids) {
-        if (!text.empty()) text += kBoostSeparator;
-        text += id;
-    }
-    return text;
-}
 
 void PlaceAt(Hero& hero, const engine::Transform& point) {
     hero.GetTransform().SetPosition(point.Position());
@@ -89,15 +66,14 @@ void HeroManager::TakeHero(Hero& hero) {
     // The hero takes the chosen boosts the player still owns; then one of
     // each is used up, and the choice for the next game keeps just those.
     PlayersManager* players = PlayersManager::ExistingInstance();
-    const std::vector<std::string> chosen =
-        players == nullptr ? std::vector<std::string>{} : SplitBoosts(players->BoostsForGame());
+    const std::vector<std::string> chosen = BoostsManager::BoostsForGame();
     hero.InitBoosts(chosen);
     if (players != nullptr) {
         std::vector<std::string> kept;
         for (const std::string& id : chosen) {
             if (players->HowManyBoostsIHave(id) > 0 && players->RemoveBoost(id, 1)) kept.push_back(id);
         }
-        players->SetBoostsForGame(JoinBoosts(kept));
+        BoostsManager::SetBoostsForGame(kept);
     }
     (void)hero.InitThings(ThingsManager::GetHeroThings(hero.Type()));
     Listen(hero.OnKill, [this](Hero& killer) { WasKilledEnemy(killer); });

@@ -10,7 +10,8 @@ namespace tarnvale {
 class Hero;
 
 // Plays the particles of a hero's three abilities at their effect moments
-// in the clips. Each system may be absent.
+// in the clips, and shows the passive ability's object once it is learned.
+// Each system may be absent.
 class HeroParticalEffect : public CachedComponent {
 public:
     struct Settings {
@@ -24,6 +25,9 @@ public:
     // The hero on the same object, looked up on first use.
     Hero* Owner();
 
+    // Switches the passive object on once the hero holds a learned passive;
+    // it is never switched off again.
+    virtual void AbilitiesChanged(Hero& hero);
     virtual void ActivateFirstAbility() { Play(settings_.firstAbility); }
     virtual void ActivateSecondAbility() { Play(settings_.secondAbility); }
     virtual void ActivateThirdAbility() { Play(settings_.thirdAbility); }
@@ -31,9 +35,15 @@ public:
 protected:
     void OnStart() override;
 
-private:
+    engine::ParticleEmitter* FirstAbility() const { return settings_.firstAbility.Get(); }
+    engine::ParticleEmitter* SecondAbility() const { return settings_.secondAbility.Get(); }
     static void Play(const engine::Ref<engine::ParticleEmitter>& system);
+    // Plays a system that is set and not playing yet.
+    static void PlayIfIdle(engine::ParticleEmitter* system);
+    // Stops a system that is set and playing.
+    static void StopIfPlaying(engine::ParticleEmitter* system);
 
+private:
     Settings settings_;
     engine::Ref<Hero> owner_;
 };

@@ -162,7 +162,10 @@ protected:
         daily_ = &engine::GameObject::Create("Daily").AddComponent<DailyStatisticsManager>();
         hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         Manager().SetLastSelectHero(HeroType::Salamander);
-        SelectHeroManager::SetSelectedCharacterClassType(CharacterClassEnum::Mage);
+        // No stats template: the entry's class is the salamander's own (Mage).
+        auto entry = std::make_shared<SelectHeroManager::HeroInfoContainer>();
+        entry->heroType = HeroType::Salamander;
+        SelectHeroManager::SetSelectedHero(entry);
         GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
     }
 

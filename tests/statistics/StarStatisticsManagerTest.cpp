@@ -25,7 +25,10 @@ protected:
         stars_ = &engine::GameObject::Create("Stars").AddComponent<StarStatisticsManager>();
         hero_ = &engine::GameObject::Create("Hero").AddComponent<test::TestHero>();
         Manager().SetLastSelectHero(HeroType::Crow);
-        SelectHeroManager::SetSelectedCharacterClassType(CharacterClassEnum::Range);
+        // No stats template: the entry's class is the crow's own (Range).
+        auto entry = std::make_shared<SelectHeroManager::HeroInfoContainer>();
+        entry->heroType = HeroType::Crow;
+        SelectHeroManager::SetSelectedHero(entry);
         Step();
     }
 

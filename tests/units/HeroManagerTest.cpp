@@ -1,5 +1,6 @@
 #include "units/HeroManager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ protected:
         SelectHeroManager::Settings catalogue;
         SelectHeroManager::HeroInfoContainer lion;
         lion.heroType = HeroType::Lion;
-        lion.modelName = kModelName;
+        lion.modelTemplateName = kModelName;
         lion.heroParameters.path = kClassPath;
         catalogue.heroes.push_back(lion);
         engine::GameObject::Create("Select").AddComponent<SelectHeroManager>(catalogue);
@@ -249,7 +250,10 @@ TEST_F(HeroManagerTest, ResourceNamesAndTheEightHeroes) {
 }
 
 TEST_F(HeroManagerTest, WithoutAStartPointOrAModelNothingIsSpawnedAndItIsLogged) {
-    players_->SetLastSelectHero(HeroType::Fox);
+    // The selection is kept apart from the profile: a fox chosen without a model.
+    auto fox = std::make_shared<SelectHeroManager::HeroInfoContainer>();
+    fox->heroType = HeroType::Fox;
+    SelectHeroManager::SetSelectedHero(fox);
     GameManager::OnSpawnHero.Raise();
     EXPECT_EQ(HeroManager::CurrentHero(), nullptr);
     EXPECT_TRUE(LogCapture().Contains("no model for the selected hero"));

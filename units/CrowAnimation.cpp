@@ -1,0 +1,19 @@
+#include "units/CrowAnimation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/tools/ActionExtension.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrowAnimation::Settings, isDebug, idleFrequency)
+TARNVALE_REGISTER_COMPONENT(CrowAnimation);
+
+void CrowAnimation::OnCreate() {
+    HeroAnimation::OnCreate();
+    AddMessageReceiver("ShowArrow", [this] { ActionExtension::SafeInvoke(OnShowArrowCall); });
+    AddMessageReceiver("HideArrow", [this] { ActionExtension::SafeInvoke(OnHideArrowCall); });
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "abilities/AbilityBase.h"
+#include "abilities/AttackTypeEnum.h"
+#include "abilities/IAbility.h"
+#include "presentation/AbilitiesParticleSystem.h"
+#include "units/GamePersonAnimation.h"
+#include "units/Hero.h"
+
+namespace tarnvale::hero_kind {
+
+// What the hero kinds read of a changed ability; an ability without levels
+// counts as level 0, priority 0.
+inline int Level(const IAbility& ability) {
+    const auto* levelled = dynamic_cast<const AbilityBase*>(&ability);
+    return levelled == nullptr ? 0 : levelled->Level();
+}
+
+inline int Priority(const IAbility& ability) {
+    const auto* levelled = dynamic_cast<const AbilityBase*>(&ability);
+    return levelled == nullptr ? 0 : levelled->Priority();
+}
+
+// The passive kind of ability at its first priority, once learned.
+inline bool IsLearnedFirstPriority(const IAbility& ability) { return Priority(ability) == 1 && Level(ability) > 0; }
+
+// The effect is set and belongs to that ability.
+inline bool Names(const AbilitiesParticleSystem* effect, const IAbility& ability) {
+    return effect != nullptr && effect->AbilityID() == ability.Id();
+}
+
+inline void PlayIfSet(AbilitiesParticleSystem* effect) {
+    if (effect != nullptr) effect->Play();
+}
+
+inline void Activate(Hero& hero, AbilitiesParticleSystem* effect) {
+    if (effect != nullptr) hero.ActivateEffect(*effect);
+}
+
+inline void StopIfSet(AbilitiesParticleSystem* effect) {
+    if (effect != nullptr) effect->Stop();
+}
+
+}  // namespace tarnvale::hero_kind

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "presentation/AbilitiesParticleSystem.h"
+#include "units/Hero.h"
+
+namespace tarnvale {
+
+// The spider: sticky webs about it once the passive is learned, and an
+// effect at the moment of each of its three abilities.
+class SpiderHero final : public Hero {
+public:
+    struct Settings : GamePerson::Settings {
+        engine::Ref<AbilitiesParticleSystem> stickyСobwebsRootEffect;
+        engine::Ref<AbilitiesParticleSystem> spiderBiteRootEffect;
+        engine::Ref<AbilitiesParticleSystem> poisonBombRootEffect;
+        engine::Ref<AbilitiesParticleSystem> poisonousSphereRootEffect;
+    };
+    void Configure(const Settings& settings) {
+        GamePerson::Configure(settings);
+        kind_ = settings;
+    }
+
+    HeroType Type() const override { return HeroType::Spider; }
+    void AbilitiesChanged(IAbility* ability) override;
+
+    void ShowSpiderBiteEffect();
+    void ShowPoisonBombEffect();
+    void ShowPoisonousSphereEffect();
+
+protected:
+    void OnStart() override;
+
+private:
+    Settings kind_;
+};
+
+}  // namespace tarnvale
