@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/AbilityBase.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "units/Hero.h"
 #include "units/HeroAnimation.h"
@@ -19,11 +20,22 @@ Hero* HeroParticalEffect::Owner() {
 
 void HeroParticalEffect::OnStart() {
     Hero* hero = Owner();
-    HeroAnimation* animation = hero == nullptr ? nullptr : hero->Animator();
+    if (hero == nullptr) return;
+    Listen(hero->OnAbilitiesChanged, [this](Hero& changed) { AbilitiesChanged(changed); });
+    HeroAnimation* animation = hero->Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomOneCallEffect, [this] { ActivateFirstAbility(); });
     Listen(animation->OnCustomTwoCallEffect, [this] { ActivateSecondAbility(); });
     Listen(animation->OnCustomThreeCallEffect, [this] { ActivateThirdAbility(); });
+}
+
+void HeroParticalEffect::AbilitiesChanged(Hero& hero) {
+    engine::GameObject* passive = settings_.passibeAbility.Get();
+    if (passive == nullptr) return;
+    for (IAbility* ability : hero.Abilities()) {
+        const auto* base = dynamic_cast<const AbilityBase*>(ability);
+        if (base != nullptr && base->Type() == AttackTypeEnum::Default && base->Level() > 0) passive->SetActive(true);
+    }
 }
 
 void HeroParticalEffect::Play(const engine::Ref<engine::ParticleEmitter>& system) {

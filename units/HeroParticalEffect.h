@@ -10,7 +10,8 @@ namespace tarnvale {
 class Hero;
 
 // Plays the particles of a hero's three abilities at their effect moments
-// in the clips. Each system may be absent.
+// in the clips, and shows the passive ability's object once it is learned.
+// Each system and the object may be absent.
 class HeroParticalEffect : public CachedComponent {
 public:
     struct Settings {
@@ -24,6 +25,9 @@ public:
     // The hero on the same object, looked up on first use.
     Hero* Owner();
 
+    // Switches the passive object on when a passive ability has a level;
+    // never switches it off.
+    virtual void AbilitiesChanged(Hero& hero);
     virtual void ActivateFirstAbility() { Play(settings_.firstAbility); }
     virtual void ActivateSecondAbility() { Play(settings_.secondAbility); }
     virtual void ActivateThirdAbility() { Play(settings_.thirdAbility); }
