@@ -46,6 +46,9 @@ protected:
         far_ = Target("FarTarget");
         ASSERT_NE(near_.Get(), nullptr);
         ASSERT_NE(far_.Get(), nullptr);
+        // Input is routed a few times a second: the level runs a moment first,
+        // as the runner's script lets it.
+        RunFor(0.5f);
     }
     void TearDown() override {
         subscriptions_.clear();
@@ -117,7 +120,7 @@ TEST_F(HeroTrainingSceneTest, TheHeroSpawnsAtTheStartAndBothTargetsAreInPlay) {
     EXPECT_GT(near_->Health(), 0);
 
     // Out of reach of both, the hero stands where it appeared until tapped.
-    RunFor(2.0f);
+    RunFor(1.5f);
     EXPECT_EQ(hero_->Position(), start->SpawnPoint().Position());
     EXPECT_EQ(near_->Health(), near_->MaxHealth());
 }
