@@ -2,6 +2,7 @@
 
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/Console.h"
+#include "levels/HeroSpawnPoint.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneManager.h"
@@ -29,6 +30,10 @@ void TrainingGround::OnCreate() {
 }
 
 void TrainingGround::OnStart() {
+    if (HeroSpawnPoint::GetStartSpawnPoint() == nullptr) {
+        Console::Error(kClass, "OnStart()", "the level has no start point for the hero; no game is started");
+        return;
+    }
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;  // the lookup has logged it
     // The hero first: it shows its info bar when the game starts.

@@ -167,5 +167,19 @@ TEST_F(HeroTrainingSceneTest, ATapWalksTheHeroToTheCellAndItKillsTheNearerTarget
     EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0) << Complaints();
 }
 
+// A training level needs its start point: without one nothing starts.
+class TrainingGroundTest : public SceneFixture {};
+
+TEST_F(TrainingGroundTest, WithoutAStartPointNoGameStartsAndItIsLogged) {
+    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    engine::GameObject::Create("Training").AddComponent<TrainingGround>();
+    int spawnCalls = 0;
+    auto spawn = GameManager::OnSpawnHero.Subscribe([&] { ++spawnCalls; });
+    Step(2);
+    EXPECT_NE(GameManager::CurrentState(), GameStateEnum::Game);
+    EXPECT_EQ(spawnCalls, 0);
+    EXPECT_TRUE(LogCapture().Contains("no start point for the hero"));
+}
+
 }  // namespace
 }  // namespace tarnvale::test
