@@ -13,6 +13,7 @@
 #include "app/RunnerListings.h"
 #include "app/RunnerOptions.h"
 #include "foundation/flow/GameScenes.h"
+#include "levels/TrainingGround.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
@@ -54,6 +55,7 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
     if (!script.touches.empty()) TouchManager::SetLikeIPhone(true);
     app::RunnerDemo::RegisterScene();
+    TrainingGround::RegisterScene();
     const std::string firstScene = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
     engine::Log::Message("tarnvale: first scene '" + firstScene + "'");
     if (!engine::SceneManager::LoadSceneAsync(firstScene)) return 1;  // the error is in the log

@@ -36,6 +36,7 @@
 #include "units/AttackManager.h"
 #include "units/Damage.h"
 #include "units/HeroAnimation.h"
+#include "units/HeroManager.h"
 #include "units/Regeneration.h"
 #include "units/Sensor.h"
 #include "units/ai/FSMmemory.h"
@@ -400,6 +401,10 @@ void Hero::Respawn() {
     StopMovement();
     Spawn();
     ListenInput();
+    // The held abilities start again from the levels the profile keeps.
+    if (HeroManager* manager = HeroManager::ExistingInstance(); manager && HeroManager::CurrentHero() == this) {
+        manager->UpdateAbilities();
+    }
     ActionExtension::SafeInvoke(OnRespawn, *this);
 }
 

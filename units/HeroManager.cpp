@@ -17,6 +17,7 @@
 #include "presentation/GamePlayEffectsManager.h"
 #include "profile/DifficultyManager.h"
 #include "profile/PlayersManager.h"
+#include "statistics/StatisticManager.h"
 #include "units/GamePerson.h"
 #include "units/SelectHeroManager.h"
 
@@ -179,11 +180,14 @@ void HeroManager::BindHeroEvents(Hero& hero) {
            [](Hero& attacking, AttackTypeEnum type) { OnHeroStartAttackAnimation.Raise(attacking, type); });
 }
 
-void HeroManager::WasKilledEnemy(Hero& /*killer*/) {
-    // The statistics of kills come with the game's statistics manager.
+void HeroManager::WasKilledEnemy(Hero& killer) {
+    if (StatisticManager* statistics = StatisticManager::ExistingInstance()) statistics->EnemyIsDead(killer);
 }
 
 void HeroManager::WasKilledHero(GamePerson& body) {
+    StatisticManager* statistics = StatisticManager::ExistingInstance();
+    if (auto* dead = dynamic_cast<Hero*>(&body); dead != nullptr && statistics != nullptr)
+        statistics->HeroIsDead(*dead);
     Hero* hero = currentHero_.Get();
     if (hero == nullptr || &body != hero) return;
     OnHeroKilled.Raise(*hero);

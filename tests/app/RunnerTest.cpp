@@ -126,6 +126,29 @@ TEST_F(RunnerTest, InputScriptTouchesArriveInTheirFrames) {
     EXPECT_NE(r.output.find("touch ended finger 0 at (550.00, 950.00) frame 12"), std::string::npos) << r.output;
 }
 
+TEST_F(RunnerTest, TheHerosTrainingLevelPlaysItsBundledScript) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroTraining.txt";
+    const RunResult r = RunRunner("--scene HeroTraining --seconds 20 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    const std::size_t spawned = r.output.find("TrainingGround hero spawned at -3.5 0 -4.5");
+    const std::size_t walks = r.output.find("TrainingGround hero walks to the cell at 1.5 0 2.5");
+    const std::size_t nearer = r.output.find("TrainingGround hero goes for NearTarget");
+    const std::size_t farther = r.output.find("TrainingGround hero goes for FarTarget");
+    ASSERT_NE(spawned, std::string::npos) << r.output;
+    ASSERT_NE(walks, std::string::npos) << r.output;
+    ASSERT_NE(nearer, std::string::npos) << r.output;
+    ASSERT_NE(farther, std::string::npos) << r.output;
+    EXPECT_LT(spawned, walks);
+    EXPECT_LT(walks, nearer);
+    EXPECT_LT(nearer, farther) << "the nearer target comes first";
+    const std::size_t firstKill = r.output.find("TrainingGround hero killed a target");
+    ASSERT_NE(firstKill, std::string::npos) << r.output;
+    EXPECT_LT(nearer, firstKill);
+    EXPECT_LT(firstKill, farther) << "the farther target only once the nearer one fell";
+    EXPECT_NE(r.output.find("TrainingGround hero killed a target", firstKill + 1), std::string::npos) << r.output;
+}
+
 struct ScriptGestureCase {
     const char* name;
     const char* script;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilitiesManager.h"
+#include "abilities/AbilityBase.h"
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
 #include "abilities/SecondChanceBoost.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "profile/PlayersManager.h"
+#include "statistics/StatisticManager.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "tests/units/GamePersonTestSupport.h"
@@ -26,6 +29,13 @@ namespace {
 
 constexpr const char* kModelName = "TestLion";
 constexpr const char* kClassPath = "HeroClasses/TestLion";
+constexpr const char* kKitKey = "TestLionKit";
+
+// An active ability that only holds its open flag.
+class StrikeAbility final : public AbilityBase {
+public:
+    AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
+};
 
 // A level with a profile whose last hero is the lion, a catalogue naming
 // the lion's model, a start spawn point, a second point further off, a
@@ -45,6 +55,15 @@ protected:
         RegisterBoost<BoostBase>("first");
         RegisterBoost<BoostBase>("second");
         RegisterBoost<SecondChanceBoost>("secondChance");
+        engine::Template kit;
+        kit.name = kKitKey;
+        kit.build = [](engine::GameObject& root) {
+            AbilityBase::Settings strike;
+            strike.id = "strike";
+            engine::GameObject::Create("Strike", &root.GetTransform()).AddComponent<StrikeAbility>(strike);
+        };
+        engine::Resources::RegisterTemplate(std::string(AbilitiesManager::kAbilitiesPath) + kKitKey, kit);
+        engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
         engine::GameObject::Create("Boosts").AddComponent<BoostsManager>();
         engine::GameObject::Create("Timers").AddComponent<TimerManager>();
         players_ = &engine::GameObject::Create("Players").AddComponent<PlayersManager>();
@@ -54,6 +73,7 @@ protected:
         lion.heroType = HeroType::Lion;
         lion.modelTemplateName = kModelName;
         lion.heroParameters.path = kClassPath;
+        lion.abilitiesKey = kKitKey;
         catalogue.heroes.push_back(lion);
         engine::GameObject::Create("Select").AddComponent<SelectHeroManager>(catalogue);
 
@@ -238,6 +258,37 @@ TEST_F(HeroManagerTest, ASecondChanceRevivesAfterThreeAndAHalfSecondsWithoutACou
     EXPECT_FALSE(hero.IsBoostContains(typeid(SecondChanceBoost)));
     hero.KillSelf();
     EXPECT_EQ(respawn_->DeathTimes(), 1);
+}
+
+TEST_F(HeroManagerTest, ARevivalSetsTheHeldAbilitiesUpAgainFromTheProfile) {
+    Hero& hero = Spawned();
+    auto* strike = dynamic_cast<AbilityBase*>(hero.GetAbility("strike"));
+    ASSERT_NE(strike, nullptr);
+    ASSERT_FALSE(strike->IsOpen());
+    const std::size_t held = hero.Abilities().size();
+    hero.KillSelf();
+    // Learned while the hero lay dead (the talent screen writes the profile).
+    players_->SetHeroAbility(HeroType::Lion, "strike", "True");
+    RunFor(2.1f);
+    ASSERT_FALSE(hero.IsDeath());
+    EXPECT_EQ(hero.GetAbility("strike"), strike) << "the held ability, not a fresh copy";
+    EXPECT_EQ(hero.Abilities().size(), held);
+    EXPECT_TRUE(strike->IsOpen());
+    EXPECT_EQ(strike->Owner(), &hero);
+}
+
+TEST_F(HeroManagerTest, TheStatisticsCountTheHerosKillsAndDeaths) {
+    auto& statistics = engine::GameObject::Create("Statistics").AddComponent<StatisticManager>();
+    Hero& hero = Spawned();
+    hero.KilledEnemy();
+    hero.KilledEnemy();
+    hero.KillSelf();
+    EXPECT_EQ(statistics.GetStatistic(hero).kills, 2);
+    EXPECT_EQ(statistics.GetStatistic(hero).deaths, 1);
+    RunFor(2.1f);
+    ASSERT_FALSE(hero.IsDeath());
+    hero.KillSelf();
+    EXPECT_EQ(statistics.GetStatistic(hero).deaths, 2);
 }
 
 TEST_F(HeroManagerTest, ResourceNamesAndTheEightHeroes) {

@@ -102,6 +102,30 @@ TEST_F(TreeAssetsTest, HeroWalksToTheTappedPointThenFights) {
     EXPECT_EQ(person->attackTargets.back(), &enemy);
 }
 
+TEST_F(TreeAssetsTest, HeroChasesItsAimOutOfReachAndStrikesItOnceInReach) {
+    auto& zone = unitObject->AddComponent<test::TreeSensor>();
+    zone.SetSensorName("AttackZone");
+    mind->AddSensor(zone);
+    UseAsset("ai/HeroTree");
+    test::TreePerson& aim = MakeOther("Aim", {7, 0, 0});
+    test::TreePerson& other = MakeOther("Other", {1, 0, 0});
+    Memory().SetItem("aimOfPersecution", engine::Ref<GamePerson>(&aim));
+
+    // Another enemy in reach is left alone while the aim is elsewhere.
+    zone.inside = {engine::Ref<GamePerson>(&other)};
+    mind->Tick();
+    ASSERT_FALSE(person->moves.empty());
+    EXPECT_EQ(person->moves.back().first, engine::Vector3(7, 0, 0));
+    EXPECT_TRUE(person->attackTargets.empty());
+
+    zone.inside = {engine::Ref<GamePerson>(&aim), engine::Ref<GamePerson>(&other)};
+    const std::size_t movesBefore = person->moves.size();
+    for (int i = 0; i < 3 && person->attackTargets.empty(); ++i) mind->Tick();
+    ASSERT_FALSE(person->attackTargets.empty()) << "the aim in reach was never struck";
+    EXPECT_EQ(person->attackTargets.back(), &aim);
+    EXPECT_EQ(person->moves.size(), movesBefore) << "it stands to strike";
+}
+
 TEST_F(TreeAssetsTest, MindFromSettingsThinksEveryFrame) {
     engine::GameObject& unit = engine::GameObject::Create("Configured");
     test::TreePerson& self = unit.AddComponent<test::TreePerson>();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace tarnvale {
+
+class Hero;
+
+// A level with no game mode to run it: as soon as the level starts, the
+// hero is asked for and the game begins, so taps reach the hero at once.
+// What the hero does is logged, so that a headless run shows the fight.
+class TrainingGround final : public engine::Component {
+public:
+    // The hero's training level; its objects come from data/scenes/HeroTraining.json.
+    static constexpr const char* kSceneName = "HeroTraining";
+    // The layers its data names: taps on the ground walk, taps on an enemy aim.
+    static constexpr int kGroundLayer = 8;
+    static constexpr int kEnemyLayer = 9;
+    static constexpr int kHeroLayer = 10;
+
+    // Names the layers and registers the scene; once per runtime.
+    static void RegisterScene();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void HeroSpawned(Hero& hero);
+};
+
+}  // namespace tarnvale
