@@ -170,7 +170,7 @@ TEST_F(PlayersManagerSyncTest, AnAcknowledgementTakesOnlyTheReasonsItsSendCarrie
     ASSERT_EQ(id.back(), '+');
     // A reason logged while the send waits for its acknowledgement stays.
     Manager().CreditRune(7, CheatsReasonChange(Manager().Rune(), 7, "later"));
-    ASSERT_TRUE(game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}}));
+    ASSERT_TRUE(game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "profileChanged"}}));
     ASSERT_TRUE(StepUntil([&] { return SavedText("fb1", "runeReasons") == "CheatsReasonChange,221,7,later"; }));
 }
 

@@ -38,7 +38,8 @@
 //                              the decoded request, `copy` copies all of them
 //   acknowledge {when}         from now on, every event `when` the client sends
 //                              asking for an acknowledgement (an id with "+")
-//                              is acknowledged on that socket, with no data
+//                              is acknowledged on that socket with an envelope
+//                              naming the event
 //   clearAnswers               forgets every answer and acknowledge rule
 // Every event the client sends whose name the game sends is decoded as its
 // record: the frame event carries recordType and record (JSON, fields present
@@ -389,7 +390,9 @@ function answerFrame(ws, frame) {
   const wantsAck = typeof frame.id === 'string' && /^[0-9]+\+$/.test(frame.id);
   if (wantsAck && acknowledged.has(frame.envelope.name)) {
     const id = frame.id.slice(0, -1);
-    if (ws.readyState === ws.OPEN) ws.send(Buffer.from(`6:::${id}+`), { binary: true });
+    // The acknowledgement carries an envelope naming the event it answers.
+    const bytes = Buffer.concat([Buffer.from(`6:::${id}+`), encodeEnvelope({ name: frame.envelope.name })]);
+    if (ws.readyState === ws.OPEN) ws.send(bytes, { binary: true });
     emit({ event: 'acknowledged', when: frame.envelope.name, id: Number(id) });
   }
   for (const rule of answers) {
