@@ -116,7 +116,7 @@ TEST_F(PlayersManagerSyncTest, TwoRuneReasonsTravelAsTwoRecordsAndLeaveOnlyOnceA
     Flush();
     std::vector<Json> sent = Sent("profileChanged");
     ASSERT_EQ(sent.size(), 1u);
-    const Json& record = sent[0]["record"];
+    const Json record = sent[0]["record"];
     ASSERT_TRUE(record.contains("runeReasonList"));
     EXPECT_EQ(
         record["runeReasonList"],
@@ -170,7 +170,8 @@ TEST_F(PlayersManagerSyncTest, AnAcknowledgementTakesOnlyTheReasonsItsSendCarrie
     ASSERT_EQ(id.back(), '+');
     // A reason logged while the send waits for its acknowledgement stays.
     Manager().CreditRune(7, CheatsReasonChange(Manager().Rune(), 7, "later"));
-    ASSERT_TRUE(game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "profileChanged"}}));
+    ASSERT_TRUE(
+        game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "profileChanged"}}));
     ASSERT_TRUE(StepUntil([&] { return SavedText("fb1", "runeReasons") == "CheatsReasonChange,221,7,later"; }));
 }
 
@@ -439,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "unknown product com.example.gems"},
                       RefusedOrder{"EmptyProduct", "", 500, false, "unknown product"},
                       RefusedOrder{"DeviceProfileOpen", kPackM, kPackMRunes, true, "profile is not open"}),
-    [](const ::testing::TestParamInfo<RefusedOrder>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusedOrder>& tested) { return std::string(tested.param.name); });
 
 TEST_F(PlayersManagerOrderTest, TheCatalogueDecidesTheRunesOfAKnownPack) {
     ASSERT_TRUE(DeliverOrder(kPackM, 999999));

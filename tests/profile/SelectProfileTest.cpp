@@ -98,7 +98,7 @@ TEST_P(SelectProfileChoiceTest, OneButtonRunsExactlyItsCallbackOnceAndGoesBack) 
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SelectProfileChoiceTest,
                          ::testing::Values(Choice{"KeepLocal", true, "client"}, Choice{"TakeServers", false, "server"}),
-                         [](const ::testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Choice>& tested) { return std::string(tested.param.name); });
 
 TEST_F(SelectProfileTest, ALaterQuestionReplacesAnUnansweredOne) {
     Ask("first");
