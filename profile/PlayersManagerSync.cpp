@@ -12,6 +12,7 @@
 #include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 #include "profile/RunePackCatalogue.h"
+#include "profile/TXTStorageData.h"
 #include "units/HeroManager.h"
 
 namespace tarnvale {
@@ -419,22 +420,39 @@ void PlayersManager::ProcessingOrder(const InProtoNewOrder& order) {
     SendProfile();
 }
 
-void PlayersManager::AcknowledgeOrder(const std::string& identity, const std::string& productId) {
-    if (identity.empty() || OpenIdentity() != identity) {
-        Console::Warning(kClass, "ProcessingOrder()", "confirmation of", productId, "for", identity,
-                         "acknowledged while another profile is open: kept as delivered");
-        return;
-    }
-    std::vector<std::string> delivered = DeliveredOrders();
+namespace {
+
+// Takes one delivered entry of the product out of a profile's store.
+bool ForgetDelivered(IStorageData& store, const std::string& productId) {
+    std::vector<std::string> delivered = NonEmpty(Split(store.GetString(kDeliveredOrders, ""), ';'));
     const auto found = std::find(delivered.begin(), delivered.end(), productId);
-    if (found == delivered.end()) return;
+    if (found == delivered.end()) return false;
     delivered.erase(found);
     if (delivered.empty()) {
-        CurrentPlayer().DeleteKey(kDeliveredOrders);
+        store.DeleteKey(kDeliveredOrders);
     } else {
-        CurrentPlayer().SetString(kDeliveredOrders, Join(delivered, ';', true));
+        store.SetString(kDeliveredOrders, Join(delivered, ';', true));
     }
-    SaveProfile();
+    return true;
+}
+
+}  // namespace
+
+void PlayersManager::AcknowledgeOrder(const std::string& identity, const std::string& productId) {
+    if (identity.empty()) return;
+    if (OpenIdentity() == identity) {
+        if (ForgetDelivered(CurrentPlayer(), productId)) SaveProfile();
+        return;
+    }
+    // The buyer's profile was closed meanwhile: its file is settled directly,
+    // or a later order of the same pack would be taken for this one.
+    if (!TXTStorageData::HasFile(identity)) {
+        Console::Warning(kClass, "ProcessingOrder()", "confirmation of", productId, "for", identity,
+                         "acknowledged, but that profile has no file");
+        return;
+    }
+    TXTStorageData store(identity);
+    if (ForgetDelivered(store, productId)) store.Flush();
 }
 
 }  // namespace tarnvale

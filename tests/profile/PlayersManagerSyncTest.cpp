@@ -413,6 +413,22 @@ TEST_F(PlayersManagerOrderTest, OnceTheServerTookTheConfirmationTheNextOrderOfTh
     EXPECT_EQ(Manager().Rune(), 200 + 2 * kPackMRunes);
 }
 
+TEST_F(PlayersManagerOrderTest, AConfirmationTakenAfterTheBuyerLoggedOutStillSettlesTheBuyersProfile) {
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    const std::vector<Json> confirmations = Sent("confirmOrder");
+    ASSERT_EQ(confirmations.size(), 1u);
+    const std::string id = confirmations[0]["id"].get<std::string>();
+    ASSERT_EQ(id.back(), '+');
+    PlayersManager::InitializeByFbId("fb2", false);
+    ASSERT_TRUE(
+        game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "confirmOrder"}}));
+    ASSERT_TRUE(StepUntil([] { return !TXTStorageData("fb1").HasKey("deliveredOrders"); }));
+    PlayersManager::InitializeByFbId("fb1", false);
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    EXPECT_EQ(Manager().Rune(), 200 + 2 * kPackMRunes);
+}
+
 struct RefusedOrder {
     const char* name;
     const char* productId;
