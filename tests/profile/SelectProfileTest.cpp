@@ -9,6 +9,7 @@
 
 #include "foundation/flow/MenuManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -112,6 +113,39 @@ TEST_F(SelectProfileTest, ADestroyedPanelNoLongerAnswersQuestions) {
     engine::Destroy(&select_->GetGameObject());
     Step();
     Ask("d");
+    EXPECT_NE(MenuManager::CurrentState(), MenuStateEnum::SelectProfile);
+}
+
+// ---- the menu scene's panel ------------------------------------------------------
+
+class MenuSceneSelectProfileTest : public SceneFixture {};
+
+TEST_F(MenuSceneSelectProfileTest, TheMenuScenesPanelAsksAndAnswersThroughItsOwnWidgets) {
+    engine::SceneManager::RegisterFromData("MenuScene");
+    ASSERT_NE(engine::SceneManager::LoadSceneAsync("MenuScene"), nullptr);
+    Step(engine::SceneManager::kLoadFrames + 2);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "MenuScene");
+    SelectProfile* select = nullptr;
+    for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
+        if (object->Name() != "UIRoot") continue;
+        for (const char* variant : {"PhonePanels/SelectProfile", "TabletPanels/SelectProfile"}) {
+            if (engine::Transform* at = object->GetTransform().Find(variant)) {
+                if (auto* found = at->GetGameObject().GetComponent<SelectProfile>()) select = found;
+            }
+        }
+    }
+    ASSERT_NE(select, nullptr);
+    std::vector<std::string> ran;
+    PlayersManager::OnDetectTwoProfile.Raise(
+        "d", [&] { ran.emplace_back("client"); }, [&] { ran.emplace_back("server"); });
+    EXPECT_EQ(MenuManager::CurrentState(), MenuStateEnum::SelectProfile);
+    engine::Transform& panel = select->GetTransform();
+    ASSERT_NE(panel.Find("Message"), nullptr);
+    EXPECT_EQ(panel.Find("Message")->GetGameObject().GetComponent<ui::Label>()->Text(),
+              "The server keeps another copy of your progress. Which one do you want to keep?");
+    ASSERT_NE(panel.Find("UseServerProfile"), nullptr);
+    panel.Find("UseServerProfile")->GetGameObject().GetComponent<ui::Button>()->Click();
+    EXPECT_EQ(ran, std::vector<std::string>{"server"});
     EXPECT_NE(MenuManager::CurrentState(), MenuStateEnum::SelectProfile);
 }
 
