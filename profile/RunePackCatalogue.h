@@ -18,8 +18,6 @@ public:
 
     // The runes of a product; nothing for a product the table does not list.
     static std::optional<int> Runes(std::string_view productId);
-    // Reads the table again on the next look-up (a fresh copy was cached).
-    static void Reset() { packs_ = std::nullopt; }
 
 private:
     using Packs = std::map<std::string, int, std::less<>>;
