@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "net/EventMessage.h"
 #include "records/codec/ProtoTypes.h"
 
 namespace tarnvale {
@@ -16,32 +17,37 @@ class Client;
 class IEmitRecord {
 public:
     virtual ~IEmitRecord() = default;
-    virtual void EmitTo(Client& client, const std::string& emiteName, int priority) const = 0;
+    virtual void EmitTo(Client& client, const std::string& emiteName, int priority,
+                        const AckCallBack& callBack) const = 0;
 };
 
 template <class T>
 class EmitRecord final : public IEmitRecord {
 public:
     explicit EmitRecord(ProtoRef<T> record) : record_(std::move(record)) {}
-    void EmitTo(Client& client, const std::string& emiteName, int priority) const override;
+    void EmitTo(Client& client, const std::string& emiteName, int priority, const AckCallBack& callBack) const override;
     const T& Record() const { return *record_; }
 
 private:
     ProtoRef<T> record_;
 };
 
-// One pending request: the event name, its record and the envelope's priority.
+// One pending request: the event name, its record and the envelope's priority,
+// and, for a request whose receipt matters, what to do once the server
+// acknowledged it.
 class EmitItem final {
 public:
     template <class T>
-    EmitItem(std::string emiteName, ProtoRef<T> protoObject, int priority = 0)
+    EmitItem(std::string emiteName, ProtoRef<T> protoObject, int priority = 0, AckCallBack onAcknowledged = {})
         : emiteName_(std::move(emiteName)),
           protoObject_(std::make_shared<EmitRecord<T>>(std::move(protoObject))),
-          priority_(priority) {}
+          priority_(priority),
+          onAcknowledged_(std::move(onAcknowledged)) {}
 
     const std::string& EmiteName() const { return emiteName_; }
     const IEmitRecord& ProtoObject() const { return *protoObject_; }
     int Priority() const { return priority_; }
+    const AckCallBack& OnAcknowledged() const { return onAcknowledged_; }
 
     // The record when it is of type T, else nothing.
     template <class T>
@@ -54,6 +60,7 @@ private:
     std::string emiteName_;
     std::shared_ptr<const IEmitRecord> protoObject_;
     int priority_ = 0;
+    AckCallBack onAcknowledged_;
 };
 
 }  // namespace tarnvale
@@ -63,8 +70,9 @@ private:
 namespace tarnvale {
 
 template <class T>
-void EmitRecord<T>::EmitTo(Client& client, const std::string& emiteName, int priority) const {
-    client.Emit(emiteName, *record_, priority);
+void EmitRecord<T>::EmitTo(Client& client, const std::string& emiteName, int priority,
+                           const AckCallBack& callBack) const {
+    client.Emit(emiteName, *record_, callBack, priority);
 }
 
 }  // namespace tarnvale

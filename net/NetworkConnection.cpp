@@ -48,7 +48,8 @@ platform::WebSocketState NetworkConnection::ReadyState() {
 void NetworkConnection::EmitAll(std::vector<EmitItem>& items) {
     if (!IsServerAvaliable()) return;
     Client& client = *workClient_.Get();
-    for (const EmitItem& item : items) item.ProtoObject().EmitTo(client, item.EmiteName(), item.Priority());
+    for (const EmitItem& item : items)
+        item.ProtoObject().EmitTo(client, item.EmiteName(), item.Priority(), item.OnAcknowledged());
     items.clear();
 }
 

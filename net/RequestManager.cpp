@@ -202,7 +202,8 @@ void RequestManager::LogoutViaOrvane(const std::string& signInCode) {
 
 // ---- profile, orders and friends -----------------------------------------------------
 
-void RequestManager::ChangePlayerProfile(ProtoDictionary& profileData, ReasonList goldReasons, ReasonList runeReasons) {
+void RequestManager::ChangePlayerProfile(ProtoDictionary& profileData, ReasonList goldReasons, ReasonList runeReasons,
+                                         AckCallBack onAcknowledged) {
     Console::DebugLog(kClass, "ChangePlayerProfile()", "Send changed profile");
     profileData["deviceId"] = DeviceId();
     profileData["goldReasons"] = std::move(goldReasons);
@@ -212,7 +213,8 @@ void RequestManager::ChangePlayerProfile(ProtoDictionary& profileData, ReasonLis
         Console::Error(kClass, "ChangePlayerProfile()", "profile not sent:", record.Error().message);
         return;
     }
-    AddEmitRequest("profileChanged", MakeProto<OutProtoPlayerProfileChanged>(std::move(*record)), 0);
+    AddEmitRequest(EmitItem("profileChanged", MakeProto<OutProtoPlayerProfileChanged>(std::move(*record)), 0,
+                            std::move(onAcknowledged)));
 }
 
 void RequestManager::RewritePlayerProfile(ProtoDictionary& profileData) {
@@ -226,9 +228,10 @@ void RequestManager::RewritePlayerProfile(ProtoDictionary& profileData) {
     AddEmitRequest("rewriteProfile", MakeProto<OutProtoPlayerProfileRewrite>(std::move(*record)), 0);
 }
 
-void RequestManager::ConfirmOrder(const std::string& productId) {
+void RequestManager::ConfirmOrder(const std::string& productId, AckCallBack onAcknowledged) {
     Console::DebugLog(kClass, "ConfirmOrder()", "Confirm order", productId);
-    AddEmitRequest("confirmOrder", MakeProto<OutProtoConfirmOrderDelivery>(productId), 0);
+    AddEmitRequest(
+        EmitItem("confirmOrder", MakeProto<OutProtoConfirmOrderDelivery>(productId), 0, std::move(onAcknowledged)));
 }
 
 void RequestManager::GetFriendsAdventureProgress(const std::vector<std::string>& friendIds) {

@@ -125,9 +125,12 @@ public:
     void LogoutViaOrvane(const std::string& signInCode);
 
     // Both write into the caller's dictionary before the record is built from it.
-    void ChangePlayerProfile(ProtoDictionary& profileData, ReasonList goldReasons, ReasonList runeReasons);
+    // `onAcknowledged` runs (main thread) once the server acknowledged the
+    // request; never for a request that was not sent or not acknowledged.
+    void ChangePlayerProfile(ProtoDictionary& profileData, ReasonList goldReasons, ReasonList runeReasons,
+                             AckCallBack onAcknowledged = {});
     void RewritePlayerProfile(ProtoDictionary& profileData);
-    void ConfirmOrder(const std::string& productId);
+    void ConfirmOrder(const std::string& productId, AckCallBack onAcknowledged = {});
     void GetFriendsAdventureProgress(const std::vector<std::string>& friendIds);
 
     void FindMultiplayerGame(const std::string& userName, int heroLevel, int heroExperience,

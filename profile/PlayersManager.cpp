@@ -47,6 +47,7 @@ IStorageData& PlayersManager::CurrentPlayer() {
 
 void PlayersManager::OpenStore(std::string_view fileName) {
     currentPlayer_ = std::make_unique<TXTStorageData>(fileName);
+    ForgetSentReasons();
 }
 
 std::string PlayersManager::LastFileName() {
@@ -88,6 +89,7 @@ bool PlayersManager::InitializeFor(std::string_view requested, bool tryFind) {
         } else {
             // The first social login on this device takes the device's progress along.
             store->FlushAndCloneTo(fileName);
+            ForgetSentReasons();
         }
     }
     // The store outlives the scene's manager, so a switch between scenes
@@ -136,6 +138,7 @@ void PlayersManager::DeleteProfile() {
     if (!*currentPlayer_) return;
     (*currentPlayer_)->DeleteAll();
     (*currentPlayer_)->Flush();
+    ForgetSentReasons();
 }
 
 // ---- component -----------------------------------------------------------------
@@ -169,9 +172,6 @@ void PlayersManager::OnApplicationPause(bool paused) {
 }
 
 void PlayersManager::OnApplicationQuit() { SaveProfile(); }
-
-void PlayersManager::UpdatePlayerProfile(const InProtoUpdatePlayerProfile&) {}
-void PlayersManager::ProcessingOrder(const InProtoNewOrder&) {}
 
 // ---- device-wide preferences -----------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,30 @@
 #include "profile/GenderEnum.h"
 #include "profile/IStorageData.h"
 #include "profile/ReasonChange.h"
+#include "records/protocol/ProfileRecords.h"
 #include "units/HeroType.h"
 
 namespace tarnvale {
 
 struct InProtoNewOrder;
 struct InProtoUpdatePlayerProfile;
+
+namespace playersmanager {
+// Reasons sent and not yet acknowledged: the log's entries up to an
+// absolute position. `epoch` moves whenever a log is emptied or another
+// profile opens, so a late acknowledgement cannot remove newer entries.
+struct ReasonLogCursor {
+    std::uint64_t epoch = 0;
+    std::int64_t base = 0;  // absolute position of the log's first entry
+};
+struct SentReasons {
+    std::string key;
+    std::uint64_t epoch = 0;
+    std::int64_t upTo = 0;
+    std::vector<std::string> entries;
+};
+
+}  // namespace playersmanager
 
 // The current player's profile. The store itself is class-level: it opens on
 // first use under the last used identity and stays open across scenes, while
@@ -228,6 +247,11 @@ public:
     bool GetAchievementFlag(std::string_view id) const;
     void SetAchievementFlag(std::string_view id, bool value);
 
+    // ---- synchronisation with the game server ----------------------------
+    // Sends the open social profile with its pending change reasons; the
+    // reasons stay logged until the server acknowledges them.
+    void SendProfile();
+
     const Settings& GetSettings() const { return settings_; }
 
 protected:
@@ -262,9 +286,30 @@ private:
     void SetAdventureProgress(std::string_view progress);
     void AddGameCounter(std::string_view key);
 
-    // Filled in by the profile's synchronisation with the server.
+    // ---- synchronisation with the game server ----------------------------
+    ProtoDictionary SerializeProfile() const;
     void UpdatePlayerProfile(const InProtoUpdatePlayerProfile& update);
+    // False (logged, nothing changed) for a record that cannot be a profile.
+    [[nodiscard]] bool RewritePlayerProfile(const ProtoPlayerProfile& profile);
     void ProcessingOrder(const InProtoNewOrder& order);
+    // CreditRune that tells whether the runes were credited.
+    [[nodiscard]] bool TryCreditRune(int amount, const ReasonChange& reason);
+    // The open profile's file name: the identity a server answer must find open.
+    static std::string OpenIdentity();
+    static bool IsSocialProfileOpen();
+    static playersmanager::SentReasons TakeSentReasons(std::string_view key,
+                                                       ProtoArray<ProtoRef<ProtoReason>>& records);
+    static void AcknowledgeReasons(const std::string& identity, const playersmanager::SentReasons& sent);
+    static void ForgetSentReasons(std::string_view key);
+    static void ForgetSentReasons();
+    static void AcknowledgeOrder(const std::string& identity, const std::string& productId);
+    static std::vector<std::string> DeliveredOrders();
+    // The two answers of a two-profile choice; each acts only on the identity
+    // the choice was asked for.
+    static void UseClientProfile(const std::string& identity);
+    static void UseServerProfile(const std::string& identity, const ProtoRef<ProtoPlayerProfile>& profile);
+
+    static inline engine::Static<std::array<playersmanager::ReasonLogCursor, 2>> reasonCursors_{};
 
     static inline engine::Static<std::unique_ptr<IStorageData>> currentPlayer_{};
 

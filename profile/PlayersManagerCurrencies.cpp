@@ -56,14 +56,19 @@ void PlayersManager::CreditGold(int amount, const ReasonChange* reason) {
 }
 
 void PlayersManager::CreditRune(int amount, const ReasonChange* reason) {
-    if (amount < 1 || reason == nullptr) return;
+    if (reason != nullptr) (void)TryCreditRune(amount, *reason);
+}
+
+bool PlayersManager::TryCreditRune(int amount, const ReasonChange& reason) {
+    if (amount < 1) return false;
     const int rune = Rune();
     if (rune > INT_MAX - amount) {
         Console::Error(kClass, "CreditRune", "refused: the balance", rune, "cannot take", amount, "more");
-        return;
+        return false;
     }
-    LogReason(kRuneReasons, *reason);
+    LogReason(kRuneReasons, reason);
     SetRune(rune + amount, amount);
+    return true;
 }
 
 bool PlayersManager::TryDebitGold(int amount, const ReasonChange* reason) {
@@ -92,6 +97,7 @@ void PlayersManager::ResetRune() {
     IStorageData& store = CurrentPlayer();
     store.SetInt(kRuneCount, settings_.initRuneCount);
     store.SetString(kRuneReasons, "");
+    ForgetSentReasons(kRuneReasons);
     ActionExtension::SafeInvoke(OnRuneCountChanged, Rune(), 0);
 }
 
@@ -99,6 +105,7 @@ void PlayersManager::ResetParam() {
     IStorageData& store = CurrentPlayer();
     store.SetInt(kGoldCount, settings_.initGoldCount);
     store.SetString(kGoldReasons, "");
+    ForgetSentReasons(kGoldReasons);
     SetCountOfBougthChestsPerDay(0);
     SetLastDateOfBoughtChest(std::chrono::system_clock::now());
     SetShopBugCount(kDefaultShopBagCount);

@@ -53,6 +53,8 @@ constexpr const char* kLastOpenChest = "lastOpenChestContent";
 constexpr const char* kCountOfBougthChestsPerDay = "countOfBougthChestsPerDay";
 constexpr const char* kLastDateOfBoughtChest = "lastDateOfBoughtChest";
 constexpr const char* kMapChests = "map_chests";
+// Server orders credited and not yet acknowledged as confirmed, by product.
+constexpr const char* kDeliveredOrders = "deliveredOrders";
 constexpr const char* kAdventureProgress = "adventureProgress";
 constexpr const char* kAdventureComplete = "adventureComplete";
 constexpr const char* kIsAdventureModeCompleted = "isAdventureModeCompleted";

@@ -36,7 +36,11 @@
 //                              socket) with event `name`: `record` as the base,
 //                              `echo` {field: fieldOfTheRequest} copies fields of
 //                              the decoded request, `copy` copies all of them
-//   clearAnswers               forgets every answer rule
+//   acknowledge {when}         from now on, every event `when` the client sends
+//                              asking for an acknowledgement (an id with "+")
+//                              is acknowledged on that socket with an envelope
+//                              naming the event
+//   clearAnswers               forgets every answer and acknowledge rule
 // Every event the client sends whose name the game sends is decoded as its
 // record: the frame event carries recordType and record (JSON, fields present
 // on the wire only) or recordError.
@@ -167,6 +171,8 @@ function encodeRecord(typeName, record) {
 
 // Rules that answer the client's events: {when, name, type, record, echo, copy, priority}.
 const answers = [];
+// Event names whose acknowledgement requests are acknowledged.
+const acknowledged = new Set();
 
 // The handshake answer; "{sid}" is replaced by a fresh session id.
 const handshake = { status: 200, body: '{sid}:60:60:websocket', delayMs: 0, padBytes: 0 };
@@ -343,8 +349,12 @@ function handleCommand(command) {
         priority: command.priority,
       });
       break;
+    case 'acknowledge':
+      acknowledged.add(String(command.when));
+      break;
     case 'clearAnswers':
       answers.length = 0;
+      acknowledged.clear();
       break;
     case 'quit':
       emit(reply);
@@ -377,6 +387,14 @@ function handleCommand(command) {
 // Sends the answers the rules give to one event of the client.
 function answerFrame(ws, frame) {
   if (frame.kind !== '5' || !frame.envelope || frame.envelope.name === undefined) return;
+  const wantsAck = typeof frame.id === 'string' && /^[0-9]+\+$/.test(frame.id);
+  if (wantsAck && acknowledged.has(frame.envelope.name)) {
+    const id = frame.id.slice(0, -1);
+    // The acknowledgement carries an envelope naming the event it answers.
+    const bytes = Buffer.concat([Buffer.from(`6:::${id}+`), encodeEnvelope({ name: frame.envelope.name })]);
+    if (ws.readyState === ws.OPEN) ws.send(bytes, { binary: true });
+    emit({ event: 'acknowledged', when: frame.envelope.name, id: Number(id) });
+  }
   for (const rule of answers) {
     if (rule.when !== frame.envelope.name) continue;
     const request = frame.record || {};

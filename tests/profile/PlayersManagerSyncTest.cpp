@@ -1,0 +1,468 @@
+// The profile's synchronisation with the loopback game server: what a send
+// carries and when its reasons leave the profile, how the server's copy is
+// applied, and how delivered orders are credited and confirmed.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "net/RequestManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Settings.h"
+#include "profile/CheatsReasonChange.h"
+#include "profile/LoadFromWWWManager.h"
+#include "profile/PlayersManager.h"
+#include "profile/TXTStorageData.h"
+#include "tests/net/OnlineFixture.h"
+
+namespace tarnvale::test {
+namespace {
+
+using Json = GameServerProcess::Json;
+
+constexpr const char* kPackM = "com.morrowick.tarnvale.rune_pack_m";
+constexpr int kPackMRunes = 1150;  // data/rune_packs.csv
+
+class PlayersManagerSyncTest : public OnlineFixture {
+protected:
+    void SetUp() override {
+        OnlineFixture::SetUp();
+        engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        StartOnline();
+        ASSERT_TRUE(StepUntilOpen());
+        ASSERT_TRUE(StepUntilSent(1));  // the background notice
+    }
+
+    PlayersManager& Manager() { return *PlayersManager::Instance(); }
+
+    // Quits, ends the runtime and starts again on the same data folder and
+    // the same server, connected.
+    void QuitAndStartAgain() {
+        Runtime().SendApplicationQuit();
+        RestartRuntime();
+        engine::Settings::Override(LoadFromWWWManager::kAddressSetting, settings_->Address());
+        engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        const std::size_t opens = game_.EventsOf("open").size();
+        StartOnline();
+        ASSERT_TRUE(StepUntil([&] { return game_.EventsOf("open").size() > opens; }));
+        ASSERT_TRUE(StepUntilOpen());
+    }
+
+    // Everything queued before this has reached the server once it has seen the marker.
+    void Flush() {
+        static int marker = 1000;
+        const int id = ++marker;
+        requests_->EnemyDead(id);
+        ASSERT_TRUE(StepUntil([&] {
+            for (const Json& frame : SentEvents()) {
+                if (frame["envelope"]["name"] == "enemyIsDead" && frame["record"].value("personId", 0) == id)
+                    return true;
+            }
+            return false;
+        }));
+    }
+
+    std::vector<Json> Sent(const std::string& name) const {
+        std::vector<Json> out;
+        for (const Json& frame : SentEvents()) {
+            if (frame["envelope"]["name"] == name) out.push_back(frame);
+        }
+        return out;
+    }
+
+    bool Acknowledge(const std::string& when) {
+        return game_.Run(Json{{"cmd", "acknowledge"}, {"when", when}}).has_value();
+    }
+
+    // The profile as saved, read by a store of its own.
+    std::optional<std::string> SavedText(const std::string& profile, const std::string& key) {
+        PlayersManager::SaveProfile();
+        TXTStorageData disk(profile);
+        return disk.HasKey(key) ? disk.GetString(key) : std::nullopt;
+    }
+
+    void LogRuneReasons(int count) {
+        for (int i = 0; i < count; ++i) {
+            Manager().CreditRune(10 + i, CheatsReasonChange(Manager().Rune(), 10 + i, "r" + std::to_string(i)));
+        }
+    }
+
+    bool LogHas(const std::string& text) {
+        for (const auto& line : LogCapture().Lines()) {
+            if (line.text.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+// ---- SendProfile ------------------------------------------------------------------
+
+TEST_F(PlayersManagerSyncTest, ADeviceProfileSendsNothingAndKeepsBothLogs) {
+    LogRuneReasons(1);
+    Manager().CreditGold(5, CheatsReasonChange(Manager().Gold(), 5, "g"));
+    Manager().SendProfile();
+    Flush();
+    EXPECT_TRUE(Sent("profileChanged").empty());
+    EXPECT_EQ(SavedText(engine::Application::DeviceId(), "runeReasons"), "CheatsReasonChange,200,10,r0");
+    EXPECT_EQ(SavedText(engine::Application::DeviceId(), "goldReasons"), "CheatsReasonChange,100,5,g");
+}
+
+TEST_F(PlayersManagerSyncTest, TwoRuneReasonsTravelAsTwoRecordsAndLeaveOnlyOnceAcknowledged) {
+    PlayersManager::InitializeByFbId("fb1", false);
+    LogRuneReasons(2);
+    Manager().SendProfile();
+    Flush();
+    std::vector<Json> sent = Sent("profileChanged");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json record = sent[0]["record"];
+    ASSERT_TRUE(record.contains("runeReasonList"));
+    EXPECT_EQ(
+        record["runeReasonList"],
+        (Json::array({{{"currentValue", 200}, {"changeAmount", 10}, {"reason", "CheatsReasonChange,200,10,r0"}},
+                      {{"currentValue", 210}, {"changeAmount", 11}, {"reason", "CheatsReasonChange,210,11,r1"}}})));
+    EXPECT_FALSE(record.contains("goldReasonList"));  // an empty list writes nothing
+    // Not acknowledged: the reasons stay and go again with the next send.
+    EXPECT_TRUE(SavedText("fb1", "runeReasons").has_value());
+
+    ASSERT_TRUE(Acknowledge("profileChanged"));
+    Manager().SendProfile();
+    ASSERT_TRUE(StepUntil([&] { return !SavedText("fb1", "runeReasons").has_value(); }));
+    sent = Sent("profileChanged");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]["record"]["runeReasonList"], record["runeReasonList"]);
+}
+
+TEST_F(PlayersManagerSyncTest, TheSentProfileCarriesEightHeroesTypedOneToEightAndTheServersFields) {
+    PlayersManager::InitializeByFbId("fb1", false);
+    Manager().SetHeroLevel(HeroType::Bear, 6);
+    Manager().SetHeroAbility(HeroType::Bear, "Roar", "True;2");
+    Manager().WinGame(GameModeEnum::Cooperative);
+    Manager().WinGame(GameModeEnum::Adventure);
+    Manager().SendProfile();
+    Flush();
+    const std::vector<Json> sent = Sent("profileChanged");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json& profile = sent[0]["record"]["profile"];
+    ASSERT_EQ(profile["heroProgressList"].size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(profile["heroProgressList"][i]["type"], i + 1);
+    // Bear is the fifth of the catalogue's order.
+    EXPECT_EQ(profile["heroProgressList"][4]["level"], 6);
+    EXPECT_EQ(profile["heroProgressList"][4]["abilitiesData"], "Roar=True;2");
+    EXPECT_EQ(profile["fbId"], "fb1");
+    EXPECT_EQ(profile["deviceId"], engine::Application::DeviceId());
+    EXPECT_EQ(profile["adventureModeGamesWinned"], 1);
+    EXPECT_EQ(profile.value("curentLevel", std::string()), "");
+    EXPECT_EQ(profile["runeCount"], 200);
+    EXPECT_TRUE(sent[0]["record"].contains("lastChangeData"));
+}
+
+TEST_F(PlayersManagerSyncTest, AnAcknowledgementTakesOnlyTheReasonsItsSendCarried) {
+    PlayersManager::InitializeByFbId("fb1", false);
+    LogRuneReasons(2);
+    Manager().SendProfile();
+    Flush();
+    const std::vector<Json> sent = Sent("profileChanged");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string id = sent[0]["id"].get<std::string>();
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(id.back(), '+');
+    // A reason logged while the send waits for its acknowledgement stays.
+    Manager().CreditRune(7, CheatsReasonChange(Manager().Rune(), 7, "later"));
+    ASSERT_TRUE(
+        game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "profileChanged"}}));
+    ASSERT_TRUE(StepUntil([&] { return SavedText("fb1", "runeReasons") == "CheatsReasonChange,221,7,later"; }));
+}
+
+TEST_F(PlayersManagerSyncTest, WithoutTheRequestLayerNothingIsSentAndTheLogsStay) {
+    PlayersManager::InitializeByFbId("fb1", false);
+    LogRuneReasons(1);
+    engine::DestroyNow(&requests_->GetGameObject());
+    requests_ = nullptr;
+    Manager().SendProfile();
+    EXPECT_TRUE(RequestManager::PendingRequests().empty());
+    EXPECT_TRUE(LogHas("no request layer"));
+    EXPECT_EQ(SavedText("fb1", "runeReasons"), "CheatsReasonChange,200,10,r0");
+}
+
+// ---- the server's copy ----------------------------------------------------------------
+
+Json ServerProfile(const std::string& fbId, const std::string& deviceId) {
+    Json profile{
+        {"userName", "Srv"},
+        {"fbId", fbId},
+        {"locationCountry", "DE"},
+        {"userAge", 30},
+        {"userGender", 1},
+        {"userGameExperienceYears", 4},
+        {"userLevel", 7},
+        {"userExperience", 350},
+        {"heroProgressList",
+         Json::array(
+             {{{"type", 3}, {"level", 5}, {"experience", 40}, {"abilitiesData", "a=True;1"}, {"thingsData", "t;1"}}})},
+        {"bag", "b1"},
+        {"runeCount", 900},
+        {"goldCount", 4321},
+        {"boosts", "boost|2"},
+        {"chests", "c|1"},
+        {"lastOpenChest", "loc"},
+        {"adventureProgress", "1_1:True,False,False"},
+        {"curentLevel", ""},
+        {"adventureModeGamesPlayed", 9},
+        {"adventureModeGamesWinned", 8},
+        {"adventureModeGamesLosses", 1},
+        {"multiplayerModeGamesPlayed", 3},
+        {"multiplayerModeGamesWinned", 2},
+        {"multiplayerModeGamesLosses", 1},
+        {"mapChests", "m1"}};
+    if (!deviceId.empty()) profile["deviceId"] = deviceId;
+    return profile;
+}
+
+class PlayersManagerUpdateTest : public PlayersManagerSyncTest {
+protected:
+    void SetUp() override {
+        PlayersManagerSyncTest::SetUp();
+        PlayersManager::InitializeByFbId("fb1", false);
+        PlayersManager::SetMultiplayerRank(3);
+        LogRuneReasons(2);
+        PlayersManager::SaveProfile();
+        for (auto [event, name] : {std::pair{&PlayersManager::OnCurrentPlayerCreateOnServer, "create"},
+                                   std::pair{&PlayersManager::OnCurrentPlayerRewriteOnClient, "onClient"},
+                                   std::pair{&PlayersManager::OnCurrentPlayerRewriteOnServer, "onServer"}}) {
+            tokens_.push_back(event->Subscribe([this, name] { raised_.emplace_back(name); }));
+        }
+    }
+    void TearDown() override {
+        tokens_.clear();
+        PlayersManagerSyncTest::TearDown();
+    }
+    bool DeliverUpdate(const Json& profile, bool force) {
+        return Deliver("updatePlayerProfile", "InProtoUpdatePlayerProfile",
+                       Json{{"profile", profile},
+                            {"lastChandeData", "12/01/2026 10:00:00"},
+                            {"currentMultiplayerRank", 12},
+                            {"rankRatePercent", 1.5},
+                            {"forceRewrite", force}});
+    }
+
+    std::vector<std::string> raised_;
+    std::vector<engine::Subscription> tokens_;
+};
+
+TEST_F(PlayersManagerUpdateTest, AnUpdateForAnotherSocialIdIsIgnoredEntirely) {
+    for (const char* foreign : {"fb-other", ""}) {
+        Json profile = ServerProfile(foreign, "dev");
+        if (std::string(foreign).empty()) profile["orvaneId"] = "orvane-other";
+        ASSERT_TRUE(DeliverUpdate(profile, true));
+    }
+    Flush();
+    EXPECT_EQ(PlayersManager::MultiplayerRank(), 3);
+    EXPECT_EQ(Manager().Gold(), 100);
+    EXPECT_TRUE(raised_.empty());
+    EXPECT_TRUE(Sent("rewriteProfile").empty());
+    EXPECT_TRUE(SavedText("fb1", "runeReasons").has_value());
+}
+
+TEST_F(PlayersManagerUpdateTest, WithoutDeviceIdTheRankIsSetTheLocalProfileSentAndOnlyCreateRaised) {
+    ASSERT_TRUE(DeliverUpdate(ServerProfile("fb1", ""), true));
+    Flush();
+    EXPECT_EQ(PlayersManager::MultiplayerRank(), 12);
+    EXPECT_FLOAT_EQ(PlayersManager::MultiplayerRankRatePercent(), 1.0f);  // clamped
+    EXPECT_EQ(raised_, std::vector<std::string>{"create"});
+    const std::vector<Json> sent = Sent("rewriteProfile");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["record"]["profile"]["goldCount"], 100);
+    EXPECT_EQ(sent[0]["record"]["profile"]["runeCount"], 221);
+    EXPECT_EQ(Manager().Gold(), 100);
+    EXPECT_TRUE(SavedText("fb1", "runeReasons").has_value());
+}
+
+TEST_F(PlayersManagerUpdateTest, AForcedUpdateReplacesTheEconomyClearsReasonsSavesAndSendsTheResult) {
+    ASSERT_TRUE(DeliverUpdate(ServerProfile("fb1", "dev-srv"), true));
+    // Saved by the rewrite itself: read the file without saving.
+    TXTStorageData disk("fb1");
+    EXPECT_EQ(disk.GetInt("goldCount"), 4321);
+    EXPECT_EQ(disk.GetInt("runeCount"), 900);
+    EXPECT_FALSE(disk.HasKey("runeReasons"));
+    EXPECT_FALSE(disk.HasKey("goldReasons"));
+    EXPECT_EQ(Manager().GetHeroLevel(HeroType::Lion), 5);  // type 3 is Lion + 1
+    EXPECT_EQ(Manager().GetHeroExperience(HeroType::Lion), 40);
+    EXPECT_TRUE(Manager().HeroAbilityIsUpgraded(HeroType::Lion, "a"));
+    EXPECT_EQ(Manager().GetHeroThings(HeroType::Lion), "t;1");
+    EXPECT_EQ(PlayersManager::UserLevel(), 7);
+    EXPECT_EQ(Manager().HowManyBoostsIHave("boost"), 2);
+    EXPECT_EQ(Manager().MapChests(), "m1");
+    EXPECT_EQ(Manager().AdventureModeGamesWinned(), 8);
+    EXPECT_EQ(Manager().GetAdventureStars("1_1"), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(raised_, std::vector<std::string>{"onClient"});
+    Flush();
+    const std::vector<Json> sent = Sent("rewriteProfile");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["record"]["profile"]["goldCount"], 4321);
+    EXPECT_EQ(sent[0]["record"]["profile"]["deviceId"], engine::Application::DeviceId());
+}
+
+TEST_F(PlayersManagerUpdateTest, AServerCopyWithoutBalancesIsRefusedAndChangesNothingButTheRank) {
+    Json profile = ServerProfile("fb1", "dev-srv");
+    profile.erase("goldCount");
+    ASSERT_TRUE(DeliverUpdate(profile, true));
+    Flush();
+    EXPECT_EQ(Manager().Gold(), 100);
+    EXPECT_EQ(Manager().Rune(), 221);
+    EXPECT_TRUE(raised_.empty());
+    EXPECT_TRUE(Sent("rewriteProfile").empty());
+    EXPECT_TRUE(LogHas("server profile refused"));
+    EXPECT_EQ(PlayersManager::MultiplayerRank(), 12);
+}
+
+TEST_F(PlayersManagerUpdateTest, WithoutAChoiceListenerANormalUpdateChangesOnlyTheRank) {
+    ASSERT_TRUE(DeliverUpdate(ServerProfile("fb1", "dev-srv"), false));
+    Flush();
+    EXPECT_EQ(PlayersManager::MultiplayerRank(), 12);
+    EXPECT_EQ(Manager().Gold(), 100);
+    EXPECT_TRUE(raised_.empty());
+    EXPECT_TRUE(Sent("rewriteProfile").empty());
+}
+
+TEST_F(PlayersManagerUpdateTest, AChoiceActsOnlyWhileTheProfileItWasAskedForIsOpen) {
+    std::string date;
+    std::function<void()> useClient, useServer;
+    tokens_.push_back(PlayersManager::OnDetectTwoProfile.Subscribe(
+        [&](const std::string& d, std::function<void()> client, std::function<void()> server) {
+            date = d;
+            useClient = std::move(client);
+            useServer = std::move(server);
+        }));
+    ASSERT_TRUE(DeliverUpdate(ServerProfile("fb1", "dev-srv"), false));
+    ASSERT_TRUE(useServer);
+    EXPECT_EQ(date, "12/01/2026 10:00:00");
+
+    PlayersManager::InitializeByFbId("fb2", false);
+    const int otherGold = Manager().Gold();
+    useServer();
+    useClient();
+    Flush();
+    EXPECT_EQ(Manager().Gold(), otherGold);
+    EXPECT_TRUE(Sent("rewriteProfile").empty());
+    EXPECT_TRUE(raised_.empty());
+
+    PlayersManager::InitializeByFbId("fb1", false);
+    useServer();
+    EXPECT_EQ(Manager().Gold(), 4321);
+    EXPECT_EQ(raised_, std::vector<std::string>{"onClient"});
+    Flush();
+    EXPECT_EQ(Sent("rewriteProfile").size(), 1u);
+}
+
+// ---- orders -----------------------------------------------------------------------------
+
+class PlayersManagerOrderTest : public PlayersManagerSyncTest {
+protected:
+    void SetUp() override {
+        PlayersManagerSyncTest::SetUp();
+        PlayersManager::InitializeByFbId("fb1", false);
+    }
+    bool DeliverOrder(const std::string& productId, int quantity) {
+        return Deliver("processingNewOrder", "InProtoNewOrder", Json{{"productId", productId}, {"quantity", quantity}});
+    }
+    std::vector<std::string> ConfirmedProducts() const {
+        std::vector<std::string> out;
+        for (const Json& frame : Sent("confirmOrder")) out.push_back(frame["record"].value("productId", ""));
+        return out;
+    }
+};
+
+TEST_F(PlayersManagerOrderTest, AnOrderOfNoRunesIsConfirmedAndNotCredited) {
+    ASSERT_TRUE(DeliverOrder(kPackM, 0));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200);
+    EXPECT_EQ(ConfirmedProducts(), std::vector<std::string>{kPackM});
+}
+
+TEST_F(PlayersManagerOrderTest, AnOrderDeliveredTwiceIsCreditedOnceAndConfirmedBothTimes) {
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    EXPECT_EQ(SavedText("fb1", "runeReasons"),
+              "OrderDeliveryReasonChange,200," + std::to_string(kPackMRunes) + "," + kPackM);
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    EXPECT_EQ(ConfirmedProducts(), (std::vector<std::string>{kPackM, kPackM}));
+    // The credit goes out with the profile.
+    EXPECT_FALSE(Sent("profileChanged").empty());
+}
+
+TEST_F(PlayersManagerOrderTest, ACreditedOrderIsNotCreditedAgainAfterARestart) {
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    QuitAndStartAgain();
+    ASSERT_EQ(PlayersManager::FbId(), "fb1");
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    EXPECT_EQ(ConfirmedProducts(), (std::vector<std::string>{kPackM, kPackM}));
+}
+
+TEST_F(PlayersManagerOrderTest, OnceTheServerTookTheConfirmationTheNextOrderOfThatPackIsCredited) {
+    ASSERT_TRUE(Acknowledge("confirmOrder"));
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    ASSERT_TRUE(StepUntil([&] { return !SavedText("fb1", "deliveredOrders").has_value(); }));
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    EXPECT_EQ(Manager().Rune(), 200 + 2 * kPackMRunes);
+}
+
+TEST_F(PlayersManagerOrderTest, AConfirmationTakenAfterTheBuyerLoggedOutStillSettlesTheBuyersProfile) {
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    const std::vector<Json> confirmations = Sent("confirmOrder");
+    ASSERT_EQ(confirmations.size(), 1u);
+    const std::string id = confirmations[0]["id"].get<std::string>();
+    ASSERT_EQ(id.back(), '+');
+    PlayersManager::InitializeByFbId("fb2", false);
+    ASSERT_TRUE(
+        game_.Run(Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "confirmOrder"}}));
+    ASSERT_TRUE(StepUntil([] { return !TXTStorageData("fb1").HasKey("deliveredOrders"); }));
+    PlayersManager::InitializeByFbId("fb1", false);
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    EXPECT_EQ(Manager().Rune(), 200 + 2 * kPackMRunes);
+}
+
+struct RefusedOrder {
+    const char* name;
+    const char* productId;
+    int quantity;
+    bool deviceProfile;
+    const char* logged;
+};
+
+class PlayersManagerRefusedOrderTest : public PlayersManagerOrderTest,
+                                       public ::testing::WithParamInterface<RefusedOrder> {};
+
+TEST_P(PlayersManagerRefusedOrderTest, IsLoggedNotCreditedAndNotConfirmed) {
+    const RefusedOrder& order = GetParam();
+    if (order.deviceProfile) PlayersManager::InitializeByDefault();
+    ASSERT_TRUE(DeliverOrder(order.productId, order.quantity));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200);
+    EXPECT_TRUE(ConfirmedProducts().empty());
+    EXPECT_TRUE(LogHas(order.logged)) << order.logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, PlayersManagerRefusedOrderTest,
+    ::testing::Values(RefusedOrder{"UnknownProduct", "com.example.gems", 500, false,
+                                   "unknown product com.example.gems"},
+                      RefusedOrder{"EmptyProduct", "", 500, false, "unknown product"},
+                      RefusedOrder{"DeviceProfileOpen", kPackM, kPackMRunes, true, "profile is not open"}),
+    [](const ::testing::TestParamInfo<RefusedOrder>& tested) { return std::string(tested.param.name); });
+
+TEST_F(PlayersManagerOrderTest, TheCatalogueDecidesTheRunesOfAKnownPack) {
+    ASSERT_TRUE(DeliverOrder(kPackM, 999999));
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    EXPECT_TRUE(LogHas("differs from the pack's"));
+}
+
+}  // namespace
+}  // namespace tarnvale::test
