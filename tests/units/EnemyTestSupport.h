@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/CastBase.h"
+#include "foundation/flow/GameModeManager.h"
 #include "platform/engine/AnimationController.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -91,7 +92,14 @@ protected:
         };
         engine::Resources::RegisterTemplate(kTestEnemyPath, model);
         engine::Resources::RegisterTemplate(kTestEnemyClassPath, WarriorTemplate(EnemyClass()));
+        engine::GameObject::Create("Modes").AddComponent<GameModeManager>();
+        if (MakeManagerAtSetUp()) MakeManager();
+    }
+
+    virtual bool MakeManagerAtSetUp() const { return true; }
+    EnemyManager& MakeManager() {
         manager = &engine::GameObject::Create("Enemies").AddComponent<EnemyManager>();
+        return *manager;
     }
 
     virtual Warrior::Settings EnemyClass() const {
