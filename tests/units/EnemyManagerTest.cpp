@@ -161,7 +161,9 @@ TEST_P(EnemyLevelRangeTest, OnlyTheRowsUnderTheHerosRangeAreAdded) {
 INSTANTIATE_TEST_SUITE_P(Levels, EnemyLevelRangeTest,
                          ::testing::Values(RangeCase{"Level5", 5, {"Orc", "Imp"}},
                                            RangeCase{"Level6", 6, {"Bat", "Rat"}}, RangeCase{"Level11", 11, {}}),
-                         [](const ::testing::TestParamInfo<RangeCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<RangeCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(EnemyTablesTest, BadSelectionRowsAreLoggedAndLeftOut) {
     PlaceTable("multiplayer_enemy_types",

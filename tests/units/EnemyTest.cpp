@@ -153,8 +153,9 @@ TEST_F(DodgingEnemyTest, ADodgeFailsTheHitAndAStunnedEnemyNeverDodges) {
     RewardedPerson& attacker = MakeAttacker(PersonType::Ally, {1, 0, 0});
     float failed = -1;
     float landed = -1;
-    Attacks().Hit(&attacker, &enemy, DamageTypeEnum::None, 20, [&landed](const DamageInfo&, float a) { landed = a; },
-                  [&failed](const DamageInfo&, float a) { failed = a; });
+    Attacks().Hit(
+        &attacker, &enemy, DamageTypeEnum::None, 20, [&landed](const DamageInfo&, float a) { landed = a; },
+        [&failed](const DamageInfo&, float a) { failed = a; });
     Step();
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(landed, -1);
