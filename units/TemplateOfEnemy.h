@@ -8,7 +8,7 @@
 namespace tarnvale {
 
 // Sits on the root of an enemy template: the stats the enemy is made with
-// and the chest id of the latest pick. Copies in play do not carry it.
+// and the chest id of the latest pick. Enemies in play do not carry it.
 class TemplateOfEnemy final : public CachedComponent {
 public:
     struct Settings {
