@@ -95,7 +95,10 @@ std::optional<EnemyInterpreter> EnemyManager::ReadInterpreter(const char* table,
     EnemyInterpreter interpreter;
     if (!reader.ReadRow(row)) return interpreter;
     std::string currentPack;
-    std::optional<std::pair<int, int>> currentRange = std::make_pair(0, 0);
+    // Before the first range the rows belong to levels 0 to 0.
+    bool rangeReads = true;
+    int rangeMin = 0;
+    int rangeMax = 0;
     int line = 1;
     while (reader.ReadRow(row)) {
         ++line;
@@ -109,19 +112,18 @@ std::optional<EnemyInterpreter> EnemyManager::ReadInterpreter(const char* table,
                     dash == std::string::npos ? std::nullopt : TextFormat::ParseInt32(first.substr(0, dash));
                 const std::optional<int> max =
                     dash == std::string::npos ? std::nullopt : TextFormat::ParseInt32(first.substr(dash + 1));
-                if (min && max) {
-                    currentRange = std::make_pair(*min, *max);
-                } else {
+                rangeReads = min && max;
+                rangeMin = min.value_or(0);
+                rangeMax = max.value_or(0);
+                if (!rangeReads) {
                     // Rows under a range that does not read belong to no level.
-                    currentRange.reset();
                     Console::Error(kClass, "InitInterpreter()", table, "line", line, "level range",
                                    engine::AsciiText::Printable(first), "is not <min>-<max>; its rows are left out");
                 }
             }
         }
         const bool selected =
-            byLevel ? (currentRange && currentRange->first <= heroLevel && heroLevel <= currentRange->second)
-                    : currentPack == packName;
+            byLevel ? (rangeReads && rangeMin <= heroLevel && heroLevel <= rangeMax) : currentPack == packName;
         if (!selected) continue;
         if (row.size() < 3 || row[1].empty() || row[2].empty()) {
             Console::Error(kClass, "InitInterpreter()", table, "line", line,
