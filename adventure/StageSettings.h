@@ -15,6 +15,8 @@ struct StageSettings {
     int Stage = 1;
     StageType Type = StageType::Normal;
     Scenes Level = Scenes::Menu;
+    // The waves pack the stage plays: its name in the enemy selection table.
+    std::string WavesPackName{};
 };
 
 // What the stage being played pays: one flag per star earned in this game.

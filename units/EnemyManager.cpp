@@ -1,9 +1,402 @@
 #include "units/EnemyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "adventure/AdventureModeManager.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/GameModeManager.h"
+#include "foundation/flow/LevelLoader.h"
+#include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
+#include "foundation/tools/CsvFileReader.h"
+#include "foundation/tools/TextFormat.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/GameObject.h"
+#include "profile/PlayersManager.h"
+#include "profile/PreloadCSVConfigsManager.h"
+#include "units/Enemy.h"
+#include "units/EnemyLifeEvents.h"
+#include "units/SelectHeroManager.h"
 
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(EnemyManager);
+
+namespace {
+constexpr const char* kClass = "EnemyManager";
+
+// The object that carries the enemy: its parent, or itself at the root.
+engine::GameObject& ContainerOf(Enemy& enemy) {
+    engine::Transform* parent = enemy.GetTransform().Parent();
+    return parent != nullptr ? parent->GetGameObject() : enemy.GetGameObject();
+}
+
+std::optional<int> ParseCell(const CsvRow& row, std::size_t column) {
+    if (column >= row.size()) return std::nullopt;
+    return TextFormat::ParseInt32(row[column]);
+}
+}  // namespace
+
+EnemyManager::EnemyManager() = default;
+EnemyManager::~EnemyManager() = default;
+
+std::shared_ptr<const engine::Template> EnemyManager::LoadEnemyTemplate(std::string_view enemyName) {
+    // The name comes from a downloadable table: it must stay a plain name.
+    if (!engine::Files::IsPlainFileName(enemyName)) {
+        Console::Error(kClass, "LoadEnemyTemplate()", "enemy name", engine::AsciiText::Printable(enemyName),
+                       "is not a plain name; no template is loaded");
+        return nullptr;
+    }
+    std::shared_ptr<const engine::Template> templ =
+        engine::Resources::Load(std::string(kTemplatesFolder) + std::string(enemyName));
+    if (!templ) Console::Error(kClass, "LoadEnemyTemplate()", "no enemy template", enemyName);
+    return templ;
+}
+
+// ---- tables --------------------------------------------------------------------
+
+void EnemyManager::InitCosts() {
+    const std::vector<std::uint8_t> bytes = PreloadCSVConfigsManager::LoadCsvFile(kCostsTable);
+    CsvFileReader reader(bytes);
+    CsvRow row;
+    std::map<std::string, EnemyCost, std::less<>> costs;
+    int line = 1;
+    if (reader.ReadRow(row)) {
+        while (reader.ReadRow(row)) {
+            ++line;
+            std::optional<int> cells[6];
+            bool valid = !row.empty() && !row[0].empty();
+            for (std::size_t column = 1; column <= 6 && valid; ++column) {
+                cells[column - 1] = ParseCell(row, column);
+                valid = cells[column - 1].has_value();
+            }
+            if (!valid) {
+                Console::Error(kClass, "InitCosts()", kCostsTable, "line", line,
+                               "needs a name and six whole numbers; the row is left out:",
+                               engine::AsciiText::Printable(row.ToString()));
+                continue;
+            }
+            // Columns: gold, exp, minGold, maxGold, minExp, maxExp.
+            costs[row[0]] = EnemyCost(*cells[0], *cells[1], *cells[2], *cells[3], *cells[4], *cells[5]);
+        }
+    }
+    enemyCosts_ = std::move(costs);
+}
+
+std::optional<EnemyInterpreter> EnemyManager::ReadInterpreter(const char* table, bool byLevel,
+                                                              std::string_view packName, int heroLevel) const {
+    const std::vector<std::uint8_t> bytes = PreloadCSVConfigsManager::LoadCsvFile(table);
+    CsvFileReader reader(bytes);
+    CsvRow row;
+    EnemyInterpreter interpreter;
+    if (!reader.ReadRow(row)) return interpreter;
+    std::string currentPack;
+    // Before the first range the rows belong to levels 0 to 0.
+    bool rangeReads = true;
+    int rangeMin = 0;
+    int rangeMax = 0;
+    int line = 1;
+    while (reader.ReadRow(row)) {
+        ++line;
+        const std::string first = row.empty() ? std::string() : row[0];
+        if (!first.empty()) {
+            if (!byLevel) {
+                currentPack = first;
+            } else {
+                const std::size_t dash = first.find('-');
+                const std::optional<int> min =
+                    dash == std::string::npos ? std::nullopt : TextFormat::ParseInt32(first.substr(0, dash));
+                const std::optional<int> max =
+                    dash == std::string::npos ? std::nullopt : TextFormat::ParseInt32(first.substr(dash + 1));
+                rangeReads = min && max;
+                rangeMin = min.value_or(0);
+                rangeMax = max.value_or(0);
+                if (!rangeReads) {
+                    // Rows under a range that does not read belong to no level.
+                    Console::Error(kClass, "InitInterpreter()", table, "line", line, "level range",
+                                   engine::AsciiText::Printable(first), "is not <min>-<max>; its rows are left out");
+                }
+            }
+        }
+        const bool selected =
+            byLevel ? (rangeReads && rangeMin <= heroLevel && heroLevel <= rangeMax) : currentPack == packName;
+        if (!selected) continue;
+        if (row.size() < 3 || row[1].empty() || row[2].empty()) {
+            Console::Error(kClass, "InitInterpreter()", table, "line", line,
+                           "needs a type and an enemy name; the row is left out");
+            continue;
+        }
+        if (!engine::Files::IsPlainFileName(row[2])) {
+            Console::Error(kClass, "InitInterpreter()", table, "line", line, "enemy name",
+                           engine::AsciiText::Printable(row[2]), "is not a plain name; the row is left out");
+            continue;
+        }
+        const std::string weightText = row.size() > 3 ? row[3] : std::string();
+        std::optional<float> weight =
+            weightText.empty() ? std::optional<float>(0.0f) : TextFormat::ParseFloatCommaDecimal(weightText);
+        if (!weight || !(*weight >= 0)) {
+            Console::Error(kClass, "InitInterpreter()", table, "line", line, "weight",
+                           engine::AsciiText::Printable(weightText),
+                           "is not a number of 0 or more; the row is left out");
+            continue;
+        }
+        interpreter.Add(row[1], row[2], *weight, row.size() > 4 ? row[4] : std::string());
+    }
+    return interpreter;
+}
+
+void EnemyManager::InitInterpreter() {
+    if (GameModeManager::CurrentMode() == GameModeEnum::Adventure) {
+        const std::optional<StageSettings> stage = AdventureModeManager::SelectedStage();
+        if (!stage) {
+            currentEnemyInterpreter_.reset();
+            Console::DebugError(kClass, "InitInterpreter()", "Stage doesn't set");
+            return;
+        }
+        currentEnemyInterpreter_ = ReadInterpreter(kTypesTable, false, stage->WavesPackName, 0);
+        return;
+    }
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    const int heroLevel = players != nullptr ? players->GetHeroLevel(SelectHeroManager::SelectedHeroType()) : 0;
+    currentEnemyInterpreter_ = ReadInterpreter(kMultiplayerTypesTable, true, {}, heroLevel);
+}
+
+EnemyCost EnemyManager::GetCost(std::string_view enemyName) const {
+    const auto found = enemyCosts_.find(enemyName);
+    return found != enemyCosts_.end() ? found->second : EnemyCost();
+}
+
+// ---- making enemies -----------------------------------------------------------------
+
+Enemy* EnemyManager::Instantiate(const engine::Template& templ) {
+    engine::GameObject& instance = engine::Instantiate(templ);
+    Enemy* enemy = instance.GetComponentInChildren<Enemy>(true);
+    if (enemy == nullptr) {
+        Console::Error(kClass, "CreateEnemy()", "template", templ.name, "holds no enemy; nothing is made");
+        engine::DestroyNow(&instance);
+        return nullptr;
+    }
+    ContainerOf(*enemy).GetTransform().SetParent(&GetTransform());
+    return enemy;
+}
+
+void EnemyManager::PreloadEnemy(const engine::Template& templ) {
+    Enemy* enemy = Instantiate(templ);
+    if (enemy == nullptr) return;
+    ContainerOf(*enemy).SetActive(false);
+    poolEnemies_[&templ].emplace_back(enemy);
+}
+
+int EnemyManager::PooledCount(const engine::Template& templ) const {
+    const auto found = poolEnemies_.find(&templ);
+    if (found == poolEnemies_.end()) return 0;
+    return static_cast<int>(std::count_if(found->second.begin(), found->second.end(),
+                                          [](const engine::Ref<Enemy>& enemy) { return static_cast<bool>(enemy); }));
+}
+
+EnemyManager::Hooks& EnemyManager::HooksOf(Enemy& enemy) {
+    // Entries of enemies that have gone are dropped on the way.
+    std::erase_if(hooks_, [](const Hooks& hooks) { return !hooks.enemy; });
+    for (Hooks& hooks : hooks_) {
+        if (hooks.enemy.Get() == &enemy) return hooks;
+    }
+    Hooks& added = hooks_.emplace_back();
+    added.enemy = &enemy;
+    return added;
+}
+
+Enemy* EnemyManager::Create(const engine::Template& templ, bool hidden) {
+    Enemy* enemy = nullptr;
+    if (auto pooled = poolEnemies_.find(&templ); pooled != poolEnemies_.end()) {
+        auto& list = pooled->second;
+        while (enemy == nullptr && !list.empty()) {
+            enemy = list.front().Get();
+            list.erase(list.begin());
+        }
+    }
+    if (enemy == nullptr) enemy = Instantiate(templ);
+    if (enemy == nullptr) return nullptr;
+    ContainerOf(*enemy).SetActive(true);
+
+    Hooks& hooks = HooksOf(*enemy);
+    hooks.onDeath = enemy->OnDeath.Subscribe([this, hidden](GamePerson& person) {
+        if (auto* killed = dynamic_cast<Enemy*>(&person)) EnemyKilled(*killed, hidden);
+    });
+    hooks.onSpawn = enemy->OnSpawn.Subscribe([this, hidden](GamePerson& person) {
+        if (auto* spawned = dynamic_cast<Enemy*>(&person)) EnemySpawned(*spawned, hidden);
+    });
+    engine::Ref<Enemy> held(enemy);
+    hooks.onPause = OnPause.Subscribe([held] {
+        if (Enemy* live = held.Get()) live->Pause();
+    });
+    hooks.onResume = OnResume.Subscribe([held] {
+        if (Enemy* live = held.Get()) live->Resume();
+    });
+    hooks.onDestroyed = enemy->OnObjectDestroyed.Subscribe([this](GamePerson& person) {
+        if (auto* gone = dynamic_cast<Enemy*>(&person)) EnemyDestroyed(*gone);
+    });
+
+    (void)enemyInstances_.Add(*enemy);
+    (void)enemies_.Add(*enemy);
+    enemy->GetGameObject().SetName(enemy->GetGameObject().Name() + " " + std::to_string(EnemiesInScene()));
+    return enemy;
+}
+
+void EnemyManager::EnemySpawned(Enemy& enemy, bool hidden) {
+    Hooks& hooks = HooksOf(enemy);
+    hooks.onSpawn.Release();
+    if (!hidden) ActionExtension::SafeInvoke(OnEnemySpawned, enemy);
+    hooks.onAttackAnimation = enemy.OnStartAttackAnimation.Subscribe([](Enemy& sender, AttackTypeEnum type) {
+        ActionExtension::SafeInvoke(OnEnemyStartAttackAnimation, sender, type);
+    });
+    hooks.onHealth = enemy.OnHealthChanged.Subscribe([](GamePerson& sender, int health, int maxHealth) {
+        if (auto* changed = dynamic_cast<Enemy*>(&sender))
+            ActionExtension::SafeInvoke(OnEnemyHealthChanged, *changed, health, maxHealth);
+    });
+    hooks.onMoveTo = enemy.OnMoveToChanged.Subscribe([](GamePerson& sender, engine::Vector3 point, float speed) {
+        if (auto* moved = dynamic_cast<Enemy*>(&sender))
+            ActionExtension::SafeInvoke(OnEnemyMoveToChanged, *moved, point, speed);
+    });
+}
+
+void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
+    Hooks& hooks = HooksOf(enemy);
+    hooks.onDeath.Release();
+    hooks.onPause.Release();
+    hooks.onResume.Release();
+    enemies_.Remove(enemy);
+    if (!hidden) {
+        ActionExtension::SafeInvoke(OnEnemyKilled, enemy);
+        ActionExtension::SafeInvoke(EnemyLifeEvents::OnEnemyKilled, static_cast<GamePerson&>(enemy), enemy.Type());
+    }
+    hooks.onAttackAnimation.Release();
+    hooks.onHealth.Release();
+    hooks.onMoveTo.Release();
+}
+
+void EnemyManager::EnemyDestroyed(Enemy& enemy) {
+    enemyInstances_.Remove(enemy);
+    // A body destroyed before it died leaves play with its object.
+    enemies_.Remove(enemy);
+}
+
+// ---- queries -----------------------------------------------------------------------------
+
+int EnemyManager::EnemiesInScene() const {
+    return static_cast<int>(
+        std::count_if(enemies_.Persons().begin(), enemies_.Persons().end(),
+                      [](const engine::Ref<GamePerson>& enemy) { return static_cast<bool>(enemy); }));
+}
+
+int EnemyManager::HealthOnScene() const {
+    int total = 0;
+    for (const engine::Ref<GamePerson>& held : enemies_.Persons()) {
+        if (GamePerson* enemy = held.Get()) total += enemy->MaxHealth();
+    }
+    return total;
+}
+
+std::vector<engine::Ref<GamePerson>> EnemyManager::GetNearestEnemies(const engine::Vector3& point) const {
+    struct Entry {
+        engine::Ref<GamePerson> person;
+        float distance;
+    };
+    std::vector<Entry> entries;
+    for (const engine::Ref<GamePerson>& held : enemies_.Persons()) {
+        GamePerson* enemy = held.Get();
+        if (enemy == nullptr || enemy->IsDeath()) continue;
+        const engine::Vector3 offset = enemy->GetTransform().Position() - point;
+        entries.push_back({held, glm::dot(offset, offset)});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
+    std::vector<engine::Ref<GamePerson>> nearest;
+    nearest.reserve(entries.size());
+    for (Entry& entry : entries) nearest.push_back(std::move(entry.person));
+    return nearest;
+}
+
+// ---- selection ---------------------------------------------------------------------------
+
+void EnemyManager::SelectEnemy(GamePerson* enemy) {
+    ResetSelectorEnemy();
+    if (enemy == nullptr) return;
+    const PersonType kind = enemy->PersonType();
+    if (kind != PersonType::Enemy && kind != PersonType::Boss) return;
+    if (!enemies_.Contains(*enemy)) return;
+    if (auto* selected = dynamic_cast<Enemy*>(enemy)) selected->TurnOnSelection();
+}
+
+void EnemyManager::ResetSelectorEnemy() {
+    // Copied: a selection handler may change the list.
+    const std::vector<engine::Ref<GamePerson>> inGame = enemies_.Persons();
+    for (const engine::Ref<GamePerson>& held : inGame) {
+        if (auto* enemy = dynamic_cast<Enemy*>(held.Get())) enemy->TurnOffSelection();
+    }
+}
+
+// ---- the game's flow ---------------------------------------------------------------------
+
+void EnemyManager::PauseAll() { ActionExtension::SafeInvoke(OnPause); }
+
+void EnemyManager::ResumeAll() { ActionExtension::SafeInvoke(OnResume); }
+
+void EnemyManager::Restart() {
+    OnPause.Clear();
+    OnResume.Clear();
+}
+
+void EnemyManager::GameOver() {
+    onGameOver_.Release();
+    const std::vector<engine::Ref<GamePerson>> inGame = enemies_.Persons();
+    for (const engine::Ref<GamePerson>& held : inGame) {
+        auto* enemy = dynamic_cast<Enemy*>(held.Get());
+        if (enemy != nullptr && !enemy->IsValidLastTarget()) enemy->CleanEnemy();
+    }
+}
+
+void EnemyManager::ForceDestroyAll() {
+    onPrepareToRelease_.Release();
+    const std::vector<engine::Ref<GamePerson>> instances = enemyInstances_.Persons();
+    for (const engine::Ref<GamePerson>& held : instances) {
+        if (GamePerson* enemy = held.Get()) enemy->DestroySelfForce();
+    }
+    for (const engine::Ref<GamePerson>& held : instances) {
+        if (GamePerson* enemy = held.Get()) enemyInstances_.Remove(*enemy);
+    }
+}
+
+// ---- handlers -----------------------------------------------------------------------------
+
+void EnemyManager::OnCreate() {
+    InitCosts();
+    InitInterpreter();
+}
+
+void EnemyManager::OnStart() {
+    onGameOver_ = GameManager::OnGameOver.Subscribe([this] { GameOver(); });
+    Listen(GameManager::OnPauseGame, [this] { PauseAll(); });
+    Listen(GameManager::OnResumeGame, [this] { ResumeAll(); });
+    Listen(GameManager::OnStartGame, [this] { ResumeAll(); });
+    Listen(GameManager::OnRestartGame, [this] { Restart(); });
+    onPrepareToRelease_ = LevelLoader::OnNeedPrepareToRelease.Subscribe([this] { ForceDestroyAll(); });
+}
+
+void EnemyManager::OnDestroy() {
+    OnEnemySpawned.Clear();
+    OnEnemyKilled.Clear();
+    OnEnemyStartAttackAnimation.Clear();
+    OnEnemyHealthChanged.Clear();
+    OnEnemyMoveToChanged.Clear();
+    OnPause.Clear();
+    OnResume.Clear();
+    onGameOver_.Release();
+    onPrepareToRelease_.Release();
+    hooks_.clear();
+}
 
 }  // namespace tarnvale

@@ -22,6 +22,7 @@
 #include "items/ThingsManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/SoundListener.h"
 #include "platform/engine/Time.h"
@@ -35,6 +36,7 @@
 #include "profile/PlayersManager.h"
 #include "units/AttackManager.h"
 #include "units/Damage.h"
+#include "units/EnemyManager.h"
 #include "units/HeroAnimation.h"
 #include "units/HeroManager.h"
 #include "units/Regeneration.h"
@@ -43,6 +45,7 @@
 #include "units/ai/Mind.h"
 #include "units/movement/HeroMovementAgent.h"
 #include "units/movement/MoveState.h"
+#include "units/projectiles/ShotObject.h"
 
 namespace tarnvale {
 
@@ -167,6 +170,8 @@ void Hero::AssignAimOfPersecution(GamePerson* value) {
     FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
     if (memory == nullptr) return;
     memory->SetItem(kAimOfPersecution, value != nullptr ? MemoryValue(engine::Ref<GamePerson>(value)) : MemoryValue());
+    // The marker follows the aim.
+    if (EnemyManager* enemies = EnemyManager::ExistingInstance()) enemies->SelectEnemy(value);
 }
 
 bool Hero::SetAimOfPersecution(GamePerson* target) {
@@ -319,9 +324,26 @@ void Hero::AttackHit() {
 
 void Hero::ShotActivate() {
     if (!IsValidLastTarget() || !ShotTemplate().IsSet()) return;
-    // Shots fly as projectiles, which come with the enemies' kinds; until
-    // then a ranged hero's release does nothing.
-    Console::Warning(kClass, "ShotActivate()", GetGameObject().Name(), "has no projectile kind to fire");
+    const std::shared_ptr<const engine::Template> shotTemplate = ShotTemplate().Load();
+    if (!shotTemplate) {
+        Console::Error(kClass, "ShotActivate()", GetGameObject().Name(), "shot template", ShotTemplate().path,
+                       "is unknown");
+        return;
+    }
+    const engine::Transform* pivot = ShotPivot();
+    engine::GameObject* shot =
+        engine::ObjectPool::Spawn(shotTemplate, pivot != nullptr ? pivot->Position() : Position());
+    ShotObject* projectile = shot != nullptr ? shot->GetComponentInChildren<ShotObject>() : nullptr;
+    if (projectile == nullptr) {
+        Console::Error(kClass, "ShotActivate()", "shot template", ShotTemplate().path, "holds no shot");
+        if (shot != nullptr) (void)engine::ObjectPool::Despawn(shot);
+        return;
+    }
+    std::shared_ptr<tarnvale::Damage> damage = InflictDamage(LastTarget());
+    AbilitiesContainer().Attack(*damage);
+    Inventory().Attack(*damage);
+    projectile->Init(std::move(damage));
+    projectile->StartFlight();
 }
 
 float Hero::TakeDamage(const DamageInfo& damageInfo) {
@@ -424,6 +446,7 @@ void Hero::Death() {
     if (engine::SoundListener* listener = Listener()) listener->SetEnabled(false);
     SetLastTarget(nullptr);
     ClearAimOfPersecution();
+    if (EnemyManager* enemies = EnemyManager::ExistingInstance()) enemies->ResetSelectorEnemy();
     Regeneration().StopHealthRegeneration();
     Regeneration().StopManaRegeneration();
     GamePerson::Death();

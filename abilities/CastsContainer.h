@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+
+namespace tarnvale {
+
+class CastBase;
+class Damage;
+class DamageInfo;
+
+// The casts of one enemy: at most one per id, in the order they came, each
+// dropped when it is destroyed. It relays the enemy's attacks and hits to
+// all of them and combines the flags they lend the enemy.
+class CastsContainer {
+public:
+    CastsContainer() = default;
+    CastsContainer(const CastsContainer&) = delete;
+    CastsContainer& operator=(const CastsContainer&) = delete;
+
+    // A cast whose id is held already is ignored (neither kept nor destroyed).
+    void Add(CastBase& newCast);
+    void Remove(const CastBase& cast);
+    void RemoveAll(std::string_view castId);
+    void StopAll();
+    void Clear();
+    bool Contains(std::string_view castId) const;
+    void Attack(Damage& damage);
+    void Hit(const DamageInfo& hitInfo);
+    bool IsImmortal();
+    bool IsInvisible();
+    bool IsFindTarget();
+    // The live casts, in the order of addition.
+    std::vector<CastBase*> Casts() const;
+
+private:
+    struct Held {
+        engine::Ref<CastBase> cast;
+        engine::Subscription onDestroy;
+    };
+    std::vector<Held> casts_;
+};
+
+}  // namespace tarnvale
