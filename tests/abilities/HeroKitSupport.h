@@ -6,10 +6,11 @@
 
 #include "abilities/AbilitiesContainer.h"
 #include "abilities/AbilityOwnerControls.h"
+#include "foundation/flow/GameModeManager.h"
+#include "foundation/flow/GameModeManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/abilities/AbilityTestSupport.h"
 #include "tests/abilities/StatusEffectsSupport.h"
-#include "tests/units/GamePersonTestSupport.h"
 #include "units/EnemyManager.h"
 #include "units/GamePerson.h"
 #include "units/GamePersonAnimation.h"
@@ -65,6 +66,8 @@ class HeroKitFixture : public AbilityFixture {
 protected:
     void SetUp() override {
         AbilityFixture::SetUp();
+        // A level always has its mode, which the enemy registry reads to pick its tables.
+        engine::GameObject::Create("Modes").AddComponent<GameModeManager>();
         enemyManager = &engine::GameObject::Create("Enemies").AddComponent<EnemyManager>();
         Step();
     }
