@@ -15,6 +15,7 @@ void SecondChanceBoost::SetOwner(Hero& hero) {
     BoostBase::SetOwner(hero);
     ownerDeath_ = hero.OnDeath.Subscribe([this](GamePerson& person) { OwnerDeath(person); });
     isActive_ = true;
+    passedOver_ = false;
 }
 
 void SecondChanceBoost::OwnerDeath(GamePerson& /*person*/) {
@@ -27,7 +28,11 @@ void SecondChanceBoost::OwnerDeath(GamePerson& /*person*/) {
 engine::Routine SecondChanceBoost::ReviveLater(engine::Ref<Hero> owner) {
     co_await engine::WaitSeconds{kReviveDelay};
     Hero* hero = owner.Get();
-    if (hero == nullptr || !hero->IsDeath()) co_return;
+    if (hero == nullptr) co_return;
+    if (!hero->IsDeath()) {
+        passedOver_ = true;
+        co_return;
+    }
     hero->Respawn();
     isActive_ = false;
     // Removing destroys this boost at the end of the frame.

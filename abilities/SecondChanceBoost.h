@@ -23,6 +23,9 @@ public:
     // Listens to this hero's death from now on, and no longer to an earlier owner's.
     void SetOwner(Hero& hero) override;
     Hero* Owner() const { return LastOwner(); }
+    // False once the hero came back by other means before the boost could revive it:
+    // it stays shown but answers no more deaths, so the hero needs the usual countdown.
+    bool WillRevive() const { return !passedOver_; }
 
     std::string EffectIconName() const override { return "effect_icon_second_chance"; }
     bool EffectIsActive() const override { return isActive_; }
@@ -36,6 +39,7 @@ private:
     engine::Routine ReviveLater(engine::Ref<Hero> owner);
 
     bool isActive_ = false;
+    bool passedOver_ = false;
     // Dropped at the death and at a change of owner, not with the boost.
     engine::Subscription ownerDeath_;
 };

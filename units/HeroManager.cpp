@@ -193,8 +193,11 @@ void HeroManager::WasKilledHero(GamePerson& body) {
     OnHeroKilled.Raise(*hero);
     hero->DestroySelf();
     if (!autoRespawn_) return;
-    // The boost revives the hero itself a moment after the death.
-    if (hero->IsBoostContains(typeid(SecondChanceBoost))) return;
+    // The boost revives the hero itself a moment after the death, unless it was passed over
+    // by an earlier revival and no longer answers deaths.
+    for (BoostBase* boost : hero->Boosts()) {
+        if (const auto* chance = dynamic_cast<const SecondChanceBoost*>(boost); chance && chance->WillRevive()) return;
+    }
     RespawnHeroManager* respawn = RespawnHeroManager::Instance();
     if (respawn == nullptr) return;
     const engine::Ref<HeroManager> self(this);

@@ -260,6 +260,25 @@ TEST_F(HeroManagerTest, ASecondChanceRevivesAfterThreeAndAHalfSecondsWithoutACou
     EXPECT_EQ(respawn_->DeathTimes(), 1);
 }
 
+// The boost stays shown but answers no more deaths once the hero came back
+// by other means; the next death must still bring the hero back.
+TEST_F(HeroManagerTest, ASecondChancePassedOverByAnotherRevivalLeavesTheNextDeathToTheCountdown) {
+    players_->AddBoost("secondChance", 1);
+    players_->SetBoostsForGame("secondChance");
+    Hero& hero = Spawned();
+    Step();
+    hero.KillSelf();
+    RunFor(1.0f);
+    hero.Respawn();
+    RunFor(3.0f);
+    ASSERT_FALSE(hero.IsDeath());
+    ASSERT_TRUE(hero.IsBoostContains(typeid(SecondChanceBoost)));
+    hero.KillSelf();
+    EXPECT_EQ(respawn_->DeathTimes(), 1) << "the countdown takes the death";
+    RunFor(10);
+    EXPECT_TRUE(hero.IsBoostContains(typeid(SecondChanceBoost))) << "nor did the boost revive it";
+}
+
 TEST_F(HeroManagerTest, ARevivalSetsTheHeldAbilitiesUpAgainFromTheProfile) {
     Hero& hero = Spawned();
     auto* strike = dynamic_cast<AbilityBase*>(hero.GetAbility("strike"));
