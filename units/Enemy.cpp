@@ -11,7 +11,6 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/Collider.h"
-#include "platform/engine/ObjectPool.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/PlayersManager.h"
@@ -220,21 +219,8 @@ void Enemy::AttackHit() {
 
 void Enemy::ShotActivate() {
     if (!IsValidLastTarget() || !ShotTemplate().IsSet()) return;
-    const std::shared_ptr<const engine::Template> shotTemplate = ShotTemplate().Load();
-    if (!shotTemplate) {
-        Console::Error(kClass, "ShotActivate()", GetGameObject().Name(), "shot template", ShotTemplate().path,
-                       "is unknown");
-        return;
-    }
-    const engine::Transform* pivot = ShotPivot();
-    engine::GameObject* shot =
-        engine::ObjectPool::Spawn(shotTemplate, pivot != nullptr ? pivot->Position() : Position());
-    ShotObject* projectile = shot != nullptr ? shot->GetComponentInChildren<ShotObject>() : nullptr;
-    if (projectile == nullptr) {
-        Console::Error(kClass, "ShotActivate()", "shot template", ShotTemplate().path, "holds no shot");
-        if (shot != nullptr) (void)engine::ObjectPool::Despawn(shot);
-        return;
-    }
+    ShotObject* projectile = SpawnShot();
+    if (projectile == nullptr) return;
     projectile->Init(InflictDamage(LastTarget()));
     projectile->StartFlight();
 }

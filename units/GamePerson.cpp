@@ -9,10 +9,12 @@
 #include "foundation/tools/Dice.h"
 #include "foundation/tools/TextFormat.h"
 #include "levels/GamePersonInfoPanelControl.h"
+#include "platform/engine/ObjectPool.h"
 #include "platform/engine/Random.h"
 #include "profile/LocalizationExtentions.h"
 #include "units/Damage.h"
 #include "units/GamePersonSettingsJson.h"
+#include "units/projectiles/ShotObject.h"
 
 namespace tarnvale {
 
@@ -302,6 +304,24 @@ void GamePerson::OnDestroy() {
     OnManaChanged.Clear();
     RemoveAllEffects();
     ActionExtension::SafeInvoke(OnObjectDestroyed, *this);
+}
+
+ShotObject* GamePerson::SpawnShot() {
+    const std::shared_ptr<const engine::Template> shotTemplate = ShotTemplate().Load();
+    if (!shotTemplate) {
+        Console::Error("GamePerson", "SpawnShot()", GetGameObject().Name(), "shot template", ShotTemplate().path,
+                       "is unknown");
+        return nullptr;
+    }
+    const engine::Transform* pivot = ShotPivot();
+    engine::GameObject* shot =
+        engine::ObjectPool::Spawn(shotTemplate, pivot != nullptr ? pivot->Position() : Position());
+    ShotObject* projectile = shot != nullptr ? shot->GetComponentInChildren<ShotObject>() : nullptr;
+    if (projectile == nullptr) {
+        Console::Error("GamePerson", "SpawnShot()", "shot template", ShotTemplate().path, "holds no shot");
+        if (shot != nullptr) (void)engine::ObjectPool::Despawn(shot);
+    }
+    return projectile;
 }
 
 }  // namespace tarnvale

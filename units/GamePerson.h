@@ -25,6 +25,7 @@
 namespace tarnvale {
 
 class Damage;
+class ShotObject;
 class EffectBase;
 
 // Base of every fighting unit: its stat chain (a copy of its class inside
@@ -204,6 +205,9 @@ public:
     std::vector<engine::GameObject*> Meshes() const;
 
 protected:
+    // A shot of this unit's template from the pool at its shot pivot (or its
+    // position), not yet flying; null, logged, when the template is unknown or holds no shot.
+    ShotObject* SpawnShot();
     // What the effects layer wraps: the class copy here; a kind with more
     // layers in between hands over its own next layer.
     virtual LayerRef<IParametersContainer> EffectsChildContainer();

@@ -22,7 +22,6 @@
 #include "items/ThingsManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectPool.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/SoundListener.h"
 #include "platform/engine/Time.h"
@@ -324,21 +323,8 @@ void Hero::AttackHit() {
 
 void Hero::ShotActivate() {
     if (!IsValidLastTarget() || !ShotTemplate().IsSet()) return;
-    const std::shared_ptr<const engine::Template> shotTemplate = ShotTemplate().Load();
-    if (!shotTemplate) {
-        Console::Error(kClass, "ShotActivate()", GetGameObject().Name(), "shot template", ShotTemplate().path,
-                       "is unknown");
-        return;
-    }
-    const engine::Transform* pivot = ShotPivot();
-    engine::GameObject* shot =
-        engine::ObjectPool::Spawn(shotTemplate, pivot != nullptr ? pivot->Position() : Position());
-    ShotObject* projectile = shot != nullptr ? shot->GetComponentInChildren<ShotObject>() : nullptr;
-    if (projectile == nullptr) {
-        Console::Error(kClass, "ShotActivate()", "shot template", ShotTemplate().path, "holds no shot");
-        if (shot != nullptr) (void)engine::ObjectPool::Despawn(shot);
-        return;
-    }
+    ShotObject* projectile = SpawnShot();
+    if (projectile == nullptr) return;
     std::shared_ptr<tarnvale::Damage> damage = InflictDamage(LastTarget());
     AbilitiesContainer().Attack(*damage);
     Inventory().Attack(*damage);

@@ -50,6 +50,24 @@ inline void RegisterThing(const ThingBase::Settings& settings, float strength = 
     engine::Resources::RegisterTemplate(std::string(ThingsManager::kThingsFolder) + settings.thingId, templ);
 }
 
+// The hero's steering proxy beside its avatar, and the agent on the container
+// that moves the avatar after it.
+inline HeroMovementAgent& AddHeroMovement(engine::GameObject& container, engine::GameObject& avatar) {
+    engine::GameObject& proxy = engine::GameObject::Create("Proxy", &container.GetTransform());
+    engine::Rigidbody::Settings body;
+    body.isKinematic = true;
+    proxy.AddComponent<engine::Rigidbody>(body);
+    proxy.AddComponent<nav::DynamicObstacle>();
+    proxy.AddComponent<nav::NavigationUnit>();
+    proxy.AddComponent<OneSpeed>();
+    proxy.AddComponent<nav::SteerableUnit>();
+    proxy.AddComponent<nav::PathSteering>();
+    HeroMovementAgent::Settings agentSettings;
+    agentSettings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
+    agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
+    return container.AddComponent<HeroMovementAgent>(agentSettings);
+}
+
 // The layer the enemies stand on in these tests.
 inline constexpr int kEnemyLayer = 9;
 
@@ -99,19 +117,7 @@ protected:
         mindSettings.sensors.emplace_back(&avatar.AddComponent<Sensor>(visibleZone));
         mind = &avatar.AddComponent<Mind>(mindSettings);
         avatar.AddComponent<engine::Collider>();
-        engine::GameObject& proxy = engine::GameObject::Create("Proxy", &container.GetTransform());
-        engine::Rigidbody::Settings body;
-        body.isKinematic = true;
-        proxy.AddComponent<engine::Rigidbody>(body);
-        proxy.AddComponent<nav::DynamicObstacle>();
-        proxy.AddComponent<nav::NavigationUnit>();
-        proxy.AddComponent<OneSpeed>();
-        proxy.AddComponent<nav::SteerableUnit>();
-        proxy.AddComponent<nav::PathSteering>();
-        HeroMovementAgent::Settings agentSettings;
-        agentSettings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
-        agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
-        agent = &container.AddComponent<HeroMovementAgent>(agentSettings);
+        agent = &AddHeroMovement(container, avatar);
         const engine::Template templ = WarriorTemplate(classSettings);
         hero->InitParameters(&templ);
         hero->Respawn();
