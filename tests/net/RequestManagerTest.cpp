@@ -109,6 +109,9 @@ TEST_F(RequestManagerTest, AfterAReconnectTheHeldLoginIsRestoredBeforeAnythingEl
     ASSERT_TRUE(StepUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<RM::LoginResult>{RM::LoginResult::OK});
     ASSERT_TRUE(RM::HasLoginToken());
+    // The server's log of what it received is read on a thread of its own: the login's frame
+    // must be on record before counting what the reconnect sends.
+    ASSERT_TRUE(StepUntilSent(2));
 
     const std::size_t before = SentEvents().size();
     Reconnect([&] {
