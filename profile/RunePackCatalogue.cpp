@@ -15,8 +15,11 @@ constexpr const char* kClass = "RunePackCatalogue";
 }
 
 std::optional<int> RunePackCatalogue::Runes(std::string_view productId) {
-    if (!*packs_) packs_ = Load();
-    const Packs& packs = **packs_;
+    if (!*loaded_) {
+        packs_ = Load();
+        loaded_ = true;
+    }
+    const Packs& packs = *packs_;
     const auto found = packs.find(productId);
     if (found == packs.end()) return std::nullopt;
     return found->second;

@@ -23,7 +23,9 @@ private:
     using Packs = std::map<std::string, int, std::less<>>;
     static Packs Load();
 
-    static inline engine::Static<std::optional<Packs>> packs_{};
+    // Two statics, not an optional map: GCC 12 at -O3 wrongly warns on the optional's copy.
+    static inline engine::Static<Packs> packs_{};
+    static inline engine::Static<bool> loaded_{false};
 };
 
 }  // namespace tarnvale
