@@ -6,7 +6,7 @@
 namespace tarnvale::ui {
 
 // Moves the alpha of the object's panel (or, without one, its widget).
-class AlphaTween final : public ValueTween<AlphaTween, float, 1.0f> {
+class AlphaTween final : public ValueTween<AlphaTween, float, 1> {
 public:
     // The target's alpha; 0 without a target.
     float Value() const { return ValueOn(GetGameObject(), 0); }
@@ -14,7 +14,7 @@ public:
     static float ValueOn(const engine::GameObject& object, float orElse);
 
 private:
-    friend class ValueTween<AlphaTween, float, 1.0f>;
+    friend class ValueTween<AlphaTween, float, 1>;
     void Write(float alpha);
 };
 

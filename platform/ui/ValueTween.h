@@ -10,12 +10,13 @@ namespace tarnvale::ui {
 // object and written to its own:
 //   static V ValueOn(const engine::GameObject& object, V orElse);  // orElse: nothing to read
 //   void Write(float value);  (the shell is its friend)
-template <class Kind, class V, V kDefault>
+// The default is a whole number: clang takes no float as a template argument yet.
+template <class Kind, class V, int kDefault>
 class ValueTween : public Tween {
 public:
     struct Settings : Tween::Settings {
-        V from = kDefault;
-        V to = kDefault;
+        V from = static_cast<V>(kDefault);
+        V to = static_cast<V>(kDefault);
     };
     void Configure(const Settings& settings) {
         Tween::Configure(settings);
@@ -46,8 +47,8 @@ protected:
     }
 
 private:
-    V from_ = kDefault;
-    V to_ = kDefault;
+    V from_ = static_cast<V>(kDefault);
+    V to_ = static_cast<V>(kDefault);
 };
 
 }  // namespace tarnvale::ui
