@@ -30,7 +30,6 @@
 namespace tarnvale {
 
 namespace {
-constexpr const char* kClass = "Enemy";
 constexpr const char* kFullControl = "fullControl";
 constexpr const char* kIsWasAttacked = "isWasAttacked";
 constexpr const char* kPointOfAttack = "PointOfAttack";
