@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "abilities/BoostBase.h"
+#include "abilities/BoosterControl.h"
 #include "abilities/BoostsManager.h"
 #include "abilities/LuckBoost.h"
 #include "abilities/RageBoost.h"
 #include "abilities/SecondChanceBoost.h"
+#include "foundation/flow/MenuManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "profile/PlayersManager.h"
 #include "tests/units/HeroTestSupport.h"
 
@@ -201,6 +206,139 @@ TEST_F(BoostsTest, ANewOwnerTakesOverTheDeathWatch) {
     RunFor(4);
     EXPECT_TRUE(first.IsDeath());
     EXPECT_EQ(boost->Owner(), &second);
+}
+
+// The start panel's button of one boost, its pivots and texts.
+class BoosterControlTest : public BoostsTest {
+protected:
+    void SetUp() override {
+        BoostsTest::SetUp();
+        menu = &engine::GameObject::Create("Menu").AddComponent<MenuManager>();
+        manager = &MakeManager();
+        engine::GameObject& panel = engine::GameObject::Create("Booster");
+        staticPivot = &Child(panel, "Static").GetTransform();
+        activePivot = &Child(panel, "Active").GetTransform();
+        staticPivot->SetPosition({0, 0, 0});
+        activePivot->SetPosition({0, 40, 0});
+        widgets.btn = &Child(panel, "Button").AddComponent<ui::Button>();
+        widgets.count = &Child(panel, "Count").AddComponent<ui::Label>();
+        widgets.title = &Child(panel, "Title").AddComponent<ui::Label>();
+        widgets.icon = &Child(panel, "Icon").AddComponent<ui::Sprite>();
+        selector = &Child(panel, "Selector").AddComponent<ui::Sprite>();
+        widgets.selector = &selector->GetGameObject();
+        widgets.staticStatePivot = staticPivot;
+        widgets.activeStatePivot = activePivot;
+        Step();
+    }
+
+    static engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
+        return engine::GameObject::Create(name, &parent.GetTransform());
+    }
+
+    float ButtonHeight() const { return widgets.btn->GetTransform().Position().y; }
+    bool ShowsChosen() const {
+        return ButtonHeight() > 39.9f && selector->Alpha() > 0.99f && widgets.count->Alpha() < 0.01f;
+    }
+    bool ShowsNotChosen() const {
+        return ButtonHeight() < 0.1f && selector->Alpha() < 0.01f && widgets.count->Alpha() > 0.99f;
+    }
+
+    MenuManager* menu = nullptr;
+    BoostsManager* manager = nullptr;
+    engine::Transform* staticPivot = nullptr;
+    engine::Transform* activePivot = nullptr;
+    ui::Sprite* selector = nullptr;
+    BoosterControl::Settings widgets;
+};
+
+TEST_F(BoosterControlTest, InitShowsTheBoostItsCountAndWhetherItIsChosen) {
+    players->AddBoost("Luck", 3);
+    BoosterControl control(widgets);
+    control.Init(*manager->GetBoostById("Luck"));
+    RunFor(0.3f);
+    EXPECT_EQ(widgets.icon->SpriteName(), "boost_luck");
+    EXPECT_EQ(widgets.count->Text(), "3");
+    EXPECT_TRUE(ShowsNotChosen());
+
+    BoostsManager::SetBoostsForGame({"Rage", "Luck"});
+    control.Init(*manager->GetBoostById("Luck"));
+    RunFor(0.3f);
+    EXPECT_TRUE(ShowsChosen());
+}
+
+TEST_F(BoosterControlTest, PressingAHeldBoostTogglesItInTheStoredChoice) {
+    players->AddBoost("Luck", 1);
+    players->AddBoost("Rage", 1);
+    BoostsManager::SetBoostsForGame({"Rage"});
+    BoosterControl control(widgets);
+    control.Init(*manager->GetBoostById("Luck"));
+
+    widgets.btn->Click();
+    RunFor(0.3f);
+    EXPECT_EQ(players->BoostsForGame(), "Rage|Luck");
+    EXPECT_TRUE(ShowsChosen());
+
+    widgets.btn->Click();
+    RunFor(0.3f);
+    EXPECT_EQ(players->BoostsForGame(), "Rage");
+    EXPECT_TRUE(ShowsNotChosen());
+    EXPECT_EQ(widgets.count->Text(), "1");
+    EXPECT_EQ(MenuManager::CurrentState(), MenuStateEnum::GlobalMap);
+}
+
+TEST_F(BoosterControlTest, ABoostNotHeldOpensTheShopAndIsChosenOnlyWhenItIsBought) {
+    BoosterControl control(widgets);
+    control.Init(*manager->GetBoostById("Luck"));
+    widgets.btn->Click();
+    Step();
+    ASSERT_EQ(MenuManager::CurrentState(), MenuStateEnum::Shop);
+    const auto* shop = dynamic_cast<const MenuManager::ShopStateData*>(&menu->Current());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Type(), ShopType::Boosters);
+    EXPECT_EQ(players->BoostsForGame(), "");
+    EXPECT_TRUE(control.IsWaitingForPurchase());
+
+    // Another boost bought first ends the wait and chooses nothing.
+    players->AddBoost("Rage", 1);
+    EXPECT_FALSE(control.IsWaitingForPurchase());
+    players->AddBoost("Luck", 1);
+    EXPECT_EQ(players->BoostsForGame(), "");
+
+    ASSERT_TRUE(players->RemoveBoost("Luck", 1));
+    widgets.btn->Click();
+    players->AddBoost("Luck", 2);
+    EXPECT_EQ(players->BoostsForGame(), "Luck");
+    EXPECT_FALSE(control.IsWaitingForPurchase());
+    // Bought again while already chosen: chosen once.
+    control.TrySelectBooster("Luck", 3);
+    EXPECT_EQ(players->BoostsForGame(), "Luck");
+}
+
+TEST_F(BoosterControlTest, ReleasingOrInitialisingAgainEndsTheWaitOnTheShop) {
+    for (const bool release : {true, false}) {
+        BoostsManager::SetBoostsForGame({});
+        BoosterControl control(widgets);
+        control.Init(*manager->GetBoostById("Rage"));
+        widgets.btn->Click();
+        ASSERT_TRUE(control.IsWaitingForPurchase());
+        if (release) {
+            control.Relese();
+        } else {
+            control.Init(*manager->GetBoostById("Rage"));
+        }
+        EXPECT_FALSE(control.IsWaitingForPurchase());
+        players->AddBoost("Rage", 1);
+        EXPECT_EQ(players->BoostsForGame(), "") << (release ? "released" : "initialised again");
+        ASSERT_TRUE(players->RemoveBoost("Rage", 1));
+    }
+    // A control gone while waiting leaves no handler behind.
+    {
+        BoosterControl control(widgets);
+        control.Init(*manager->GetBoostById("Rage"));
+        widgets.btn->Click();
+    }
+    players->AddBoost("Rage", 1);
+    EXPECT_EQ(players->BoostsForGame(), "");
 }
 
 }  // namespace
