@@ -1,11 +1,14 @@
 #include "profile/DefaultValues.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace tarnvale {
 
-// Not registered for scene data yet: every registered type must still be on
-// its object after the runner's first frames, and this one removes itself.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DefaultValues::Settings, preferences)
+TARNVALE_REGISTER_COMPONENT(DefaultValues);
 
 void DefaultValues::OnEnable() {
     if (enabledOnce_) return;

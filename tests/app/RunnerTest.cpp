@@ -262,8 +262,11 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
                                   std::string("--data-dir '") + (dir_ / "player").string() + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unknown component type"), std::string::npos) << r.output;
+    // These remove themselves (not their object) once their first frame is over.
+    const std::set<std::string> removeThemselves = {"DefaultValues"};
     for (const std::string& type : types) {
-        const std::regex created("tarnvale: object '" + type + "' in '[^']*': " + type + "\n");
+        const std::string components = removeThemselves.count(type) ? "" : " " + type;
+        const std::regex created("tarnvale: object '" + type + "' in '[^']*':" + components + "\n");
         EXPECT_TRUE(std::regex_search(r.output, created)) << type << " was not created:\n" << r.output;
     }
 }

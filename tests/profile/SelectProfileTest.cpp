@@ -9,6 +9,7 @@
 
 #include "foundation/flow/MenuManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -189,6 +190,26 @@ TEST_F(DefaultValuesTest, ThePreferencesServeUntilTheFirstFrameEndsThenTheCompon
     EXPECT_EQ(object.GetComponent<DefaultValues>(), nullptr);
     // Only the component goes: its object and the class stay.
     EXPECT_NE(object.GetComponent<Warrior>(), nullptr);
+}
+
+TEST_F(DefaultValuesTest, TheSceneNamesTheClassAndTheComponentStillGoesAfterItsFirstFrame) {
+    auto parsed = engine::SceneData::Parse(R"({"name": "Root", "children": [
+      {"name": "Class", "components": [{"type": "Warrior", "baseDamage": 12}]},
+      {"name": "Defaults", "components": [{"type": "DefaultValues", "preferences": "Class"}]}
+    ]})",
+                                           "defaults.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(parsed, nullptr);
+    engine::GameObject& root = engine::Instantiate(engine::SceneData::MakeTemplate(parsed, "Profile/Defaults"));
+    const engine::Transform* at = root.GetTransform().Find("Defaults");
+    ASSERT_NE(at, nullptr);
+    engine::Ref<DefaultValues> defaults = at->GetGameObject().GetComponent<DefaultValues>();
+    ASSERT_TRUE(defaults);
+    const engine::Transform* classAt = root.GetTransform().Find("Class");
+    ASSERT_NE(classAt, nullptr);
+    EXPECT_EQ(defaults->Preferences(), classAt->GetGameObject().GetComponent<Warrior>());
+    EXPECT_NE(defaults->Preferences(), nullptr);
+    Step();
+    EXPECT_FALSE(defaults);
 }
 
 }  // namespace
