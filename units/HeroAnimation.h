@@ -2,16 +2,15 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "units/GamePersonAnimation.h"
+#include "units/WalkingPersonAnimation.h"
 
 namespace tarnvale {
 
 class Hero;
 
-// The animation bridge of a hero model: adds the win, tells walking from
-// standing by the hero's agent speed, drives the walk blend and the playback
-// speed from the movement, and holds "isAttack" until the attack has begun.
-class HeroAnimation : public GamePersonAnimation {
+// The animation bridge of a hero model, walking on the hero's agent, with
+// the win added.
+class HeroAnimation : public WalkingPersonAnimation {
 public:
     // The same authored fields as the base's.
     struct Settings : GamePersonAnimation::Settings {};
@@ -23,8 +22,6 @@ public:
 
     // Seconds the win animation is given before the game-over popup.
     static constexpr float kWinDuration = 5.0f;
-    // Above this agent speed the clips follow the move speed, and the idle count pauses.
-    static constexpr float kMovingSpeed = 0.1f;
 
     HeroAnimation();
 
@@ -32,22 +29,17 @@ public:
     Hero* Owner();
     float AnimationDuration(State animationState) override;
     State CurrentState() override;
-    void IdleEnd() override;
     void ResetParameters() override;
-    engine::Routine ActivateAttackRoutine() override;
     virtual void Win();
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
+    GamePerson* AnimatedPerson() override;
+    BaseMovementAgent* AnimatedAgent() override;
 
     const int winState;
 
 private:
-    // The hero's agent speed; 0 without an owner or agent.
-    float AgentSpeed();
-    float AgentMaxSpeed();
-
     engine::Ref<Hero> owner_;
 };
 
