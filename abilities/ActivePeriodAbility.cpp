@@ -1,9 +1,11 @@
 #include "abilities/ActivePeriodAbility.h"
 
+#include "abilities/HeroAbilitySteps.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/GameObject.h"
+#include "units/GamePerson.h"
 
 namespace tarnvale {
 
@@ -72,6 +74,20 @@ void ActivePeriodAbility::Destroy() {
     if (Timer* timer = activeTimer_.Get()) engine::Destroy(timer);
     activeTimer_ = nullptr;
     AbilityCooldownBase::Destroy();
+}
+
+bool ActivePeriodAbility::RunWithCooldownFromPress() {
+    if (!CanActive() || !OwnerAlive()) return false;
+    Owner()->StopMovement();
+    if (Timer* cooldown = CooldownTimer()) cooldown->ResetTimer();
+    StartCooldown(Parameters().Cooldown());
+    StartAnimation(Type());
+    return ListenActivation();
+}
+
+void ActivePeriodAbility::StartGuardingPeriod(float seconds) {
+    StartActivePeriod(seconds, false);
+    if (GamePerson* owner = Owner()) HeroAbilitySteps::RefreshCollider(*owner);
 }
 
 }  // namespace tarnvale

@@ -31,6 +31,13 @@ protected:
     void StartActivePeriod(float seconds, bool everySecond);
     virtual void OnActiveSecond() {}
 
+    // A shield-like ability whose cooldown runs from the press: the owner
+    // stops, the cooldown starts afresh and the animation's event is awaited;
+    // at the event the period starts and the owner's contacts are taken
+    // afresh, so what touches it counts under the new state.
+    bool RunWithCooldownFromPress();
+    void StartGuardingPeriod(float seconds);
+
 private:
     void StopSecondWork() { activeSecond_ = engine::Subscription{}; }
 

@@ -1,27 +1,14 @@
 #include "abilities/BearRage.h"
 
-#include "abilities/HeroAbilitySteps.h"
-#include "foundation/flow/Timer.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "units/GamePerson.h"
 
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(BearRage);
 
-bool BearRage::Run() {
-    if (!CanActive() || !OwnerAlive()) return false;
-    Owner()->StopMovement();
-    if (Timer* cooldown = CooldownTimer()) cooldown->ResetTimer();
-    StartCooldown(Parameters().Cooldown());
-    StartAnimation(Type());
-    return ListenActivation();
-}
+bool BearRage::Run() { return RunWithCooldownFromPress(); }
 
-void BearRage::TakeEffect() {
-    StartActivePeriod(Parameters().Time(), false);
-    if (GamePerson* bear = Owner()) HeroAbilitySteps::RefreshCollider(*bear);
-}
+void BearRage::TakeEffect() { StartGuardingPeriod(Parameters().Time()); }
 
 float BearRage::GetDamage(float value) { return IsActive() ? Parameters().DamageCoef() * value : 0.0f; }
 
