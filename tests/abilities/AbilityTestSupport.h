@@ -12,7 +12,7 @@
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/abilities/LevelManagersFixture.h"
 #include "units/AttackManager.h"
 #include "units/GamePerson.h"
 #include "units/GamePersonAnimation.h"
@@ -125,22 +125,8 @@ protected:
     }
 };
 
-// Quarter-second frames; the timers and the damage queue are in the scene.
-class AbilityFixture : public SceneFixture {
+class AbilityFixture : public LevelManagersFixture {
 protected:
-    static constexpr float kFrame = 0.25f;
-
-    void Configure(engine::RuntimeOptions& options) override { options.frameStep = kFrame; }
-
-    void SetUp() override {
-        SceneFixture::SetUp();
-        engine::GameObject& managers = engine::GameObject::Create("Managers");
-        managers.AddComponent<GameManager>();
-        timers = &managers.AddComponent<TimerManager>();
-        managers.AddComponent<AttackManager>();
-        Step();
-    }
-
     AbilityTestHero& MakeHero(int mana = 100) {
         engine::GameObject& body = engine::GameObject::Create("Hero");
         AbilityTestHero& hero = body.AddComponent<AbilityTestHero>();
@@ -158,7 +144,6 @@ protected:
     // Whole frames covering `seconds`.
     void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
-    TimerManager* timers = nullptr;
     GamePersonAnimation* bridge = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/abilities/LevelManagersFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
 #include "units/AttackManager.h"
 #include "units/IAnimation.h"
@@ -65,23 +65,8 @@ private:
     int mana_ = 0;
 };
 
-// Quarter-second frames, so every count of seconds is exact; the managers
-// the effects lean on (timers, the damage queue) are in the scene.
-class StatusEffectsFixture : public SceneFixture {
+class StatusEffectsFixture : public LevelManagersFixture {
 protected:
-    static constexpr float kFrame = 0.25f;
-
-    void Configure(engine::RuntimeOptions& options) override { options.frameStep = kFrame; }
-
-    void SetUp() override {
-        SceneFixture::SetUp();
-        engine::GameObject& managers = engine::GameObject::Create("Managers");
-        managers.AddComponent<GameManager>();
-        timers = &managers.AddComponent<TimerManager>();
-        managers.AddComponent<AttackManager>();
-        Step();
-    }
-
     PlainPerson& Unit(const Warrior::Settings& settings = {}) { return MakeUnit(settings); }
 
     // Whole frames covering `seconds`.
@@ -93,8 +78,6 @@ protected:
         }
         return false;
     }
-
-    TimerManager* timers = nullptr;
 };
 
 }  // namespace tarnvale::test
