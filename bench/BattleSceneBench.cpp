@@ -18,11 +18,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/nav/DynamicObstacle.h"
-#include "platform/nav/NavigationUnit.h"
-#include "platform/nav/PathSteering.h"
-#include "platform/nav/SteerableUnit.h"
+#include "tests/support/HeroMovementRig.h"
 #include "units/Enemy.h"
 #include "units/EnemyManager.h"
 #include "units/Hero.h"
@@ -32,8 +28,6 @@
 #include "units/Warrior.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Mind.h"
-#include "units/movement/HeroMovementAgent.h"
-#include "units/movement/OneSpeed.h"
 
 namespace {
 
@@ -92,19 +86,7 @@ struct BattleScene {
         hero = &avatar.AddComponent<BenchHero>();
         avatar.AddComponent<HeroAnimation>();
         avatar.AddComponent<engine::Collider>();
-        engine::GameObject& proxy = engine::GameObject::Create("Proxy", &container.GetTransform());
-        engine::Rigidbody::Settings body;
-        body.isKinematic = true;
-        proxy.AddComponent<engine::Rigidbody>(body);
-        proxy.AddComponent<nav::DynamicObstacle>();
-        proxy.AddComponent<nav::NavigationUnit>();
-        proxy.AddComponent<OneSpeed>();
-        proxy.AddComponent<nav::SteerableUnit>();
-        proxy.AddComponent<nav::PathSteering>();
-        HeroMovementAgent::Settings agent;
-        agent.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
-        agent.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
-        container.AddComponent<HeroMovementAgent>(agent);
+        (void)test::AddHeroMovement(container, avatar);
         Warrior::Settings stats;
         stats.baseMaxHealth = 1000000;
         stats.baseDamage = 1;

@@ -19,6 +19,7 @@
 #include "platform/nav/SteerableUnit.h"
 #include "presentation/InputManager.h"
 #include "profile/PlayersManager.h"
+#include "tests/support/HeroMovementRig.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "tests/units/GamePersonTestSupport.h"
@@ -48,24 +49,6 @@ inline void RegisterThing(const ThingBase::Settings& settings, float strength = 
         root.AddComponent<StatThing>(settings).strength = strength;
     };
     engine::Resources::RegisterTemplate(std::string(ThingsManager::kThingsFolder) + settings.thingId, templ);
-}
-
-// The hero's steering proxy beside its avatar, and the agent on the container
-// that moves the avatar after it.
-inline HeroMovementAgent& AddHeroMovement(engine::GameObject& container, engine::GameObject& avatar) {
-    engine::GameObject& proxy = engine::GameObject::Create("Proxy", &container.GetTransform());
-    engine::Rigidbody::Settings body;
-    body.isKinematic = true;
-    proxy.AddComponent<engine::Rigidbody>(body);
-    proxy.AddComponent<nav::DynamicObstacle>();
-    proxy.AddComponent<nav::NavigationUnit>();
-    proxy.AddComponent<OneSpeed>();
-    proxy.AddComponent<nav::SteerableUnit>();
-    proxy.AddComponent<nav::PathSteering>();
-    HeroMovementAgent::Settings agentSettings;
-    agentSettings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
-    agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
-    return container.AddComponent<HeroMovementAgent>(agentSettings);
 }
 
 // The layer the enemies stand on in these tests.
