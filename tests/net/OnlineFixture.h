@@ -71,10 +71,13 @@ protected:
         return true;
     }
 
+    // Until the socket is open, its "open" has been dispatched (so the request
+    // layer has greeted the server) and no request waits for an answer.
     bool StepUntilOpen() {
         return StepUntil([] {
-            return NetworkConnection::ReadyState() == platform::WebSocketState::Open &&
-                   RequestManager::PendingRequests().empty();
+            const Client* client = NetworkConnection::WorkClient();
+            return NetworkConnection::ReadyState() == platform::WebSocketState::Open && client != nullptr &&
+                   client->OpenDispatched() && RequestManager::PendingRequests().empty();
         });
     }
 
