@@ -40,8 +40,7 @@ void CrowArrowOfFate::TakeEffect() {
         Console::Error("CrowArrowOfFate", "TakeEffect()", "arrow template", arrowTemplate_.path,
                        "has no box hit volume; its width is left as it is");
     }
-    auto order =
-        std::make_shared<Damage>(crow, nullptr, crow->DamageType(), crow->Damage() * bag.TargetDamageCoef());
+    auto order = std::make_shared<Damage>(crow, nullptr, crow->DamageType(), crow->Damage() * bag.TargetDamageCoef());
     arrow->SetParams(crow->GetTransform().Forward(), true, kFlightDistance, false);
     arrow->Init(order);
     arrow->StartFlight();

@@ -30,7 +30,11 @@ void CrowRainOfArrows::ShowRain(const engine::Vector3& point) {
 }
 
 engine::Routine CrowRainOfArrows::ActivateDamage(engine::Vector3 point) {
-    co_await engine::WaitSeconds{kStrikeDelay};
+    float waited = 0.0f;
+    while (waited < kStrikeDelay) {
+        co_await engine::NextFrame{};
+        waited += HeroAbilitySteps::PlayedDeltaTime();
+    }
     // Whoever stands there now, at the crow's damage now, even if it has fallen since.
     GamePerson* crow = Owner();
     if (crow == nullptr) co_return;

@@ -46,7 +46,7 @@ GamePerson* ChooseTarget(const engine::Transform& crow, const std::vector<GamePe
         const engine::Vector3 at = candidate->GetTransform().Position();
         const engine::Vector3 offset(at.x - origin.x, 0, at.z - origin.z);
         const float aside = glm::length(offset) * std::sin(engine::Angle(facing, offset) * glm::pi<float>() / 180.0f);
-        if (aside > kLaneHalfWidth) continue;
+        if (aside > CrowShotTheCrow::kLaneHalfWidth) continue;
         // The straight-line distance decides, height included; the first listed keeps a tie.
         const engine::Vector3 toCandidate = at - origin;
         const float squared = glm::dot(toCandidate, toCandidate);
@@ -74,7 +74,8 @@ void CrowShotTheCrow::TakeEffect() {
     GamePerson* target = target_.Get();
     ShotObject* arrow = nullptr;
     if (target == nullptr) {
-        if (WithoutTargetBullet* straight = HeroAbilitySteps::SpawnStraightShot(*crow, shots_.arrowWithoutTargetTemplate)) {
+        if (WithoutTargetBullet* straight =
+                HeroAbilitySteps::SpawnStraightShot(*crow, shots_.arrowWithoutTargetTemplate)) {
             straight->SetParams(crow->GetTransform().Forward(), false, kFlightDistance, false);
             arrow = straight;
         }
@@ -92,8 +93,8 @@ void CrowShotTheCrow::TakeEffect() {
         }
     }
     if (arrow == nullptr) return;
-    arrow->Init(std::make_shared<Damage>(crow, target, crow->DamageType(),
-                                         crow->Damage() * Parameters().TargetDamageCoef()));
+    arrow->Init(
+        std::make_shared<Damage>(crow, target, crow->DamageType(), crow->Damage() * Parameters().TargetDamageCoef()));
     arrow->StartFlight();
 }
 

@@ -1,10 +1,13 @@
 #include "abilities/HeroAbilitySteps.h"
 
 #include "abilities/AbilityBase.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/flow/GameStateEnum.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
+#include "platform/engine/Time.h"
 #include "presentation/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 #include "units/GamePersonAnimation.h"
@@ -24,6 +27,10 @@ void HeroAbilitySteps::EndAbilityAnimation(GamePerson& hero) {
     GamePersonAnimation* bridge = hero.GetComponent<GamePersonAnimation>();
     if (bridge == nullptr) bridge = hero.GetGameObject().GetComponentInChildren<GamePersonAnimation>();
     if (bridge != nullptr) bridge->SetInt("abilityNumber", 0);
+}
+
+float HeroAbilitySteps::PlayedDeltaTime() {
+    return GameManager::CurrentState() == GameStateEnum::Pause ? 0.0f : engine::Time::DeltaTime();
 }
 
 namespace {

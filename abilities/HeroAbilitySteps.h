@@ -17,6 +17,9 @@ struct HeroAbilitySteps {
     static void RefreshCollider(GamePerson& hero);
     // Ends a looping ability animation on the hero's animation bridge.
     static void EndAbilityAnimation(GamePerson& hero);
+    // This frame's game time, none while the game is paused: delayed
+    // strikes wait out the pause as the timers do.
+    static float PlayedDeltaTime();
     // A projectile of an ability's own template from the pool at the hero's
     // shot pivot (or its position), not yet flying; nullptr, logged, when
     // the template is unknown or holds no projectile of the kind.

@@ -50,8 +50,7 @@ GamePlayEffect* HitEffects::PlayAtInfoBar(const engine::TemplateRef& effectTempl
     return effect;
 }
 
-GamePlayEffect* HitEffects::PlayAtFeet(const engine::TemplateRef& effectTemplate, GamePerson& target,
-                                       float lifeTime) {
+GamePlayEffect* HitEffects::PlayAtFeet(const engine::TemplateRef& effectTemplate, GamePerson& target, float lifeTime) {
     GamePlayEffect* effect = Take(effectTemplate, TitleBar(target).Position());
     if (effect == nullptr) return nullptr;
     effect->GetTransform().SetPosition(target.GetTransform().Position());

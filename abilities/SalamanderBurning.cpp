@@ -55,7 +55,8 @@ void SalamanderBurning::SetDamage() {
     GamePerson* salamander = Owner();
     if (salamander == nullptr || salamander->IsDeath() || !IsOpen()) return;
     const tarnvale::Parameters& bag = Parameters();
-    const std::vector<GamePerson*> burnt = AreaStrike::EnemiesAround(salamander->GetTransform().Position(), bag.Radius());
+    const std::vector<GamePerson*> burnt =
+        AreaStrike::EnemiesAround(salamander->GetTransform().Position(), bag.Radius());
     AttackManager* attacks = AttackManager::Instance();
     if (burnt.empty() || attacks == nullptr) return;
     const float amount = salamander->Damage() * bag.DamageCoef();

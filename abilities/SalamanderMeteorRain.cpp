@@ -30,7 +30,11 @@ void SalamanderMeteorRain::SpawnMeteors(const engine::Vector3& point) {
 }
 
 engine::Routine SalamanderMeteorRain::ActivateDamage(engine::Vector3 point) {
-    co_await engine::WaitSeconds{kStrikeDelay};
+    float waited = 0.0f;
+    while (waited < kStrikeDelay) {
+        co_await engine::NextFrame{};
+        waited += HeroAbilitySteps::PlayedDeltaTime();
+    }
     // Whoever stands there now, at the salamander's damage now, even if it has fallen since.
     GamePerson* salamander = Owner();
     if (salamander == nullptr) co_return;
