@@ -98,13 +98,17 @@ TEST_F(SalamanderBurningTest, NothingBurnsWhileTheHeroIsDeadOrTheAbilityClosed) 
     RunFor(1);
     EXPECT_EQ(enemy.hits.size(), 1u) << "burning again at the next tick after the respawn";
 
+    // Closed, its radius reads 0: only one standing right on the hero would be in it.
+    auto& underfoot = Enemy({0, 0, 0});
     burning.LevelDowngrade();
     RunFor(2);
     EXPECT_EQ(enemy.hits.size(), 1u);
+    EXPECT_TRUE(underfoot.hits.empty());
     EXPECT_FALSE(burning.EffectIsActive());
     burning.LevelUp();
     RunFor(1);
     EXPECT_EQ(enemy.hits.size(), 2u) << "opened, it burns at the first tick after";
+    EXPECT_EQ(underfoot.hits.size(), 1u);
 }
 
 TEST_F(SalamanderBurningTest, WithoutAHitEffectTheBurnAndTheFlamesStay) {
