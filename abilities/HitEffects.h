@@ -7,7 +7,7 @@ namespace tarnvale {
 class GamePerson;
 class GamePlayEffect;
 
-// The pooled hit effects abilities show on the units they strike.
+// The pooled hit effects the fox's abilities show on the units they strike.
 struct HitEffects {
     // Taken from the pool at the target's title-bar pivot, moved to its
     // info-bar pivot, played for `lifeTime` seconds with no owner.
