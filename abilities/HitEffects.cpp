@@ -50,6 +50,15 @@ GamePlayEffect* HitEffects::PlayAtInfoBar(const engine::TemplateRef& effectTempl
     return effect;
 }
 
+GamePlayEffect* HitEffects::PlayAtFeet(const engine::TemplateRef& effectTemplate, GamePerson& target, float lifeTime) {
+    GamePlayEffect* effect = Take(effectTemplate, TitleBar(target).Position());
+    if (effect == nullptr) return nullptr;
+    effect->GetTransform().SetPosition(target.GetTransform().Position());
+    effect->Init(lifeTime, nullptr);
+    effect->Play();
+    return effect;
+}
+
 GamePlayEffect* HitEffects::PlayOnTitleBar(const engine::TemplateRef& effectTemplate, GamePerson& target) {
     engine::Transform& pivot = TitleBar(target);
     GamePlayEffect* effect = Take(effectTemplate, pivot.Position());

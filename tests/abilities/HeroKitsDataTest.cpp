@@ -88,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Kits, HeroKitsDataTest,
                                                    {K::First, K::Second, K::Third, K::Default}}),
                          [](const auto& tested) { return tested.param.key; });
 
+// The passive comes first: the salamander's model lights its aura for the learned ability of priority 1.
+INSTANTIATE_TEST_SUITE_P(RangedKits, HeroKitsDataTest,
+                         ::testing::Values(KitCase{"CrowAbilities",
+                                                   {"crowAccurateShot", "crowArrowOfFate", "crowShotTheCrow",
+                                                    "crowRainOfArrows"},
+                                                   {K::Default, K::First, K::Second, K::Third}},
+                                           KitCase{"SalamanderAbilities",
+                                                   {"salamanderBurning", "salamanderFireBall", "salamanderExplosion",
+                                                    "salamanderMeteorRain"},
+                                                   {K::Default, K::First, K::Second, K::Third}}),
+                         [](const auto& tested) { return tested.param.key; });
+
 class FoxKitDataTest : public HeroKitsDataTest {};
 
 TEST_F(FoxKitDataTest, TheBackstabsAuraAndHitEffectComeFromTheKit) {
