@@ -67,6 +67,7 @@ TEST_P(HeroKitsDataTest, FourAbilitiesInPriorityOrderWithDistinctNodesAndReadabl
     }
     EXPECT_EQ(ids, GetParam().ids);
     EXPECT_EQ(kinds, GetParam().kinds);
+    EXPECT_EQ(abilities[0]->Priority(), 1) << "the hero's model lights the passive's aura for priority 1";
     std::sort(nodeIds.begin(), nodeIds.end());
     EXPECT_EQ(std::adjacent_find(nodeIds.begin(), nodeIds.end()), nodeIds.end()) << "node ids are unique";
     EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
@@ -75,30 +76,27 @@ TEST_P(HeroKitsDataTest, FourAbilitiesInPriorityOrderWithDistinctNodesAndReadabl
 
 using K = AttackTypeEnum;
 
-INSTANTIATE_TEST_SUITE_P(Kits, HeroKitsDataTest,
-                         ::testing::Values(KitCase{"BearAbilities",
-                                                   {"bearRage", "bearWhirlwind", "bearQuake", "bearSlidingKick"},
-                                                   {K::First, K::Second, K::Third, K::Default}},
-                                           KitCase{"LionAbilities",
-                                                   {"lionShieldImmortality", "lionRoundKick", "lionSmashingBlades",
-                                                    "lionProtectionAura"},
-                                                   {K::First, K::Second, K::Third, K::Default}},
-                                           KitCase{"FoxAbilities",
-                                                   {"foxJerk", "foxBackstab", "foxLightningStrike", "foxFastAttack"},
-                                                   {K::First, K::Second, K::Third, K::Default}}),
-                         [](const auto& tested) { return tested.param.key; });
-
-// The passive comes first: the salamander's model lights its aura for the learned ability of priority 1.
-INSTANTIATE_TEST_SUITE_P(RangedKits, HeroKitsDataTest,
-                         ::testing::Values(KitCase{"CrowAbilities",
-                                                   {"crowAccurateShot", "crowArrowOfFate", "crowShotTheCrow",
-                                                    "crowRainOfArrows"},
-                                                   {K::Default, K::First, K::Second, K::Third}},
-                                           KitCase{"SalamanderAbilities",
-                                                   {"salamanderBurning", "salamanderFireBall", "salamanderExplosion",
-                                                    "salamanderMeteorRain"},
-                                                   {K::Default, K::First, K::Second, K::Third}}),
-                         [](const auto& tested) { return tested.param.key; });
+// The passive comes first in every kit: a hero's model lights its passive's
+// aura for the learned ability of priority 1.
+INSTANTIATE_TEST_SUITE_P(
+    Kits, HeroKitsDataTest,
+    ::testing::Values(KitCase{"BearAbilities",
+                              {"bearSlidingKick", "bearRage", "bearWhirlwind", "bearQuake"},
+                              {K::Default, K::First, K::Second, K::Third}},
+                      KitCase{"LionAbilities",
+                              {"lionProtectionAura", "lionShieldImmortality", "lionRoundKick", "lionSmashingBlades"},
+                              {K::Default, K::First, K::Second, K::Third}},
+                      KitCase{"FoxAbilities",
+                              {"foxFastAttack", "foxJerk", "foxBackstab", "foxLightningStrike"},
+                              {K::Default, K::First, K::Second, K::Third}},
+                      KitCase{"CrowAbilities",
+                              {"crowAccurateShot", "crowArrowOfFate", "crowShotTheCrow", "crowRainOfArrows"},
+                              {K::Default, K::First, K::Second, K::Third}},
+                      KitCase{
+                          "SalamanderAbilities",
+                          {"salamanderBurning", "salamanderFireBall", "salamanderExplosion", "salamanderMeteorRain"},
+                          {K::Default, K::First, K::Second, K::Third}}),
+    [](const auto& tested) { return tested.param.key; });
 
 class FoxKitDataTest : public HeroKitsDataTest {};
 
@@ -107,7 +105,7 @@ TEST_F(FoxKitDataTest, TheBackstabsAuraAndHitEffectComeFromTheKit) {
     auto& attacker = Enemy({1, 0, 0});
     const auto abilities = manager->GetAbilities("FoxAbilities");
     ASSERT_EQ(abilities.size(), 4u);
-    auto* backstab = dynamic_cast<FoxBackstab*>(abilities[1]);
+    auto* backstab = dynamic_cast<FoxBackstab*>(abilities[2]);
     ASSERT_NE(backstab, nullptr);
     backstab->Init(fox, "True");
     fox.Abilities().Add(*backstab);
