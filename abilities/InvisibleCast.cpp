@@ -11,8 +11,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InvisibleCast::Settings, id, cooldown, castName, description,
-                                                shortInfo, iconName, duration)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InvisibleCast::Settings, id, cooldown, castName, description, shortInfo,
+                                                iconName, duration)
 TARNVALE_REGISTER_COMPONENT(InvisibleCast);
 
 void InvisibleCast::Configure(const Settings& settings) {

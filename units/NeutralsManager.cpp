@@ -197,8 +197,7 @@ void NeutralsManager::KillEnemy(GamePerson& person) {
         // Looked up again: the event's handlers may have changed the lists.
         const auto entry = std::find_if(activeNeutrals_.begin(), activeNeutrals_.end(), holds);
         if (entry != activeNeutrals_.end()) {
-            std::erase_if(entry->neutrals,
-                          [&person](const engine::Ref<Enemy>& held) { return held.Get() == &person; });
+            std::erase_if(entry->neutrals, [&person](const engine::Ref<Enemy>& held) { return held.Get() == &person; });
             if (entry->neutrals.empty()) {
                 const engine::Ref<NeutralSpawnPoint> point = entry->point;
                 if (NeutralSpawnPoint* live = point.Get()) ActionExtension::SafeInvoke(OnAllKilledOnPoint, *live);

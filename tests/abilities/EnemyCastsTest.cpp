@@ -80,9 +80,8 @@ TEST_F(InvisibleCastTest, NeverHitItAlternatesCooldownAndInvisibility) {
     Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
     StartClock();
     EXPECT_EQ(counts.activated, 1);
-    const std::vector<Sample> samples{{3.9f, false}, {4.1f, true},  {6.9f, true},  {7.1f, false},
-                                      {10.9f, false}, {11.1f, true}, {13.9f, true}, {14.1f, false},
-                                      {18.1f, true}};
+    const std::vector<Sample> samples{{3.9f, false}, {4.1f, true},  {6.9f, true},   {7.1f, false}, {10.9f, false},
+                                      {11.1f, true}, {13.9f, true}, {14.1f, false}, {18.1f, true}};
     for (const Sample& sample : samples) {
         RunTo(sample.at);
         EXPECT_EQ(enemy.IsInvisible(), sample.invisible) << "at " << sample.at;

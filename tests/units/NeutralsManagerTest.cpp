@@ -88,8 +88,8 @@ protected:
     // The manager with the given presets table read.
     NeutralsManager& MakeNeutrals(const std::string& table) {
         PlaceTable(kPresetsTable, table);
-        NeutralsManager& neutrals =
-            engine::GameObject::Create("Neutrals").AddComponent<NeutralsManager>(NeutralsManager::Settings{kPresetsTable});
+        NeutralsManager& neutrals = engine::GameObject::Create("Neutrals")
+                                        .AddComponent<NeutralsManager>(NeutralsManager::Settings{kPresetsTable});
         neutrals.Init();
         return neutrals;
     }
@@ -97,9 +97,8 @@ protected:
     // Every event, in order, as "name" or "name:count of living neutrals".
     void Record(NeutralsManager& neutrals) {
         subscriptions.push_back(NeutralsManager::OnSpawnEnemy.Subscribe([this](Enemy&) { record.push_back("spawn"); }));
-        subscriptions.push_back(NeutralsManager::OnKillEnemy.Subscribe([this, &neutrals](Enemy&) {
-            record.push_back("kill:" + std::to_string(neutrals.CountActiveNeutrals()));
-        }));
+        subscriptions.push_back(NeutralsManager::OnKillEnemy.Subscribe(
+            [this, &neutrals](Enemy&) { record.push_back("kill:" + std::to_string(neutrals.CountActiveNeutrals())); }));
         subscriptions.push_back(NeutralsManager::OnAllSpawnedOnPoint.Subscribe(
             [this](NeutralSpawnPoint& point) { record.push_back("pointSpawned:" + Label(point)); }));
         subscriptions.push_back(NeutralsManager::OnAllKilledOnPoint.Subscribe(
@@ -202,8 +201,8 @@ TEST_F(NeutralsFixture, AnEmptyPresetPoolSkipsThePointsWithALogLine) {
 }
 
 TEST_F(NeutralsFixture, AMissingPresetsTableIsLoggedByName) {
-    NeutralsManager& neutrals = engine::GameObject::Create("Neutrals").AddComponent<NeutralsManager>(
-        NeutralsManager::Settings{"no_such_presets"});
+    NeutralsManager& neutrals = engine::GameObject::Create("Neutrals")
+                                    .AddComponent<NeutralsManager>(NeutralsManager::Settings{"no_such_presets"});
     neutrals.Init();
     EXPECT_TRUE(neutrals.SpawnPointPresets().empty());
     EXPECT_TRUE(LogCapture().Contains("no_such_presets"));
