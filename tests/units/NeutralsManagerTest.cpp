@@ -117,6 +117,8 @@ protected:
     std::vector<engine::Subscription> subscriptions;
 };
 
+class NeutralsManagerTest : public NeutralsFixture {};
+
 // ---- placing -------------------------------------------------------------------------
 
 struct PlaceCase {
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"NoPointsPlaceNothing", "A\nMelee\n", 0, 0, false}),
     [](const ::testing::TestParamInfo<PlaceCase>& param) { return std::string(param.param.name); });
 
-TEST_F(NeutralsFixture, EachNeutralCarriesItsOwnDrawAndThePointsRoutesInTurn) {
+TEST_F(NeutralsManagerTest, EachNeutralCarriesItsOwnDrawAndThePointsRoutesInTurn) {
     NeutralsManager& neutrals = MakeNeutrals("A,B\n\"Melee,Heavy,Melee\",\n");
     EXPECT_EQ(neutrals.SpawnPointPresets(), (std::vector<std::vector<std::string>>{{"Melee", "Heavy", "Melee"}}));
     Route& first = MakeRoute(101);
@@ -179,7 +181,7 @@ TEST_F(NeutralsFixture, EachNeutralCarriesItsOwnDrawAndThePointsRoutesInTurn) {
     EXPECT_EQ(routes, (std::vector<int>{101, 102, 101}));
 }
 
-TEST_F(NeutralsFixture, AHeroRespawnPlacesNoSecondSet) {
+TEST_F(NeutralsManagerTest, AHeroRespawnPlacesNoSecondSet) {
     NeutralsManager& neutrals = MakeNeutrals("A\n\"Melee,Heavy,Melee\"\n");
     points.push_back(&MakePoint({0, 0, 4}));
     GameManager::OnSpawnHero.Raise();
@@ -189,7 +191,7 @@ TEST_F(NeutralsFixture, AHeroRespawnPlacesNoSecondSet) {
     EXPECT_EQ(neutrals.CountActiveNeutrals(), 3);
 }
 
-TEST_F(NeutralsFixture, AnEmptyPresetPoolSkipsThePointsWithALogLine) {
+TEST_F(NeutralsManagerTest, AnEmptyPresetPoolSkipsThePointsWithALogLine) {
     NeutralsManager& neutrals = MakeNeutrals("Header only\n");
     Record(neutrals);
     points.push_back(&MakePoint({0, 0, 4}));
@@ -200,7 +202,7 @@ TEST_F(NeutralsFixture, AnEmptyPresetPoolSkipsThePointsWithALogLine) {
     EXPECT_EQ(neutrals.CountAllNeutrals(), 3);
 }
 
-TEST_F(NeutralsFixture, AMissingPresetsTableIsLoggedByName) {
+TEST_F(NeutralsManagerTest, AMissingPresetsTableIsLoggedByName) {
     NeutralsManager& neutrals = engine::GameObject::Create("Neutrals")
                                     .AddComponent<NeutralsManager>(NeutralsManager::Settings{"no_such_presets"});
     neutrals.Init();
@@ -210,7 +212,7 @@ TEST_F(NeutralsFixture, AMissingPresetsTableIsLoggedByName) {
 
 // ---- deaths ----------------------------------------------------------------------
 
-TEST_F(NeutralsFixture, TheLastDeathsReportPointThenLevelInOrder) {
+TEST_F(NeutralsManagerTest, TheLastDeathsReportPointThenLevelInOrder) {
     NeutralsManager& neutrals = MakeNeutrals("A\n\"Melee,Heavy\"\n");
     points.push_back(&MakePoint({-5, 0, 4}));
     points.push_back(&MakePoint({5, 0, 4}));
@@ -235,13 +237,41 @@ TEST_F(NeutralsFixture, TheLastDeathsReportPointThenLevelInOrder) {
     EXPECT_EQ(record, (std::vector<std::string>{"all"}));
 }
 
-TEST_F(NeutralsFixture, ItsEventsAreClearedWithTheManager) {
+TEST_F(NeutralsManagerTest, ItsEventsAreClearedWithTheManager) {
     NeutralsManager& neutrals = MakeNeutrals("A\nMelee\n");
     int calls = 0;
     auto token = NeutralsManager::OnAllNeutralsKilled.Subscribe([&calls] { ++calls; });
     engine::DestroyNow(&neutrals.GetGameObject());
     NeutralsManager::OnAllNeutralsKilled.Raise();
     EXPECT_EQ(calls, 0);
+}
+
+// ---- the bundled level -------------------------------------------------------------
+
+class NeutralsContentTest : public test::SceneFixture {};
+
+TEST_F(NeutralsContentTest, TheBattleLevelsPresetsNameKnownEnemyKeys) {
+    const auto scene = engine::Resources::Load("Scenes/Battle");
+    ASSERT_NE(scene, nullptr);
+    engine::Instantiate(*scene);
+    Step();
+    NeutralsManager* neutrals = NeutralsManager::Instance();
+    EnemyManager* enemies = EnemyManager::Instance();
+    ASSERT_NE(neutrals, nullptr);
+    ASSERT_NE(enemies, nullptr);
+    const EnemyInterpreter* selection = enemies->CurrentEnemyInterpreter();
+    ASSERT_NE(selection, nullptr);
+    neutrals->Init();
+    ASSERT_FALSE(neutrals->SpawnPointPresets().empty());
+    for (const std::vector<std::string>& preset : neutrals->SpawnPointPresets()) {
+        for (const std::string& key : preset) {
+            std::string chest;
+            const std::string name = selection->GetEnemy(key, chest);
+            EXPECT_FALSE(name.empty()) << key;
+            EXPECT_NE(EnemyManager::LoadEnemyTemplate(name), nullptr) << name;
+        }
+    }
+    EXPECT_FALSE(LogCapture().Contains("Error"));
 }
 
 }  // namespace
