@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,9 +78,17 @@ TEST_F(InvisibleCastTest, NeverHitItAlternatesCooldownAndInvisibility) {
     InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
     Count(cast, counts);
+    std::vector<float> progress;
+    subscriptions.push_back(
+        cast.OnCastCooldownProgressChange.Subscribe([&progress](float p) { progress.push_back(p); }));
     Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
     StartClock();
     EXPECT_EQ(counts.activated, 1);
+    RunTo(2);
+    // Every frame of the cooldown reports how far it is.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NEAR(progress.back(), 0.5f, 0.02f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     const std::vector<Sample> samples{{3.9f, false}, {4.1f, true},  {6.9f, true},   {7.1f, false}, {10.9f, false},
                                       {11.1f, true}, {13.9f, true}, {14.1f, false}, {18.1f, true}};
     for (const Sample& sample : samples) {
@@ -160,7 +169,8 @@ TEST_F(InvisibleCastTest, ADeadOwnerIsNotRunForAndAMissingTimeOutNeverRuns) {
     Count(cast, counts);
     cast.Run(enemy);
     EXPECT_EQ(counts.activated, 0);
-    EXPECT_EQ(cast.CooldownTimer() != nullptr && cast.CooldownTimer()->IsStarted(), false);
+    ASSERT_NE(cast.CooldownTimer(), nullptr);
+    EXPECT_FALSE(cast.CooldownTimer()->IsStarted());
 
     // A cooldown of 0 would stall the cycle in its cooldown: it is logged and never runs.
     InvisibleCast& stalled = MakeInvisible(0, 3);
