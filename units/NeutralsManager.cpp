@@ -94,17 +94,24 @@ void NeutralsManager::SpawnNeutralEnemies() {
                        engine::AsciiText::Printable(settings_.neutralPresetsPath), "; no neutral is placed");
         return;
     }
+    // Held weakly: a listener of the events below may take a point away.
+    std::vector<engine::Ref<NeutralSpawnPoint>> held(points.begin(), points.end());
     std::map<std::string, EnemyTemplate, std::less<>> cache;
-    for (NeutralSpawnPoint* point : points) {
+    for (const engine::Ref<NeutralSpawnPoint>& ref : held) {
+        NeutralSpawnPoint* point = ref.Get();
+        if (point == nullptr) continue;
         const int drawn = engine::Random::Range(0, static_cast<int>(spawnPointPresets_.size()));
         // A copy: a handler of the events below may call Init and grow the pool.
         const std::vector<std::string> preset = spawnPointPresets_[static_cast<std::size_t>(drawn)];
         for (const std::string& key : preset) {
+            point = ref.Get();
+            if (point == nullptr) break;
             Enemy* enemy = SpawnNeutral(*point, key, cache);
             if (enemy == nullptr) continue;
             ActionExtension::SafeInvoke(OnSpawnEnemy, *enemy);
         }
-        if (ListOf(*point) != nullptr) ActionExtension::SafeInvoke(OnAllSpawnedOnPoint, *point);
+        point = ref.Get();
+        if (point != nullptr && ListOf(*point) != nullptr) ActionExtension::SafeInvoke(OnAllSpawnedOnPoint, *point);
     }
 }
 
