@@ -1,6 +1,7 @@
 #include "abilities/CastBase.h"
 
 #include "foundation/flow/Timer.h"
+#include "foundation/flow/TimerManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/GameObject.h"
@@ -43,6 +44,30 @@ void CastBase::Destroy() {
     lastOwner_.Reset();
     cooldownTimer_.Reset();
     engine::Destroy(&GetGameObject());
+}
+
+Timer* CastBase::NewTimer(const char* operation) {
+    TimerManager* timers = TimerManager::Instance();
+    if (timers == nullptr) {
+        Console::Error("CastBase", operation, Id(), "no timer manager in the scene");
+        return nullptr;
+    }
+    return &timers->GetTimer(GetGameObject(), false);
+}
+
+Timer* CastBase::MakeCooldownTimer() {
+    if (Timer* made = cooldownTimer_.Get()) return made;
+    Timer* timer = NewTimer("CooldownTimer()");
+    if (timer == nullptr) return nullptr;
+    cooldownTimer_ = timer;
+    engine::Ref<CastBase> self(this);
+    Listen(timer->OnTimeOutTick, [self](Timer& ended) {
+        if (CastBase* cast = self.Get()) cast->StopCooldown(ended);
+    });
+    Listen(timer->OnTimeOutTickProgress, [self](float progress) {
+        if (CastBase* cast = self.Get()) cast->CooldownProgress(progress);
+    });
+    return timer;
 }
 
 void CastBase::OnDestroy() { ActionExtension::SafeInvoke(OnDestroyInstance, *this); }

@@ -65,6 +65,13 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The cooldown timer on the cast's object, game time, its time-out
+    // hooked to StopCooldown and its progress to CooldownProgress; made once
+    // and kept in cooldownTimer_. Nullptr (logged) without a timer manager.
+    Timer* MakeCooldownTimer();
+    // A new game-time timer on the cast's object; nullptr (logged) without a
+    // timer manager.
+    Timer* NewTimer(const char* operation);
     // The kinds keep the timer they make here.
     engine::Ref<Timer> cooldownTimer_;
 

@@ -15,13 +15,21 @@ std::vector<CastBase*> CastsContainer::Casts() const {
     return live;
 }
 
+bool CastsContainer::IsHeld(const CastBase& cast) const {
+    return std::any_of(casts_.begin(), casts_.end(), [&cast](const Held& held) { return held.cast.Get() == &cast; });
+}
+
 bool CastsContainer::Contains(std::string_view castId) const {
     const std::vector<CastBase*> live = Casts();
     return std::any_of(live.begin(), live.end(), [castId](CastBase* cast) { return cast->Id() == castId; });
 }
 
 void CastsContainer::Add(CastBase& newCast) {
-    if (Contains(newCast.Id())) return;
+    if (Contains(newCast.Id())) {
+        // Nobody else holds the refused copy: left alone it would live on unowned.
+        if (!IsHeld(newCast)) newCast.Destroy();
+        return;
+    }
     Held held;
     held.cast = &newCast;
     held.onDestroy = newCast.OnDestroyInstance.Subscribe([this](CastBase& gone) { Remove(gone); });

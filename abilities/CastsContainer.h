@@ -21,7 +21,8 @@ public:
     CastsContainer(const CastsContainer&) = delete;
     CastsContainer& operator=(const CastsContainer&) = delete;
 
-    // A cast whose id is held already is ignored (neither kept nor destroyed).
+    // A cast whose id is held already is not kept: that copy is destroyed
+    // (unless it is the very cast held, added twice).
     void Add(CastBase& newCast);
     void Remove(const CastBase& cast);
     void RemoveAll(std::string_view castId);
@@ -37,6 +38,8 @@ public:
     std::vector<CastBase*> Casts() const;
 
 private:
+    bool IsHeld(const CastBase& cast) const;
+
     struct Held {
         engine::Ref<CastBase> cast;
         engine::Subscription onDestroy;

@@ -49,9 +49,15 @@ TEST_F(CastsContainerTest, KeepsOneCastPerIdAndDropsDestroyedOnes) {
     casts.Add(second);
     casts.Add(other);
     EXPECT_EQ(casts.Casts(), (std::vector<CastBase*>{&first, &other}));
-    // The refused one is neither kept nor destroyed.
+    // The refused copy has no owner left: it goes, the held one stays.
+    EXPECT_TRUE(second.GetGameObject().IsMarkedForDestroy());
+    EXPECT_FALSE(first.GetGameObject().IsMarkedForDestroy());
     Step();
-    EXPECT_FALSE(second.GetGameObject().IsMarkedForDestroy());
+    EXPECT_EQ(casts.Casts(), (std::vector<CastBase*>{&first, &other}));
+    // The held cast itself added again is neither doubled nor destroyed.
+    casts.Add(first);
+    EXPECT_FALSE(first.GetGameObject().IsMarkedForDestroy());
+    EXPECT_EQ(casts.Casts(), (std::vector<CastBase*>{&first, &other}));
     engine::Destroy(&other.GetGameObject());
     Step();
     EXPECT_EQ(Ids(casts), (std::vector<std::string>{"blink"}));
@@ -59,13 +65,19 @@ TEST_F(CastsContainerTest, KeepsOneCastPerIdAndDropsDestroyedOnes) {
 
 TEST_F(CastsContainerTest, RemoveAllDestroysOnlyTheCastsOfThatId) {
     CastsContainer casts;
-    casts.Add(Make("a"));
+    FlagCast& removed = Make("a");
+    casts.Add(removed);
     FlagCast& kept = Make("b");
     casts.Add(kept);
+    casts.Add(Make("c"));
     casts.RemoveAll("a");
+    EXPECT_TRUE(removed.GetGameObject().IsMarkedForDestroy());
+    Step();
+    EXPECT_EQ(Ids(casts), (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(casts.Contains("a"));
+    casts.RemoveAll("c");
     Step();
     EXPECT_EQ(casts.Casts(), (std::vector<CastBase*>{&kept}));
-    EXPECT_FALSE(casts.Contains("a"));
     casts.Clear();
     Step();
     EXPECT_TRUE(casts.Casts().empty());
