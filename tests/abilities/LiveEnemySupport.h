@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Transform.h"
 #include "presentation/AbilitiesParticleSystem.h"
+#include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
+#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale::test {
@@ -37,9 +41,55 @@ public:
     }
 };
 
-// The kit fixture with enemies that live and die, and ability visuals made in code.
+// The kit fixture with enemies that live and die, ability visuals made in
+// code, and the input routing with a camera over a wide ground slab, whose
+// screen centre meets the ground at the origin.
 class LiveKitFixture : public HeroKitFixture {
 protected:
+    static constexpr int kGroundLayer = 8;
+    static constexpr int kEnemyLayer = 9;
+    static constexpr int kAllyLayer = 10;
+
+    void SetUp() override {
+        HeroKitFixture::SetUp();
+        engine::GameObject& eye = engine::GameObject::Create("Eye");
+        eye.GetTransform().SetPosition({0, 10, 0});
+        eye.GetTransform().SetEulerAngles({90, 0, 0});
+        engine::Camera::Settings camera;
+        camera.isMain = true;
+        eye.AddComponent<engine::Camera>(camera);
+        engine::GameObject& ground = engine::GameObject::Create("Ground");
+        ground.SetLayer(kGroundLayer);
+        engine::Collider::Settings slab;
+        slab.size = {40, 1, 40};
+        ground.AddComponent<engine::Collider>(slab);
+        InputManager::Settings input;
+        input.processingMask = 1 << kGroundLayer;
+        input.navigationMask = 1 << kGroundLayer;
+        input.enemyMask = 1 << kEnemyLayer;
+        engine::GameObject::Create("Input").AddComponent<InputManager>(input);
+        Step();
+    }
+
+    static void TapGroundAtOrigin() { InputManager::OnTouch.Raise(engine::Vector2(960, 540)); }
+
+    // An ability of the kind with its own fields, open, with the bag, held by the hero.
+    template <class T>
+    T& HeldWith(typename T::Settings settings, tarnvale::Parameters bag, const std::string& id = "ability") {
+        static_cast<AbilityBase::Settings&>(settings) = OpenAbility(id, std::move(bag));
+        T& ability = engine::GameObject::Create(id).AddComponent<T>(settings);
+        ability.Init(*hero, "");
+        hero->Abilities().Add(ability);
+        return ability;
+    }
+
+    // A plain attack of the hero as its abilities see it, handed to the queue.
+    void PlainAttack(GamePerson& target, float amount = 10) {
+        auto order = std::make_shared<tarnvale::Damage>(hero, &target, DamageTypeEnum::Physics, amount);
+        hero->Abilities().Attack(*order);
+        AttackManager::Instance()->Hit(order);
+    }
+
     static Warrior::Settings EnemyClass(int health) {
         Warrior::Settings settings;
         settings.baseMaxHealth = health;
@@ -53,6 +103,7 @@ protected:
     LiveEnemy& Foe(const engine::Vector3& at, int health = 1000) {
         LiveEnemy& enemy = MakeUnitOf<LiveEnemy>(EnemyClass(health));
         enemy.GetTransform().SetPosition(at);
+        enemy.GetGameObject().SetLayer(kEnemyLayer);
         enemy.Spawn();
         enemyManager->AddEnemyInGame(enemy);
         return enemy;

@@ -1,9 +1,10 @@
+#include "abilities/SpiderEffects.h"
+
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "abilities/SpiderEffects.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TemplateRef.h"
 #include "tests/abilities/LiveEnemySupport.h"
