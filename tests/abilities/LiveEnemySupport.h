@@ -100,8 +100,10 @@ protected:
         return settings;
     }
 
-    LiveEnemy& Foe(const engine::Vector3& at, int health = 1000) {
-        LiveEnemy& enemy = MakeUnitOf<LiveEnemy>(EnemyClass(health));
+    LiveEnemy& Foe(const engine::Vector3& at, int health = 1000) { return FoeOf(EnemyClass(health), at); }
+
+    LiveEnemy& FoeOf(const Warrior::Settings& kind, const engine::Vector3& at) {
+        LiveEnemy& enemy = MakeUnitOf<LiveEnemy>(kind);
         enemy.GetTransform().SetPosition(at);
         enemy.GetGameObject().SetLayer(kEnemyLayer);
         enemy.Spawn();
