@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilitiesManager.h"
 #include "abilities/SpiderBite.h"
 #include "abilities/SpiderEffects.h"
 #include "abilities/SpiderPoisonBomb.h"
@@ -325,6 +326,32 @@ TEST_F(SpiderPoolTest, APoolWithoutATimeStrikesUntilTheAbilityIsStopped) {
     Run(3.0f);
     EXPECT_EQ(inside.hits.size(), 20u);
     EXPECT_FALSE(ability.IsActive());
+}
+
+// ---- the kit as the data folder holds it
+
+TEST_F(SpiderAbilitiesTest, TheKitsPoolAndBiteCarryTheirVisualsAndThePoolStrikesFromTheData) {
+    auto& manager = engine::GameObject::Create("AbilitiesManager").AddComponent<AbilitiesManager>();
+    Step();
+    const auto abilities = manager.GetAbilities("SpiderAbilities");
+    ASSERT_EQ(abilities.size(), 4u);
+    auto* bite = dynamic_cast<SpiderBite*>(abilities[0]);
+    auto* pool = dynamic_cast<SpiderPoisonPool*>(abilities[2]);
+    ASSERT_NE(bite, nullptr);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(bite->AbilityEffect(), nullptr);
+    ASSERT_NE(pool->PoolEffect(), nullptr);
+    ASSERT_NE(pool->PoolEffect()->ParentSystem(), nullptr);
+    pool->Init(*hero, "True");
+    hero->Abilities().Add(*pool);
+    test::LiveEnemy& enemy = Foe({6, 0, 0});
+    ASSERT_TRUE(pool->Run());
+    InputManager::OnTouchedToPoint.Raise(engine::Vector3(6, 0, 1));
+    bridge->OnCustomThreeCall.Raise();
+    EXPECT_TRUE(pool->PoolEffect()->ParentSystem()->IsPlaying());
+    Run(6.0f);
+    EXPECT_EQ(enemy.Amounts(), std::vector<float>(6, 5.0f)) << "six seconds of half the hero's damage";
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
