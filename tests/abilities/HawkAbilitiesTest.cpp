@@ -53,17 +53,20 @@ TEST_F(HawkAbilitiesTest, ALandedShotPoisonsAndSlowsForTheDurationAndASecondOneR
     HawkCripplingShot::Settings settings;
     settings.duration = 5;
     auto& crippling = HeldWith<HawkCripplingShot>(
-        settings, Parameters{{P::DAMAGE_COEF, "0.5"}, {P::SLOWDOWN_MOVE_COEF, "0.25"}}, "hawkCripplingShot");
+        settings, Parameters{{P::DAMAGE_COEF, "0.2"}, {P::SLOWDOWN_MOVE_COEF, "0.25"}}, "hawkCripplingShot");
+    // A hawk of damage 50.
+    hero->AddEffect(std::make_shared<EffectIncreaseAttack>(100.0f, 4.0f));
+    ASSERT_FLOAT_EQ(hero->Damage(), 50);
     test::LiveEnemy& enemy = Foe({3, 0, 0});
-    PlainAttack(enemy);
+    PlainAttack(enemy, 50);
     Step();
     ASSERT_EQ(Carried<EffectDamagePerSecond>(enemy).size(), 1u);
     ASSERT_EQ(Carried<EffectSlowdown>(enemy).size(), 1u);
-    EXPECT_FLOAT_EQ(Carried<EffectDamagePerSecond>(enemy)[0]->Value(), 25) << "the hero's 10 x 0.5 each second";
+    EXPECT_FLOAT_EQ(Carried<EffectDamagePerSecond>(enemy)[0]->Value(), 50) << "50 in all over the five seconds";
     EXPECT_FLOAT_EQ(Carried<EffectDamagePerSecond>(enemy)[0]->Duration(), 5);
     EXPECT_FLOAT_EQ(enemy.MoveSpeed(), 3);
     Run(3.0f);
-    PlainAttack(enemy);
+    PlainAttack(enemy, 50);
     Step();
     EXPECT_EQ(Carried<EffectDamagePerSecond>(enemy).size(), 1u) << "restarted, not added";
     EXPECT_EQ(Carried<EffectSlowdown>(enemy).size(), 1u);
@@ -72,7 +75,7 @@ TEST_F(HawkAbilitiesTest, ALandedShotPoisonsAndSlowsForTheDurationAndASecondOneR
     Run(1.0f);
     EXPECT_FLOAT_EQ(enemy.MoveSpeed(), 4);
     const std::vector<float> amounts = enemy.Amounts();
-    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 5.0f), 3 + 5);
+    EXPECT_EQ(std::count(amounts.begin(), amounts.end(), 10.0f), 3 + 5) << "10 each second";
     EXPECT_TRUE(crippling.EffectIsActive());
 }
 
