@@ -75,18 +75,22 @@ TEST_P(HeroKitsDataTest, FourAbilitiesInPriorityOrderWithDistinctNodesAndReadabl
 
 using K = AttackTypeEnum;
 
+INSTANTIATE_TEST_SUITE_P(Kits, HeroKitsDataTest,
+                         ::testing::Values(KitCase{"BearAbilities",
+                                                   {"bearRage", "bearWhirlwind", "bearQuake", "bearSlidingKick"},
+                                                   {K::First, K::Second, K::Third, K::Default}},
+                                           KitCase{"LionAbilities",
+                                                   {"lionShieldImmortality", "lionRoundKick", "lionSmashingBlades",
+                                                    "lionProtectionAura"},
+                                                   {K::First, K::Second, K::Third, K::Default}},
+                                           KitCase{"FoxAbilities",
+                                                   {"foxJerk", "foxBackstab", "foxLightningStrike", "foxFastAttack"},
+                                                   {K::First, K::Second, K::Third, K::Default}}),
+                         [](const auto& tested) { return tested.param.key; });
+
 INSTANTIATE_TEST_SUITE_P(
-    Kits, HeroKitsDataTest,
-    ::testing::Values(KitCase{"BearAbilities",
-                              {"bearRage", "bearWhirlwind", "bearQuake", "bearSlidingKick"},
-                              {K::First, K::Second, K::Third, K::Default}},
-                      KitCase{"LionAbilities",
-                              {"lionShieldImmortality", "lionRoundKick", "lionSmashingBlades", "lionProtectionAura"},
-                              {K::First, K::Second, K::Third, K::Default}},
-                      KitCase{"FoxAbilities",
-                              {"foxJerk", "foxBackstab", "foxLightningStrike", "foxFastAttack"},
-                              {K::First, K::Second, K::Third, K::Default}},
-                      KitCase{"SpiderAbilities",
+    SpiderHawkSnake, HeroKitsDataTest,
+    ::testing::Values(KitCase{"SpiderAbilities",
                               {"spiderBite", "spiderPoisonBomb", "spiderPoisonousSphere", "spiderStickyCobwebs"},
                               {K::First, K::Second, K::Third, K::Default}},
                       KitCase{"HawkAbilities",
