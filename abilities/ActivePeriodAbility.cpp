@@ -27,6 +27,11 @@ bool ActivePeriodAbility::IsPeriodRunning() const {
     return timer != nullptr && timer->IsStarted();
 }
 
+bool ActivePeriodAbility::IsPeriodWorking() const {
+    const Timer* timer = activeTimer_.Get();
+    return timer != nullptr && timer->IsWork();
+}
+
 void ActivePeriodAbility::StartActivePeriod(float seconds, bool everySecond) {
     if (!(seconds > 0)) {
         Console::Error("ActivePeriodAbility", "StartActivePeriod()", Id(), "refused a period of", seconds, "seconds");

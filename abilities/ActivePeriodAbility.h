@@ -15,6 +15,8 @@ class ActivePeriodAbility : public AbilityCooldownBase {
 public:
     bool IsActive() override { return IsPeriodRunning(); }
     bool IsPeriodRunning() const;
+    // Running and not held by a pause.
+    bool IsPeriodWorking() const;
     void Stop() override;
     void Reset() override;
     void Destroy() override;

@@ -35,9 +35,18 @@ void TargetTapAbility::StartListenInput() {
     if (AbilityOwnerControls* controls = OwnerControls()) controls->DontListenInput();
     SetState(AbilityState::Wait);
     engine::Ref<TargetTapAbility> self(this);
-    touch_ = InputManager::OnTouch.Subscribe([self](const engine::Vector2& position) {
-        if (TargetTapAbility* ability = self.Get()) ability->OnTouch(position);
-    });
+    if (TakesRoutedTaps()) {
+        touch_ = InputManager::OnTouchedToPoint.Subscribe([self](const engine::Vector3& point) {
+            if (TargetTapAbility* ability = self.Get()) ability->OnTouchToPoint(point);
+        });
+        touchObject_ = InputManager::OnTouchedToObject.Subscribe([self](engine::GameObject& touched) {
+            if (TargetTapAbility* ability = self.Get()) ability->OnTouchToObject(touched);
+        });
+    } else {
+        touch_ = InputManager::OnTouch.Subscribe([self](const engine::Vector2& position) {
+            if (TargetTapAbility* ability = self.Get()) ability->OnTouch(position);
+        });
+    }
     touchUi_ = InputManager::OnTouchUI.Subscribe([self](engine::GameObject& touched) {
         if (TargetTapAbility* ability = self.Get()) ability->OnTouchUI(touched);
     });
@@ -47,6 +56,7 @@ void TargetTapAbility::EndListenInput() {
     ownerDeath_ = engine::Subscription{};
     AbilityDeselected();
     touch_ = engine::Subscription{};
+    touchObject_ = engine::Subscription{};
     touchUi_ = engine::Subscription{};
 }
 
@@ -89,6 +99,12 @@ void TargetTapAbility::Face(const engine::Vector3& point) {
         case Facing::Full: body.LookAt(point); return;
         case Facing::OwnHeight: body.LookAt(engine::Vector3(point.x, body.Position().y, point.z)); return;
     }
+}
+
+void TargetTapAbility::CancelAim() {
+    EndListenInput();
+    OwnerListensAgain();
+    SetState(AbilityState::Ready);
 }
 
 void TargetTapAbility::OnTouchUI(engine::GameObject& /*touched*/) { DeferEndListenInput(); }
@@ -135,6 +151,7 @@ void TargetTapAbility::ActivateAbility() {
 void TargetTapAbility::OnDestroy() {
     ownerDeath_ = engine::Subscription{};
     touch_ = engine::Subscription{};
+    touchObject_ = engine::Subscription{};
     touchUi_ = engine::Subscription{};
     AbilityBase::OnDestroy();
 }

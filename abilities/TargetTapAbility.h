@@ -39,6 +39,11 @@ protected:
     virtual bool NeedsTargetPoint() const { return false; }
     // The deferred cancel stops listening whatever the state is (the explosive bullet).
     virtual bool CancelsInAnyState() const { return false; }
+    // Kinds aimed at what the input routing reports (a unit, a ground point)
+    // instead of a raw screen tap; they handle both themselves.
+    virtual bool TakesRoutedTaps() const { return false; }
+    virtual void OnTouchToObject(engine::GameObject& /*touched*/) {}
+    virtual void OnTouchToPoint(const engine::Vector3& /*point*/) {}
 
     void StartListenInput();
     void EndListenInput();
@@ -46,16 +51,19 @@ protected:
     void OnTouchUI(engine::GameObject& touched);
     void HeroDead();
     void ActivateAbility() override;
-
-private:
+    // Back to Ready with the taps handed back to the hero.
+    void CancelAim();
     void DeferEndListenInput() { StartRoutine(DeffedEndListenInput()); }
-    engine::Routine DeffedEndListenInput();
     void OwnerListensAgain();
     void Face(const engine::Vector3& point);
+
+private:
+    engine::Routine DeffedEndListenInput();
 
     std::optional<engine::Vector3> targetPoint_;
     engine::Subscription ownerDeath_;
     engine::Subscription touch_;
+    engine::Subscription touchObject_;
     engine::Subscription touchUi_;
 };
 

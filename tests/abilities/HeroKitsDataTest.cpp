@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                           {K::Default, K::First, K::Second, K::Third}}),
     [](const auto& tested) { return tested.param.key; });
 
+INSTANTIATE_TEST_SUITE_P(
+    SpiderHawkSnake, HeroKitsDataTest,
+    ::testing::Values(KitCase{"SpiderAbilities",
+                              {"spiderBite", "spiderPoisonBomb", "spiderPoisonousSphere", "spiderStickyCobwebs"},
+                              {K::First, K::Second, K::Third, K::Default}},
+                      KitCase{"HawkAbilities",
+                              {"hawkExplosiveBullet", "hawkQuadShot", "hawkExcellentShooter", "hawkCripplingShot"},
+                              {K::First, K::Second, K::Third, K::Default}},
+                      KitCase{"SnakeAbilities",
+                              {"snakeInvisibility", "snakeStiflingCloud", "snakeFanDaggers", "snakePoisonedBlades"},
+                              {K::First, K::Second, K::Third, K::Default}}),
+    [](const auto& tested) { return tested.param.key; });
+
 class FoxKitDataTest : public HeroKitsDataTest {};
 
 TEST_F(FoxKitDataTest, TheBackstabsAuraAndHitEffectComeFromTheKit) {

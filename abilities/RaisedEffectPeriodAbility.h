@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "abilities/ActivePeriodAbility.h"
+#include "platform/engine/ParticleEmitter.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+
+namespace tarnvale {
+
+// A period of heightened stats that starts on the animation's event, with
+// the cooldown running beside it, and shows an effect hanging over the hero
+// while it lasts. The kinds say which stats rise and how high the effect hangs.
+class RaisedEffectPeriodAbility : public ActivePeriodAbility {
+public:
+    struct Settings : AbilityBase::Settings {
+        engine::Ref<engine::ParticleEmitter> abilityEffect;
+    };
+    void Configure(const Settings& settings);
+
+    bool Run() override { return RunOnAnimationEvent(); }
+    // Ends the period's look and tells the bar, even when no period ran.
+    void ActiveEnd(Timer& timer) override;
+    void Stop() override;
+
+    void SwitchEffect(bool isOn);
+    engine::ParticleEmitter* AbilityEffect() const { return abilityEffect_.Get(); }
+    engine::Transform* EffectTransform();
+
+protected:
+    virtual float EffectHeight() const = 0;
+    virtual float PeriodSeconds() = 0;
+    void TakeEffect() override;
+    void OnUpdate() override;
+
+private:
+    engine::Ref<engine::ParticleEmitter> abilityEffect_;
+    engine::Ref<engine::Transform> effectTransform_;
+};
+
+void to_json(nlohmann::json& j, const RaisedEffectPeriodAbility::Settings& settings);
+void from_json(const nlohmann::json& j, RaisedEffectPeriodAbility::Settings& settings);
+
+}  // namespace tarnvale
