@@ -1,7 +1,5 @@
 #include "abilities/SnakeInvisibility.h"
 
-#include "abilities/HeroAbilitySteps.h"
-#include "foundation/flow/Timer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AlphaTween.h"
 #include "units/GamePerson.h"
@@ -12,20 +10,14 @@ TARNVALE_REGISTER_COMPONENT(SnakeInvisibility);
 
 bool SnakeInvisibility::Run() {
     if (!CanActive() || !OwnerAlive()) return false;
-    Owner()->StopMovement();
-    if (Timer* cooldown = CooldownTimer()) cooldown->ResetTimer();
-    StartCooldown(Parameters().Cooldown());
-    StartAnimation(Type());
-    (void)ListenActivation();
+    // Pressed is pressed: the cooldown runs even when the event never comes.
+    (void)RunWithCooldownFromPress();
     return true;
 }
 
 void SnakeInvisibility::TakeEffect() {
-    StartActivePeriod(Parameters().Time(), false);
-    GamePerson* snake = Owner();
-    if (snake == nullptr) return;
     // Units touching the snake see it leave and come back, and so lose it.
-    HeroAbilitySteps::RefreshCollider(*snake);
+    StartGuardingPeriod(Parameters().Time());
     FadeMeshes(kHiddenOpacity);
 }
 

@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SpiderHawkSnake, HeroKitsDataTest,
     ::testing::Values(KitCase{"SpiderAbilities",
-                              {"spiderBite", "spiderPoisonBomb", "spiderPoisonousSphere", "spiderStickyCobwebs"},
-                              {K::First, K::Second, K::Third, K::Default}},
+                              {"spiderStickyCobwebs", "spiderBite", "spiderPoisonBomb", "spiderPoisonousSphere"},
+                              {K::Default, K::First, K::Second, K::Third}},
                       KitCase{"HawkAbilities",
-                              {"hawkExplosiveBullet", "hawkQuadShot", "hawkExcellentShooter", "hawkCripplingShot"},
-                              {K::First, K::Second, K::Third, K::Default}},
+                              {"hawkCripplingShot", "hawkExplosiveBullet", "hawkQuadShot", "hawkExcellentShooter"},
+                              {K::Default, K::First, K::Second, K::Third}},
                       KitCase{"SnakeAbilities",
-                              {"snakeInvisibility", "snakeStiflingCloud", "snakeFanDaggers", "snakePoisonedBlades"},
-                              {K::First, K::Second, K::Third, K::Default}}),
+                              {"snakePoisonedBlades", "snakeInvisibility", "snakeStiflingCloud", "snakeFanDaggers"},
+                              {K::Default, K::First, K::Second, K::Third}}),
     [](const auto& tested) { return tested.param.key; });
 
 class FoxKitDataTest : public HeroKitsDataTest {};

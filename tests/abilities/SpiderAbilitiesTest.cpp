@@ -335,8 +335,8 @@ TEST_F(SpiderAbilitiesTest, TheKitsPoolAndBiteCarryTheirVisualsAndThePoolStrikes
     Step();
     const auto abilities = manager.GetAbilities("SpiderAbilities");
     ASSERT_EQ(abilities.size(), 4u);
-    auto* bite = dynamic_cast<SpiderBite*>(abilities[0]);
-    auto* pool = dynamic_cast<SpiderPoisonPool*>(abilities[2]);
+    auto* bite = dynamic_cast<SpiderBite*>(abilities[1]);
+    auto* pool = dynamic_cast<SpiderPoisonPool*>(abilities[3]);
     ASSERT_NE(bite, nullptr);
     ASSERT_NE(pool, nullptr);
     EXPECT_NE(bite->AbilityEffect(), nullptr);
