@@ -7,6 +7,7 @@
 
 #include "abilities/StatChangingEffects.h"
 #include "foundation/flow/Timer.h"
+#include "platform/engine/ParticleEmitter.h"
 #include "tests/units/EnemyKindsTestSupport.h"
 #include "units/Damage.h"
 #include "units/DemonBoss.h"
@@ -196,6 +197,30 @@ INSTANTIATE_TEST_SUITE_P(Hits, DemonHealTest,
                          ::testing::Values(DemonCase{"Regular", false, 900, 930}, DemonCase{"Super", true, 990, 1000},
                                            DemonCase{"SuperFromLow", true, 500, 600}),
                          [](const auto& caseInfo) { return caseInfo.param.name; });
+
+// ---- effects ------------------------------------------------------------------
+
+TEST_F(EnemyBossTest, ASuperAttacksEffectStopsALittleAfterItsDuration) {
+    engine::GameObject& holder = engine::GameObject::Create("SuperAttackEffect");
+    engine::ParticleEmitter::Settings emitter;
+    emitter.duration = 1;
+    emitter.loop = true;  // only the boss ends it
+    emitter.startLifetime = 0.02f;
+    emitter.playOnCreate = false;
+    engine::ParticleEmitter& effect = holder.AddComponent<engine::ParticleEmitter>(emitter);
+    DemonBoss::Settings settings;
+    settings.superAttackEffect = engine::Ref<engine::ParticleEmitter>(&effect);
+    DemonBoss& boss = SpawnKind<DemonBoss>(settings);
+    HitRecorder& target = MakeRecorder();
+    boss.SetLastTarget(&target);
+    boss.AttackSuperHit();
+    Step();
+    EXPECT_TRUE(effect.IsPlaying());
+    RunFor(1.0f);
+    EXPECT_TRUE(effect.IsPlaying());
+    RunFor(0.2f);
+    EXPECT_FALSE(effect.IsPlaying());
+}
 
 // ---- Ent ----------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "foundation/flow/Timer.h"
 #include "platform/engine/ObjectPool.h"
+#include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/SceneData.h"
 #include "tests/units/EnemyKindsTestSupport.h"
 #include "units/BisonRider.h"
@@ -15,6 +16,7 @@
 #include "units/FlyArmor.h"
 #include "units/Gargoyle.h"
 #include "units/Ork.h"
+#include "units/OrkEffects.h"
 #include "units/Sensor.h"
 #include "units/Suicide.h"
 #include "units/Yeti.h"
@@ -88,6 +90,21 @@ TEST_F(OrkTest, AnOrkAlonePlaysItsHealEveryInterval) {
     auto token = ork.Animator()->OnCustomOneCall.Subscribe([&heals] { ++heals; });
     RunFor(5.5f);
     EXPECT_EQ(heals, 2);
+}
+
+TEST_F(OrkTest, TheHammerLightningPlaysOnTheClipsFirstCustomEvent) {
+    Ork& ork = MakeOrk(2);
+    engine::GameObject& holder = engine::GameObject::Create("Lightning");
+    engine::ParticleEmitter::Settings emitter;
+    emitter.playOnCreate = false;
+    engine::ParticleEmitter& lightning = holder.AddComponent<engine::ParticleEmitter>(emitter);
+    OrkEffects::Settings settings;
+    settings.hummerLightning = engine::Ref<engine::ParticleEmitter>(&lightning);
+    ork.GetGameObject().AddComponent<OrkEffects>(settings);
+    Step();
+    EXPECT_FALSE(lightning.IsPlaying());
+    RunFor(2.6f);  // the heal clip's custom event
+    EXPECT_TRUE(lightning.IsPlaying());
 }
 
 // ---- Dragon and Yeti ----------------------------------------------------------
