@@ -49,6 +49,15 @@ void EnemyBoss::OnCreate() {
                        "must be at least 1; 1 is used");
         superHitNumber_ = 1;
     }
+    // The sequence builder would take a negative share as a positive one.
+    for (auto [hit, name] : {std::pair{&regularHit_, "regularHit"}, std::pair{&superHit_, "superHit"}}) {
+        const float chance = hit->setStunChancePercent;
+        if (chance >= 0 && chance <= 1) continue;
+        const float kept = chance > 1 ? 1.0f : 0.0f;
+        Console::Error("EnemyBoss", "OnCreate()", GetGameObject().Name(), name, "setStunChancePercent", chance,
+                       "is not a fraction 0..1;", kept, "is used");
+        hit->setStunChancePercent = kept;
+    }
 }
 
 void EnemyBoss::Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,

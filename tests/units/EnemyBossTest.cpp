@@ -103,13 +103,37 @@ TEST_F(EnemyBossTest, AnAttackWhoseHitNeverLandsCountsOnce) {
     EXPECT_TRUE(target.hits.empty());
 }
 
-TEST_F(EnemyBossTest, ASuperHitNumberBelowOneIsLoggedAndOneIsUsed) {
+struct BadSettingCase {
+    std::string name;
+    int superHitNumber;
+    float regularChance;
+    float superChance;
+    std::string logged;
+    int keptNumber;
+    float keptRegular;
+    float keptSuper;
+};
+
+class BossBadSettingTest : public EnemyBossTest, public ::testing::WithParamInterface<BadSettingCase> {};
+
+TEST_P(BossBadSettingTest, AnOutOfRangeValueIsLoggedAndTheNearestSoundOneUsed) {
     DemonBoss::Settings settings;
-    settings.superHitNumber = 0;
+    settings.superHitNumber = GetParam().superHitNumber;
+    settings.regularHit.setStunChancePercent = GetParam().regularChance;
+    settings.superHit.setStunChancePercent = GetParam().superChance;
     DemonBoss& boss = SpawnKind<DemonBoss>(settings);
-    EXPECT_EQ(boss.SuperHitNumber(), 1);
-    EXPECT_TRUE(LogCapture().Contains("superHitNumber"));
+    EXPECT_EQ(boss.SuperHitNumber(), GetParam().keptNumber);
+    EXPECT_FLOAT_EQ(boss.RegularHit().setStunChancePercent, GetParam().keptRegular);
+    EXPECT_FLOAT_EQ(boss.SuperHit().setStunChancePercent, GetParam().keptSuper);
+    EXPECT_TRUE(LogCapture().Contains(GetParam().logged));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, BossBadSettingTest,
+    ::testing::Values(BadSettingCase{"NoSuperHitNumber", 0, 0.5f, 0.5f, "superHitNumber", 1, 0.5f, 0.5f},
+                      BadSettingCase{"RegularChanceAboveOne", 3, 1.5f, 0.5f, "regularHit", 3, 1, 0.5f},
+                      BadSettingCase{"NegativeSuperChance", 3, 0.5f, -0.2f, "superHit", 3, 0.5f, 0}),
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(EnemyBossTest, ABossIsNeverStunned) {
     DemonBoss& boss = SpawnKind<DemonBoss>();
