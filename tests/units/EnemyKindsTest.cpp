@@ -10,6 +10,7 @@
 #include "platform/engine/SceneData.h"
 #include "tests/units/EnemyKindsTestSupport.h"
 #include "units/BisonRider.h"
+#include "units/DemonBoss.h"
 #include "units/Dragon.h"
 #include "units/EnemyAnimation.h"
 #include "units/EnemyManager.h"
@@ -51,12 +52,15 @@ TEST_F(OrkTest, TheOrkHealsTheEnemiesAroundItEachIntervalButNeverItself) {
     Enemy& near = Wounded({3, 0, 0});
     Enemy& edge = Wounded({0, 0, 5});
     Enemy& far = Wounded({6, 0, 0});
+    DemonBoss& boss = SpawnKind<DemonBoss>({}, {-4, 0, 0}, KindClass(100));
+    boss.SetHealth(50);
     RunFor(1.9f);
     EXPECT_EQ(near.Health(), 50);
     RunFor(0.7f);  // the cooldown's end, then the heal clip's custom event
     EXPECT_EQ(near.Health(), 60);
     EXPECT_EQ(edge.Health(), 60);
     EXPECT_EQ(far.Health(), 50);
+    EXPECT_EQ(boss.Health(), 60);
     EXPECT_EQ(ork.Health(), 50);
     RunFor(2.6f);
     EXPECT_EQ(near.Health(), 70);
