@@ -197,6 +197,22 @@ TEST_F(FlyArmorTest, VisibleForFiveSecondsThenInvisibleForTen) {
     EXPECT_TRUE(armor.IsInvisible());
 }
 
+TEST_F(FlyArmorTest, WhileInvisibleItsParticlesAndShadowAreOff) {
+    engine::GameObject& glow = engine::GameObject::Create("Glow");
+    engine::GameObject& shadowHolder = engine::GameObject::Create("Shadow");
+    engine::Collider& shadow = shadowHolder.AddComponent<engine::Collider>();
+    FlyArmor::Settings settings;
+    settings.particles = {engine::Ref<engine::GameObject>(&glow)};
+    settings.shadow = engine::Ref<engine::Component>(&shadow);
+    SpawnKind<FlyArmor>(settings);
+    RunFor(5.1f);
+    EXPECT_FALSE(glow.ActiveSelf());
+    EXPECT_FALSE(shadow.Enabled());
+    RunFor(10.0f);
+    EXPECT_TRUE(glow.ActiveSelf());
+    EXPECT_TRUE(shadow.Enabled());
+}
+
 TEST_F(FlyArmorTest, AHeroAsTargetKeepsTheCycle) {
     FlyArmor& armor = SpawnKind<FlyArmor>();
     HitRecorder& someHero = MakeRecorder({1, 0, 0}, PersonType::Hero);
