@@ -247,6 +247,14 @@ std::vector<engine::GameObject*> GamePerson::Meshes() const {
     return present;
 }
 
+std::vector<engine::GameObject*> GamePerson::Particles() const {
+    std::vector<engine::GameObject*> present;
+    for (const engine::Ref<engine::GameObject>& particle : settings_.particles) {
+        if (engine::GameObject* object = particle.Get()) present.push_back(object);
+    }
+    return present;
+}
+
 void GamePerson::Spawn() {
     SetHealth(MaxHealth());
     SetMana(MaxMana());
@@ -306,10 +314,12 @@ void GamePerson::OnDestroy() {
     ActionExtension::SafeInvoke(OnObjectDestroyed, *this);
 }
 
-ShotObject* GamePerson::SpawnShot() {
-    const std::shared_ptr<const engine::Template> shotTemplate = ShotTemplate().Load();
+ShotObject* GamePerson::SpawnShot() { return SpawnShot(ShotTemplate()); }
+
+ShotObject* GamePerson::SpawnShot(const engine::TemplateRef& templateRef) {
+    const std::shared_ptr<const engine::Template> shotTemplate = templateRef.Load();
     if (!shotTemplate) {
-        Console::Error("GamePerson", "SpawnShot()", GetGameObject().Name(), "shot template", ShotTemplate().path,
+        Console::Error("GamePerson", "SpawnShot()", GetGameObject().Name(), "shot template", templateRef.path,
                        "is unknown");
         return nullptr;
     }
@@ -318,7 +328,7 @@ ShotObject* GamePerson::SpawnShot() {
         engine::ObjectPool::Spawn(shotTemplate, pivot != nullptr ? pivot->Position() : Position());
     ShotObject* projectile = shot != nullptr ? shot->GetComponentInChildren<ShotObject>() : nullptr;
     if (projectile == nullptr) {
-        Console::Error("GamePerson", "SpawnShot()", "shot template", ShotTemplate().path, "holds no shot");
+        Console::Error("GamePerson", "SpawnShot()", "shot template", templateRef.path, "holds no shot");
         if (shot != nullptr) (void)engine::ObjectPool::Despawn(shot);
     }
     return projectile;

@@ -203,11 +203,15 @@ public:
     engine::Transform* ShotPivot() const { return settings_.shotPivot.Get(); }
     const engine::TemplateRef& ShotTemplate() const { return settings_.shotTemplate; }
     std::vector<engine::GameObject*> Meshes() const;
+    std::vector<engine::GameObject*> Particles() const;
+    engine::Component* Shadow() const { return settings_.shadow.Get(); }
 
 protected:
     // A shot of this unit's template from the pool at its shot pivot (or its
     // position), not yet flying; null, logged, when the template is unknown or holds no shot.
     ShotObject* SpawnShot();
+    // The same with another template than the unit's own.
+    ShotObject* SpawnShot(const engine::TemplateRef& shotTemplate);
     // What the effects layer wraps: the class copy here; a kind with more
     // layers in between hands over its own next layer.
     virtual LayerRef<IParametersContainer> EffectsChildContainer();

@@ -53,9 +53,41 @@ public:
 inline constexpr const char* kTestEnemyPath = "EnemyModels/TestSkeleton";
 inline constexpr const char* kTestEnemyClassPath = "EnemyModels/Classes/TestSkeletonClass";
 
-// A level with the hero's surroundings, an enemy factory and an enemy model
-// built in code: container with the agent, the body with its controller,
-// enemy, bridge, mind with its two sensors and collider, and the proxy.
+// An enemy model in code: container with the agent, the body with its
+// controller, the enemy `addEnemy` puts there, the bridge, the mind with its
+// two sensors and collider, and the proxy.
+template <class AddEnemy>
+void BuildEnemyModel(engine::GameObject& root, AddEnemy addEnemy) {
+    engine::GameObject& body = engine::GameObject::Create("Body", &root.GetTransform());
+    body.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Unit"});
+    addEnemy(body);
+    body.AddComponent<EnemyAnimation>();
+    EnemySensor::Settings visible;
+    visible.sensorName = "VisibleArea";
+    EnemySensor::Settings attack;
+    attack.sensorName = "AttackArea";
+    Mind::Settings mindSettings;
+    mindSettings.sensors.emplace_back(&body.AddComponent<EnemySensor>(visible));
+    mindSettings.sensors.emplace_back(&body.AddComponent<EnemySensor>(attack));
+    body.AddComponent<Mind>(mindSettings);
+    body.AddComponent<engine::Collider>();
+    engine::GameObject& proxy = engine::GameObject::Create("Proxy", &root.GetTransform());
+    engine::Rigidbody::Settings rigid;
+    rigid.isKinematic = true;
+    proxy.AddComponent<engine::Rigidbody>(rigid);
+    proxy.AddComponent<nav::DynamicObstacle>();
+    proxy.AddComponent<nav::NavigationUnit>();
+    proxy.AddComponent<OneSpeed>();
+    proxy.AddComponent<nav::SteerableUnit>();
+    proxy.AddComponent<nav::PathSteering>();
+    EnemyMovementAgent::Settings agentSettings;
+    agentSettings.avatar = engine::Ref<engine::Transform>(&body.GetTransform());
+    agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
+    root.AddComponent<EnemyMovementAgent>(agentSettings);
+}
+
+// A level with the hero's surroundings, an enemy factory and a skeleton's
+// model built in code.
 class EnemyFixture : public HeroFixture {
 protected:
     void SetUp() override {
@@ -63,32 +95,7 @@ protected:
         engine::Template model;
         model.name = "TestSkeleton";
         model.build = [](engine::GameObject& root) {
-            engine::GameObject& body = engine::GameObject::Create("Body", &root.GetTransform());
-            body.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Unit"});
-            body.AddComponent<Skeleton>();
-            body.AddComponent<EnemyAnimation>();
-            EnemySensor::Settings visible;
-            visible.sensorName = "VisibleArea";
-            EnemySensor::Settings attack;
-            attack.sensorName = "AttackArea";
-            Mind::Settings mindSettings;
-            mindSettings.sensors.emplace_back(&body.AddComponent<EnemySensor>(visible));
-            mindSettings.sensors.emplace_back(&body.AddComponent<EnemySensor>(attack));
-            body.AddComponent<Mind>(mindSettings);
-            body.AddComponent<engine::Collider>();
-            engine::GameObject& proxy = engine::GameObject::Create("Proxy", &root.GetTransform());
-            engine::Rigidbody::Settings rigid;
-            rigid.isKinematic = true;
-            proxy.AddComponent<engine::Rigidbody>(rigid);
-            proxy.AddComponent<nav::DynamicObstacle>();
-            proxy.AddComponent<nav::NavigationUnit>();
-            proxy.AddComponent<OneSpeed>();
-            proxy.AddComponent<nav::SteerableUnit>();
-            proxy.AddComponent<nav::PathSteering>();
-            EnemyMovementAgent::Settings agentSettings;
-            agentSettings.avatar = engine::Ref<engine::Transform>(&body.GetTransform());
-            agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
-            root.AddComponent<EnemyMovementAgent>(agentSettings);
+            BuildEnemyModel(root, [](engine::GameObject& body) { body.AddComponent<Skeleton>(); });
         };
         engine::Resources::RegisterTemplate(kTestEnemyPath, model);
         engine::Resources::RegisterTemplate(kTestEnemyClassPath, WarriorTemplate(EnemyClass()));

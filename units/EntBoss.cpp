@@ -1,0 +1,55 @@
+#include "units/EntBoss.h"
+
+#include <memory>
+
+#include "abilities/StatChangingEffects.h"
+#include "foundation/flow/Timer.h"
+#include "foundation/flow/TimerManager.h"
+#include "units/EnemyBossSettingsJson.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EntBoss::Settings, TARNVALE_BOSS_SETTINGS_FIELDS, multiplier,
+                                                durationEffect, intervalPassiveAbility, passiveAbilityEffect,
+                                                superAttackEffect)
+TARNVALE_REGISTER_COMPONENT(EntBoss);
+
+Timer* EntBoss::PassiveAbilityTimer() {
+    if (!passiveAbilityTimer_) {
+        TimerManager* timers = TimerManager::ExistingInstance();
+        if (timers == nullptr) return nullptr;
+        passiveAbilityTimer_ = &timers->GetTimer(GetGameObject(), false);
+    }
+    return passiveAbilityTimer_.Get();
+}
+
+void EntBoss::OnStart() {
+    // The base start step keeps the agent's speed and the attack range
+    // following the Ent's effects.
+    EnemyBoss::OnStart();
+    Timer* timer = PassiveAbilityTimer();
+    if (timer == nullptr) return;
+    Listen(timer->OnTimeOutTick, [this](Timer& ticked) { ActivatePassiveAbility(ticked); });
+    timer->StartTimer(kFirstPassiveDelay);
+}
+
+void EntBoss::ActivatePassiveAbility(Timer& timer) {
+    timer.StartTimer(intervalPassiveAbility_);
+    // Straight into the container: the regeneration changes no parameter to refresh.
+    EffectsContainer().Add(
+        std::make_shared<EffectHealthRegenerationSpeed>(durationEffect_, static_cast<float>(multiplier_)));
+    ActivateEffect(passiveAbilityEffect_.Get());
+}
+
+void EntBoss::AttackSuperHit() {
+    EnemyBoss::AttackSuperHit();
+    ActivateEffect(superAttackEffect_.Get());
+}
+
+void EntBoss::Death() {
+    Enemy::Death();
+    if (Timer* timer = passiveAbilityTimer_.Get()) engine::Destroy(timer);
+    passiveAbilityTimer_.Reset();
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,111 @@
+#include "units/FlyArmor.h"
+
+#include "foundation/flow/Timer.h"
+#include "foundation/flow/TimerManager.h"
+#include "platform/ui/AlphaTween.h"
+#include "units/EnemySettingsJson.h"
+#include "units/Sensor.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FlyArmor::Settings, TARNVALE_ENEMY_SETTINGS_FIELDS, invisibleTime,
+                                                visibleTime)
+TARNVALE_REGISTER_COMPONENT(FlyArmor);
+
+namespace {
+Timer* MakeTimer(engine::Ref<Timer>& held, engine::GameObject& object) {
+    if (!held) {
+        TimerManager* timers = TimerManager::ExistingInstance();
+        if (timers == nullptr) return nullptr;
+        held = &timers->GetTimer(object, false);
+    }
+    return held.Get();
+}
+}  // namespace
+
+Timer* FlyArmor::InvisibilityTimer() { return MakeTimer(invisibilityTimer_, GetGameObject()); }
+Timer* FlyArmor::VisibilityTimer() { return MakeTimer(visibilityTimer_, GetGameObject()); }
+
+bool FlyArmor::IsInvisible() {
+    const Timer* timer = invisibilityTimer_.Get();
+    return timer != nullptr && timer->IsStarted();
+}
+
+void FlyArmor::Spawn() {
+    Enemy::Spawn();
+    isBlockedAbility_ = false;
+    ReleaseCycle();
+    Timer* invisibility = InvisibilityTimer();
+    Timer* visibility = VisibilityTimer();
+    if (visibility != nullptr) {
+        onStartInvisible_ = visibility->OnTimeOutTick.Subscribe([this](Timer& timer) { StartInvisible(timer); });
+    }
+    if (invisibility != nullptr) {
+        onEndInvisible_ = invisibility->OnTimeOutTick.Subscribe([this](Timer& timer) { EndInvisible(timer); });
+    }
+    onTargetChanged_ =
+        OnLastTargetChanged.Subscribe([this](GamePerson& owner, GamePerson* target) { TargetChanged(owner, target); });
+    sensors_.clear();
+    // The model keeps its sensors on child objects of the body.
+    for (Sensor* sensor : GetGameObject().GetComponentsInChildren<Sensor>(true)) sensors_.emplace_back(sensor);
+    if (invisibility != nullptr) EndInvisible(*invisibility);
+}
+
+void FlyArmor::EndInvisible(Timer& timer) {
+    timer.StopTimer();
+    TurnOffInvisible();
+    if (isBlockedAbility_) return;
+    if (Timer* visibility = VisibilityTimer()) visibility->StartTimer(visibleTime_);
+}
+
+void FlyArmor::StartInvisible(Timer& timer) {
+    if (isBlockedAbility_) return;
+    timer.StopTimer();
+    if (Timer* invisibility = InvisibilityTimer()) invisibility->StartTimer(invisibleTime_);
+    TurnOnInvisible();
+}
+
+void FlyArmor::TurnOnInvisible() {
+    if (isBlockedAbility_) return;
+    for (engine::GameObject* mesh : Meshes()) ui::AlphaTween::Start(*mesh, kFadeDuration, kInvisibleAlpha);
+    for (engine::GameObject* particle : Particles()) particle->SetActive(false);
+    if (engine::Component* shadow = Shadow()) shadow->SetEnabled(false);
+    for (const engine::Ref<Sensor>& sensor : sensors_) {
+        if (Sensor* present = sensor.Get()) present->SwitchInvisibleMode(true);
+    }
+}
+
+void FlyArmor::TurnOffInvisible() {
+    for (engine::GameObject* mesh : Meshes()) ui::AlphaTween::Start(*mesh, kFadeDuration, 1.0f);
+    for (engine::GameObject* particle : Particles()) particle->SetActive(true);
+    for (const engine::Ref<Sensor>& sensor : sensors_) {
+        if (Sensor* present = sensor.Get()) present->SwitchInvisibleMode(false);
+    }
+    if (engine::Component* shadow = Shadow()) shadow->SetEnabled(true);
+}
+
+void FlyArmor::TargetChanged(GamePerson& /*owner*/, GamePerson* target) {
+    if (target == nullptr || target->PersonType() != PersonType::Altar) return;
+    isBlockedAbility_ = true;
+    onTargetChanged_.Release();
+    // Visible for good: a visibility period already running starts no invisible one.
+    if (Timer* invisibility = InvisibilityTimer()) EndInvisible(*invisibility);
+}
+
+void FlyArmor::ReleaseCycle() {
+    onStartInvisible_.Release();
+    onEndInvisible_.Release();
+    onTargetChanged_.Release();
+}
+
+void FlyArmor::Death() {
+    ReleaseCycle();
+    Enemy::Death();
+}
+
+void FlyArmor::OnDestroy() {
+    ReleaseCycle();
+    Enemy::OnDestroy();
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,92 @@
+#include "units/Ork.h"
+
+#include "foundation/flow/Timer.h"
+#include "foundation/flow/TimerManager.h"
+#include "presentation/GamePlayEffectsManager.h"
+#include "units/EnemyAnimation.h"
+#include "units/EnemyManager.h"
+#include "units/EnemySettingsJson.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ork::Settings, TARNVALE_ENEMY_SETTINGS_FIELDS, restoreHealthRange,
+                                                restoreHealtCoef, restoreHealtInterval)
+TARNVALE_REGISTER_COMPONENT(Ork);
+
+Timer* Ork::CooldownAbility() {
+    if (!cooldownAbility_) {
+        TimerManager* timers = TimerManager::ExistingInstance();
+        if (timers == nullptr) return nullptr;
+        cooldownAbility_ = &timers->GetTimer(GetGameObject(), false);
+    }
+    return cooldownAbility_.Get();
+}
+
+bool Ork::CanActivateAbility() {
+    const Timer* timer = CooldownAbility();
+    return timer != nullptr && !timer->IsStarted();
+}
+
+void Ork::Spawn() {
+    Enemy::Spawn();
+    ReleaseAbility();
+    if (EnemyAnimation* animator = Animator()) {
+        onActivateAbility_ = animator->OnCustomOneCall.Subscribe([this] { ActivateAbility(); });
+        // A heal broken off before it lands would otherwise leave the cooldown stopped for good.
+        onAbilityBreak_ = animator->OnAbilityBreak.Subscribe([this] { RestartCooldown(); });
+    }
+    Timer* timer = CooldownAbility();
+    if (timer == nullptr) return;
+    onStartAbility_ = timer->OnTimeOutTick.Subscribe([this](Timer& ticked) { StartAbility(ticked); });
+    if (HealIsOn()) timer->StartTimer(restoreHealtInterval_);
+}
+
+void Ork::StartAbility(Timer& timer) {
+    timer.StopTimer();
+    StopMovement();
+    EnemyAnimation* animator = Animator();
+    if (animator == nullptr || !animator->Attack(AttackTypeEnum::First)) RestartCooldown();
+}
+
+void Ork::ActivateAbility() {
+    // The heal is switched off: a custom event of another clip heals nobody.
+    if (!HealIsOn()) return;
+    if (const EnemyManager* enemies = EnemyManager::ExistingInstance()) {
+        GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance();
+        for (const engine::Ref<GamePerson>& ref : enemies->GetEnemiesInRange(Position(), restoreHealthRange_)) {
+            GamePerson* ally = ref.Get();
+            if (ally == nullptr || ally == this || ally->IsDeath()) continue;
+            ally->AddHealth(static_cast<int>(restoreHealtCoef_ * static_cast<float>(ally->MaxHealth())));
+            if (effects != nullptr) {
+                const engine::Transform* anchor = ally->InfoBarPivot();
+                (void)effects->PlayEffect(anchor != nullptr ? anchor->Position() : ally->Position(),
+                                          GamePlayEffectType::HpPotion);
+            }
+        }
+    }
+    if (Timer* timer = CooldownAbility()) timer->StartTimer(restoreHealtInterval_);
+}
+
+void Ork::RestartCooldown() {
+    Timer* timer = CooldownAbility();
+    if (timer == nullptr || !HealIsOn() || timer->IsStarted() || IsDeath()) return;
+    timer->StartTimer(restoreHealtInterval_);
+}
+
+void Ork::ReleaseAbility() {
+    onActivateAbility_.Release();
+    onStartAbility_.Release();
+    onAbilityBreak_.Release();
+}
+
+void Ork::Death() {
+    ReleaseAbility();
+    Enemy::Death();
+}
+
+void Ork::OnDestroy() {
+    ReleaseAbility();
+    Enemy::OnDestroy();
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,73 @@
+#include "units/PoseidonBoss.h"
+
+#include "abilities/EffectDamageShield.h"
+#include "foundation/flow/Timer.h"
+#include "foundation/flow/TimerManager.h"
+#include "foundation/tools/ActionExtension.h"
+#include "units/EnemyBossSettingsJson.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PoseidonBoss::Settings, TARNVALE_BOSS_SETTINGS_FIELDS, capacityDamage,
+                                                durationEffect, intervalPassiveAbility, passiveAbilityEffect,
+                                                superAttackEffect)
+TARNVALE_REGISTER_COMPONENT(PoseidonBoss);
+
+Timer* PoseidonBoss::PassiveTimer() {
+    if (!passiveAbilityTimer_) {
+        TimerManager* timers = TimerManager::ExistingInstance();
+        if (timers == nullptr) return nullptr;
+        passiveAbilityTimer_ = &timers->GetTimer(GetGameObject(), false);
+    }
+    return passiveAbilityTimer_.Get();
+}
+
+void PoseidonBoss::OnStart() {
+    Timer* timer = PassiveTimer();
+    if (timer == nullptr) return;
+    Listen(timer->OnTimeOutTick, [this](Timer& ticked) { ActivatePassiveAbility(ticked); });
+    timer->StartTimer(kFirstPassiveDelay);
+}
+
+void PoseidonBoss::ActivatePassiveAbility(Timer& timer) {
+    timer.StartTimer(intervalPassiveAbility_);
+    // Create logs and gives nothing for a lifetime that would never end.
+    std::shared_ptr<EffectDamageShield> shield = EffectDamageShield::Create(durationEffect_, capacityDamage_);
+    if (!shield) return;
+    Listen(shield->RemoveEffectEvent, [this](EffectBase& effect) { PassiveAbilityOver(effect); });
+    if (engine::ParticleEmitter* effect = passiveAbilityEffect_.Get()) {
+        effect->Stop();
+        effect->Play();
+    }
+    EffectsContainer().Add(shield);
+    ActionExtension::SafeInvoke(OnStartPassiveAbility);
+}
+
+void PoseidonBoss::PassiveAbilityOver(EffectBase& /*effect*/) {
+    ActionExtension::SafeInvoke(OnEndPassiveAbility);
+    if (engine::ParticleEmitter* effect = passiveAbilityEffect_.Get()) effect->Stop();
+}
+
+void PoseidonBoss::AttackSuperHit() {
+    if (IsValidLastTarget()) {
+        if (engine::ParticleEmitter* effect = superAttackEffect_.Get()) {
+            effect->GetTransform().SetPosition(LastTarget()->Position());
+            ActivateEffect(effect);
+        }
+    }
+    EnemyBoss::AttackSuperHit();
+}
+
+void PoseidonBoss::Death() {
+    Enemy::Death();
+    if (Timer* timer = passiveAbilityTimer_.Get()) engine::Destroy(timer);
+    passiveAbilityTimer_.Reset();
+}
+
+void PoseidonBoss::OnDestroy() {
+    OnStartPassiveAbility.Clear();
+    OnEndPassiveAbility.Clear();
+    EnemyBoss::OnDestroy();
+}
+
+}  // namespace tarnvale
