@@ -40,7 +40,7 @@ void AllySalamanderFireball::ActivateAbility() {
     engine::Ref<Ally> self(&salamander);
     const DamageCallback explosion = [self, radius, aroundAmount](const DamageInfo& landed, float /*actual*/) {
         Ally* owner = self.Get();
-        const GamePerson* hit = landed.Target();
+        GamePerson* hit = landed.Target();
         if (owner == nullptr || hit == nullptr) return;
         AttackManager* attacks = AttackManager::ExistingInstance();
         if (attacks == nullptr) return;
