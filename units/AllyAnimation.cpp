@@ -63,8 +63,7 @@ void AllyAnimation::ResetParameters() {
     if (engine::AnimationController* animator = Animator()) animator->ResetTrigger("isActivatedAbility");
     SetInt("abilityNumber", 0);
     SetBool("isStunExit", true);
-    GamePersonAnimation::ResetParameters();
-    // The base's flags are triggers on this controller.
+    // The unit's flags, which are triggers on this controller.
     if (engine::AnimationController* animator = Animator()) {
         animator->ResetTrigger("isDie");
         animator->ResetTrigger("isAttack");
@@ -83,6 +82,11 @@ engine::Routine AllyAnimation::ActivateAttackRoutine() {
     ResetIdleNumber();
     Trigger("isAttack");
     co_return;
+}
+
+void AllyAnimation::ActivateAbility(int number) {
+    if (engine::AnimationController* animator = Animator()) animator->ResetTrigger("isAttack");
+    StartRoutine(ActivateAbilityRoutine(number));
 }
 
 engine::Routine AllyAnimation::ActivateAbilityRoutine(int number) {

@@ -28,6 +28,7 @@ public:
     void ResetParameters() override;
     engine::Routine ResetToDefaultStateRoutine() override;
     engine::Routine ActivateAttackRoutine() override;
+    void ActivateAbility(int number) override;
     engine::Routine ActivateAbilityRoutine(int number) override;
     engine::Routine ActivateDeathRoutine() override;
 
