@@ -76,6 +76,9 @@ engine::Routine AllyAnimation::ResetToDefaultStateRoutine() {
     ResetParameters();
     SetPlaybackSpeed(DEFAULT_ANIMATOR_SPEED);
     co_await engine::NextFrame{};
+    // Unused in the default state, a restart left set would send the next
+    // attack or ability straight back.
+    if (engine::AnimationController* animator = Animator()) animator->ResetTrigger("isRestart");
 }
 
 engine::Routine AllyAnimation::ActivateAttackRoutine() {

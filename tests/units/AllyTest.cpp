@@ -66,8 +66,7 @@ TEST_P(AllyHealthTest, AServerHealthUpdateIsClampedAndNeverKills) {
 
 INSTANTIATE_TEST_SUITE_P(Updates, AllyHealthTest,
                          ::testing::Values(HealthCase{"Zero", 0, 0}, HealthCase{"Some", 120, 120},
-                                           HealthCase{"AboveTheMaximum", 100000, -1},
-                                           HealthCase{"Negative", -40, 0}),
+                                           HealthCase{"AboveTheMaximum", 100000, -1}, HealthCase{"Negative", -40, 0}),
                          [](const auto& tested) { return tested.param.name; });
 
 TEST_F(AllyTest, ManaIsHeldToTheChainsMaximumAndReportedAgainstZero) {
