@@ -20,6 +20,12 @@ void AllySalamanderFireball::Configure(const Settings& settings) {
     fireBallTemplate_ = settings.fireBallTemplate;
 }
 
+std::vector<GamePerson*> AllySalamanderFireball::BurstTargets(GamePerson& landedOn, float radius) {
+    std::vector<GamePerson*> around = AreaStrike::EnemiesAround(landedOn.Position(), radius);
+    std::erase(around, &landedOn);
+    return around;
+}
+
 bool AllySalamanderFireball::Run() {
     if (!CanActive() || !OwnerAlive() || !Owner()->IsValidLastTarget()) return false;
     currentTarget_ = Owner()->LastTarget();
@@ -44,8 +50,8 @@ void AllySalamanderFireball::ActivateAbility() {
         if (owner == nullptr || hit == nullptr) return;
         AttackManager* attacks = AttackManager::ExistingInstance();
         if (attacks == nullptr) return;
-        for (GamePerson* enemy : AreaStrike::EnemiesAround(hit->Position(), radius)) {
-            if (enemy != hit) attacks->Hit(owner, enemy, owner->DamageType(), aroundAmount);
+        for (GamePerson* enemy : BurstTargets(*hit, radius)) {
+            attacks->Hit(owner, enemy, owner->DamageType(), aroundAmount);
         }
     };
     ball->Init(std::make_shared<Damage>(&salamander, currentTarget_.Get(), salamander.DamageType(), targetAmount,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "abilities/AllyAbilityBase.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -24,6 +26,9 @@ public:
     void Stop() override {}
 
     GamePerson* CurrentTarget() const { return currentTarget_.Get(); }
+    // Who the burst strikes: the live enemies within the radius of the unit
+    // the ball landed on, that unit left out.
+    static std::vector<GamePerson*> BurstTargets(GamePerson& landedOn, float radius);
 
 protected:
     void ActivateAbility() override;
