@@ -119,6 +119,9 @@ void Ally::SetLevel(int level) {
 
 void Ally::Init(const engine::Template* parameters, int level, int /*experience*/, float /*visualRange*/,
                 float moveSpeed, const engine::Vector3& spawnPosition) {
+    if (parameters == nullptr) {
+        Console::Error(kClass, "Init()", GetGameObject().Name(), "no class template; the ally has no stats");
+    }
     SetBaseParameters(parameters);
     if (CharacterClass* classCopy = BaseParameters()) classCopy->SetLevel(level);
     if (AllyMovementAgent* agent = Agent()) {
@@ -155,6 +158,12 @@ bool Ally::SetAttackTarget(GamePerson* target) {
 }
 
 bool Ally::TryPlayAttack(int type) {
+    // The type comes from the server.
+    if (type < static_cast<int>(AttackTypeEnum::Default) || type > static_cast<int>(AttackTypeEnum::Third)) {
+        Console::Error(kClass, "TryPlayAttack()", GetGameObject().Name(), "attack type", type,
+                       "is none of 0..3; nothing is played");
+        return false;
+    }
     if (!IsValidLastTarget()) return false;
     StopMovement();
     AllyAnimation* animator = Animator();

@@ -28,6 +28,7 @@
 #include "tests/units/AllyTestSupport.h"
 #include "units/Damage.h"
 #include "units/DamageInfo.h"
+#include "units/FoxHeroAlly.h"
 #include "units/projectiles/ShotObject.h"
 
 namespace tarnvale {
@@ -242,6 +243,23 @@ TEST_F(AllyAbilitiesTest, PassivesRunEvenClosedAndADeadAllyPlaysNothing) {
     EXPECT_EQ(started, 0);
 }
 
+TEST_F(AllyAbilitiesTest, AKindShowsItsPassiveLookOnlyOnceItIsLearned) {
+    FoxHeroAlly::Settings settings;
+    engine::ParticleEmitter& fastAttack = Effect("FastAttack");
+    settings.fastAttackEffect = &fastAttack;
+    MakeAlly<FoxHeroAlly>(settings);
+    AllyAbilityBase::Settings passive;
+    passive.id = "foxFastAttack";
+    passive.priority = 1;
+    auto& ability = engine::GameObject::Create("FastAttack").AddComponent<AllyFoxFastAttack>(passive);
+    ability.Init(*ally, "False");
+    ally->AbilitiesChanged(ability);
+    EXPECT_FALSE(fastAttack.IsEmitting());
+    ability.LevelUp();
+    ally->AbilitiesChanged(ability);
+    EXPECT_TRUE(fastAttack.IsEmitting());
+}
+
 // ---- the ally's abilities from the partner's data
 
 class AllyDataTest : public AllyAbilitiesTest {
@@ -286,6 +304,24 @@ TEST_F(AllyDataTest, TheAbilitiesComeInPriorityOrderWithTheirOwnData) {
     EXPECT_EQ(HeldIds(), (std::vector<std::string>{"superjerk=True", "jerk=False"}));
     EXPECT_TRUE(ally->PlayAbility(AttackTypeEnum::Third));
     EXPECT_FALSE(ally->PlayAbility(AttackTypeEnum::First));
+}
+
+// Notes every ability change it is told of, with the ability's level then.
+class NotingAlly final : public Ally {
+public:
+    std::vector<std::string> changes;
+    HeroType Type() const override { return HeroType::Bear; }
+    void AbilitiesChanged(AllyAbilityBase& ability) override {
+        changes.push_back(ability.Id() + ":" + std::to_string(ability.Level()));
+    }
+};
+
+TEST_F(AllyDataTest, TheKindHearsOfEachAbilityAtSetUpAndAtEveryLevelChange) {
+    auto& noting = MakeAlly<NotingAlly>();
+    noting.InitAbilities("TestAllyKit", {"jerk=False"});
+    ASSERT_EQ(noting.Abilities().size(), 1u);
+    noting.Abilities().front()->LevelUp();
+    EXPECT_EQ(noting.changes, (std::vector<std::string>{"jerk:0", "jerk:1"}));
 }
 
 TEST_F(AllyDataTest, TheAbilitiesManagerDestroysTheAllyCopiesBeforeARelease) {

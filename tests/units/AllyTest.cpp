@@ -129,6 +129,17 @@ TEST_F(AllyTest, TryPlayAttackNeedsALiveLastTarget) {
     EXPECT_TRUE(Controller().GetTrigger("isAttack"));
 }
 
+TEST_F(AllyTest, AnAttackTypeOutsideTheKindsIsLoggedAndPlaysNothing) {
+    Ally& partner = MakeAlly();
+    Step();
+    ASSERT_TRUE(partner.SetAttackTarget(&MakeEnemy({3, 0, 0})));
+    EXPECT_FALSE(partner.TryPlayAttack(7));
+    EXPECT_FALSE(partner.TryPlayAttack(-1));
+    EXPECT_FALSE(Controller().GetTrigger("isAttack"));
+    EXPECT_FALSE(Controller().GetTrigger("isActivatedAbility"));
+    EXPECT_TRUE(LogCapture().Contains("attack type 7 is none of 0..3"));
+}
+
 struct FacingCase {
     std::string name;
     engine::Vector3 target;
