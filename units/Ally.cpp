@@ -172,7 +172,7 @@ bool Ally::TryPlayAttack(int type) {
 }
 
 void Ally::ShotActivate() {
-    if (!IsValidLastTarget() || ShotTemplate().path.empty()) return;
+    if (!IsValidLastTarget() || !ShotTemplate().IsSet()) return;
     ShotObject* shot = SpawnShot();
     if (shot == nullptr) return;
     // Only the look: the server reports the hit.

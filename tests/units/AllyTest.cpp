@@ -202,6 +202,20 @@ TEST_F(AllyTest, DeathIsOnceAndTheModelGoesFiveSecondsLater) {
     EXPECT_FALSE(model);
 }
 
+TEST_F(AllyTest, ARespawnBringsTheAllyBackWithOneShotBindingAndTellsSo) {
+    Ally& partner = MakeAlly({}, {2, 0, 2});
+    int respawns = 0;
+    auto counted = partner.OnRespawn.Subscribe([&respawns](Ally&) { ++respawns; });
+    partner.CachedCollider()->SetEnabled(false);
+    partner.Respawn();
+    partner.Respawn();
+    EXPECT_EQ(respawns, 2);
+    EXPECT_FALSE(partner.IsDeath());
+    EXPECT_TRUE(partner.CachedCollider()->Enabled());
+    EXPECT_EQ(animation->OnAttackHitted.SubscriberCount(), 1);
+    EXPECT_LT(glm::distance(agent->Destination(), engine::Vector3(2, 0, 2)), 0.01f);
+}
+
 TEST_F(AllyTest, AKillRaisesOnKillAndALevelRaisesOnLevelChanged) {
     Ally& partner = MakeAlly();
     int kills = 0;
