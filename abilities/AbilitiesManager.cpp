@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/AbilityBase.h"
+#include "abilities/AllyAbilityBase.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -21,6 +22,7 @@ void AbilitiesManager::OnCreate() {
 
 void AbilitiesManager::OnDestroy() {
     abilitiesTemplates_.clear();
+    allyAbilitiesTemplates_.clear();
     releaseSubscription_ = engine::Subscription{};
     OnAbilityActivated.Clear();
     OnAbilityDeactivated.Clear();
@@ -32,6 +34,24 @@ void AbilitiesManager::OnDestroy() {
 
 int AbilitiesManager::AbilitiesComparison(const AbilityBase& x, const AbilityBase& y) {
     return x.Priority() - y.Priority();
+}
+
+int AbilitiesManager::AllyAbilitiesComparison(const AllyAbilityBase& x, const AllyAbilityBase& y) {
+    return x.Priority() - y.Priority();
+}
+
+std::shared_ptr<const engine::Template> AbilitiesManager::LookUpAllyTemplate(std::string_view key) {
+    auto found = allyAbilitiesTemplates_.find(key);
+    if (found == allyAbilitiesTemplates_.end()) {
+        std::shared_ptr<const engine::Template> loaded;
+        const std::string path = std::string(kAllyAbilitiesPath) + std::string(key);
+        if (engine::Resources::IsValidPath(path)) loaded = engine::Resources::Load(path);
+        found = allyAbilitiesTemplates_.emplace(std::string(key), std::move(loaded)).first;
+    }
+    if (!found->second) {
+        Console::Error("AbilitiesManager", "GetAllyAbilities()", "no ally ability template for key", key);
+    }
+    return found->second;
 }
 
 std::shared_ptr<const engine::Template> AbilitiesManager::LookUpTemplate(std::string_view key) {
@@ -47,7 +67,8 @@ std::shared_ptr<const engine::Template> AbilitiesManager::LookUpTemplate(std::st
     return found->second;
 }
 
-engine::GameObject* AbilitiesManager::MakeCopy(const engine::Template& templ) {
+engine::GameObject* AbilitiesManager::MakeCopy(const engine::Template& templ,
+                                               std::vector<engine::Ref<engine::GameObject>>& instances) {
     engine::GameObject& copy =
         engine::Instantiate(templ, engine::Vector3(0, 0, 0), engine::Quaternion(1, 0, 0, 0), &GetTransform());
     copy.SetName(templ.name + kInstanceSuffix);
@@ -55,7 +76,7 @@ engine::GameObject* AbilitiesManager::MakeCopy(const engine::Template& templ) {
     placed.SetLocalPosition(engine::Vector3(0, 0, 0));
     placed.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
     placed.SetLocalScale(engine::Vector3(1, 1, 1));
-    abilityInstances_.emplace_back(&copy);
+    instances.emplace_back(&copy);
     return &copy;
 }
 
@@ -69,7 +90,7 @@ std::vector<AbilityBase*> AbilitiesManager::SortedAbilities(engine::GameObject& 
 std::vector<AbilityBase*> AbilitiesManager::GetAbilities(std::string_view key) {
     const auto templ = LookUpTemplate(key);
     if (!templ) return {};
-    std::vector<AbilityBase*> abilities = SortedAbilities(*MakeCopy(*templ));
+    std::vector<AbilityBase*> abilities = SortedAbilities(*MakeCopy(*templ, abilityInstances_));
     for (AbilityBase* ability : abilities) Relay(*ability);
     return abilities;
 }
@@ -81,9 +102,20 @@ std::vector<AbilityBase*> AbilitiesManager::GetTemplatesAbilities(std::string_vi
         std::erase_if(abilityInstances_, [previous](const auto& copy) { return copy.Get() == previous; });
         engine::Destroy(previous);
     }
-    engine::GameObject* copy = MakeCopy(*templ);
+    engine::GameObject* copy = MakeCopy(*templ, abilityInstances_);
     currentInstance_ = copy;
     return SortedAbilities(*copy);
+}
+
+std::vector<AllyAbilityBase*> AbilitiesManager::GetAllyAbilities(std::string_view key) {
+    const auto templ = LookUpAllyTemplate(key);
+    if (!templ) return {};
+    engine::GameObject* copy = MakeCopy(*templ, allyAbilityInstances_);
+    std::vector<AllyAbilityBase*> abilities = copy->GetComponentsInChildren<AllyAbilityBase>(true);
+    std::stable_sort(abilities.begin(), abilities.end(), [](const AllyAbilityBase* x, const AllyAbilityBase* y) {
+        return AllyAbilitiesComparison(*x, *y) < 0;
+    });
+    return abilities;
 }
 
 void AbilitiesManager::Relay(AbilityBase& ability) {
@@ -103,11 +135,16 @@ void AbilitiesManager::PrepareToRelease() {
         if (engine::GameObject* alive = copy.Get()) engine::Destroy(alive);
     }
     abilityInstances_.clear();
+    for (const auto& copy : allyAbilityInstances_) {
+        if (engine::GameObject* alive = copy.Get()) engine::Destroy(alive);
+    }
+    allyAbilityInstances_.clear();
 }
 
 int AbilitiesManager::InstanceCount() const {
-    return static_cast<int>(std::count_if(abilityInstances_.begin(), abilityInstances_.end(),
-                                          [](const auto& copy) { return static_cast<bool>(copy); }));
+    const auto alive = [](const auto& copy) { return static_cast<bool>(copy); };
+    return static_cast<int>(std::count_if(abilityInstances_.begin(), abilityInstances_.end(), alive) +
+                            std::count_if(allyAbilityInstances_.begin(), allyAbilityInstances_.end(), alive));
 }
 
 }  // namespace tarnvale

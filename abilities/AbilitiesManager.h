@@ -15,6 +15,7 @@
 namespace tarnvale {
 
 class AbilityBase;
+class AllyAbilityBase;
 class GamePerson;
 
 // Turns an abilities key into working abilities: loads the key's template
@@ -25,6 +26,8 @@ class AbilitiesManager final : public SingletonComponent<AbilitiesManager> {
 public:
     // Resource folder of the hero ability templates.
     static constexpr const char* kAbilitiesPath = "Abilities/";
+    // Resource folder of the ally ability templates.
+    static constexpr const char* kAllyAbilitiesPath = "AllyAbilities/";
     static constexpr const char* kInstanceSuffix = "_instance";
 
     static inline engine::StaticEvent<void(AbilityBase&, GamePerson*)> OnAbilityActivated;
@@ -38,8 +41,11 @@ public:
     std::vector<AbilityBase*> GetAbilities(std::string_view key);
     // A copy for the menu screens, replacing the previous one; no relays.
     std::vector<AbilityBase*> GetTemplatesAbilities(std::string_view key);
+    // A fresh copy of an ally template, sorted; no relays. Empty (logged) without a template.
+    std::vector<AllyAbilityBase*> GetAllyAbilities(std::string_view key);
 
     static int AbilitiesComparison(const AbilityBase& x, const AbilityBase& y);
+    static int AllyAbilitiesComparison(const AllyAbilityBase& x, const AllyAbilityBase& y);
 
     // Copies alive now, menu copy included.
     int InstanceCount() const;
@@ -50,13 +56,17 @@ protected:
 
 private:
     std::shared_ptr<const engine::Template> LookUpTemplate(std::string_view key);
-    engine::GameObject* MakeCopy(const engine::Template& templ);
+    std::shared_ptr<const engine::Template> LookUpAllyTemplate(std::string_view key);
+    engine::GameObject* MakeCopy(const engine::Template& templ,
+                                 std::vector<engine::Ref<engine::GameObject>>& instances);
     static std::vector<AbilityBase*> SortedAbilities(engine::GameObject& copy);
     void Relay(AbilityBase& ability);
     void PrepareToRelease();
 
     std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> abilitiesTemplates_;
     std::vector<engine::Ref<engine::GameObject>> abilityInstances_;
+    std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> allyAbilitiesTemplates_;
+    std::vector<engine::Ref<engine::GameObject>> allyAbilityInstances_;
     engine::Ref<engine::GameObject> currentInstance_;
     engine::Subscription releaseSubscription_;
 };

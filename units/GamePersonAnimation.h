@@ -102,7 +102,7 @@ public:
     virtual engine::Routine ResetToDefaultStateRoutine();
     void ActivateAttack() { StartRoutine(ActivateAttackRoutine()); }
     virtual engine::Routine ActivateAttackRoutine();
-    void ActivateAbility(int number);
+    virtual void ActivateAbility(int number);
     virtual engine::Routine ActivateAbilityRoutine(int number);
     void ActivateDeath() { StartRoutine(ActivateDeathRoutine()); }
     virtual engine::Routine ActivateDeathRoutine();
