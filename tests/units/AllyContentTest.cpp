@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilitiesManager.h"
+#include "abilities/AbilityBase.h"
 #include "abilities/AllyAbilityBase.h"
 #include "platform/engine/Resources.h"
 #include "tests/units/AllyTestSupport.h"
@@ -45,6 +47,11 @@ TEST_P(AllyContentTest, TheModelAndKitOfEachKindLoadAndPlay) {
     }
     EXPECT_EQ(held, kind.abilityIds);
     EXPECT_EQ(types.size(), 4u);
+    // The partner's data names the hero's abilities: the hero's kit holds the same ids in the same order.
+    std::vector<std::string> heroKit;
+    for (AbilityBase* ability : abilitiesManager->GetAbilities(kind.name + "Abilities"))
+        heroKit.push_back(ability->Id());
+    EXPECT_EQ(heroKit, kind.abilityIds);
     test::AllyTargetEnemy& enemy = MakeEnemy({1, 0, 4});
     ASSERT_TRUE(partner->SetAttackTarget(&enemy));
     for (const AttackTypeEnum type : {AttackTypeEnum::Default, AttackTypeEnum::First}) {
