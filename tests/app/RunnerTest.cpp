@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -253,8 +254,12 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
     const std::filesystem::path resources = dir_ / "resources";
     std::filesystem::copy(TARNVALE_TEST_DATA_ROOT, resources, std::filesystem::copy_options::recursive);
     nlohmann::json objects = nlohmann::json::array();
+    // A suicide's default lifetime is none at all: this one lives through the run.
+    const std::map<std::string, nlohmann::json> fields = {{"Suicide", {{"lifeTime", 60}}}};
     for (const std::string& type : types) {
-        objects.push_back({{"name", type}, {"components", {{{"type", type}}}}});
+        nlohmann::json component = {{"type", type}};
+        if (const auto it = fields.find(type); it != fields.end()) component.update(it->second);
+        objects.push_back({{"name", type}, {"components", {component}}});
     }
     std::ofstream(resources / "scenes" / "RunnerDemo.json") << nlohmann::json{{"objects", objects}}.dump(2);
 
@@ -266,7 +271,9 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
     const std::set<std::string> removeThemselves = {"DefaultValues"};
     for (const std::string& type : types) {
         const std::string components = removeThemselves.count(type) ? "" : " " + type;
-        const std::regex created("tarnvale: object '" + type + "' in '[^']*':" + components + "\n");
+        // Components that code adds (a boss's timers) are counted as unregistered.
+        const std::regex created("tarnvale: object '" + type + "' in '[^']*':" + components +
+                                 "(, [0-9]+ unregistered)?\n");
         EXPECT_TRUE(std::regex_search(r.output, created)) << type << " was not created:\n" << r.output;
     }
 }
