@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "abilities/StatDeltas.h"
 #include "foundation/tools/ActionExtension.h"
@@ -33,6 +34,9 @@ public:
     virtual DamageInfo Hit(const DamageInfo& hitInfo) { return hitInfo; }
 
     void OnRemoveEffectEvent() { ActionExtension::SafeInvoke(RemoveEffectEvent, *this); }
+
+    // The same kind of effect as this one (not a kind derived from it).
+    bool IsSameKind(const EffectBase& other) const { return typeid(other) == typeid(*this); }
 };
 
 }  // namespace tarnvale

@@ -62,7 +62,7 @@ void EffectByTimer::ReleaseTimer() {
 std::shared_ptr<EffectBase> EffectByTimer::ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) {
     if (!newEffect) return newEffect;
     const EffectBase& offered = *newEffect;
-    if (typeid(offered) != typeid(*this)) return newEffect;
+    if (!IsSameKind(offered)) return newEffect;
     if (!SameNumbers(static_cast<const EffectByTimer&>(offered))) return newEffect;
     LifeTimer().StartTimer(duration);
     Absorbed();

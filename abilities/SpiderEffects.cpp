@@ -125,7 +125,7 @@ void EffectSpiderPoisonBomb::ReleaseTimer() {
 }
 
 std::shared_ptr<EffectBase> EffectSpiderPoisonBomb::ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) {
-    if (newEffect && typeid(*newEffect) == typeid(*this)) {
+    if (newEffect && IsSameKind(*newEffect)) {
         // The dropped bomb's smoke would otherwise hang in the air.
         auto& dropped = static_cast<EffectSpiderPoisonBomb&>(*newEffect);
         StopAndDestroy(dropped.smoke);
@@ -167,7 +167,7 @@ void EffectSpiderStickyCobwebs::OwnerDead(GamePerson& /*carrier*/) {
 }
 
 std::shared_ptr<EffectBase> EffectSpiderStickyCobwebs::ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) {
-    if (newEffect && typeid(*newEffect) == typeid(*this)) {
+    if (newEffect && IsSameKind(*newEffect)) {
         static_cast<EffectSpiderStickyCobwebs&>(*newEffect).DropVisual();
         return nullptr;
     }
