@@ -17,38 +17,15 @@ Ally* AllyAnimation::Owner() {
     return owner_.Get();
 }
 
-float AllyAnimation::AgentSpeed() {
-    Ally* owner = Owner();
-    AllyMovementAgent* agent = owner != nullptr ? owner->Agent() : nullptr;
-    return agent != nullptr ? agent->CurrentSpeed() : 0.0f;
-}
+GamePerson* AllyAnimation::AnimatedPerson() { return Owner(); }
 
-float AllyAnimation::AgentMaxSpeed() {
+BaseMovementAgent* AllyAnimation::AnimatedAgent() {
     Ally* owner = Owner();
-    AllyMovementAgent* agent = owner != nullptr ? owner->Agent() : nullptr;
-    return agent != nullptr ? agent->MaxSpeed() : 0.0f;
+    return owner != nullptr ? owner->Agent() : nullptr;
 }
 
 void AllyAnimation::Trigger(std::string_view name) {
     if (engine::AnimationController* animator = Animator()) animator->SetTrigger(name);
-}
-
-GamePersonAnimation::State AllyAnimation::CurrentState() {
-    const int state = CurrentBaseState().fullPathHash;
-    if (state == idleAttackState || state == attackState) return State::Attack;
-    if (state == idleAbilityState || state == abilityState1 || state == abilityState2 || state == abilityState3) {
-        return State::Ability;
-    }
-    if (state == deadState) return State::Dead;
-    if (state == stunState) return State::Stun;
-    if (state == locomotionState) return AgentSpeed() > SPEED_WALK_OR_IDLE_FILTER ? State::Walk : State::Idle;
-    // An unlisted state keeps the ally where it is.
-    return State::Dead;
-}
-
-void AllyAnimation::IdleEnd() {
-    if (AgentSpeed() > kMovingSpeed) return;
-    GamePersonAnimation::IdleEnd();
 }
 
 void AllyAnimation::TurnOnStun() {
@@ -106,19 +83,11 @@ engine::Routine AllyAnimation::ActivateDeathRoutine() {
 }
 
 void AllyAnimation::OnUpdate() {
+    WalkingPersonAnimation::OnUpdate();
     if (IsPause()) return;
-    CopyBaseState();
-    Ally* owner = Owner();
-    if (BaseStateTagIs("Locomotion")) {
-        const float speed = AgentSpeed();
-        SetPlaybackSpeed(speed > kMovingSpeed && owner != nullptr ? owner->AnimatorMoveSpeed()
-                                                                  : DEFAULT_ANIMATOR_SPEED);
-        const float maxSpeed = AgentMaxSpeed();
-        const float target = maxSpeed > 0 ? speed / maxSpeed : 0.0f;
-        engine::AnimationController* animator = Animator();
-        const float current = animator != nullptr ? animator->GetFloat("speed") : 0.0f;
-        SetFloat("speed", current + (target - current) * CHANGE_ANIMATOR_SPEED_FIELD_FACTOR);
-    } else if (BaseStateTagIs("AttackAnimation")) {
+    // Off the walk, the attack clips follow the ally's attack speed and death plays at the normal one.
+    if (BaseStateTagIs("AttackAnimation")) {
+        Ally* owner = Owner();
         SetPlaybackSpeed(owner != nullptr ? owner->AnimatorAttackSpeed() : DEFAULT_ANIMATOR_SPEED);
     } else if (BaseStateTagIs("Death")) {
         SetPlaybackSpeed(DEFAULT_ANIMATOR_SPEED);

@@ -2,27 +2,22 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "units/GamePersonAnimation.h"
+#include "units/WalkingPersonAnimation.h"
 
 namespace tarnvale {
 
 class Ally;
 
-// The animation bridge of the partner's model. Its controller is driven by
-// triggers where the unit base holds booleans, and walking is told from
-// standing by the ally agent's speed, which the server's updates set.
-class AllyAnimation : public GamePersonAnimation {
+// The animation bridge of the partner's model, walking on the ally agent,
+// whose speed the server's updates set. Its controller is driven by
+// triggers where the unit base holds booleans.
+class AllyAnimation : public WalkingPersonAnimation {
 public:
     struct Settings : GamePersonAnimation::Settings {};
     void Configure(const Settings& settings) { GamePersonAnimation::Configure(settings); }
 
-    // Above this agent speed the clips follow the move speed and the idle count pauses.
-    static constexpr float kMovingSpeed = 0.1f;
-
     // The ally on the same object, found once.
     Ally* Owner();
-    State CurrentState() override;
-    void IdleEnd() override;
     void TurnOnStun() override;
     void TurnOffStun() override;
     void ResetParameters() override;
@@ -34,10 +29,10 @@ public:
 
 protected:
     void OnUpdate() override;
+    GamePerson* AnimatedPerson() override;
+    BaseMovementAgent* AnimatedAgent() override;
 
 private:
-    float AgentSpeed();
-    float AgentMaxSpeed();
     void Trigger(std::string_view name);
 
     engine::Ref<Ally> owner_;

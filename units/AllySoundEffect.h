@@ -1,65 +1,23 @@
 #pragma once
 
-#include <string>
-
-#include "units/GamePersonSoundEffect.h"
+#include "units/AbilityPersonSoundEffect.h"
 
 namespace tarnvale {
 
 class Ally;
 
-// The partner's sounds: the unit's, plus level-up and ability sounds, two
-// alternating idle sounds, no steps while it stands, and attack and ability
-// sounds cut when the move breaks.
-class AllySoundEffect : public GamePersonSoundEffect {
+// The partner's sounds, the same as the hero's but for the attack, which
+// always plays the attack sound.
+class AllySoundEffect : public AbilityPersonSoundEffect {
 public:
-    // Below this agent speed the ally is standing.
-    static constexpr float kStepSpeedFilter = 0.01f;
-
-    struct Settings : GamePersonSoundEffect::Settings {
-        std::string levelUpName;
-        std::string firstAbilityName;
-        std::string secondAbilityName;
-        std::string thirdAbilityName;
-    };
-    void Configure(const Settings& settings) {
-        GamePersonSoundEffect::Configure(settings);
-        levelUpName_ = settings.levelUpName;
-        firstAbilityName_ = settings.firstAbilityName;
-        secondAbilityName_ = settings.secondAbilityName;
-        thirdAbilityName_ = settings.thirdAbilityName;
-    }
-
-    const std::string& LevelUpName() const { return levelUpName_; }
-    const std::string& FirstAbilityName() const { return firstAbilityName_; }
-    const std::string& SecondAbilityName() const { return secondAbilityName_; }
-    const std::string& ThirdAbilityName() const { return thirdAbilityName_; }
-
-    void Step() override;
-    void Attack() override;
-    void Idle() override;
-    void Death() override;
-    void StopAnotherSounds(const std::string& targetSound) override;
-
     virtual void LevelUP(Ally& sender, int level);
-    virtual void FirstAbility();
-    virtual void SecondAbility();
-    virtual void ThirdAbility();
-    virtual void StopAbility();
-    virtual void StopAttack();
-    virtual void StopIdleSound();
 
 protected:
-    void OnStart() override;
+    void ListenLevelChanges() override;
+    BaseMovementAgent* StepAgent() override;
 
 private:
     Ally* OwnerAlly();
-    void PlayAbility(const std::string& sound);
-
-    std::string levelUpName_;
-    std::string firstAbilityName_;
-    std::string secondAbilityName_;
-    std::string thirdAbilityName_;
 };
 
 }  // namespace tarnvale

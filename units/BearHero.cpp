@@ -8,10 +8,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BearHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, slidingKickEffect, whirWindEffect,
-                                                rageEffect, quakeEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BearHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                slidingKickEffect, whirWindEffect, rageEffect, quakeEffect)
 TARNVALE_REGISTER_COMPONENT(BearHero);
 
 void BearHero::OnStart() {

@@ -9,10 +9,9 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrowHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, arrow, accurateShotEffect,
-                                                rainOfArrowsEffect, arrowOfFateEffect, shotTheCrowEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrowHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS, arrow,
+                                                accurateShotEffect, rainOfArrowsEffect, arrowOfFateEffect,
+                                                shotTheCrowEffect)
 TARNVALE_REGISTER_COMPONENT(CrowHero);
 
 void CrowHero::OnStart() {

@@ -8,8 +8,7 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FoxHero::Settings, infoBarPivot, titleBarPivot, durationAttackAnimation,
-                                                etalonMoveSpeed, shotTemplate, shotPivot, shadow, meshes, particles,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FoxHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
                                                 fastAttackEffect, jerkEffect, backstabEffect, lightningStrikeEffect)
 TARNVALE_REGISTER_COMPONENT(FoxHero);
 

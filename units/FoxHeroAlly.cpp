@@ -2,16 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "abilities/AllyAbilityBase.h"
 #include "units/AllyAnimation.h"
 #include "units/GamePersonSettingsJson.h"
+#include "units/HeroKindAbility.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FoxHeroAlly::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, fastAttackEffect, jerkEffect, backstabEffect,
-                                                lightningStrikeEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FoxHeroAlly::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                fastAttackEffect, jerkEffect, backstabEffect, lightningStrikeEffect)
 TARNVALE_REGISTER_COMPONENT(FoxHeroAlly);
 
 void FoxHeroAlly::OnStart() {
@@ -23,21 +21,12 @@ void FoxHeroAlly::OnStart() {
     Listen(animation->OnCustomThreeCallEffect, [this] { LightningStrikeAbillityEffect(); });
 }
 
-void FoxHeroAlly::FastAttackAbillityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.jerkEffect.Get()) ActivateEffect(*effect);
-}
-
-void FoxHeroAlly::BackstabAbillityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.backstabEffect.Get()) ActivateEffect(*effect);
-}
-
-void FoxHeroAlly::LightningStrikeAbillityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.lightningStrikeEffect.Get()) ActivateEffect(*effect);
-}
+void FoxHeroAlly::FastAttackAbillityEffect() { hero_kind::Activate(*this, kind_.jerkEffect.Get()); }
+void FoxHeroAlly::BackstabAbillityEffect() { hero_kind::Activate(*this, kind_.backstabEffect.Get()); }
+void FoxHeroAlly::LightningStrikeAbillityEffect() { hero_kind::Activate(*this, kind_.lightningStrikeEffect.Get()); }
 
 void FoxHeroAlly::AbilitiesChanged(AllyAbilityBase& ability) {
-    if (ability.Priority() != 1 || ability.Level() <= 0) return;
-    if (engine::ParticleEmitter* effect = kind_.fastAttackEffect.Get()) effect->Play();
+    if (hero_kind::IsLearnedFirstPriority(ability)) hero_kind::PlayIfSet(kind_.fastAttackEffect.Get());
 }
 
 }  // namespace tarnvale

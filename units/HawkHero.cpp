@@ -8,10 +8,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HawkHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, cripplingShotAura, excellentShooterEffect,
-                                                explosiveBulletEffectt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HawkHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                cripplingShotAura, excellentShooterEffect, explosiveBulletEffectt)
 TARNVALE_REGISTER_COMPONENT(HawkHero);
 
 void HawkHero::OnStart() {

@@ -2,16 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "abilities/AllyAbilityBase.h"
 #include "units/AllyAnimation.h"
 #include "units/GamePersonSettingsJson.h"
+#include "units/HeroKindAbility.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HawkHeroAlly::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, cripplingShotAura, excellentShooterEffect,
-                                                explosiveBulletEffectt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HawkHeroAlly::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                cripplingShotAura, excellentShooterEffect, explosiveBulletEffectt)
 TARNVALE_REGISTER_COMPONENT(HawkHeroAlly);
 
 void HawkHeroAlly::OnStart() {
@@ -22,17 +20,11 @@ void HawkHeroAlly::OnStart() {
     Listen(animation->OnCustomThreeCallEffect, [this] { ActivateExcellentShooterEffect(); });
 }
 
-void HawkHeroAlly::ActivateExplosiveBulletEffectt() {
-    if (engine::ParticleEmitter* effect = kind_.explosiveBulletEffectt.Get()) ActivateEffect(*effect);
-}
-
-void HawkHeroAlly::ActivateExcellentShooterEffect() {
-    if (engine::ParticleEmitter* effect = kind_.excellentShooterEffect.Get()) ActivateEffect(*effect);
-}
+void HawkHeroAlly::ActivateExplosiveBulletEffectt() { hero_kind::Activate(*this, kind_.explosiveBulletEffectt.Get()); }
+void HawkHeroAlly::ActivateExcellentShooterEffect() { hero_kind::Activate(*this, kind_.excellentShooterEffect.Get()); }
 
 void HawkHeroAlly::AbilitiesChanged(AllyAbilityBase& ability) {
-    if (ability.Priority() != 1 || ability.Level() <= 0) return;
-    if (engine::ParticleEmitter* effect = kind_.cripplingShotAura.Get()) effect->Play();
+    if (hero_kind::IsLearnedFirstPriority(ability)) hero_kind::PlayIfSet(kind_.cripplingShotAura.Get());
 }
 
 }  // namespace tarnvale

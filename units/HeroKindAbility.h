@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/AbilityBase.h"
+#include "abilities/AllyAbilityBase.h"
 #include "abilities/AttackTypeEnum.h"
 #include "abilities/IAbility.h"
 #include "presentation/AbilitiesParticleSystem.h"
@@ -23,21 +24,28 @@ inline int Priority(const IAbility& ability) {
 
 // The passive kind of ability at its first priority, once learned.
 inline bool IsLearnedFirstPriority(const IAbility& ability) { return Priority(ability) == 1 && Level(ability) > 0; }
+inline bool IsLearnedFirstPriority(const AllyAbilityBase& ability) {
+    return ability.Priority() == 1 && ability.Level() > 0;
+}
 
 // The effect is set and belongs to that ability.
 inline bool Names(const AbilitiesParticleSystem* effect, const IAbility& ability) {
     return effect != nullptr && effect->AbilityID() == ability.Id();
 }
 
-inline void PlayIfSet(AbilitiesParticleSystem* effect) {
+// The hero's ability systems and the partner's plain emitters alike.
+template <class Effect>
+void PlayIfSet(Effect* effect) {
     if (effect != nullptr) effect->Play();
 }
 
-inline void Activate(Hero& hero, AbilitiesParticleSystem* effect) {
-    if (effect != nullptr) hero.ActivateEffect(*effect);
+template <class Person, class Effect>
+void Activate(Person& person, Effect* effect) {
+    if (effect != nullptr) person.ActivateEffect(*effect);
 }
 
-inline void StopIfSet(AbilitiesParticleSystem* effect) {
+template <class Effect>
+void StopIfSet(Effect* effect) {
     if (effect != nullptr) effect->Stop();
 }
 

@@ -8,11 +8,9 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LionHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, protectionAuraEffect,
-                                                shieldImmortalityEffect, roundKickEffect, smashingBladesEffect,
-                                                targetSmashingBlades)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LionHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                protectionAuraEffect, shieldImmortalityEffect, roundKickEffect,
+                                                smashingBladesEffect, targetSmashingBlades)
 TARNVALE_REGISTER_COMPONENT(LionHero);
 
 void LionHero::OnStart() {

@@ -2,16 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "abilities/AllyAbilityBase.h"
 #include "units/AllyAnimation.h"
 #include "units/GamePersonSettingsJson.h"
+#include "units/HeroKindAbility.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LionHeroAlly::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, protectionAuraEffect,
-                                                shieldImmortalityEffect, roundKickEffect, smashingBladesEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LionHeroAlly::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                protectionAuraEffect, shieldImmortalityEffect, roundKickEffect,
+                                                smashingBladesEffect)
 TARNVALE_REGISTER_COMPONENT(LionHeroAlly);
 
 void LionHeroAlly::OnStart() {
@@ -24,19 +23,14 @@ void LionHeroAlly::OnStart() {
 }
 
 void LionHeroAlly::ShieldImmortalityAbillityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.shieldImmortalityEffect.Get()) ActivateEffect(*effect);
+    hero_kind::Activate(*this, kind_.shieldImmortalityEffect.Get());
 }
 
-void LionHeroAlly::RoundKickAbillityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.roundKickEffect.Get()) ActivateEffect(*effect);
-}
-
-void LionHeroAlly::SmashingBladesAbillityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.smashingBladesEffect.Get()) ActivateEffect(*effect);
-}
+void LionHeroAlly::RoundKickAbillityEffect() { hero_kind::Activate(*this, kind_.roundKickEffect.Get()); }
+void LionHeroAlly::SmashingBladesAbillityEffect() { hero_kind::Activate(*this, kind_.smashingBladesEffect.Get()); }
 
 void LionHeroAlly::AbilitiesChanged(AllyAbilityBase& ability) {
-    if (ability.Priority() != 1 || ability.Level() <= 0) return;
+    if (!hero_kind::IsLearnedFirstPriority(ability)) return;
     if (engine::GameObject* aura = kind_.protectionAuraEffect.Get()) aura->SetActive(true);
 }
 

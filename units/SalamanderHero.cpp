@@ -8,10 +8,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalamanderHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, burningEffect, explosionEffect,
-                                                fireBallPreview, meteorRainPreview)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalamanderHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                burningEffect, explosionEffect, fireBallPreview, meteorRainPreview)
 TARNVALE_REGISTER_COMPONENT(SalamanderHero);
 
 void SalamanderHero::OnStart() {

@@ -2,15 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "abilities/AllyAbilityBase.h"
 #include "units/AllyAnimation.h"
 #include "units/GamePersonSettingsJson.h"
+#include "units/HeroKindAbility.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalamanderHeroAlly::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, burningEffect, explosionEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalamanderHeroAlly::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                burningEffect, explosionEffect)
 TARNVALE_REGISTER_COMPONENT(SalamanderHeroAlly);
 
 void SalamanderHeroAlly::OnStart() {
@@ -20,13 +19,10 @@ void SalamanderHeroAlly::OnStart() {
     Listen(animation->OnCustomTwoCallEffect, [this] { ExplosionAbilityEffect(); });
 }
 
-void SalamanderHeroAlly::ExplosionAbilityEffect() {
-    if (engine::ParticleEmitter* effect = kind_.explosionEffect.Get()) ActivateEffect(*effect);
-}
+void SalamanderHeroAlly::ExplosionAbilityEffect() { hero_kind::Activate(*this, kind_.explosionEffect.Get()); }
 
 void SalamanderHeroAlly::AbilitiesChanged(AllyAbilityBase& ability) {
-    if (ability.Priority() != 1 || ability.Level() <= 0) return;
-    if (engine::ParticleEmitter* effect = kind_.burningEffect.Get()) effect->Play();
+    if (hero_kind::IsLearnedFirstPriority(ability)) hero_kind::PlayIfSet(kind_.burningEffect.Get());
 }
 
 }  // namespace tarnvale

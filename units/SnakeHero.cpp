@@ -8,10 +8,9 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SnakeHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, poisonedBladesEffect, fanDaggersEffect,
-                                                invisibilityOnEffect, invisibilityOffEffect, stiflingCloudEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SnakeHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                poisonedBladesEffect, fanDaggersEffect, invisibilityOnEffect,
+                                                invisibilityOffEffect, stiflingCloudEffect)
 TARNVALE_REGISTER_COMPONENT(SnakeHero);
 
 void SnakeHero::OnStart() {

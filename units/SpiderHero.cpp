@@ -8,10 +8,9 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpiderHero::Settings, infoBarPivot, titleBarPivot,
-                                                durationAttackAnimation, etalonMoveSpeed, shotTemplate, shotPivot,
-                                                shadow, meshes, particles, stickyСobwebsRootEffect,
-                                                spiderBiteRootEffect, poisonBombRootEffect, poisonousSphereRootEffect)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpiderHero::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS,
+                                                stickyСobwebsRootEffect, spiderBiteRootEffect, poisonBombRootEffect,
+                                                poisonousSphereRootEffect)
 TARNVALE_REGISTER_COMPONENT(SpiderHero);
 
 void SpiderHero::OnStart() {

@@ -144,14 +144,7 @@ protected:
         AllyAnimationTest::SetUp();
         library = &test::MakeLoopingLibrary({"step", "swing", "idle1", "idle2", "death", "levelup", "first"});
         MakeAlly();
-        AllySoundEffect::Settings settings;
-        settings.stepName = "step";
-        settings.attackName = "swing";
-        settings.idleName = "idle";
-        settings.deathName = "death";
-        settings.levelUpName = "levelup";
-        settings.firstAbilityName = "first";
-        sounds = &ally->GetGameObject().AddComponent<AllySoundEffect>(settings);
+        sounds = &ally->GetGameObject().AddComponent<AllySoundEffect>(test::AbilitySoundNames());
         Step();
     }
     std::vector<std::string> Playing() const { return test::PlayingNames(*library); }
@@ -176,6 +169,15 @@ TEST_F(AllySoundEffectTest, AnIdleEventOutsideIdlePlaysNothing) {
     StandIn("Locomotion", 0);
     animation->OnIdleSound.Raise();
     EXPECT_EQ(Playing(), std::vector<std::string>{"idle1"});
+}
+
+TEST_F(AllySoundEffectTest, AnAttackCutsTheIdleAndPlaysTheAttackSoundEvenDuringAnAbility) {
+    StandIn("Locomotion", 0);
+    animation->OnIdleSound.Raise();
+    ASSERT_EQ(Playing(), std::vector<std::string>{"idle1"});
+    StandIn("Ability_1", 0);
+    animation->OnAttackSound.Raise();
+    EXPECT_EQ(Playing(), std::vector<std::string>{"swing"});
 }
 
 TEST_F(AllySoundEffectTest, ALevelChangePlaysTheLevelUpAndAnAbilityCutsTheIdle) {

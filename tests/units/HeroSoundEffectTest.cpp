@@ -38,13 +38,7 @@ protected:
         unit.AddComponent<HeroMovementAgent>(agent);
         hero_ = &model.AddComponent<TestHero>();
         animation_ = &model.AddComponent<StateAnimation>();
-        HeroSoundEffect::Settings settings;
-        settings.stepName = "step";
-        settings.attackName = "swing";
-        settings.idleName = "idle";
-        settings.deathName = "death";
-        settings.levelUpName = "levelup";
-        settings.firstAbilityName = "first";
+        HeroSoundEffect::Settings settings = AbilitySoundNames();
         settings.secondAbilityName = "second";
         settings.thirdAbilityName = "third";
         sounds_ = &model.AddComponent<HeroSoundEffect>(settings);

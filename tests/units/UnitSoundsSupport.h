@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/sound/SoundCatalogue.h"
 #include "platform/sound/SoundLibrary.h"
+#include "units/AbilityPersonSoundEffect.h"
 #include "units/GamePersonAnimation.h"
 
 namespace tarnvale::test {
@@ -36,6 +37,19 @@ inline sound::SoundLibrary& MakeLoopingLibrary(const std::vector<std::string>& n
     auto& library = engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();
     library.UseCatalogue(std::move(catalogue));
     return library;
+}
+
+// The sound names the hero's and the partner's tests give: the unit's four,
+// the level-up and the first ability's.
+inline AbilityPersonSoundEffect::Settings AbilitySoundNames() {
+    AbilityPersonSoundEffect::Settings settings;
+    settings.stepName = "step";
+    settings.attackName = "swing";
+    settings.idleName = "idle";
+    settings.deathName = "death";
+    settings.levelUpName = "levelup";
+    settings.firstAbilityName = "first";
+    return settings;
 }
 
 // The names the library is playing now, sorted.
