@@ -21,8 +21,8 @@ void AbilitiesManager::OnCreate() {
 }
 
 void AbilitiesManager::OnDestroy() {
-    abilitiesTemplates_.clear();
-    allyAbilitiesTemplates_.clear();
+    abilityCopies_.ClearTemplates();
+    allyAbilityCopies_.ClearTemplates();
     releaseSubscription_ = engine::Subscription{};
     OnAbilityActivated.Clear();
     OnAbilityDeactivated.Clear();
@@ -41,43 +41,15 @@ int AbilitiesManager::AllyAbilitiesComparison(const AllyAbilityBase& x, const Al
 }
 
 std::shared_ptr<const engine::Template> AbilitiesManager::LookUpAllyTemplate(std::string_view key) {
-    auto found = allyAbilitiesTemplates_.find(key);
-    if (found == allyAbilitiesTemplates_.end()) {
-        std::shared_ptr<const engine::Template> loaded;
-        const std::string path = std::string(kAllyAbilitiesPath) + std::string(key);
-        if (engine::Resources::IsValidPath(path)) loaded = engine::Resources::Load(path);
-        found = allyAbilitiesTemplates_.emplace(std::string(key), std::move(loaded)).first;
-    }
-    if (!found->second) {
-        Console::Error("AbilitiesManager", "GetAllyAbilities()", "no ally ability template for key", key);
-    }
-    return found->second;
+    auto templ = allyAbilityCopies_.Find(key);
+    if (!templ) Console::Error("AbilitiesManager", "GetAllyAbilities()", "no ally ability template for key", key);
+    return templ;
 }
 
 std::shared_ptr<const engine::Template> AbilitiesManager::LookUpTemplate(std::string_view key) {
-    auto found = abilitiesTemplates_.find(key);
-    if (found == abilitiesTemplates_.end()) {
-        // A missing template is kept as missing: the key is not looked up again.
-        std::shared_ptr<const engine::Template> loaded;
-        const std::string path = std::string(kAbilitiesPath) + std::string(key);
-        if (engine::Resources::IsValidPath(path)) loaded = engine::Resources::Load(path);
-        found = abilitiesTemplates_.emplace(std::string(key), std::move(loaded)).first;
-    }
-    if (!found->second) Console::Error("AbilitiesManager", "GetAbilities()", "no ability template for key", key);
-    return found->second;
-}
-
-engine::GameObject* AbilitiesManager::MakeCopy(const engine::Template& templ,
-                                               std::vector<engine::Ref<engine::GameObject>>& instances) {
-    engine::GameObject& copy =
-        engine::Instantiate(templ, engine::Vector3(0, 0, 0), engine::Quaternion(1, 0, 0, 0), &GetTransform());
-    copy.SetName(templ.name + kInstanceSuffix);
-    engine::Transform& placed = copy.GetTransform();
-    placed.SetLocalPosition(engine::Vector3(0, 0, 0));
-    placed.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    placed.SetLocalScale(engine::Vector3(1, 1, 1));
-    instances.emplace_back(&copy);
-    return &copy;
+    auto templ = abilityCopies_.Find(key);
+    if (!templ) Console::Error("AbilitiesManager", "GetAbilities()", "no ability template for key", key);
+    return templ;
 }
 
 std::vector<AbilityBase*> AbilitiesManager::SortedAbilities(engine::GameObject& copy) {
@@ -90,7 +62,8 @@ std::vector<AbilityBase*> AbilitiesManager::SortedAbilities(engine::GameObject& 
 std::vector<AbilityBase*> AbilitiesManager::GetAbilities(std::string_view key) {
     const auto templ = LookUpTemplate(key);
     if (!templ) return {};
-    std::vector<AbilityBase*> abilities = SortedAbilities(*MakeCopy(*templ, abilityInstances_));
+    std::vector<AbilityBase*> abilities =
+        SortedAbilities(abilityCopies_.MakeCopy(*templ, GetTransform(), kInstanceSuffix));
     for (AbilityBase* ability : abilities) Relay(*ability);
     return abilities;
 }
@@ -98,20 +71,17 @@ std::vector<AbilityBase*> AbilitiesManager::GetAbilities(std::string_view key) {
 std::vector<AbilityBase*> AbilitiesManager::GetTemplatesAbilities(std::string_view key) {
     const auto templ = LookUpTemplate(key);
     if (!templ) return {};
-    if (engine::GameObject* previous = currentInstance_.Get()) {
-        std::erase_if(abilityInstances_, [previous](const auto& copy) { return copy.Get() == previous; });
-        engine::Destroy(previous);
-    }
-    engine::GameObject* copy = MakeCopy(*templ, abilityInstances_);
-    currentInstance_ = copy;
-    return SortedAbilities(*copy);
+    if (engine::GameObject* previous = currentInstance_.Get()) abilityCopies_.DestroyCopy(*previous);
+    engine::GameObject& copy = abilityCopies_.MakeCopy(*templ, GetTransform(), kInstanceSuffix);
+    currentInstance_ = &copy;
+    return SortedAbilities(copy);
 }
 
 std::vector<AllyAbilityBase*> AbilitiesManager::GetAllyAbilities(std::string_view key) {
     const auto templ = LookUpAllyTemplate(key);
     if (!templ) return {};
-    engine::GameObject* copy = MakeCopy(*templ, allyAbilityInstances_);
-    std::vector<AllyAbilityBase*> abilities = copy->GetComponentsInChildren<AllyAbilityBase>(true);
+    engine::GameObject& copy = allyAbilityCopies_.MakeCopy(*templ, GetTransform(), kInstanceSuffix);
+    std::vector<AllyAbilityBase*> abilities = copy.GetComponentsInChildren<AllyAbilityBase>(true);
     std::stable_sort(abilities.begin(), abilities.end(), [](const AllyAbilityBase* x, const AllyAbilityBase* y) {
         return AllyAbilitiesComparison(*x, *y) < 0;
     });
@@ -131,20 +101,10 @@ void AbilitiesManager::Relay(AbilityBase& ability) {
 
 void AbilitiesManager::PrepareToRelease() {
     releaseSubscription_ = engine::Subscription{};
-    for (const auto& copy : abilityInstances_) {
-        if (engine::GameObject* alive = copy.Get()) engine::Destroy(alive);
-    }
-    abilityInstances_.clear();
-    for (const auto& copy : allyAbilityInstances_) {
-        if (engine::GameObject* alive = copy.Get()) engine::Destroy(alive);
-    }
-    allyAbilityInstances_.clear();
+    abilityCopies_.DestroyAll();
+    allyAbilityCopies_.DestroyAll();
 }
 
-int AbilitiesManager::InstanceCount() const {
-    const auto alive = [](const auto& copy) { return static_cast<bool>(copy); };
-    return static_cast<int>(std::count_if(abilityInstances_.begin(), abilityInstances_.end(), alive) +
-                            std::count_if(allyAbilityInstances_.begin(), allyAbilityInstances_.end(), alive));
-}
+int AbilitiesManager::InstanceCount() const { return abilityCopies_.AliveCount() + allyAbilityCopies_.AliveCount(); }
 
 }  // namespace tarnvale

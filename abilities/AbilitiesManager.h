@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "abilities/AbilityCopies.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -57,16 +57,12 @@ protected:
 private:
     std::shared_ptr<const engine::Template> LookUpTemplate(std::string_view key);
     std::shared_ptr<const engine::Template> LookUpAllyTemplate(std::string_view key);
-    engine::GameObject* MakeCopy(const engine::Template& templ,
-                                 std::vector<engine::Ref<engine::GameObject>>& instances);
     static std::vector<AbilityBase*> SortedAbilities(engine::GameObject& copy);
     void Relay(AbilityBase& ability);
     void PrepareToRelease();
 
-    std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> abilitiesTemplates_;
-    std::vector<engine::Ref<engine::GameObject>> abilityInstances_;
-    std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> allyAbilitiesTemplates_;
-    std::vector<engine::Ref<engine::GameObject>> allyAbilityInstances_;
+    AbilityCopies abilityCopies_{kAbilitiesPath};
+    AbilityCopies allyAbilityCopies_{kAllyAbilitiesPath};
     engine::Ref<engine::GameObject> currentInstance_;
     engine::Subscription releaseSubscription_;
 };

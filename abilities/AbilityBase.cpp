@@ -1,10 +1,9 @@
 #include "abilities/AbilityBase.h"
 
-#include <unordered_set>
-
 #include <nlohmann/json.hpp>
 
 #include "abilities/AbilityOwnerControls.h"
+#include "abilities/TalentTree.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
@@ -36,19 +35,9 @@ std::string AbilityBase::Description() const {
                                   : AvailableDescription();
 }
 
-std::vector<AbilityParameters*> AbilityBase::RootNodes() const {
-    std::vector<AbilityParameters*> out;
-    for (const auto& node : settings_.parameters) {
-        if (AbilityParameters* alive = node.Get()) out.push_back(alive);
-    }
-    return out;
-}
+std::vector<AbilityParameters*> AbilityBase::RootNodes() const { return TalentTree::AliveRoots(settings_.parameters); }
 
-std::string AbilityBase::LevelData() const {
-    std::string data(TextFormat::BoolText(settings_.isOpen));
-    for (const AbilityParameters* node : RootNodes()) node->AppendLevelData(data);
-    return data;
-}
+std::string AbilityBase::LevelData() const { return TalentTree::LevelData(settings_.isOpen, settings_.parameters); }
 
 void AbilityBase::LevelUp() {
     if (!IsAvailableToLevelUp() || settings_.isOpen) return;
@@ -61,27 +50,16 @@ void AbilityBase::LevelDowngrade() {
     ActionExtension::SafeInvoke(OnAbilityLevelChanged, *this);
 }
 
-int AbilityBase::LevelSum() const {
-    int sum = Level();
-    for (const AbilityParameters* node : RootNodes()) sum += node->LevelSum();
-    return sum;
-}
-
-AbilityParameters* AbilityBase::FindNode(std::string_view nodeId) const {
-    for (AbilityParameters* node : RootNodes()) {
-        if (AbilityParameters* found = node->GetNode(nodeId)) return found;
-    }
-    return nullptr;
-}
+int AbilityBase::LevelSum() const { return TalentTree::LevelSum(Level(), settings_.parameters); }
 
 ILevel* AbilityBase::GetNodeLevelData(std::string_view nodeId) {
     if (nodeId == settings_.nodeId) return this;
-    return FindNode(nodeId);
+    return TalentTree::FindNode(settings_.parameters, nodeId);
 }
 
 IInfo* AbilityBase::GetNodeInfoData(std::string_view nodeId) {
     if (nodeId == settings_.nodeId) return this;
-    return FindNode(nodeId);
+    return TalentTree::FindNode(settings_.parameters, nodeId);
 }
 
 float AbilityBase::GetParameterProgress(ParameterEnum key) const {
@@ -95,11 +73,7 @@ float AbilityBase::GetParameterProgress(ParameterEnum key) const {
 }
 
 const Parameters& AbilityBase::Parameters() {
-    cachedValue_.Clear();
-    if (settings_.isOpen) cachedValue_.CopyFrom(settings_.baseValue);
-    for (const AbilityParameters* node : RootNodes()) {
-        if (node->Level() > 0) node->GetParameters(cachedValue_);
-    }
+    TalentTree::FillParameters(cachedValue_, settings_.isOpen, settings_.baseValue, settings_.parameters);
     return cachedValue_;
 }
 
@@ -110,65 +84,30 @@ bool AbilityBase::EnoughMana() {
 
 bool AbilityBase::CanActive() { return settings_.isOpen && Owner() != nullptr && !IsActive() && EnoughMana(); }
 
-namespace {
-
-// True when some node is reachable twice: such a tree would be walked forever.
-bool TreeRepeatsNode(const std::vector<AbilityParameters*>& roots) {
-    std::unordered_set<const AbilityParameters*> seen;
-    std::vector<const AbilityParameters*> pending(roots.begin(), roots.end());
-    while (!pending.empty()) {
-        const AbilityParameters* node = pending.back();
-        pending.pop_back();
-        if (!seen.insert(node).second) return true;
-        for (const AbilityParameters* child : node->NextParameters()) pending.push_back(child);
-    }
-    return false;
-}
-
-}  // namespace
-
 void AbilityBase::Init(GamePerson& owner, const std::string& levelData) {
     owner_ = &owner;
-    if (TreeRepeatsNode(RootNodes())) {
+    if (TalentTree::RepeatsNode(settings_.parameters)) {
         Console::Error("AbilityBase", "Init()", "the talent tree of", settings_.id,
                        "reaches a node twice; the tree is left out");
         settings_.parameters.clear();
     }
     if (!levelData.empty()) {
-        std::vector<std::string_view> fields;
-        std::string_view rest(levelData);
-        while (true) {
-            const std::size_t cut = rest.find(';');
-            fields.push_back(rest.substr(0, cut));
-            if (cut == std::string_view::npos) break;
-            rest.remove_prefix(cut + 1);
-        }
-        if (const auto open = TextFormat::ParseBool(fields.front())) {
-            settings_.isOpen = *open;
+        const TalentTree::StoredLevels stored = TalentTree::ApplyLevelData(levelData, settings_.parameters);
+        if (stored.open) {
+            settings_.isOpen = *stored.open;
         } else {
             Console::Error("AbilityBase", "Init()", settings_.id, "stored open flag is unreadable; kept");
         }
-        for (std::size_t i = 1; i < fields.size(); ++i) {
-            const std::string_view field = fields[i];
-            const std::size_t bar = field.find('|');
-            const auto level =
-                bar == std::string_view::npos ? std::nullopt : TextFormat::ParseInt32(field.substr(bar + 1));
-            if (!level) {
-                Console::Error("AbilityBase", "Init()", settings_.id, "stored node entry is unreadable:", field);
-                continue;
-            }
-            for (AbilityParameters* node : RootNodes()) node->InitLevel(field.substr(0, bar), *level);
+        for (const std::string_view field : stored.unreadableNodes) {
+            Console::Error("AbilityBase", "Init()", settings_.id, "stored node entry is unreadable:", field);
         }
     }
     // Once per ability: initialising it again must not double the level events.
     if (!nodesFollowed_) {
         nodesFollowed_ = true;
-        engine::Ref<AbilityBase> self(this);
-        for (AbilityParameters* node : RootNodes()) {
-            node->Init([self](AbilityParameters&) {
-                if (AbilityBase* ability = self.Get()) ability->NodeLevelChanged();
-            });
-        }
+        TalentTree::FollowLevels(settings_.parameters, [self = engine::Ref<AbilityBase>(this)] {
+            if (AbilityBase* ability = self.Get()) ability->NodeLevelChanged();
+        });
     }
 }
 
@@ -212,28 +151,6 @@ bool AbilityBase::OwnerAlive() const {
     return owner != nullptr && !owner->IsDeath();
 }
 
-bool AbilityBase::ListenActivation() {
-    GamePersonAnimation* animation = OwnerAnimation();
-    if (animation == nullptr) {
-        Console::Error("AbilityBase", "ListenActivation()", settings_.id, "owner has no animation bridge");
-        return false;
-    }
-    engine::Event<void()>* event = nullptr;
-    switch (Type()) {
-        case AttackTypeEnum::First: event = &animation->OnCustomOneCall; break;
-        case AttackTypeEnum::Second: event = &animation->OnCustomTwoCall; break;
-        case AttackTypeEnum::Third: event = &animation->OnCustomThreeCall; break;
-        case AttackTypeEnum::Default: return false;
-    }
-    engine::Ref<AbilityBase> self(this);
-    activation_ = event->Subscribe([self] {
-        if (AbilityBase* ability = self.Get()) ability->ActivateAbility();
-    });
-    return true;
-}
-
-void AbilityBase::StopListenActivation() { activation_ = engine::Subscription{}; }
-
 bool AbilityBase::RunOnAnimationEvent() {
     if (!CanActive() || !OwnerAlive()) return false;
     StartAnimation(Type());
@@ -245,11 +162,6 @@ void AbilityBase::ActivateAbility() {
     StopListenActivation();
     TakeEffect();
     (void)AbilityBase::Run();
-}
-
-void AbilityBase::OnDestroy() {
-    StopListenActivation();
-    ActionExtension::SafeInvoke(onDestroyInstance_, static_cast<IAbility&>(*this));
 }
 
 }  // namespace tarnvale

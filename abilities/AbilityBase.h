@@ -6,15 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/AbilityComponent.h"
 #include "abilities/AbilityParameters.h"
 #include "abilities/AbilityState.h"
 #include "abilities/AttackTypeEnum.h"
-#include "abilities/IAbility.h"
 #include "abilities/IInfo.h"
 #include "abilities/ILevel.h"
 #include "abilities/LevelCondition.h"
 #include "abilities/Parameters.h"
-#include "foundation/tools/CachedComponent.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -29,8 +28,10 @@ class GamePersonAnimation;
 // talent tree, the effective parameters, mana, its state, and the events the
 // hero, the abilities manager and the ability bar follow. The kinds decide
 // what Run does; most start an animation and take effect on its event.
-class AbilityBase : public CachedComponent, public IInfo, public ILevel, public IAbility {
+class AbilityBase : public AbilityComponent, public IInfo, public ILevel {
 public:
+    AbilityBase() : AbilityComponent("AbilityBase") {}
+
     struct Settings {
         std::string id;
         std::string nodeId;
@@ -60,7 +61,6 @@ public:
     GamePerson* Owner() const { return owner_.Get(); }
     bool IsOpen() const { return settings_.isOpen; }
     virtual AbilityState State() const { return state_; }
-    virtual AttackTypeEnum Type() const = 0;
     virtual float LockTime() const { return settings_.lockTime; }
     std::string Name() const override;
     std::string Description() const override;
@@ -93,33 +93,6 @@ public:
     bool EnoughMana();
     virtual bool CanActive();
 
-    // IAbility: the base counts whenever it is held (a passive ability checks its own open flag).
-    engine::Event<void(IAbility&)>& OnDestroyInstance() override { return onDestroyInstance_; }
-    bool IsActive() override { return true; }
-    void Attack(Damage& /*attackInfo*/) override {}
-    void Hit(const DamageInfo& /*hitInfo*/) override {}
-    // The amounts added to the inner layer's values: none in the base.
-    float GetStrength(float) override { return 0; }
-    float GetAgility(float) override { return 0; }
-    float GetIntelligence(float) override { return 0; }
-    float GetHealthRegeneration(float) override { return 0; }
-    int GetMaxHealth(int) override { return 0; }
-    float GetManaRegeneration(float) override { return 0; }
-    int GetMaxMana(int) override { return 0; }
-    float GetDamage(float) override { return 0; }
-    float GetPhysicsResist(float) override { return 0; }
-    float GetMagicResist(float) override { return 0; }
-    int GetArmor(int) override { return 0; }
-    int GetAttackRange(int) override { return 0; }
-    float GetVisualRange(float) override { return 0; }
-    float GetAttackSpeed(float) override { return 0; }
-    float GetMoveSpeed(float) override { return 0; }
-    float GetDodgeChance(float) override { return 0; }
-    float GetCriticalChance(float) override { return 0; }
-    float GetCriticalDamageChance(float) override { return 0; }
-    bool IsImmortal() override { return false; }
-    bool IsInvisible() override { return false; }
-
     // Actions.
     // Sets the owner and reads the stored level data; talent level changes
     // are followed from then on.
@@ -141,23 +114,17 @@ public:
     virtual bool IsCooldownAbility() const { return false; }
 
 protected:
-    void OnDestroy() override;
-
     void SetState(AbilityState state) { state_ = state; }
     const Settings& GetSettings() const { return settings_; }
-    // The owner's animation bridge; nullptr without owner or bridge.
-    GamePersonAnimation* OwnerAnimation() const;
+    // The owner's bridge on its own object, else the first among its children.
+    GamePersonAnimation* OwnerAnimation() const override;
     // The owner as a hero that takes taps; nullptr for any other owner.
     AbilityOwnerControls* OwnerControls() const;
     bool OwnerAlive() const;
 
-    // Subscribes ActivateAbility to the owner's custom animation event of
-    // the ability's number, never twice. False without a bridge.
-    bool ListenActivation();
-    void StopListenActivation();
     // The animation event arrived: the kinds take effect here and end with
     // the base Run. The base ignores it while the owner is gone or dead.
-    virtual void ActivateAbility();
+    void ActivateAbility() override;
     // The kind's effect, between unsubscribing and the base Run; nothing here.
     virtual void TakeEffect() {}
     // The common start of an ability that takes effect on its animation
@@ -167,15 +134,12 @@ protected:
 
 private:
     void NodeLevelChanged();
-    AbilityParameters* FindNode(std::string_view nodeId) const;
 
     Settings settings_;
     tarnvale::Parameters cachedValue_;
     engine::Ref<GamePerson> owner_;
     AbilityState state_ = AbilityState::Ready;
     bool nodesFollowed_ = false;
-    engine::Event<void(IAbility&)> onDestroyInstance_;
-    engine::Subscription activation_;
 };
 
 // In the header: every kind reuses the base's settings, and each registers in its own file.

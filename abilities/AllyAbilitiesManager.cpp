@@ -25,35 +25,16 @@ void AllyAbilitiesManager::OnCreate() {
 }
 
 void AllyAbilitiesManager::OnDestroy() {
-    abilitiesTemplates_.clear();
+    abilityCopies_.ClearTemplates();
     releaseSubscription_ = engine::Subscription{};
     OnAbilityAnimationStarted.Clear();
     OnAbilityLevelChanged.Clear();
 }
 
 std::shared_ptr<const engine::Template> AllyAbilitiesManager::LookUpTemplate(std::string_view key) {
-    auto found = abilitiesTemplates_.find(key);
-    if (found == abilitiesTemplates_.end()) {
-        // A missing template is kept as missing: the key is not looked up again.
-        std::shared_ptr<const engine::Template> loaded;
-        const std::string path = std::string(kAbilitiesPath) + std::string(key);
-        if (engine::Resources::IsValidPath(path)) loaded = engine::Resources::Load(path);
-        found = abilitiesTemplates_.emplace(std::string(key), std::move(loaded)).first;
-    }
-    if (!found->second) Console::Error("AllyAbilitiesManager", "GetAbilities()", "no ability template for key", key);
-    return found->second;
-}
-
-engine::GameObject& AllyAbilitiesManager::MakeCopy(const engine::Template& templ) {
-    engine::GameObject& copy =
-        engine::Instantiate(templ, engine::Vector3(0, 0, 0), engine::Quaternion(1, 0, 0, 0), &GetTransform());
-    copy.SetName(templ.name + kInstanceSuffix);
-    engine::Transform& placed = copy.GetTransform();
-    placed.SetLocalPosition(engine::Vector3(0, 0, 0));
-    placed.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    placed.SetLocalScale(engine::Vector3(1, 1, 1));
-    abilityInstances_.emplace_back(&copy);
-    return copy;
+    auto templ = abilityCopies_.Find(key);
+    if (!templ) Console::Error("AllyAbilitiesManager", "GetAbilities()", "no ability template for key", key);
+    return templ;
 }
 
 std::vector<AllyAbilityBase*> AllyAbilitiesManager::SortedAbilities(engine::GameObject& copy) {
@@ -65,7 +46,8 @@ std::vector<AllyAbilityBase*> AllyAbilitiesManager::SortedAbilities(engine::Game
 std::vector<AllyAbilityBase*> AllyAbilitiesManager::GetAbilities(std::string_view abilitiesKey) {
     const auto templ = LookUpTemplate(abilitiesKey);
     if (!templ) return {};
-    std::vector<AllyAbilityBase*> abilities = SortedAbilities(MakeCopy(*templ));
+    std::vector<AllyAbilityBase*> abilities =
+        SortedAbilities(abilityCopies_.MakeCopy(*templ, GetTransform(), kInstanceSuffix));
     for (AllyAbilityBase* ability : abilities) {
         Listen(ability->OnAbilityAnimationStarted, [](AllyAbilityBase& raised) {
             ActionExtension::SafeInvoke(OnAbilityAnimationStarted, raised, raised.Owner());
@@ -80,26 +62,17 @@ std::vector<AllyAbilityBase*> AllyAbilitiesManager::GetAbilities(std::string_vie
 std::vector<AllyAbilityBase*> AllyAbilitiesManager::GetTemplatesAbilities(std::string_view abilitiesKey) {
     const auto templ = LookUpTemplate(abilitiesKey);
     if (!templ) return {};
-    if (engine::GameObject* previous = currentInstance_.Get()) {
-        std::erase_if(abilityInstances_, [previous](const auto& copy) { return copy.Get() == previous; });
-        engine::Destroy(previous);
-    }
-    engine::GameObject& copy = MakeCopy(*templ);
+    if (engine::GameObject* previous = currentInstance_.Get()) abilityCopies_.DestroyCopy(*previous);
+    engine::GameObject& copy = abilityCopies_.MakeCopy(*templ, GetTransform(), kInstanceSuffix);
     currentInstance_ = &copy;
     return SortedAbilities(copy);
 }
 
 void AllyAbilitiesManager::ForceDestroyAll() {
     releaseSubscription_ = engine::Subscription{};
-    for (const auto& copy : abilityInstances_) {
-        if (engine::GameObject* alive = copy.Get()) engine::Destroy(alive);
-    }
-    abilityInstances_.clear();
+    abilityCopies_.DestroyAll();
 }
 
-int AllyAbilitiesManager::InstanceCount() const {
-    return static_cast<int>(std::count_if(abilityInstances_.begin(), abilityInstances_.end(),
-                                          [](const auto& copy) { return static_cast<bool>(copy); }));
-}
+int AllyAbilitiesManager::InstanceCount() const { return abilityCopies_.AliveCount(); }
 
 }  // namespace tarnvale

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "abilities/AbilityCopies.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -49,12 +49,10 @@ protected:
 
 private:
     std::shared_ptr<const engine::Template> LookUpTemplate(std::string_view key);
-    engine::GameObject& MakeCopy(const engine::Template& templ);
     static std::vector<AllyAbilityBase*> SortedAbilities(engine::GameObject& copy);
 
     engine::Ref<engine::GameObject> currentInstance_;
-    std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> abilitiesTemplates_;
-    std::vector<engine::Ref<engine::GameObject>> abilityInstances_;
+    AbilityCopies abilityCopies_{kAbilitiesPath};
     engine::Subscription releaseSubscription_;
 };
 

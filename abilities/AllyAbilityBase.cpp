@@ -1,9 +1,8 @@
 #include "abilities/AllyAbilityBase.h"
 
-#include <unordered_set>
-
 #include "abilities/AreaStrike.h"
 #include "abilities/FoxJerk.h"
+#include "abilities/TalentTree.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
@@ -33,18 +32,10 @@ void AllyAbilityBase::Configure(const Settings& settings) {
 }
 
 std::vector<AbilityParameters*> AllyAbilityBase::RootNodes() const {
-    std::vector<AbilityParameters*> out;
-    for (const auto& node : settings_.parameters) {
-        if (AbilityParameters* alive = node.Get()) out.push_back(alive);
-    }
-    return out;
+    return TalentTree::AliveRoots(settings_.parameters);
 }
 
-std::string AllyAbilityBase::LevelData() const {
-    std::string data(TextFormat::BoolText(upgraded_));
-    for (const AbilityParameters* node : RootNodes()) node->AppendLevelData(data);
-    return data;
-}
+std::string AllyAbilityBase::LevelData() const { return TalentTree::LevelData(upgraded_, settings_.parameters); }
 
 void AllyAbilityBase::LevelUp() {
     if (!IsAvailableToLevelUp() || upgraded_) return;
@@ -57,102 +48,51 @@ void AllyAbilityBase::LevelDowngrade() {
     ActionExtension::SafeInvoke(OnAbilityLevelChanged, *this);
 }
 
-int AllyAbilityBase::LevelSum() const {
-    int sum = Level();
-    for (const AbilityParameters* node : RootNodes()) sum += node->LevelSum();
-    return sum;
-}
-
-AbilityParameters* AllyAbilityBase::FindNode(std::string_view nodeId) const {
-    for (AbilityParameters* node : RootNodes()) {
-        if (AbilityParameters* found = node->GetNode(nodeId)) return found;
-    }
-    return nullptr;
-}
+int AllyAbilityBase::LevelSum() const { return TalentTree::LevelSum(Level(), settings_.parameters); }
 
 ILevel* AllyAbilityBase::GetNodeLevelData(std::string_view nodeId) {
     if (nodeId == settings_.nodeId) return this;
-    return FindNode(nodeId);
+    return TalentTree::FindNode(settings_.parameters, nodeId);
 }
 
 IInfo* AllyAbilityBase::GetNodeInfoData(std::string_view nodeId) {
     // The ability itself is no info item; only its nodes are.
     if (nodeId == settings_.nodeId) return nullptr;
-    return FindNode(nodeId);
+    return TalentTree::FindNode(settings_.parameters, nodeId);
 }
 
 const Parameters& AllyAbilityBase::Parameters() {
-    cachedValue_.Clear();
-    if (upgraded_) cachedValue_.CopyFrom(settings_.baseValue);
-    for (const AbilityParameters* node : RootNodes()) {
-        if (node->Level() > 0) node->GetParameters(cachedValue_);
-    }
+    TalentTree::FillParameters(cachedValue_, upgraded_, settings_.baseValue, settings_.parameters);
     return cachedValue_;
 }
 
 bool AllyAbilityBase::CanActive() { return upgraded_ && Owner() != nullptr && !IsActive(); }
 
-namespace {
-
-// True when some node is reachable twice: such a tree would be walked forever.
-bool TreeRepeatsNode(const std::vector<AbilityParameters*>& roots) {
-    std::unordered_set<const AbilityParameters*> seen;
-    std::vector<const AbilityParameters*> pending(roots.begin(), roots.end());
-    while (!pending.empty()) {
-        const AbilityParameters* node = pending.back();
-        pending.pop_back();
-        if (!seen.insert(node).second) return true;
-        for (const AbilityParameters* child : node->NextParameters()) pending.push_back(child);
-    }
-    return false;
-}
-
-}  // namespace
-
 void AllyAbilityBase::Init(Ally& owner, const std::string& levelData) {
     owner_ = &owner;
-    if (TreeRepeatsNode(RootNodes())) {
+    if (TalentTree::RepeatsNode(settings_.parameters)) {
         Console::Error(kClass, "Init()", "the talent tree of", settings_.id, "reaches a node twice; it is left out");
         settings_.parameters.clear();
     }
     if (!levelData.empty()) {
-        std::vector<std::string_view> fields;
-        std::string_view rest(levelData);
-        while (true) {
-            const std::size_t cut = rest.find(';');
-            fields.push_back(rest.substr(0, cut));
-            if (cut == std::string_view::npos) break;
-            rest.remove_prefix(cut + 1);
-        }
         // The partner's data comes from the server: an unreadable field is logged and skipped.
-        if (const auto open = TextFormat::ParseBool(fields.front())) {
-            upgraded_ = *open;
+        const TalentTree::StoredLevels stored = TalentTree::ApplyLevelData(levelData, settings_.parameters);
+        if (stored.open) {
+            upgraded_ = *stored.open;
         } else {
             Console::Error(kClass, "Init()", settings_.id,
-                           "open flag of the partner's data is unreadable:", fields.front(), "; kept");
+                           "open flag of the partner's data is unreadable:", stored.openField, "; kept");
         }
-        for (std::size_t i = 1; i < fields.size(); ++i) {
-            const std::string_view field = fields[i];
-            const std::size_t bar = field.find('|');
-            const auto level =
-                bar == std::string_view::npos ? std::nullopt : TextFormat::ParseInt32(field.substr(bar + 1));
-            if (!level) {
-                Console::Error(kClass, "Init()", settings_.id,
-                               "node entry of the partner's data is unreadable:", field);
-                continue;
-            }
-            for (AbilityParameters* node : RootNodes()) node->InitLevel(field.substr(0, bar), *level);
+        for (const std::string_view field : stored.unreadableNodes) {
+            Console::Error(kClass, "Init()", settings_.id, "node entry of the partner's data is unreadable:", field);
         }
     }
     // Once per ability: a second Init must not double the level events.
     if (!nodesFollowed_) {
         nodesFollowed_ = true;
-        engine::Ref<AllyAbilityBase> self(this);
-        for (AbilityParameters* node : RootNodes()) {
-            node->Init([self](AbilityParameters&) {
-                if (AllyAbilityBase* ability = self.Get()) ability->NodeLevelChanged();
-            });
-        }
+        TalentTree::FollowLevels(settings_.parameters, [self = engine::Ref<AllyAbilityBase>(this)] {
+            if (AllyAbilityBase* ability = self.Get()) ability->NodeLevelChanged();
+        });
     }
 }
 
@@ -178,28 +118,6 @@ bool AllyAbilityBase::OwnerAlive() const {
     const Ally* owner = Owner();
     return owner != nullptr && !owner->IsDeath();
 }
-
-bool AllyAbilityBase::ListenActivation() {
-    GamePersonAnimation* animation = OwnerAnimation();
-    if (animation == nullptr) {
-        Console::Error(kClass, "ListenActivation()", settings_.id, "owner has no animation bridge");
-        return false;
-    }
-    engine::Event<void()>* event = nullptr;
-    switch (Type()) {
-        case AttackTypeEnum::First: event = &animation->OnCustomOneCall; break;
-        case AttackTypeEnum::Second: event = &animation->OnCustomTwoCall; break;
-        case AttackTypeEnum::Third: event = &animation->OnCustomThreeCall; break;
-        case AttackTypeEnum::Default: return false;
-    }
-    engine::Ref<AllyAbilityBase> self(this);
-    activation_ = event->Subscribe([self] {
-        if (AllyAbilityBase* ability = self.Get()) ability->ActivateAbility();
-    });
-    return true;
-}
-
-void AllyAbilityBase::StopListenActivation() { activation_ = engine::Subscription{}; }
 
 bool AllyAbilityBase::RunAnimation(bool stopMovement) {
     if (!CanActive() || !OwnerAlive()) return false;
@@ -240,11 +158,6 @@ GamePerson* AllyAbilityBase::FirstEnemyAhead(float range) {
         if (FoxJerk::InTheOffensiveZone(enemy->Position(), owner->GetTransform(), range)) return enemy;
     }
     return nullptr;
-}
-
-void AllyAbilityBase::OnDestroy() {
-    StopListenActivation();
-    ActionExtension::SafeInvoke(onDestroyInstance_, static_cast<IAbility&>(*this));
 }
 
 }  // namespace tarnvale

@@ -6,14 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/AbilityComponent.h"
 #include "abilities/AbilityParameters.h"
 #include "abilities/AttackTypeEnum.h"
-#include "abilities/IAbility.h"
 #include "abilities/IInfo.h"
 #include "abilities/ILevel.h"
 #include "abilities/LevelCondition.h"
 #include "abilities/Parameters.h"
-#include "foundation/tools/CachedComponent.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -31,8 +30,10 @@ class ShotObject;
 // bag, and playing its animation on the ally. No cooldown, mana or taps:
 // it runs whenever it is open, owned and not already running. The kinds
 // produce their look on the animation's events.
-class AllyAbilityBase : public CachedComponent, public ILevel, public IAbility {
+class AllyAbilityBase : public AbilityComponent, public ILevel {
 public:
+    AllyAbilityBase() : AbilityComponent("AllyAbilityBase") {}
+
     struct Settings {
         std::string id;
         std::string nodeId;
@@ -55,7 +56,6 @@ public:
     int InstanceId() const { return GetGameObject().InstanceId(); }
     int Priority() const { return settings_.priority; }
     Ally* Owner() const { return owner_.Get(); }
-    virtual AttackTypeEnum Type() const = 0;
     virtual float LockTime() const { return settings_.lockTime; }
     virtual std::string Name() const { return settings_.abilityName; }
     bool Upgraded() const { return upgraded_; }
@@ -77,32 +77,7 @@ public:
     const tarnvale::Parameters& Parameters();
     virtual float GetParameterProgress(ParameterEnum /*parameter*/) const { return 1.0f; }
 
-    // IAbility: an ally ability adds nothing to the ally's stats.
-    engine::Event<void(IAbility&)>& OnDestroyInstance() override { return onDestroyInstance_; }
-    bool IsActive() override { return true; }
     virtual bool CanActive();
-    void Attack(Damage& /*attackInfo*/) override {}
-    void Hit(const DamageInfo& /*hitInfo*/) override {}
-    float GetStrength(float) override { return 0; }
-    float GetAgility(float) override { return 0; }
-    float GetIntelligence(float) override { return 0; }
-    float GetHealthRegeneration(float) override { return 0; }
-    int GetMaxHealth(int) override { return 0; }
-    float GetManaRegeneration(float) override { return 0; }
-    int GetMaxMana(int) override { return 0; }
-    float GetDamage(float) override { return 0; }
-    float GetPhysicsResist(float) override { return 0; }
-    float GetMagicResist(float) override { return 0; }
-    int GetArmor(int) override { return 0; }
-    int GetAttackRange(int) override { return 0; }
-    float GetVisualRange(float) override { return 0; }
-    float GetAttackSpeed(float) override { return 0; }
-    float GetMoveSpeed(float) override { return 0; }
-    float GetDodgeChance(float) override { return 0; }
-    float GetCriticalChance(float) override { return 0; }
-    float GetCriticalDamageChance(float) override { return 0; }
-    bool IsImmortal() override { return false; }
-    bool IsInvisible() override { return false; }
 
     // Running.
     virtual bool Run() = 0;
@@ -117,17 +92,9 @@ public:
     void StartAnimation(AttackTypeEnum type);
 
 protected:
-    void OnDestroy() override;
-
     bool OwnerAlive() const;
-    GamePersonAnimation* OwnerAnimation() const;
-    // Binds ActivateAbility to the owner's custom call of the ability's own
-    // number, never twice. False without a bridge.
-    bool ListenActivation();
-    void StopListenActivation();
-    bool IsListening() const { return activation_.IsHeld(); }
-    // The animation event arrived; nothing here.
-    virtual void ActivateAbility() {}
+    // The ally's animator.
+    GamePersonAnimation* OwnerAnimation() const override;
     // The common run: refused unless it can start and the owner lives; the
     // movement stopped when asked, the animation played.
     bool RunAnimation(bool stopMovement);
@@ -142,15 +109,12 @@ protected:
 
 private:
     void NodeLevelChanged();
-    AbilityParameters* FindNode(std::string_view nodeId) const;
 
     Settings settings_;
     tarnvale::Parameters cachedValue_;
     bool upgraded_ = false;
     engine::Ref<Ally> owner_;
     bool nodesFollowed_ = false;
-    engine::Event<void(IAbility&)> onDestroyInstance_;
-    engine::Subscription activation_;
 };
 
 // In the header: every kind reuses the base's settings, and each registers in its own file.

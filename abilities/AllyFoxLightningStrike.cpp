@@ -5,19 +5,12 @@
 #include "abilities/AreaStrike.h"
 #include "abilities/FoxLightningStrike.h"
 #include "abilities/HitEffects.h"
-#include "platform/ui/SettingsJsonDefine.h"
 #include "units/Ally.h"
 #include "units/AttackManager.h"
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(AllyFoxLightningStrike::Settings, AllyAbilityBase::Settings, hitEffectTemplate)
 TARNVALE_REGISTER_COMPONENT(AllyFoxLightningStrike);
-
-void AllyFoxLightningStrike::Configure(const Settings& settings) {
-    AllyAbilityBase::Configure(settings);
-    hitEffectTemplate_ = settings.hitEffectTemplate;
-}
 
 void AllyFoxLightningStrike::ActivateAbility() {
     if (!OwnerAlive()) return;
@@ -36,7 +29,7 @@ void AllyFoxLightningStrike::ActivateAbility() {
     for (const int index : FoxLightningStrike::BounceOrder(static_cast<int>(struck.size()), hits)) {
         GamePerson* enemy = struck[static_cast<std::size_t>(index)];
         if (attacks != nullptr) attacks->Hit(&fox, enemy, fox.DamageType(), amount);
-        (void)HitEffects::PlayOnTitleBar(hitEffectTemplate_, *enemy);
+        (void)HitEffects::PlayOnTitleBar(HitEffectTemplate(), *enemy);
     }
 }
 

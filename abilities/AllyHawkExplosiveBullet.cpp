@@ -14,12 +14,6 @@ void AllyHawkExplosiveBullet::Configure(const Settings& settings) {
     bulletTemplate_ = settings.bulletTemplate;
 }
 
-bool AllyHawkExplosiveBullet::Run() {
-    if (!CanActive() || !OwnerAlive() || !Owner()->IsValidLastTarget()) return false;
-    currentTarget_ = Owner()->LastTarget();
-    return RunOnAnimationEvent(false);
-}
-
 void AllyHawkExplosiveBullet::ActivateAbility() {
     if (!OwnerAlive()) return;
     StopListenActivation();

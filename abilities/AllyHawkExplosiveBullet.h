@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abilities/AllyAbilityBase.h"
+#include "abilities/AllyLastTargetAbility.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
 
@@ -8,7 +8,7 @@ namespace tarnvale {
 
 // The partner hawk's explosive bullet, replayed at its last target: a shot
 // with no damage order flies on the ability's moment.
-class AllyHawkExplosiveBullet final : public AllyAbilityBase {
+class AllyHawkExplosiveBullet final : public AllyLastTargetAbility {
 public:
     struct Settings : AllyAbilityBase::Settings {
         engine::TemplateRef bulletTemplate;
@@ -16,19 +16,12 @@ public:
     void Configure(const Settings& settings);
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
-    bool IsActive() override { return false; }
-    // Refused without a live last target.
-    bool Run() override;
-    void Stop() override {}
-
-    GamePerson* CurrentTarget() const { return currentTarget_.Get(); }
 
 protected:
     void ActivateAbility() override;
 
 private:
     engine::TemplateRef bulletTemplate_;
-    engine::Ref<GamePerson> currentTarget_;
 };
 
 void to_json(nlohmann::json& j, const AllyHawkExplosiveBullet::Settings& settings);

@@ -19,9 +19,7 @@ void AllyHawkQuadShot::Configure(const Settings& settings) {
 }
 
 bool AllyHawkQuadShot::Run() {
-    if (!CanActive() || !OwnerAlive() || !Owner()->IsValidLastTarget()) return false;
-    currentTarget_ = Owner()->LastTarget();
-    if (!RunOnAnimationEvent(false)) return false;
+    if (!AllyLastTargetAbility::Run()) return false;
     shotNumber_ = 0;
     return true;
 }
@@ -35,9 +33,9 @@ void AllyHawkQuadShot::ActivateAbility() {
         StopListenActivation();
         return;
     }
-    const GamePerson* held = currentTarget_.Get();
-    if (held == nullptr || held->IsDeath()) currentTarget_ = FirstEnemyAhead(static_cast<float>(hawk.AttackRange()));
-    GamePerson* target = currentTarget_.Get();
+    const GamePerson* held = CurrentTarget();
+    if (held == nullptr || held->IsDeath()) SetCurrentTarget(FirstEnemyAhead(static_cast<float>(hawk.AttackRange())));
+    GamePerson* target = CurrentTarget();
     if (target != nullptr && !target->IsDeath()) {
         if (ShotObject* shot = SpawnShot(bulletTemplate_)) {
             const float factor = factors[static_cast<std::size_t>(shotNumber_)];

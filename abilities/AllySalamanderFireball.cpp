@@ -26,12 +26,6 @@ std::vector<GamePerson*> AllySalamanderFireball::BurstTargets(GamePerson& landed
     return around;
 }
 
-bool AllySalamanderFireball::Run() {
-    if (!CanActive() || !OwnerAlive() || !Owner()->IsValidLastTarget()) return false;
-    currentTarget_ = Owner()->LastTarget();
-    return RunOnAnimationEvent(false);
-}
-
 void AllySalamanderFireball::ActivateAbility() {
     if (!OwnerAlive()) return;
     StopListenActivation();
@@ -54,8 +48,8 @@ void AllySalamanderFireball::ActivateAbility() {
             attacks->Hit(owner, enemy, owner->DamageType(), aroundAmount);
         }
     };
-    ball->Init(std::make_shared<Damage>(&salamander, currentTarget_.Get(), salamander.DamageType(), targetAmount,
-                                        explosion, explosion));
+    ball->Init(std::make_shared<Damage>(&salamander, CurrentTarget(), salamander.DamageType(), targetAmount, explosion,
+                                        explosion));
     ball->StartFlight();
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "abilities/AllyAbilityBase.h"
+#include "abilities/AllyLastTargetAbility.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
@@ -12,7 +12,7 @@ namespace tarnvale {
 // The partner salamander's fireball, replayed at its last target: the ball
 // carries an order to that target, and wherever it lands it bursts over the
 // enemies around, sparing the one it hit.
-class AllySalamanderFireball final : public AllyAbilityBase {
+class AllySalamanderFireball final : public AllyLastTargetAbility {
 public:
     struct Settings : AllyAbilityBase::Settings {
         engine::TemplateRef fireBallTemplate;
@@ -20,12 +20,7 @@ public:
     void Configure(const Settings& settings);
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
-    bool IsActive() override { return false; }
-    // Refused without a live last target.
-    bool Run() override;
-    void Stop() override {}
 
-    GamePerson* CurrentTarget() const { return currentTarget_.Get(); }
     // Who the burst strikes: the live enemies within the radius of the unit
     // the ball landed on, that unit left out.
     static std::vector<GamePerson*> BurstTargets(GamePerson& landedOn, float radius);
@@ -35,7 +30,6 @@ protected:
 
 private:
     engine::TemplateRef fireBallTemplate_;
-    engine::Ref<GamePerson> currentTarget_;
 };
 
 void to_json(nlohmann::json& j, const AllySalamanderFireball::Settings& settings);

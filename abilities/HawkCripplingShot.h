@@ -2,23 +2,19 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "abilities/AbilityBase.h"
-#include "abilities/IDisplayedEffect.h"
+#include "abilities/PassiveAbility.h"
 
 namespace tarnvale {
 
 // Passive: once learned, every plain shot of the hawk that lands poisons
 // and slows the enemy it hit for a while.
-class HawkCripplingShot final : public AbilityBase, public IDisplayedEffect {
+class HawkCripplingShot final : public PassiveAbility {
 public:
     struct Settings : AbilityBase::Settings {
         float duration = 5;
     };
     void Configure(const Settings& settings);
 
-    AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
-    bool Run() override { return false; }
-    void Stop() override {}
     void Attack(Damage& attackInfo) override;
     // The landed order's callback: the poison and the slowdown go on its target.
     void SetEffects(const DamageInfo& damageInfo, float actualDamageAmount);
@@ -26,7 +22,6 @@ public:
     float Duration() const { return duration_; }
 
     std::string EffectIconName() const override { return "effect_icon_crippling_shot"; }
-    bool EffectIsActive() const override { return IsOpen(); }
     std::string EffectName() const override { return "DisplayedEffect_Hawk_CripplingShot_name"; }
 
 private:

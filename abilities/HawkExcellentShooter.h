@@ -1,13 +1,12 @@
 #pragma once
 
-#include "abilities/IDisplayedEffect.h"
 #include "abilities/RaisedEffectPeriodAbility.h"
 
 namespace tarnvale {
 
 // The hawk's steady hand: for a while it shoots faster and lands more
 // critical hits. The period and the cooldown start on the animation's event.
-class HawkExcellentShooter final : public RaisedEffectPeriodAbility, public IDisplayedEffect {
+class HawkExcellentShooter final : public RaisedEffectPeriodAbility {
 public:
     using Settings = RaisedEffectPeriodAbility::Settings;
 
@@ -15,17 +14,11 @@ public:
     static constexpr float kEffectHeight = 4.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    float GetAttackSpeed(float value) override;
     // Added as it stands, whatever the hawk's own chance.
     float GetCriticalChance(float value) override;
 
-    std::string EffectIconName() const override { return "effect_icon_excellent_shooter"; }
-    bool EffectIsActive() const override { return IsPeriodRunning(); }
-    std::string EffectName() const override { return "DisplayedEffect_Hawk_ExcellentShooter_name"; }
-
 protected:
     float EffectHeight() const override { return kEffectHeight; }
-    float PeriodSeconds() override { return Parameters().Duration(); }
 };
 
 }  // namespace tarnvale

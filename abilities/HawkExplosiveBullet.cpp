@@ -42,13 +42,4 @@ void HawkExplosiveBullet::TakeEffect() {
     bullet->StartFlight();
 }
 
-void HawkExplosiveBullet::Explosion(const DamageInfo& damageInfo, float /*actualDamageAmount*/) {
-    GamePerson* hawk = Owner();
-    GamePerson* struck = damageInfo.Target();
-    if (hawk == nullptr || struck == nullptr) return;
-    const tarnvale::Parameters& bag = Parameters();
-    (void)AreaStrike::StrikeAround(*hawk, struck->GetTransform().Position(), bag.Radius(),
-                                   hawk->Damage() * bag.DamageCoef(), struck);
-}
-
 }  // namespace tarnvale

@@ -61,4 +61,8 @@ void RaisedEffectPeriodAbility::OnUpdate() {
     }
 }
 
+float RaisedEffectPeriodAbility::GetAttackSpeed(float value) {
+    return IsActive() ? Parameters().AttackSpeedCoef() * value : 0.0f;
+}
+
 }  // namespace tarnvale

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "abilities/ActivePeriodAbility.h"
+#include "abilities/IDisplayedEffect.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -11,8 +12,9 @@ namespace tarnvale {
 
 // A period of heightened stats that starts on the animation's event, with
 // the cooldown running beside it, and shows an effect hanging over the hero
-// while it lasts. The kinds say which stats rise and how high the effect hangs.
-class RaisedEffectPeriodAbility : public ActivePeriodAbility {
+// while it lasts. Attacks always speed up; the kinds say which other stats
+// rise and how high the effect hangs.
+class RaisedEffectPeriodAbility : public ActivePeriodAbility, public IDisplayedEffect {
 public:
     struct Settings : AbilityBase::Settings {
         engine::Ref<engine::ParticleEmitter> abilityEffect;
@@ -24,13 +26,21 @@ public:
     void ActiveEnd(Timer& timer) override;
     void Stop() override;
 
+    // Faster attacks for the period.
+    float GetAttackSpeed(float value) override;
+
+    // The strip shows the period with the hawk's marksman icon and name.
+    std::string EffectIconName() const override { return "effect_icon_excellent_shooter"; }
+    bool EffectIsActive() const override { return IsPeriodRunning(); }
+    std::string EffectName() const override { return "DisplayedEffect_Hawk_ExcellentShooter_name"; }
+
     void SwitchEffect(bool isOn);
     engine::ParticleEmitter* AbilityEffect() const { return abilityEffect_.Get(); }
     engine::Transform* EffectTransform();
 
 protected:
     virtual float EffectHeight() const = 0;
-    virtual float PeriodSeconds() = 0;
+    virtual float PeriodSeconds() { return Parameters().Duration(); }
     void TakeEffect() override;
     void OnUpdate() override;
 

@@ -4,8 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "abilities/AbilityBase.h"
-#include "abilities/IDisplayedEffect.h"
+#include "abilities/PassiveAbility.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
 
@@ -16,7 +15,7 @@ class Timer;
 
 // Passive: once a second, for as long as the ability exists, every enemy
 // near the living salamander burns while the ability is learned.
-class SalamanderBurning final : public AbilityBase, public IDisplayedEffect {
+class SalamanderBurning final : public PassiveAbility {
 public:
     struct Settings : AbilityBase::Settings {
         // May be left out: the burn and the level's burning effect stay.
@@ -26,9 +25,6 @@ public:
 
     static constexpr float kHitEffectLifeTime = 1.0f;
 
-    AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
-    bool Run() override { return false; }
-    void Stop() override {}
     // The base Init, then the timer starts and never ends.
     void Init(GamePerson& owner, const std::string& levelData) override;
     void Destroy() override;
@@ -41,7 +37,6 @@ public:
     void PlayEffect(GamePerson& target);
 
     std::string EffectIconName() const override { return "effect_icon_burning"; }
-    bool EffectIsActive() const override { return IsOpen(); }
     std::string EffectName() const override { return "DisplayedEffect_Salamander_Burning_name"; }
 
 private:

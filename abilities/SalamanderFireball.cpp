@@ -41,13 +41,4 @@ void SalamanderFireball::TakeEffect() {
     ball->StartFlight();
 }
 
-void SalamanderFireball::Explosion(const DamageInfo& damageInfo, float /*actualDamageAmount*/) {
-    GamePerson* salamander = Owner();
-    GamePerson* struck = damageInfo.Target();
-    if (salamander == nullptr || struck == nullptr) return;
-    const tarnvale::Parameters& bag = Parameters();
-    (void)AreaStrike::StrikeAround(*salamander, struck->GetTransform().Position(), bag.Radius(),
-                                   salamander->Damage() * bag.AroundDamageCoef(), struck);
-}
-
 }  // namespace tarnvale

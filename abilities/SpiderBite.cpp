@@ -6,8 +6,6 @@ namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(SpiderBite);
 
-float SpiderBite::GetAttackSpeed(float value) { return IsActive() ? Parameters().AttackSpeedCoef() * value : 0.0f; }
-
 float SpiderBite::GetDamage(float value) { return IsActive() ? Parameters().DamageCoef() * value : 0.0f; }
 
 }  // namespace tarnvale

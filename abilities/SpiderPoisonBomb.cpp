@@ -58,10 +58,7 @@ void SpiderPoisonBomb::OnTouchToObject(engine::GameObject& touched) {
         return;
     }
     currentTarget_ = target;
-    Face(target->GetTransform().Position());
-    SetState(AbilityState::Activating);
-    StartAnimation(Type());
-    (void)ListenActivation();
+    StartActivating(target->GetTransform().Position());
     EndListenInput();
 }
 

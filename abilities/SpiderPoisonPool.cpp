@@ -47,11 +47,8 @@ void SpiderPoisonPool::OnTouchToObject(engine::GameObject& touched) {
 }
 
 void SpiderPoisonPool::OnTouchToPoint(const engine::Vector3& point) {
-    Face(point);
     targetPosition_ = point;
-    SetState(AbilityState::Activating);
-    StartAnimation(Type());
-    (void)ListenActivation();
+    StartActivating(point);
     EndListenInput();
 }
 

@@ -79,10 +79,7 @@ void TargetTapAbility::OnTouch(const engine::Vector2& screenPosition) {
         if (LocksRotation()) {
             if (AbilityOwnerControls* controls = OwnerControls()) controls->SetManualLockRotation(true);
         }
-        Face(hit->point);
-        SetState(AbilityState::Activating);
-        StartAnimation(Type());
-        (void)ListenActivation();
+        StartActivating(hit->point);
     } else {
         OwnerListensAgain();
         SetState(AbilityState::Ready);
@@ -99,6 +96,13 @@ void TargetTapAbility::Face(const engine::Vector3& point) {
         case Facing::Full: body.LookAt(point); return;
         case Facing::OwnHeight: body.LookAt(engine::Vector3(point.x, body.Position().y, point.z)); return;
     }
+}
+
+void TargetTapAbility::StartActivating(const engine::Vector3& point) {
+    Face(point);
+    SetState(AbilityState::Activating);
+    StartAnimation(Type());
+    (void)ListenActivation();
 }
 
 void TargetTapAbility::CancelAim() {

@@ -56,6 +56,8 @@ protected:
     void DeferEndListenInput() { StartRoutine(DeffedEndListenInput()); }
     void OwnerListensAgain();
     void Face(const engine::Vector3& point);
+    // Faces the point, plays the animation and awaits its event.
+    void StartActivating(const engine::Vector3& point);
 
 private:
     engine::Routine DeffedEndListenInput();

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "abilities/AttackTypeEnum.h"
+#include "abilities/IAbility.h"
+#include "foundation/tools/CachedComponent.h"
+#include "platform/engine/Event.h"
+
+namespace tarnvale {
+
+class GamePersonAnimation;
+
+// What a hero's abilities and the ones an ally replays share as components:
+// no stat deltas of their own, the destroy relay, and waiting for the
+// owner's custom animation call of the ability's number.
+class AbilityComponent : public CachedComponent, public IAbility {
+public:
+    virtual AttackTypeEnum Type() const = 0;
+
+    // IAbility: the base counts whenever it is held and adds nothing to the owner's values.
+    engine::Event<void(IAbility&)>& OnDestroyInstance() override { return onDestroyInstance_; }
+    bool IsActive() override { return true; }
+    void Attack(Damage& /*attackInfo*/) override {}
+    void Hit(const DamageInfo& /*hitInfo*/) override {}
+    float GetStrength(float) override { return 0; }
+    float GetAgility(float) override { return 0; }
+    float GetIntelligence(float) override { return 0; }
+    float GetHealthRegeneration(float) override { return 0; }
+    int GetMaxHealth(int) override { return 0; }
+    float GetManaRegeneration(float) override { return 0; }
+    int GetMaxMana(int) override { return 0; }
+    float GetDamage(float) override { return 0; }
+    float GetPhysicsResist(float) override { return 0; }
+    float GetMagicResist(float) override { return 0; }
+    int GetArmor(int) override { return 0; }
+    int GetAttackRange(int) override { return 0; }
+    float GetVisualRange(float) override { return 0; }
+    float GetAttackSpeed(float) override { return 0; }
+    float GetMoveSpeed(float) override { return 0; }
+    float GetDodgeChance(float) override { return 0; }
+    float GetCriticalChance(float) override { return 0; }
+    float GetCriticalDamageChance(float) override { return 0; }
+    bool IsImmortal() override { return false; }
+    bool IsInvisible() override { return false; }
+
+protected:
+    // The class name the log lines carry.
+    explicit AbilityComponent(const char* logClass) : logClass_(logClass) {}
+
+    void OnDestroy() override;
+
+    // The owner's animation bridge; nullptr without owner or bridge.
+    virtual GamePersonAnimation* OwnerAnimation() const = 0;
+    // Binds ActivateAbility to the owner's custom call of the ability's own
+    // number, never twice. False without a bridge.
+    bool ListenActivation();
+    void StopListenActivation();
+    bool IsListening() const { return activation_.IsHeld(); }
+    // The animation event arrived; nothing here.
+    virtual void ActivateAbility() {}
+
+private:
+    const char* logClass_;
+    engine::Event<void(IAbility&)> onDestroyInstance_;
+    engine::Subscription activation_;
+};
+
+}  // namespace tarnvale

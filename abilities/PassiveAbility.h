@@ -1,0 +1,19 @@
+#pragma once
+
+#include "abilities/AbilityBase.h"
+#include "abilities/IDisplayedEffect.h"
+
+namespace tarnvale {
+
+// A hero ability the player never starts: no animation, no run; it works
+// through the owner's values and orders, and its effect shows while it is open.
+class PassiveAbility : public AbilityBase, public IDisplayedEffect {
+public:
+    AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
+    bool Run() override { return false; }
+    void Stop() override {}
+
+    bool EffectIsActive() const override { return IsOpen(); }
+};
+
+}  // namespace tarnvale
