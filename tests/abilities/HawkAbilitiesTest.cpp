@@ -28,15 +28,6 @@ protected:
         MakeKitHero();
     }
 
-    template <class E>
-    static std::vector<E*> Carried(GamePerson& unit) {
-        std::vector<E*> found;
-        for (const auto& effect : unit.Effects()) {
-            if (auto* wanted = dynamic_cast<E*>(effect.get())) found.push_back(wanted);
-        }
-        return found;
-    }
-
     // The amounts the shots out of the pool carry, in the order they were fired.
     static std::vector<float> ShotAmounts() {
         std::vector<float> amounts;
