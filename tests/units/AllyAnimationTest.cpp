@@ -145,12 +145,7 @@ protected:
         library = &test::MakeLoopingLibrary({"step", "swing", "idle1", "idle2", "death", "levelup", "first"});
         MakeAlly();
         AllySoundEffect::Settings settings;
-        settings.stepName = "step";
-        settings.attackName = "swing";
-        settings.idleName = "idle";
-        settings.deathName = "death";
-        settings.levelUpName = "levelup";
-        settings.firstAbilityName = "first";
+        test::NameLevelledSounds(settings);
         sounds = &ally->GetGameObject().AddComponent<AllySoundEffect>(settings);
         Step();
     }
@@ -215,16 +210,7 @@ INSTANTIATE_TEST_SUITE_P(States, BearAllyTest,
                                            BearCase{"Attacking", "Attack", 2, false}),
                          [](const auto& tested) { return tested.param.name; });
 
-class AllyKindTest : public AllyAnimationTest {
-protected:
-    engine::ParticleEmitter& Effect(const std::string& name) {
-        engine::ParticleEmitter::Settings settings;
-        settings.duration = 1;
-        settings.loop = true;
-        settings.playOnCreate = false;
-        return engine::GameObject::Create(name).AddComponent<engine::ParticleEmitter>(settings);
-    }
-};
+class AllyKindTest : public AllyAnimationTest {};
 
 TEST_F(AllyKindTest, TheFoxsFirstMomentPlaysTheJerkForItsDuration) {
     FoxHeroAlly::Settings settings;

@@ -39,12 +39,7 @@ protected:
         hero_ = &model.AddComponent<TestHero>();
         animation_ = &model.AddComponent<StateAnimation>();
         HeroSoundEffect::Settings settings;
-        settings.stepName = "step";
-        settings.attackName = "swing";
-        settings.idleName = "idle";
-        settings.deathName = "death";
-        settings.levelUpName = "levelup";
-        settings.firstAbilityName = "first";
+        NameLevelledSounds(settings);
         settings.secondAbilityName = "second";
         settings.thirdAbilityName = "third";
         sounds_ = &model.AddComponent<HeroSoundEffect>(settings);

@@ -11,6 +11,7 @@
 #include "platform/sound/SoundCatalogue.h"
 #include "platform/sound/SoundLibrary.h"
 #include "units/GamePersonAnimation.h"
+#include "units/GamePersonSoundEffect.h"
 
 namespace tarnvale::test {
 
@@ -43,6 +44,22 @@ inline std::vector<std::string> PlayingNames(const sound::SoundLibrary& library)
     std::set<std::string> names;
     for (const sound::AudioObject* voice : library.Playing()) names.insert(voice->SoundName());
     return {names.begin(), names.end()};
+}
+
+// The sound names these tests' libraries list for what every unit plays.
+inline void NameUnitSounds(GamePersonSoundEffect::Settings& settings) {
+    settings.stepName = "step";
+    settings.attackName = "swing";
+    settings.idleName = "idle";
+    settings.deathName = "death";
+}
+
+// The same with the level-up and first-ability sounds of a hero or a partner.
+template <class S>
+void NameLevelledSounds(S& settings) {
+    NameUnitSounds(settings);
+    settings.levelUpName = "levelup";
+    settings.firstAbilityName = "first";
 }
 
 }  // namespace tarnvale::test
