@@ -1,11 +1,14 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "abilities/CastBase.h"
+#include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameModeManager.h"
 #include "platform/engine/AnimationController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -107,6 +110,20 @@ protected:
     EnemyManager& MakeManager() {
         manager = &engine::GameObject::Create("Enemies").AddComponent<EnemyManager>();
         return *manager;
+    }
+
+    // A table the enemy registry reads, written where the game keeps its data.
+    static void PlaceTable(const std::string& name, const std::string& text) {
+        std::ofstream(engine::Application::DataFolder() / (name + ".csv"), std::ios::binary) << text;
+    }
+
+    // An adventure at stage 1_1, whose selection table is the pack's.
+    static void SelectAdventureStage(const std::string& wavesPack) {
+        GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
+        StageSettings stage;
+        stage.Id = "1_1";
+        stage.WavesPackName = wavesPack;
+        AdventureModeManager::SetSelectedStage(stage);
     }
 
     virtual Warrior::Settings EnemyClass() const {
