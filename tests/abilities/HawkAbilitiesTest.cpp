@@ -262,10 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Zone, HawkZoneTest,
 // ---- excellent shooter
 
 TEST_F(HawkAbilitiesTest, TheShooterAddsItsCriticalChanceAsItStandsAndShowsItsEffectHigh) {
-    engine::GameObject& effectObject = engine::GameObject::Create("ShooterEffect");
-    engine::ParticleEmitter::Settings emitter;
-    emitter.playOnCreate = false;
-    auto& effect = effectObject.AddComponent<engine::ParticleEmitter>(emitter);
+    auto& effect = StoppedEmitter("ShooterEffect");
+    engine::GameObject& effectObject = effect.GetGameObject();
     HawkExcellentShooter::Settings settings;
     settings.abilityEffect = &effect;
     auto& shooter = HeldWith<HawkExcellentShooter>(

@@ -101,6 +101,14 @@ protected:
         return found;
     }
 
+    // An emitter that waits to be played, as an ability's own effect.
+    static engine::ParticleEmitter& StoppedEmitter(const std::string& name, bool loop = false) {
+        engine::ParticleEmitter::Settings emitter;
+        emitter.playOnCreate = false;
+        emitter.loop = loop;
+        return engine::GameObject::Create(name).AddComponent<engine::ParticleEmitter>(emitter);
+    }
+
     // A particle system with its emitter, as the ability templates hold one.
     AbilitiesParticleSystem& Visual(const std::string& name, float duration = 1) {
         engine::GameObject& object = engine::GameObject::Create(name);
