@@ -127,16 +127,6 @@ protected:
         return enemy;
     }
 
-    // An ability of the kind with its own settings, open, held by the hero.
-    template <class T>
-    T& HeldWith(typename T::Settings settings, tarnvale::Parameters bag, const std::string& id = "ability") {
-        static_cast<AbilityBase::Settings&>(settings) = OpenAbility(id, std::move(bag));
-        T& ability = engine::GameObject::Create(id).AddComponent<T>(settings);
-        ability.Init(*hero, "");
-        hero->Abilities().Add(ability);
-        return ability;
-    }
-
     static int Live(const std::vector<engine::Ref<engine::GameObject>>& made) {
         int live = 0;
         for (const auto& object : made) live += object ? 1 : 0;

@@ -132,14 +132,6 @@ protected:
         for (const auto& [id, index] : made) order.push_back(index);
         return order;
     }
-
-    engine::ParticleEmitter& Effect(const std::string& name) {
-        engine::ParticleEmitter::Settings settings;
-        settings.duration = 1;
-        settings.loop = true;
-        settings.playOnCreate = false;
-        return engine::GameObject::Create(name).AddComponent<engine::ParticleEmitter>(settings);
-    }
 };
 
 // ---- the base

@@ -72,7 +72,22 @@ struct Sample {
     bool invisible;
 };
 
-class InvisibleCastTest : public EnemyCastFixture {};
+class InvisibleCastTest : public EnemyCastFixture {
+protected:
+    struct Cloaked {
+        InvisibleCast& cast;
+        Enemy& enemy;
+    };
+    // An enemy at the origin with a cast of cooldown 4 and duration 3 whose
+    // events go to `counts`, its clock started.
+    Cloaked SpawnCloaked(Counts& counts) {
+        InvisibleCast& cast = MakeInvisible(4, 3);
+        Count(cast, counts);
+        Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
+        StartClock();
+        return {cast, enemy};
+    }
+};
 
 TEST_F(InvisibleCastTest, NeverHitItAlternatesCooldownAndInvisibility) {
     InvisibleCast& cast = MakeInvisible(4, 3);
@@ -102,11 +117,8 @@ TEST_F(InvisibleCastTest, NeverHitItAlternatesCooldownAndInvisibility) {
 }
 
 TEST_F(InvisibleCastTest, AHitWhileInvisibleEndsItForGood) {
-    InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
-    Count(cast, counts);
-    Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
-    StartClock();
+    auto [cast, enemy] = SpawnCloaked(counts);
     RunTo(5);
     ASSERT_TRUE(enemy.IsInvisible());
     Hit(enemy);
@@ -127,11 +139,8 @@ TEST_F(InvisibleCastTest, AHitWhileInvisibleEndsItForGood) {
 }
 
 TEST_F(InvisibleCastTest, AHitDuringTheCooldownLetsItRunOutButNothingFollows) {
-    InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
-    Count(cast, counts);
-    Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
-    StartClock();
+    auto [cast, enemy] = SpawnCloaked(counts);
     RunTo(2);
     Hit(enemy);
     EXPECT_EQ(counts.deactivated, 0);
@@ -144,11 +153,8 @@ TEST_F(InvisibleCastTest, AHitDuringTheCooldownLetsItRunOutButNothingFollows) {
 }
 
 TEST_F(InvisibleCastTest, RunningItWhileInvisibleChangesNothing) {
-    InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
-    Count(cast, counts);
-    Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
-    StartClock();
+    auto [cast, enemy] = SpawnCloaked(counts);
     RunTo(5);
     ASSERT_TRUE(enemy.IsInvisible());
     EXPECT_FALSE(cast.CanActive());

@@ -28,15 +28,6 @@ protected:
         MakeKitHero();
     }
 
-    template <class E>
-    static std::vector<E*> Carried(GamePerson& unit) {
-        std::vector<E*> found;
-        for (const auto& effect : unit.Effects()) {
-            if (auto* wanted = dynamic_cast<E*>(effect.get())) found.push_back(wanted);
-        }
-        return found;
-    }
-
     // The amounts the shots out of the pool carry, in the order they were fired.
     static std::vector<float> ShotAmounts() {
         std::vector<float> amounts;
@@ -271,10 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Zone, HawkZoneTest,
 // ---- excellent shooter
 
 TEST_F(HawkAbilitiesTest, TheShooterAddsItsCriticalChanceAsItStandsAndShowsItsEffectHigh) {
-    engine::GameObject& effectObject = engine::GameObject::Create("ShooterEffect");
-    engine::ParticleEmitter::Settings emitter;
-    emitter.playOnCreate = false;
-    auto& effect = effectObject.AddComponent<engine::ParticleEmitter>(emitter);
+    auto& effect = StoppedEmitter("ShooterEffect");
+    engine::GameObject& effectObject = effect.GetGameObject();
     HawkExcellentShooter::Settings settings;
     settings.abilityEffect = &effect;
     auto& shooter = HeldWith<HawkExcellentShooter>(

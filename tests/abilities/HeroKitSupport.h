@@ -109,7 +109,12 @@ protected:
     // An ability of the kind, open, with the bag, held by the hero.
     template <class T>
     T& Held(tarnvale::Parameters bag, const std::string& id = "ability") {
-        typename T::Settings settings;
+        return HeldWith<T>(typename T::Settings{}, std::move(bag), id);
+    }
+
+    // The same with the kind's own fields set first.
+    template <class T>
+    T& HeldWith(typename T::Settings settings, tarnvale::Parameters bag, const std::string& id = "ability") {
         static_cast<AbilityBase::Settings&>(settings) = OpenAbility(id, std::move(bag));
         T& ability = engine::GameObject::Create(id).AddComponent<T>(settings);
         ability.Init(*hero, "");

@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Transform.h"
 #include "presentation/AbilitiesParticleSystem.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
+#include "tests/support/OverheadCamera.h"
 #include "units/Damage.h"
 #include "units/GamePerson.h"
 
@@ -52,17 +51,8 @@ protected:
 
     void SetUp() override {
         HeroKitFixture::SetUp();
-        engine::GameObject& eye = engine::GameObject::Create("Eye");
-        eye.GetTransform().SetPosition({0, 10, 0});
-        eye.GetTransform().SetEulerAngles({90, 0, 0});
-        engine::Camera::Settings camera;
-        camera.isMain = true;
-        eye.AddComponent<engine::Camera>(camera);
-        engine::GameObject& ground = engine::GameObject::Create("Ground");
-        ground.SetLayer(kGroundLayer);
-        engine::Collider::Settings slab;
-        slab.size = {40, 1, 40};
-        ground.AddComponent<engine::Collider>(slab);
+        MakeOverheadCamera();
+        MakeGroundSlab(40, kGroundLayer);
         InputManager::Settings input;
         input.processingMask = 1 << kGroundLayer;
         input.navigationMask = 1 << kGroundLayer;
@@ -72,16 +62,6 @@ protected:
     }
 
     static void TapGroundAtOrigin() { InputManager::OnTouch.Raise(engine::Vector2(960, 540)); }
-
-    // An ability of the kind with its own fields, open, with the bag, held by the hero.
-    template <class T>
-    T& HeldWith(typename T::Settings settings, tarnvale::Parameters bag, const std::string& id = "ability") {
-        static_cast<AbilityBase::Settings&>(settings) = OpenAbility(id, std::move(bag));
-        T& ability = engine::GameObject::Create(id).AddComponent<T>(settings);
-        ability.Init(*hero, "");
-        hero->Abilities().Add(ability);
-        return ability;
-    }
 
     // A plain attack of the hero as its abilities see it, handed to the queue.
     void PlainAttack(GamePerson& target, float amount = 10) {
@@ -109,6 +89,24 @@ protected:
         enemy.Spawn();
         enemyManager->AddEnemyInGame(enemy);
         return enemy;
+    }
+
+    // The effects of the kind the unit carries, in its order.
+    template <class E>
+    static std::vector<E*> Carried(GamePerson& unit) {
+        std::vector<E*> found;
+        for (const auto& effect : unit.Effects()) {
+            if (auto* wanted = dynamic_cast<E*>(effect.get())) found.push_back(wanted);
+        }
+        return found;
+    }
+
+    // An emitter that waits to be played, as an ability's own effect.
+    static engine::ParticleEmitter& StoppedEmitter(const std::string& name, bool loop = false) {
+        engine::ParticleEmitter::Settings emitter;
+        emitter.playOnCreate = false;
+        emitter.loop = loop;
+        return engine::GameObject::Create(name).AddComponent<engine::ParticleEmitter>(emitter);
     }
 
     // A particle system with its emitter, as the ability templates hold one.

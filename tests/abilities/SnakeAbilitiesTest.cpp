@@ -26,15 +26,6 @@ protected:
         LiveKitFixture::SetUp();
         MakeKitHero();
     }
-
-    template <class E>
-    static std::vector<E*> Carried(GamePerson& unit) {
-        std::vector<E*> found;
-        for (const auto& effect : unit.Effects()) {
-            if (auto* wanted = dynamic_cast<E*>(effect.get())) found.push_back(wanted);
-        }
-        return found;
-    }
 };
 
 // ---- poisoned blades

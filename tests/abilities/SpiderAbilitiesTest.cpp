@@ -25,15 +25,6 @@ protected:
         LiveKitFixture::SetUp();
         MakeKitHero();
     }
-
-    template <class E>
-    static std::vector<E*> Carried(GamePerson& unit) {
-        std::vector<E*> found;
-        for (const auto& effect : unit.Effects()) {
-            if (auto* wanted = dynamic_cast<E*>(effect.get())) found.push_back(wanted);
-        }
-        return found;
-    }
 };
 
 // ---- sticky cobwebs
@@ -89,11 +80,8 @@ TEST_F(SpiderAbilitiesTest, TheCobwebsNameKeyHoldsTheCyrillicEs) {
 // ---- bite
 
 TEST_F(SpiderAbilitiesTest, TheBiteRaisesDamageAndSpeedForItsDurationAndCoolsDownFromTheEvent) {
-    engine::GameObject& effectObject = engine::GameObject::Create("BiteEffect");
-    engine::ParticleEmitter::Settings emitter;
-    emitter.playOnCreate = false;
-    emitter.loop = true;
-    auto& effect = effectObject.AddComponent<engine::ParticleEmitter>(emitter);
+    auto& effect = StoppedEmitter("BiteEffect", true);
+    engine::GameObject& effectObject = effect.GetGameObject();
     effectObject.SetActive(false);
     SpiderBite::Settings settings;
     settings.abilityEffect = &effect;
@@ -134,10 +122,8 @@ TEST_F(SpiderAbilitiesTest, TheBiteRaisesDamageAndSpeedForItsDurationAndCoolsDow
 }
 
 TEST_F(SpiderAbilitiesTest, AStoppedBiteHidesItsEffectAndEndsItsBonus) {
-    engine::GameObject& effectObject = engine::GameObject::Create("BiteEffect");
-    engine::ParticleEmitter::Settings emitter;
-    emitter.playOnCreate = false;
-    auto& effect = effectObject.AddComponent<engine::ParticleEmitter>(emitter);
+    auto& effect = StoppedEmitter("BiteEffect");
+    engine::GameObject& effectObject = effect.GetGameObject();
     SpiderBite::Settings settings;
     settings.abilityEffect = &effect;
     auto& bite = HeldWith<SpiderBite>(settings, Parameters{{P::COOLDOWN, "12"}, {P::DURATION, "5"}}, "spiderBite");

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/AbilityTestSupport.h"
+#include "tests/support/OverheadCamera.h"
 
 namespace tarnvale {
 namespace {
@@ -26,18 +25,8 @@ class TargetTapAbilityTest : public test::AbilityFixture {
 protected:
     void SetUp() override {
         AbilityFixture::SetUp();
-        engine::GameObject& eye = engine::GameObject::Create("Eye");
-        eye.GetTransform().SetPosition({0, 10, 0});
-        eye.GetTransform().SetEulerAngles({90, 0, 0});
-        engine::Camera::Settings camera;
-        camera.isMain = true;
-        eye.AddComponent<engine::Camera>(camera);
-
-        engine::GameObject& ground = engine::GameObject::Create("Ground");
-        ground.SetLayer(kGroundLayer);
-        engine::Collider::Settings slab;
-        slab.size = {4, 1, 4};
-        ground.AddComponent<engine::Collider>(slab);
+        test::MakeOverheadCamera();
+        test::MakeGroundSlab(4, kGroundLayer);
 
         InputManager::Settings input;
         input.processingMask = 1 << kGroundLayer;

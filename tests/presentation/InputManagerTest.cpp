@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -22,6 +21,7 @@
 #include "presentation/GamePlayEffectsManager.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "presentation/TouchManager.h"
+#include "tests/support/OverheadCamera.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -43,18 +43,8 @@ protected:
         engine::GameObject::Create("Touches").AddComponent<TouchManager>();
         game_ = &engine::GameObject::Create("Game").AddComponent<GameManager>();
 
-        engine::GameObject& eye = engine::GameObject::Create("Eye");
-        eye.GetTransform().SetPosition({0, 10, 0});
-        eye.GetTransform().SetEulerAngles({90, 0, 0});
-        engine::Camera::Settings camera;
-        camera.isMain = true;
-        eye.AddComponent<engine::Camera>(camera);
-
-        engine::GameObject& ground = engine::GameObject::Create("Ground");
-        ground.SetLayer(kGroundLayer);
-        engine::Collider::Settings slab;
-        slab.size = {100, 1, 100};
-        ground.AddComponent<engine::Collider>(slab);
+        test::MakeOverheadCamera();
+        test::MakeGroundSlab(100, kGroundLayer);
 
         engine::GameObject& uiRoot = engine::GameObject::Create("UIRoot");
         uiRoot.GetTransform().SetPosition({5000, 0, 0});

@@ -13,6 +13,7 @@
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/ScreenText.h"
 #include "platform/engine/Time.h"
+#include "tests/support/OverheadCamera.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -235,15 +236,8 @@ class TouchSceneTest : public TouchManagerTest {
 protected:
     void SetUp() override {
         TouchManagerTest::SetUp();
-        engine::GameObject& eye = engine::GameObject::Create("Eye");
-        eye.GetTransform().SetPosition({0, 10, 0});
-        eye.GetTransform().SetEulerAngles({90, 0, 0});
-        engine::Camera::Settings camera;
-        camera.isMain = true;
-        camera_ = &eye.AddComponent<engine::Camera>(camera);
-        engine::Collider::Settings slab;
-        slab.size = {100, 1, 100};
-        ground_ = &engine::GameObject::Create("Ground").AddComponent<engine::Collider>(slab);
+        camera_ = &test::MakeOverheadCamera();
+        ground_ = &test::MakeGroundSlab(100);
     }
 
     engine::Collider& Crate() {

@@ -231,11 +231,7 @@ TEST_F(AllyTest, AKillRaisesOnKillAndALevelRaisesOnLevelChanged) {
 
 TEST_F(AllyTest, AnEffectPlaysForItsDurationAndATenthMore) {
     Ally& partner = MakeAlly();
-    engine::ParticleEmitter::Settings settings;
-    settings.duration = 1;
-    settings.loop = true;
-    settings.playOnCreate = false;
-    auto& effect = engine::GameObject::Create("Effect").AddComponent<engine::ParticleEmitter>(settings);
+    auto& effect = Effect("Effect");
     partner.ActivateEffect(effect);
     EXPECT_TRUE(effect.IsEmitting());
     Step(63);

@@ -10,6 +10,7 @@
 #include "platform/engine/AnimationController.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Rigidbody.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
@@ -99,6 +100,15 @@ protected:
         enemy.Spawn();
         enemyManager->AddEnemyInGame(enemy);
         return enemy;
+    }
+
+    // A looping effect of one second, stopped, as a partner's moments hold one.
+    static engine::ParticleEmitter& Effect(const std::string& name) {
+        engine::ParticleEmitter::Settings settings;
+        settings.duration = 1;
+        settings.loop = true;
+        settings.playOnCreate = false;
+        return engine::GameObject::Create(name).AddComponent<engine::ParticleEmitter>(settings);
     }
 
     engine::AnimationController& Controller() { return *ally->GetComponent<engine::AnimationController>(); }

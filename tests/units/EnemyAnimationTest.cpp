@@ -60,10 +60,7 @@ protected:
         enemy = &SpawnEnemy();
         engine::GameObject& body = enemy->GetGameObject();
         BossSoundEffect::Settings settings;
-        settings.stepName = "step";
-        settings.attackName = "swing";
-        settings.idleName = "idle";
-        settings.deathName = "death";
+        test::NameUnitSounds(settings);
         settings.superAttackName = "super";
         boss = &body.AddComponent<BossSoundEffect>(settings);
         plain = &body.AddComponent<EnemySoundEffect>(EnemySoundEffect::Settings{settings});

@@ -1,13 +1,10 @@
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
-#include "platform/engine/Application.h"
 #include "tests/units/EnemyTestSupport.h"
 #include "units/EnemyLifeEvents.h"
 #include "units/SelectHeroManager.h"
@@ -54,10 +51,6 @@ TEST(EnemyCostCapTest, TheCapWinsOverTheFloor) {
 class EnemyTablesTest : public EnemyFixture {
 protected:
     bool MakeManagerAtSetUp() const override { return false; }
-
-    void PlaceTable(const std::string& name, const std::string& text) {
-        std::ofstream(engine::Application::DataFolder() / (name + ".csv"), std::ios::binary) << text;
-    }
 
     static std::vector<std::string> Names(const EnemyInterpreter& interpreter, const std::string& type) {
         std::vector<std::string> names;
@@ -108,11 +101,7 @@ TEST_F(EnemyTablesTest, ContinuationRowsBelongToThePackAboveThem) {
                ",Melee,Imp,\"0,5\",chest_a\n"
                "B,Melee,Bat,1,\n"
                ",Melee,Rat,1,\n");
-    GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
-    StageSettings stage;
-    stage.Id = "1_1";
-    stage.WavesPackName = "A";
-    AdventureModeManager::SetSelectedStage(stage);
+    SelectAdventureStage("A");
     MakeManager();
     const EnemyInterpreter* interpreter = manager->CurrentEnemyInterpreter();
     ASSERT_NE(interpreter, nullptr);

@@ -1,19 +1,18 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "abilities/CastBase.h"
+#include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameModeManager.h"
 #include "platform/engine/AnimationController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/nav/DynamicObstacle.h"
-#include "platform/nav/NavigationUnit.h"
-#include "platform/nav/PathSteering.h"
-#include "platform/nav/SteerableUnit.h"
+#include "tests/support/SteeringProxy.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/Enemy.h"
 #include "units/EnemyAnimation.h"
@@ -22,7 +21,6 @@
 #include "units/Skeleton.h"
 #include "units/ai/Mind.h"
 #include "units/movement/EnemyMovementAgent.h"
-#include "units/movement/OneSpeed.h"
 
 namespace tarnvale::test {
 
@@ -71,15 +69,7 @@ void BuildEnemyModel(engine::GameObject& root, AddEnemy addEnemy) {
     mindSettings.sensors.emplace_back(&body.AddComponent<EnemySensor>(attack));
     body.AddComponent<Mind>(mindSettings);
     body.AddComponent<engine::Collider>();
-    engine::GameObject& proxy = engine::GameObject::Create("Proxy", &root.GetTransform());
-    engine::Rigidbody::Settings rigid;
-    rigid.isKinematic = true;
-    proxy.AddComponent<engine::Rigidbody>(rigid);
-    proxy.AddComponent<nav::DynamicObstacle>();
-    proxy.AddComponent<nav::NavigationUnit>();
-    proxy.AddComponent<OneSpeed>();
-    proxy.AddComponent<nav::SteerableUnit>();
-    proxy.AddComponent<nav::PathSteering>();
+    engine::GameObject& proxy = AddSteeringProxy(root);
     EnemyMovementAgent::Settings agentSettings;
     agentSettings.avatar = engine::Ref<engine::Transform>(&body.GetTransform());
     agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
@@ -109,9 +99,24 @@ protected:
         return *manager;
     }
 
-    virtual Warrior::Settings EnemyClass() const {
+    // A table the enemy registry reads, written where the game keeps its data.
+    static void PlaceTable(const std::string& name, const std::string& text) {
+        std::ofstream(engine::Application::DataFolder() / (name + ".csv"), std::ios::binary) << text;
+    }
+
+    // An adventure at stage 1_1, whose selection table is the pack's.
+    static void SelectAdventureStage(const std::string& wavesPack) {
+        GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
+        StageSettings stage;
+        stage.Id = "1_1";
+        stage.WavesPackName = wavesPack;
+        AdventureModeManager::SetSelectedStage(stage);
+    }
+
+    // An enemy's class that never dodges nor strikes critically, so hits land as sent.
+    static Warrior::Settings PlainEnemyClass(int maxHealth) {
         Warrior::Settings settings;
-        settings.baseMaxHealth = 100;
+        settings.baseMaxHealth = maxHealth;
         settings.baseDamage = 10;
         settings.baseMoveSpeed = 2;
         settings.baseAttackSpeed = 1;
@@ -119,6 +124,8 @@ protected:
         settings.criticalChanceCoef = 0;
         return settings;
     }
+
+    virtual Warrior::Settings EnemyClass() const { return PlainEnemyClass(100); }
 
     // An enemy handed out by the factory, set going as a wave would.
     Enemy& SpawnEnemy(const engine::Vector3& position = {0, 0, 0}, const EnemyCost& costs = {},

@@ -23,10 +23,7 @@ protected:
         model.GetTransform().SetPosition({3, 0, 4});
         animation_ = &model.AddComponent<StateAnimation>();
         GamePersonSoundEffect::Settings settings;
-        settings.stepName = "step";
-        settings.attackName = "swing";
-        settings.idleName = "idle";
-        settings.deathName = "death";
+        NameUnitSounds(settings);
         sounds_ = &model.AddComponent<GamePersonSoundEffect>(settings);
         Step();
     }

@@ -1,16 +1,13 @@
 #include "units/NeutralsManager.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
 #include "levels/ControlPoint.h"
 #include "levels/NeutralSpawnPoint.h"
-#include "platform/engine/Application.h"
 #include "tests/units/EnemyTestSupport.h"
 #include "units/Sensor.h"
 #include "units/TemplateOfEnemy.h"
@@ -50,11 +47,7 @@ protected:
                    "Camp,Melee,NeutralSkeleton,1,chest_melee\n"
                    ",Heavy,NeutralSkeleton,1,chest_heavy\n"
                    ",Lost,NoSuchModel,1,\n");
-        GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
-        StageSettings stage;
-        stage.Id = "1_1";
-        stage.WavesPackName = "Camp";
-        AdventureModeManager::SetSelectedStage(stage);
+        SelectAdventureStage("Camp");
         MakeManager();
         record.clear();
     }
@@ -62,10 +55,6 @@ protected:
     void TearDown() override {
         subscriptions.clear();
         EnemyFixture::TearDown();
-    }
-
-    void PlaceTable(const std::string& name, const std::string& text) {
-        std::ofstream(engine::Application::DataFolder() / (name + ".csv"), std::ios::binary) << text;
     }
 
     NeutralSpawnPoint& MakePoint(const engine::Vector3& at, std::vector<Route*> routes = {}) {

@@ -12,6 +12,7 @@
 #include "platform/sound/SoundLibrary.h"
 #include "units/AbilityPersonSoundEffect.h"
 #include "units/GamePersonAnimation.h"
+#include "units/GamePersonSoundEffect.h"
 
 namespace tarnvale::test {
 
@@ -39,24 +40,28 @@ inline sound::SoundLibrary& MakeLoopingLibrary(const std::vector<std::string>& n
     return library;
 }
 
-// The sound names the hero's and the partner's tests give: the unit's four,
-// the level-up and the first ability's.
-inline AbilityPersonSoundEffect::Settings AbilitySoundNames() {
-    AbilityPersonSoundEffect::Settings settings;
-    settings.stepName = "step";
-    settings.attackName = "swing";
-    settings.idleName = "idle";
-    settings.deathName = "death";
-    settings.levelUpName = "levelup";
-    settings.firstAbilityName = "first";
-    return settings;
-}
-
 // The names the library is playing now, sorted.
 inline std::vector<std::string> PlayingNames(const sound::SoundLibrary& library) {
     std::set<std::string> names;
     for (const sound::AudioObject* voice : library.Playing()) names.insert(voice->SoundName());
     return {names.begin(), names.end()};
+}
+
+// The sound names these tests' libraries list for what every unit plays.
+inline void NameUnitSounds(GamePersonSoundEffect::Settings& settings) {
+    settings.stepName = "step";
+    settings.attackName = "swing";
+    settings.idleName = "idle";
+    settings.deathName = "death";
+}
+
+// The same with the level-up and first-ability sounds of a hero or a partner.
+inline AbilityPersonSoundEffect::Settings AbilitySoundNames() {
+    AbilityPersonSoundEffect::Settings settings;
+    NameUnitSounds(settings);
+    settings.levelUpName = "levelup";
+    settings.firstAbilityName = "first";
+    return settings;
 }
 
 }  // namespace tarnvale::test
