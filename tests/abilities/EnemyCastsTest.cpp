@@ -58,6 +58,13 @@ protected:
         subscriptions.push_back(cast.OnCastDeactivated.Subscribe([&counts](CastBase&) { ++counts.deactivated; }));
         subscriptions.push_back(cast.OnCastCooldownEnded.Subscribe([&counts](CastBase&) { ++counts.cooldownEnded; }));
     }
+    // A counted cast on a fresh enemy at the origin, the clock started at its spawn.
+    Enemy& SpawnCounted(CastBase& cast, Counts& counts) {
+        Count(cast, counts);
+        Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
+        StartClock();
+        return enemy;
+    }
     void TearDown() override {
         subscriptions.clear();
         test::EnemyFixture::TearDown();
@@ -104,9 +111,7 @@ TEST_F(InvisibleCastTest, NeverHitItAlternatesCooldownAndInvisibility) {
 TEST_F(InvisibleCastTest, AHitWhileInvisibleEndsItForGood) {
     InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
-    Count(cast, counts);
-    Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
-    StartClock();
+    Enemy& enemy = SpawnCounted(cast, counts);
     RunTo(5);
     ASSERT_TRUE(enemy.IsInvisible());
     Hit(enemy);
@@ -129,9 +134,7 @@ TEST_F(InvisibleCastTest, AHitWhileInvisibleEndsItForGood) {
 TEST_F(InvisibleCastTest, AHitDuringTheCooldownLetsItRunOutButNothingFollows) {
     InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
-    Count(cast, counts);
-    Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
-    StartClock();
+    Enemy& enemy = SpawnCounted(cast, counts);
     RunTo(2);
     Hit(enemy);
     EXPECT_EQ(counts.deactivated, 0);
@@ -146,9 +149,7 @@ TEST_F(InvisibleCastTest, AHitDuringTheCooldownLetsItRunOutButNothingFollows) {
 TEST_F(InvisibleCastTest, RunningItWhileInvisibleChangesNothing) {
     InvisibleCast& cast = MakeInvisible(4, 3);
     Counts counts;
-    Count(cast, counts);
-    Enemy& enemy = SpawnEnemy({0, 0, 0}, {}, {&cast});
-    StartClock();
+    Enemy& enemy = SpawnCounted(cast, counts);
     RunTo(5);
     ASSERT_TRUE(enemy.IsInvisible());
     EXPECT_FALSE(cast.CanActive());
