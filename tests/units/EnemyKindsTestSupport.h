@@ -77,16 +77,7 @@ protected:
         return *dynamic_cast<K*>(enemy);
     }
 
-    static Warrior::Settings KindClass(int maxHealth = 1000) {
-        Warrior::Settings settings;
-        settings.baseMaxHealth = maxHealth;
-        settings.baseDamage = 10;
-        settings.baseMoveSpeed = 2;
-        settings.baseAttackSpeed = 1;
-        settings.dodgeChanceCoef = 0;
-        settings.criticalChanceCoef = 0;
-        return settings;
-    }
+    static Warrior::Settings KindClass(int maxHealth = 1000) { return PlainClass(maxHealth); }
 
     HitRecorder& MakeRecorder(const engine::Vector3& position = {1, 0, 0},
                               tarnvale::PersonType kind = tarnvale::PersonType::Hero) {

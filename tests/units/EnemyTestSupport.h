@@ -109,9 +109,10 @@ protected:
         return *manager;
     }
 
-    virtual Warrior::Settings EnemyClass() const {
+    // A class that never dodges nor strikes critically, so the numbers stay plain.
+    static Warrior::Settings PlainClass(int maxHealth) {
         Warrior::Settings settings;
-        settings.baseMaxHealth = 100;
+        settings.baseMaxHealth = maxHealth;
         settings.baseDamage = 10;
         settings.baseMoveSpeed = 2;
         settings.baseAttackSpeed = 1;
@@ -119,6 +120,7 @@ protected:
         settings.criticalChanceCoef = 0;
         return settings;
     }
+    virtual Warrior::Settings EnemyClass() const { return PlainClass(100); }
 
     // An enemy handed out by the factory, set going as a wave would.
     Enemy& SpawnEnemy(const engine::Vector3& position = {0, 0, 0}, const EnemyCost& costs = {},
