@@ -1,10 +1,6 @@
 #include "units/Dragon.h"
 
 #include "abilities/StatChangingEffects.h"
-#include "foundation/tools/ActionExtension.h"
-#include "platform/engine/Random.h"
-#include "units/Damage.h"
-#include "units/EnemyAnimation.h"
 #include "units/EnemySettingsJson.h"
 
 namespace tarnvale {
@@ -13,31 +9,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Dragon::Settings, TARNVALE_ENEMY
                                                 movementSlowdown, slowdownChance, slowdownDuration)
 TARNVALE_REGISTER_COMPONENT(Dragon);
 
-bool Dragon::AttackProcessing(GamePerson* attackPerson) {
-    if (ManualLockAttack()) return false;
-    // Turns at once, however short the direction.
-    if (attackPerson != nullptr) {
-        engine::Vector3 direction = attackPerson->Position() - Position();
-        direction.y = 0;
-        if (glm::dot(direction, direction) > 0) SetRotation(engine::LookRotation(direction));
-    }
-    if (!CanAttack()) return false;
-    SetLastTarget(attackPerson);
-    if (!IsValidLastTarget() || IsServerControlled()) return true;
-    isSlowdownEffect_ = engine::Random::Value() < slowdownChance_;
-    if (EnemyAnimation* animator = Animator()) animator->Attack(AttackTypeEnum::Default);
-    TurnOffAttack();
-    ActionExtension::SafeInvoke(OnStartAttackAnimation, *this, AttackTypeEnum::Default);
-    return true;
-}
-
-std::shared_ptr<tarnvale::Damage> Dragon::InflictDamage(GamePerson* target) {
-    std::shared_ptr<tarnvale::Damage> damage = Enemy::InflictDamage(target);
-    if (isSlowdownEffect_) {
-        damage->AddEffects(
-            std::make_shared<EffectDragonSlowdown>(slowdownDuration_, attackSpeedSlowdown_, movementSlowdown_));
-    }
-    return damage;
+std::shared_ptr<EffectBase> Dragon::MakeHitEffect() const {
+    return std::make_shared<EffectDragonSlowdown>(slowdownDuration_, attackSpeedSlowdown_, movementSlowdown_);
 }
 
 }  // namespace tarnvale

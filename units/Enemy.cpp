@@ -12,7 +12,6 @@
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/Collider.h"
 #include "presentation/GamePlayEffectsManager.h"
-#include "profile/LocalizationExtentions.h"
 #include "profile/PlayersManager.h"
 #include "units/AttackManager.h"
 #include "units/Damage.h"
@@ -167,6 +166,14 @@ GamePerson* Enemy::GetAttackTarget(const Targets& targets) {
     return GamePerson::GetAttackTarget(targets);
 }
 
+void Enemy::FaceTowards(GamePerson& target, bool always) {
+    engine::Vector3 direction = target.Position() - Position();
+    if (!always && glm::dot(direction, direction) <= kFacingFilter) return;
+    direction.y = 0;
+    if (glm::dot(direction, direction) <= 0) return;
+    SetRotation(engine::LookRotation(direction));
+}
+
 bool Enemy::AttackProcessing(GamePerson* attackPerson) {
     if (manualLockAttack_ || !CanAttack()) return false;
     SetLastTarget(attackPerson);
@@ -186,13 +193,20 @@ bool Enemy::TryPlayAttack(int type) {
 }
 
 // Outside a level's scene there may be no timer manager: the enemy then has no attack pause.
-Timer* Enemy::LockAttackTimer() {
-    if (!lockAttackTimer_) {
+Timer* Enemy::LockAttackTimer() { return HeldTimer(lockAttackTimer_); }
+
+Timer* Enemy::HeldTimer(engine::Ref<Timer>& held) {
+    if (!held) {
         TimerManager* timers = TimerManager::ExistingInstance();
         if (timers == nullptr) return nullptr;
-        lockAttackTimer_ = &timers->GetTimer(GetGameObject(), false);
+        held = &timers->GetTimer(GetGameObject(), false);
     }
-    return lockAttackTimer_.Get();
+    return held.Get();
+}
+
+void Enemy::DropTimer(engine::Ref<Timer>& held) {
+    if (Timer* timer = held.Get()) engine::Destroy(timer);
+    held.Reset();
 }
 
 void Enemy::TurnOffAttack() {
@@ -258,34 +272,7 @@ float Enemy::TakeDamage(const DamageInfo& damageInfo) {
     if (attackerNear) WriteMemory(kPointOfAttack, Position());
     WriteMemory(kIsWasAttacked, attackerNear);
     lastAbuser_ = aggressor;
-
-    const DamageProperties noProperties;
-    const DamageProperties& properties = damageInfo.Properties() ? *damageInfo.Properties() : noProperties;
-    const bool dodged = !damageInfo.HasProperty(AttackManager::DAMAGE_FORCED) && IsMissing();
-    const bool immortal = IsImmortal();
-    float amount = damageInfo.Amount();
-    if (immortal || amount == 0 || (dodged && !IsStun())) {
-        if (!immortal) ShowInfo(LocalizationExtentions::Localized(kMissTextKey), properties);
-        damageInfo.Failed();
-        return 0;
-    }
-    switch (damageInfo.Type()) {
-        case DamageTypeEnum::Physics: amount = std::max(0.0f, amount - PhysicsResist()); break;
-        case DamageTypeEnum::Magic: amount = std::max(0.0f, amount - MagicResist()); break;
-        case DamageTypeEnum::None: break;
-    }
-    amount = TextFormat::RoundHalfToEven(amount);
-    const int taken = static_cast<int>(amount);
-    ShowInfo(std::to_string(taken), properties);
-    AddAbuse(aggressor, amount);
-    SetHealth(Health() - taken);
-    if (Health() < 1) {
-        Death();
-    } else if (damageInfo.Effects()) {
-        for (const std::shared_ptr<EffectBase>& effect : *damageInfo.Effects()) AddEffect(effect);
-    }
-    damageInfo.Successful(amount);
-    return amount;
+    return LandDamage(damageInfo, [this, aggressor](float amount) { AddAbuse(aggressor, amount); });
 }
 
 // ---- movement -------------------------------------------------------------------
@@ -443,19 +430,14 @@ void Enemy::OnUpdate() {
     GamePerson::OnUpdate();
     GamePerson* target = LastTarget();
     if (target == nullptr || !IsValidLastTarget()) return;
-    engine::Vector3 direction = target->Position() - Position();
-    if (glm::dot(direction, direction) <= kFacingFilter) return;
-    direction.y = 0;
-    if (glm::dot(direction, direction) <= 0) return;
-    SetRotation(engine::LookRotation(direction));
+    FaceTowards(*target, false);
 }
 
 void Enemy::OnDestroy() {
     onLockTimeOut_.Release();
     onAttackHitted_.Release();
     onAttackHitRunned_.Release();
-    if (Timer* timer = lockAttackTimer_.Get()) engine::Destroy(timer);
-    lockAttackTimer_.Reset();
+    DropTimer(lockAttackTimer_);
     OnSelectionChanged.Clear();
     OnStartAttackAnimation.Clear();
     GamePerson::OnDestroy();

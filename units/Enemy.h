@@ -143,6 +143,13 @@ public:
     void DestroySelfForce() override;
 
 protected:
+    // Faces the target along the ground; `always` skips the short-direction filter.
+    void FaceTowards(GamePerson& target, bool always);
+    // The timer `held` refers to, made on first use; null outside a level with a timer manager.
+    Timer* HeldTimer(engine::Ref<Timer>& held);
+    // Destroys the timer `held` refers to, if there is one, and forgets it.
+    static void DropTimer(engine::Ref<Timer>& held);
+
     void OnUpdate() override;
     void OnDestroy() override;
 

@@ -78,14 +78,6 @@ float EnemyBoss::TakeDamage(const DamageInfo& damageInfo) {
 
 // ---- attack -------------------------------------------------------------------
 
-void EnemyBoss::FaceTowards(GamePerson& target, bool always) {
-    engine::Vector3 direction = target.Position() - Position();
-    if (!always && glm::dot(direction, direction) <= kFacingFilter) return;
-    direction.y = 0;
-    if (glm::dot(direction, direction) <= 0) return;
-    SetRotation(engine::LookRotation(direction));
-}
-
 bool EnemyBoss::AttackProcessing(GamePerson* attackPerson) {
     if (ManualLockAttack()) return false;
     if (attackPerson != nullptr) FaceTowards(*attackPerson, false);

@@ -84,8 +84,6 @@ protected:
     std::shared_ptr<tarnvale::Damage> HitOrder(HitData& hit);
     void QueueHit(std::shared_ptr<tarnvale::Damage> damage);
     void CountHit() { ++hitCounter_; }
-    // Faces the target along the ground; `always` skips the short-direction filter.
-    void FaceTowards(GamePerson& target, bool always);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -4,7 +4,6 @@
 
 #include "abilities/StatChangingEffects.h"
 #include "foundation/flow/Timer.h"
-#include "foundation/flow/TimerManager.h"
 #include "units/EnemyBossSettingsJson.h"
 
 namespace tarnvale {
@@ -14,14 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EntBoss::Settings, TARNVALE_BOSS
                                                 superAttackEffect)
 TARNVALE_REGISTER_COMPONENT(EntBoss);
 
-Timer* EntBoss::PassiveAbilityTimer() {
-    if (!passiveAbilityTimer_) {
-        TimerManager* timers = TimerManager::ExistingInstance();
-        if (timers == nullptr) return nullptr;
-        passiveAbilityTimer_ = &timers->GetTimer(GetGameObject(), false);
-    }
-    return passiveAbilityTimer_.Get();
-}
+Timer* EntBoss::PassiveAbilityTimer() { return HeldTimer(passiveAbilityTimer_); }
 
 void EntBoss::OnStart() {
     // The base start step keeps the agent's speed and the attack range
@@ -48,8 +40,7 @@ void EntBoss::AttackSuperHit() {
 
 void EntBoss::Death() {
     Enemy::Death();
-    if (Timer* timer = passiveAbilityTimer_.Get()) engine::Destroy(timer);
-    passiveAbilityTimer_.Reset();
+    DropTimer(passiveAbilityTimer_);
 }
 
 }  // namespace tarnvale

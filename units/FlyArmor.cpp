@@ -1,7 +1,6 @@
 #include "units/FlyArmor.h"
 
 #include "foundation/flow/Timer.h"
-#include "foundation/flow/TimerManager.h"
 #include "platform/ui/AlphaTween.h"
 #include "units/EnemySettingsJson.h"
 #include "units/Sensor.h"
@@ -12,19 +11,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FlyArmor::Settings, TARNVALE_ENE
                                                 visibleTime)
 TARNVALE_REGISTER_COMPONENT(FlyArmor);
 
-namespace {
-Timer* MakeTimer(engine::Ref<Timer>& held, engine::GameObject& object) {
-    if (!held) {
-        TimerManager* timers = TimerManager::ExistingInstance();
-        if (timers == nullptr) return nullptr;
-        held = &timers->GetTimer(object, false);
-    }
-    return held.Get();
-}
-}  // namespace
-
-Timer* FlyArmor::InvisibilityTimer() { return MakeTimer(invisibilityTimer_, GetGameObject()); }
-Timer* FlyArmor::VisibilityTimer() { return MakeTimer(visibilityTimer_, GetGameObject()); }
+Timer* FlyArmor::InvisibilityTimer() { return HeldTimer(invisibilityTimer_); }
+Timer* FlyArmor::VisibilityTimer() { return HeldTimer(visibilityTimer_); }
 
 bool FlyArmor::IsInvisible() {
     const Timer* timer = invisibilityTimer_.Get();

@@ -12,6 +12,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Random.h"
 #include "profile/LocalizationExtentions.h"
+#include "units/AttackManager.h"
 #include "units/Damage.h"
 #include "units/GamePersonSettingsJson.h"
 #include "units/projectiles/ShotObject.h"
@@ -135,8 +136,12 @@ bool GamePerson::IsCritical() { return Draw(criticalAttacks_, attackCounter_, Cr
 
 float GamePerson::TakeDamage(const DamageInfo& damageInfo) {
     if (!IsClientControlled()) return 0;
+    return LandDamage(damageInfo);
+}
+
+float GamePerson::LandDamage(const DamageInfo& damageInfo, const std::function<void(float)>& beforeHealthDrop) {
     float amount = damageInfo.Amount();
-    const bool lands = damageInfo.HasProperty("forced") || !IsMissing();
+    const bool lands = damageInfo.HasProperty(AttackManager::DAMAGE_FORCED) || !IsMissing();
     const DamageProperties noProperties;
     const DamageProperties& properties = damageInfo.Properties() ? *damageInfo.Properties() : noProperties;
     const bool immortal = IsImmortal();
@@ -153,6 +158,7 @@ float GamePerson::TakeDamage(const DamageInfo& damageInfo) {
     amount = TextFormat::RoundHalfToEven(amount);
     const int taken = static_cast<int>(amount);
     ShowInfo(std::to_string(taken), properties);
+    if (beforeHealthDrop) beforeHealthDrop(amount);
     SetHealth(Health() - taken);
     if (Health() < 1) {
         Death();

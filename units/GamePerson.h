@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -207,6 +208,10 @@ public:
     engine::Component* Shadow() const { return settings_.shadow.Get(); }
 
 protected:
+    // What every landed or missed hit goes through, whoever controls the unit: dodge,
+    // immortality, resist, rounding, the shown number, health, then death or the hit's
+    // effects. beforeHealthDrop sees the rounded amount just before health falls.
+    float LandDamage(const DamageInfo& damageInfo, const std::function<void(float)>& beforeHealthDrop = {});
     // A shot of this unit's template from the pool at its shot pivot (or its
     // position), not yet flying; null, logged, when the template is unknown or holds no shot.
     ShotObject* SpawnShot();

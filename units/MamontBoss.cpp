@@ -1,7 +1,6 @@
 #include "units/MamontBoss.h"
 
 #include "foundation/flow/Timer.h"
-#include "foundation/flow/TimerManager.h"
 #include "units/EnemyBossSettingsJson.h"
 #include "units/HeroManager.h"
 
@@ -12,15 +11,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MamontBoss::Settings, TARNVALE_B
 TARNVALE_REGISTER_COMPONENT(MamontBoss);
 
 Timer* MamontBoss::SuperHitTimer() {
-    if (!superHitTimer_) {
-        TimerManager* timers = TimerManager::ExistingInstance();
-        if (timers == nullptr) return nullptr;
-        Timer& timer = timers->GetTimer(GetGameObject(), false);
-        superHitTimer_ = &timer;
-        Listen(timer.OnMinuteTick, [this] { SuperHitTick(); });
-        Listen(timer.OnTimeOutTick, [this](Timer& ticked) { EndSuperHit(ticked); });
-    }
-    return superHitTimer_.Get();
+    if (superHitTimer_) return superHitTimer_.Get();
+    Timer* timer = HeldTimer(superHitTimer_);
+    if (timer == nullptr) return nullptr;
+    Listen(timer->OnMinuteTick, [this] { SuperHitTick(); });
+    Listen(timer->OnTimeOutTick, [this](Timer& ticked) { EndSuperHit(ticked); });
+    return timer;
 }
 
 void MamontBoss::AttackSuperHit() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/CsvFileReader.h"
 #include "foundation/tools/CsvRow.h"
+#include "foundation/tools/Extension.h"
 #include "levels/NeutralSpawnPoint.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -31,14 +33,8 @@ namespace {
 constexpr const char* kClass = "NeutralsManager";
 
 std::vector<std::string> SplitKeys(const std::string& cell) {
-    std::vector<std::string> keys;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = cell.find(',', start);
-        keys.push_back(cell.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return keys;
-        start = comma + 1;
-    }
+    const std::vector<std::string_view> keys = Extension::SplitAll(cell, ",");
+    return {keys.begin(), keys.end()};
 }
 
 // The marker of the template the enemy was made from: on its container or on itself.

@@ -1,7 +1,6 @@
 #include "units/Ork.h"
 
 #include "foundation/flow/Timer.h"
-#include "foundation/flow/TimerManager.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "units/EnemyAnimation.h"
 #include "units/EnemyManager.h"
@@ -13,14 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ork::Settings, TARNVALE_ENEMY_SE
                                                 restoreHealtCoef, restoreHealtInterval)
 TARNVALE_REGISTER_COMPONENT(Ork);
 
-Timer* Ork::CooldownAbility() {
-    if (!cooldownAbility_) {
-        TimerManager* timers = TimerManager::ExistingInstance();
-        if (timers == nullptr) return nullptr;
-        cooldownAbility_ = &timers->GetTimer(GetGameObject(), false);
-    }
-    return cooldownAbility_.Get();
-}
+Timer* Ork::CooldownAbility() { return HeldTimer(cooldownAbility_); }
 
 bool Ork::CanActivateAbility() {
     const Timer* timer = CooldownAbility();

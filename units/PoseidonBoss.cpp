@@ -2,7 +2,6 @@
 
 #include "abilities/EffectDamageShield.h"
 #include "foundation/flow/Timer.h"
-#include "foundation/flow/TimerManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "units/EnemyBossSettingsJson.h"
 
@@ -13,14 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PoseidonBoss::Settings, TARNVALE
                                                 superAttackEffect)
 TARNVALE_REGISTER_COMPONENT(PoseidonBoss);
 
-Timer* PoseidonBoss::PassiveTimer() {
-    if (!passiveAbilityTimer_) {
-        TimerManager* timers = TimerManager::ExistingInstance();
-        if (timers == nullptr) return nullptr;
-        passiveAbilityTimer_ = &timers->GetTimer(GetGameObject(), false);
-    }
-    return passiveAbilityTimer_.Get();
-}
+Timer* PoseidonBoss::PassiveTimer() { return HeldTimer(passiveAbilityTimer_); }
 
 void PoseidonBoss::OnStart() {
     Timer* timer = PassiveTimer();
@@ -60,8 +52,7 @@ void PoseidonBoss::AttackSuperHit() {
 
 void PoseidonBoss::Death() {
     Enemy::Death();
-    if (Timer* timer = passiveAbilityTimer_.Get()) engine::Destroy(timer);
-    passiveAbilityTimer_.Reset();
+    DropTimer(passiveAbilityTimer_);
 }
 
 void PoseidonBoss::OnDestroy() {
