@@ -11,6 +11,8 @@ set(TARNVALE_PCH_ENGINE
     "${CMAKE_SOURCE_DIR}/platform/engine/GameObject.h"
     "${CMAKE_SOURCE_DIR}/platform/engine/Event.h")
 
+# Off in the release preset: it builds each file on its own includes alone (and
+# GCC 12 at -O3 reports a false string overflow through the precompiled header).
 option(TARNVALE_PCH "Use precompiled headers" ON)
 
 # tarnvale_precompile(<target> [ENGINE] [TESTS]): ENGINE adds the engine's core
