@@ -47,7 +47,7 @@ platform::WebSocketState NetworkConnection::ReadyState() {
 
 void NetworkConnection::EmitAll(std::vector<EmitItem>& items) {
     if (!IsServerAvaliable()) return;
-    Client& client = *workClient_.Get();
+    IClient& client = *workClient_.Get();
     for (const EmitItem& item : items)
         item.ProtoObject().EmitTo(client, item.EmiteName(), item.Priority(), item.OnAcknowledged());
     items.clear();
@@ -183,15 +183,15 @@ void NetworkConnection::CreateClient(const std::string& url) {
     workClient_ = std::make_shared<Client>(url, Client::kReceivedPriorityCount);
     Client& client = *workClient_.Get();
     auto& handlers = clientHandlers_.Get().list;
-    handlers.push_back(client.ConnectionOpened.Subscribe([](Client& opened) {
-        Console::DebugLog(kClass, "Connected to", opened.Url());
+    handlers.push_back(client.ConnectionOpened.Subscribe([url](IClient& opened) {
+        Console::DebugLog(kClass, "Connected to", url);
         ActionExtension::SafeInvoke(OnConnectionOpened, opened);
     }));
-    handlers.push_back(client.ConnectionClosed.Subscribe([](Client& closed) {
+    handlers.push_back(client.ConnectionClosed.Subscribe([](IClient& closed) {
         Console::DebugLog(kClass, "Connection closed");
         ActionExtension::SafeInvoke(OnConnectionClosed, closed);
     }));
-    handlers.push_back(client.MessageReceived.Subscribe([](Client& from, const IMessage& message) {
+    handlers.push_back(client.MessageReceived.Subscribe([](IClient& from, const IMessage& message) {
         Console::DebugLog(kClass, "Received unbinding message: type -", static_cast<int>(message.Type()),
                           message.EventName());
         ActionExtension::SafeInvoke(OnMessageReceived, from, message);

@@ -9,6 +9,7 @@
 #include "foundation/tools/SingletonComponent.h"
 #include "net/Client.h"
 #include "net/EmitItem.h"
+#include "net/IClient.h"
 #include "net/IMessage.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -36,10 +37,10 @@ public:
     // The probe's answer is not read.
     static constexpr std::size_t kMaxPingBytes = 4 * 1024;
 
-    static inline engine::StaticEvent<void(Client&)> OnWorkClientChanged;
-    static inline engine::StaticEvent<void(Client&)> OnConnectionOpened;
-    static inline engine::StaticEvent<void(Client&)> OnConnectionClosed;
-    static inline engine::StaticEvent<void(Client&, const IMessage&)> OnMessageReceived;
+    static inline engine::StaticEvent<void(IClient&)> OnWorkClientChanged;
+    static inline engine::StaticEvent<void(IClient&)> OnConnectionOpened;
+    static inline engine::StaticEvent<void(IClient&)> OnConnectionClosed;
+    static inline engine::StaticEvent<void(IClient&, const IMessage&)> OnMessageReceived;
 
     void Configure(const Settings& settings) { settings_ = settings; }
 

@@ -221,7 +221,7 @@ TEST_F(NetworkConnectionTest, ABurstIsDispatchedTwentyMessagesPerFrame) {
     ASSERT_TRUE(StepUntilDispatched());
     std::vector<int> perFrame;
     int seen = 0;
-    auto subscription = NetworkConnection::OnMessageReceived.Subscribe([&](Client&, const IMessage& message) {
+    auto subscription = NetworkConnection::OnMessageReceived.Subscribe([&](IClient&, const IMessage& message) {
         if (message.EventName() == "nobodyListens") ++seen;
     });
     ASSERT_TRUE(game_.Run(Json{{"cmd", "event"}, {"name", "nobodyListens"}, {"repeat", 45}}));
@@ -236,7 +236,7 @@ TEST_F(NetworkConnectionTest, ABurstIsDispatchedTwentyMessagesPerFrame) {
 
 TEST_F(NetworkConnectionTest, OneClientPerRunAcrossReconnectsAndNoneAfterQuit) {
     int clients = 0;
-    auto subscription = NetworkConnection::OnWorkClientChanged.Subscribe([&](Client&) { ++clients; });
+    auto subscription = NetworkConnection::OnWorkClientChanged.Subscribe([&](IClient&) { ++clients; });
     StartOnline();
     ASSERT_TRUE(StepUntilOpen());
     Client* first = NetworkConnection::WorkClient();
