@@ -1,5 +1,6 @@
 #include "net/NetworkConnection.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -165,9 +166,17 @@ engine::Routine NetworkConnection::TryConnect(std::string pingUrl) {
 
     const bool reachable = answer->has_value() && (*answer)->error.empty();
     lastServerAvaliableFlag_ = reachable;
+    // Every probe is an attempt, answered or not: a server that is down is
+    // asked five times back to back and then once a pause, not as fast as the
+    // refusals come back.
+    lastTryConnectTime_ = engine::Time::RealTimeSinceStart();
+    ++connectAttempts_;
+    failedProbes_ = reachable ? 0 : failedProbes_ + 1;
+    // The pause starts the count over; while the probes keep failing it stays
+    // spent, so a server still down gets one probe per pause, not five.
+    if (failedProbes_ >= settings_.tryConnectCount)
+        connectAttempts_ = std::max(connectAttempts_, settings_.tryConnectCount);
     if (reachable) {
-        lastTryConnectTime_ = engine::Time::RealTimeSinceStart();
-        ++connectAttempts_;
         if (!workClient_.Get()) CreateClient(Url());
         // Returns at once: the handshake runs on the client's connect worker,
         // so the frame never waits for the server.

@@ -20,9 +20,10 @@ namespace tarnvale {
 
 // Finds the game server through the host list, probes it before every
 // connection attempt, keeps the one socket.io client of the run and paces the
-// attempts. Dispatches the client's received messages, a bounded number per
-// frame. The host table, the client and the last probe's result are
-// class-level: they outlive the component across scene switches.
+// attempts, failed probes included. Dispatches the client's received
+// messages, a bounded number per frame. The host table, the client and the
+// last probe's result are class-level: they outlive the component across
+// scene switches.
 class NetworkConnection final : public SingletonComponent<NetworkConnection> {
 public:
     struct Settings {
@@ -85,6 +86,8 @@ private:
     Settings settings_;
     float lastTryConnectTime_ = 0;
     int connectAttempts_ = 0;
+    // Probes that failed one after another, up to the last one.
+    int failedProbes_ = 0;
     bool connectProcessing_ = false;
     bool loadingHosts_ = false;
     bool noSettingsServerLogged_ = false;
