@@ -106,12 +106,16 @@ void BM_ClientTenThousandEventsEachWay(benchmark::State& state) {
     Client& client = *connected.client;
     std::vector<int> received;
     received.reserve(kEvents);
-    client.AddOn("down", [&received](const IMessage& message) {
+    const bool bound = client.AddOn("down", [&received](const IMessage& message) {
         const auto data = message.GetData();
         const auto record = data ? ProtoLoader::Deserialize<InProtoDestroyEnemy>(*data)
                                  : ProtoResult<InProtoDestroyEnemy>(ProtoError{});
         received.push_back(record ? record->personId : -1);
     });
+    if (!bound) {
+        state.SkipWithError("the handler of \"down\" was not bound");
+        return;
+    }
     // Server commands prepared up front, so writing them costs the client nothing.
     std::string commands;
     for (int i = 1; i <= kEvents; ++i) {

@@ -5,7 +5,6 @@
 #include "net/HeartbeatMessage.h"
 #include "net/MessageDecoder.h"
 #include "net/TextMessage.h"
-#include "platform/engine/AsciiText.h"
 #include "platform/engine/Http.h"
 #include "platform/net/RedactedUrl.h"
 
@@ -560,27 +559,6 @@ void Client::ThreadDequeuSendMessages() {
         }
     }
     Console::DebugError("Client::ThreadDequeuSendMessages() Thread done");
-}
-
-Client::EmitKind Client::KindOf(const std::string& eventName) {
-    const std::string lower = engine::AsciiText::Lower(eventName);
-    if (lower == "message") {
-        return EmitKind::Text;
-    }
-    static constexpr std::string_view kReserved[] = {"connect", "disconnect", "open",     "close",
-                                                     "error",   "retry",      "reconnect"};
-    for (const auto reserved : kReserved) {
-        if (lower == reserved) {
-            return EmitKind::Reserved;
-        }
-    }
-    return EmitKind::Event;
-}
-
-void Client::ReportReserved() {
-    Console::Error(
-        "Client::Emit<T>() Event name is reserved by socket.io, and cannot be used by clients or servers with this "
-        "message type");
 }
 
 void Client::EmitEncoded(const std::string& eventName, MessageBytes args, std::string endPoint, AckCallBack callBack,

@@ -11,25 +11,19 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "foundation/tools/Console.h"
 #include "net/EventMessage.h"
 #include "net/GameServer.h"
 #include "net/Handshake.h"
 #include "net/HeartbeatWatchdog.h"
+#include "net/IClient.h"
 #include "net/IMessage.h"
-#include "net/JsonMessage.h"
 #include "net/PriorityQueue.h"
 #include "net/ReceivedQueue.h"
 #include "net/RegistrationManager.h"
 #include "net/ServerAddress.h"
-#include "platform/engine/Event.h"
 #include "platform/net/WebSocket.h"
-#include "records/codec/ProtoLoader.h"
 
 namespace tarnvale {
 
@@ -42,7 +36,7 @@ namespace tarnvale {
 // received queue, in time order with the messages, and the main thread's
 // dispatch raises them, so components may Listen to them. The client never
 // reconnects by itself.
-class Client {
+class Client : public IClient {
 public:
     static constexpr int kReceivedPriorityCount = 3;
     // How long the sender sleeps per round while no socket is open.
@@ -53,24 +47,16 @@ public:
     static constexpr std::size_t kSocketWindowMessages = 8;
     static constexpr std::size_t kSocketWindowBytes = 64 * 1024;
 
-    // All four are raised on the main thread, by the dispatch
-    // (DequeuReceivedMessages and the like), in a call after the thing happened.
-    // A connection attempt found no usable handshake, or could not start.
-    engine::Event<void(Client&)> HandshakeError;
-    // The socket opened; the "open" message follows among the messages.
-    engine::Event<void(Client&)> ConnectionOpened;
-    // The connection closed: by Close, or after a socket error, the server's
-    // close or disconnect, a full queue or the heartbeat watchdog.
-    engine::Event<void(Client&)> ConnectionClosed;
-    // A message no bound handler took.
-    engine::Event<void(Client&, const IMessage&)> MessageReceived;
-
+    // IClient's events are raised by the dispatch (DequeuReceivedMessages and
+    // the like), in a call after the thing happened. ConnectionClosed follows
+    // Close, a socket error, the server's close or disconnect, a full queue or
+    // the heartbeat watchdog.
     Client(std::string url, int sendPriorityCount);
     Client(std::string url, int sendPriorityCount, GameServer settings);
     // `heartbeatClock`: the watchdog's time; tests give one they move by hand.
     Client(std::string url, int sendPriorityCount, GameServer settings,
            std::shared_ptr<HeartbeatWatchdog::Clock> heartbeatClock);
-    ~Client();
+    ~Client() override;
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
@@ -78,50 +64,39 @@ public:
     // The socket's state; Connecting while a connection attempt runs (its
     // handshake included); Closed with neither, and only once the client is
     // done with the last connection (Closing until then).
-    platform::WebSocketState ReadyState() const;
+    platform::WebSocketState ReadyState() const override;
     // The last handshake's result while a connection is held.
     std::optional<Handshake> HandshakeResult() const;
     // Main thread: the current connection's "open" went through a dispatch.
     // The socket reads Open a little before that, while "open" still waits.
-    bool OpenDispatched() const { return openDispatched_; }
+    bool OpenDispatched() const override { return openDispatched_; }
 
     // Main thread. Starts a connection attempt and returns at once: the
     // handshake request and the socket's opening run on the connect worker,
     // and the outcome (ConnectionOpened or HandshakeError) is raised by a
     // later dispatch. Does nothing unless ReadyState is Closed.
-    void Connect();
-    void Disconnect() { Close(); }
+    void Connect() override;
+    void Disconnect() override { Close(); }
     // Any thread: abandons an attempt under way, drops the socket and the
     // frames not yet sent, keeps the received messages, and queues
     // ConnectionClosed.
     void Close();
     // Main thread only, never from a handler of this client. Cancels an
     // attempt under way and ends the client's threads. No event.
-    void Dispose();
+    void Dispose() override;
 
-    bool AddOn(const std::string& eventName, MessageHandler handler);
-    bool AddOn(const std::string& eventName, const std::string& endPoint, MessageHandler handler);
-    void RemoveOn(const std::string& eventName);
-    void RemoveOn(const std::string& eventName, const std::string& endPoint);
-    void RemoveOn(const IMessage& message);
+    [[nodiscard]] bool AddOn(const std::string& eventName, MessageHandler handler) override;
+    [[nodiscard]] bool AddOn(const std::string& eventName, const std::string& endPoint,
+                             MessageHandler handler) override;
+    void RemoveOn(const std::string& eventName) override;
+    void RemoveOn(const std::string& eventName, const std::string& endPoint) override;
+    void RemoveOn(const IMessage& message) override;
 
-    template <class T>
-    void Emit(const std::string& eventName, const T& payload, int priority) {
-        Emit(eventName, payload, std::string(), AckCallBack(), priority);
-    }
-    template <class T>
-    void Emit(const std::string& eventName, const T& payload, AckCallBack callBack, int priority) {
-        Emit(eventName, payload, std::string(), std::move(callBack), priority);
-    }
-    // The priority only travels inside the envelope: frames leave in Emit order.
-    template <class T>
-    void Emit(const std::string& eventName, const T& payload, std::string endPoint, AckCallBack callBack, int priority);
-
-    void SendText(const std::string& text, int priority);
+    void SendText(const std::string& text, int priority) override;
     // Queues the message's frame; kinds without a frame queue nothing. A full
     // send queue closes the connection (or, without one, drops the frame),
     // with a log line either way.
-    void Send(const IMessage& message, int priority);
+    void Send(const IMessage& message, int priority) override;
 
     int SendingQueueCount() const { return sendingQueue_.Count(); }
     std::size_t SendingQueueBytes() const;
@@ -157,11 +132,8 @@ private:
         std::vector<std::shared_ptr<platform::WebSocket>> sockets;
     };
 
-    enum class EmitKind { Text, Json, Reserved, Event };
-    static EmitKind KindOf(const std::string& eventName);
-    static void ReportReserved();
     void EmitEncoded(const std::string& eventName, MessageBytes args, std::string endPoint, AckCallBack callBack,
-                     int priority);
+                     int priority) override;
     // False when the frame was not queued (a full queue; logged).
     [[nodiscard]] bool QueueFrame(MessageBytes frame);
 
@@ -233,38 +205,5 @@ private:
     std::thread connectTask_;
     std::thread dequeuSendingQueueTask_;
 };
-
-template <class T>
-void Client::Emit(const std::string& eventName, const T& payload, std::string endPoint, AckCallBack callBack,
-                  int priority) {
-    using V = std::remove_cvref_t<T>;
-    switch (KindOf(eventName)) {
-        case EmitKind::Reserved: ReportReserved(); return;
-        case EmitKind::Text:
-        case EmitKind::Json:
-            if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-                SendText(std::string(std::string_view(payload)), priority);
-            } else if constexpr (std::is_constructible_v<nlohmann::json, const T&>) {
-                Send(JsonMessage(nlohmann::json(payload)), priority);
-            } else {
-                Console::Error("Client::Emit<T>() A \"message\" payload must be a text or have a JSON form");
-            }
-            return;
-        case EmitKind::Event: break;
-    }
-    if constexpr (std::is_class_v<V> && ProtoLoader::IsSupport<V>()) {
-        auto encoded = ProtoLoader::Serialize(payload);
-        if (!encoded) {
-            Console::Error("Client::Emit<T>() Exception:", encoded.Error().message);
-            return;
-        }
-        if (!endPoint.empty() && endPoint.front() != '/') {
-            endPoint.insert(endPoint.begin(), '/');
-        }
-        EmitEncoded(eventName, std::move(*encoded), std::move(endPoint), std::move(callBack), priority);
-    } else {
-        Console::Error("Client::Emit<T>() Not a record, nothing sent for", eventName);
-    }
-}
 
 }  // namespace tarnvale

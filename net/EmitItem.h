@@ -10,14 +10,14 @@
 
 namespace tarnvale {
 
-class Client;
+class IClient;
 
 // A queued record of any outgoing type. It keeps the caller's record itself,
 // so the bytes are made when the request leaves, from the record as it is then.
 class IEmitRecord {
 public:
     virtual ~IEmitRecord() = default;
-    virtual void EmitTo(Client& client, const std::string& emiteName, int priority,
+    virtual void EmitTo(IClient& client, const std::string& emiteName, int priority,
                         const AckCallBack& callBack) const = 0;
 };
 
@@ -25,7 +25,8 @@ template <class T>
 class EmitRecord final : public IEmitRecord {
 public:
     explicit EmitRecord(ProtoRef<T> record) : record_(std::move(record)) {}
-    void EmitTo(Client& client, const std::string& emiteName, int priority, const AckCallBack& callBack) const override;
+    void EmitTo(IClient& client, const std::string& emiteName, int priority,
+                const AckCallBack& callBack) const override;
     const T& Record() const { return *record_; }
 
 private:
@@ -65,12 +66,12 @@ private:
 
 }  // namespace tarnvale
 
-#include "net/Client.h"
+#include "net/IClient.h"
 
 namespace tarnvale {
 
 template <class T>
-void EmitRecord<T>::EmitTo(Client& client, const std::string& emiteName, int priority,
+void EmitRecord<T>::EmitTo(IClient& client, const std::string& emiteName, int priority,
                            const AckCallBack& callBack) const {
     client.Emit(emiteName, *record_, callBack, priority);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
+#include "presentation/AudioManager.h"
 
 namespace tarnvale {
 
@@ -71,7 +72,8 @@ void LoginPanelControl::Reset() {
 }
 
 void LoginPanelControl::Login() {
-    // The click sound belongs here once the sound manager exists.
+    // Every press clicks, even one that changes nothing.
+    AudioManager::PlayGUIsound(GuiSounds::Click);
     if (!CanLogin() || isLoggining_ || !engine::Application::InternetReachableViaLocalAreaNetwork()) return;
     isLoggining_ = true;
     waiting_.Release();
@@ -80,6 +82,7 @@ void LoginPanelControl::Login() {
 }
 
 void LoginPanelControl::LoginWithLastUserName() {
+    AudioManager::PlayGUIsound(GuiSounds::Click);
     if (CanLogin() && !isLoggining_ && !RequestManager::CanDoRequest()) Hide();
 }
 

@@ -1,5 +1,6 @@
 #include "net/NetworkConnection.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -47,7 +48,7 @@ platform::WebSocketState NetworkConnection::ReadyState() {
 
 void NetworkConnection::EmitAll(std::vector<EmitItem>& items) {
     if (!IsServerAvaliable()) return;
-    Client& client = *workClient_.Get();
+    IClient& client = *workClient_.Get();
     for (const EmitItem& item : items)
         item.ProtoObject().EmitTo(client, item.EmiteName(), item.Priority(), item.OnAcknowledged());
     items.clear();
@@ -165,9 +166,17 @@ engine::Routine NetworkConnection::TryConnect(std::string pingUrl) {
 
     const bool reachable = answer->has_value() && (*answer)->error.empty();
     lastServerAvaliableFlag_ = reachable;
+    // Every probe is an attempt, answered or not: a server that is down is
+    // asked five times back to back and then once a pause, not as fast as the
+    // refusals come back.
+    lastTryConnectTime_ = engine::Time::RealTimeSinceStart();
+    ++connectAttempts_;
+    failedProbes_ = reachable ? 0 : failedProbes_ + 1;
+    // The pause starts the count over; while the probes keep failing it stays
+    // spent, so a server still down gets one probe per pause, not five.
+    if (failedProbes_ >= settings_.tryConnectCount)
+        connectAttempts_ = std::max(connectAttempts_, settings_.tryConnectCount);
     if (reachable) {
-        lastTryConnectTime_ = engine::Time::RealTimeSinceStart();
-        ++connectAttempts_;
         if (!workClient_.Get()) CreateClient(Url());
         // Returns at once: the handshake runs on the client's connect worker,
         // so the frame never waits for the server.
@@ -183,15 +192,15 @@ void NetworkConnection::CreateClient(const std::string& url) {
     workClient_ = std::make_shared<Client>(url, Client::kReceivedPriorityCount);
     Client& client = *workClient_.Get();
     auto& handlers = clientHandlers_.Get().list;
-    handlers.push_back(client.ConnectionOpened.Subscribe([](Client& opened) {
-        Console::DebugLog(kClass, "Connected to", opened.Url());
+    handlers.push_back(client.ConnectionOpened.Subscribe([url](IClient& opened) {
+        Console::DebugLog(kClass, "Connected to", url);
         ActionExtension::SafeInvoke(OnConnectionOpened, opened);
     }));
-    handlers.push_back(client.ConnectionClosed.Subscribe([](Client& closed) {
+    handlers.push_back(client.ConnectionClosed.Subscribe([](IClient& closed) {
         Console::DebugLog(kClass, "Connection closed");
         ActionExtension::SafeInvoke(OnConnectionClosed, closed);
     }));
-    handlers.push_back(client.MessageReceived.Subscribe([](Client& from, const IMessage& message) {
+    handlers.push_back(client.MessageReceived.Subscribe([](IClient& from, const IMessage& message) {
         Console::DebugLog(kClass, "Received unbinding message: type -", static_cast<int>(message.Type()),
                           message.EventName());
         ActionExtension::SafeInvoke(OnMessageReceived, from, message);

@@ -9,6 +9,7 @@
 #include "foundation/tools/SingletonComponent.h"
 #include "net/Client.h"
 #include "net/EmitItem.h"
+#include "net/IClient.h"
 #include "net/IMessage.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -19,9 +20,10 @@ namespace tarnvale {
 
 // Finds the game server through the host list, probes it before every
 // connection attempt, keeps the one socket.io client of the run and paces the
-// attempts. Dispatches the client's received messages, a bounded number per
-// frame. The host table, the client and the last probe's result are
-// class-level: they outlive the component across scene switches.
+// attempts, failed probes included. Dispatches the client's received
+// messages, a bounded number per frame. The host table, the client and the
+// last probe's result are class-level: they outlive the component across
+// scene switches.
 class NetworkConnection final : public SingletonComponent<NetworkConnection> {
 public:
     struct Settings {
@@ -36,10 +38,10 @@ public:
     // The probe's answer is not read.
     static constexpr std::size_t kMaxPingBytes = 4 * 1024;
 
-    static inline engine::StaticEvent<void(Client&)> OnWorkClientChanged;
-    static inline engine::StaticEvent<void(Client&)> OnConnectionOpened;
-    static inline engine::StaticEvent<void(Client&)> OnConnectionClosed;
-    static inline engine::StaticEvent<void(Client&, const IMessage&)> OnMessageReceived;
+    static inline engine::StaticEvent<void(IClient&)> OnWorkClientChanged;
+    static inline engine::StaticEvent<void(IClient&)> OnConnectionOpened;
+    static inline engine::StaticEvent<void(IClient&)> OnConnectionClosed;
+    static inline engine::StaticEvent<void(IClient&, const IMessage&)> OnMessageReceived;
 
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -84,6 +86,8 @@ private:
     Settings settings_;
     float lastTryConnectTime_ = 0;
     int connectAttempts_ = 0;
+    // Probes that failed one after another, up to the last one.
+    int failedProbes_ = 0;
     bool connectProcessing_ = false;
     bool loadingHosts_ = false;
     bool noSettingsServerLogged_ = false;

@@ -7,7 +7,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
-#include "net/Client.h"
+#include "net/IClient.h"
 #include "net/RequestManager.h"
 #include "records/codec/ProtoLoader.h"
 
@@ -50,7 +50,7 @@ public:
 
     static std::string Text(const ProtoText& text) { return text.value_or(std::string()); }
 
-    static void Bind(Client& client, const char* name, MessageHandler handler) {
+    static void Bind(IClient& client, const char* name, MessageHandler handler) {
         if (!client.AddOn(name, std::move(handler))) {
             Console::Error(kClass, "InitServerRequests()", "a handler for", name, "is bound already");
         }
@@ -160,10 +160,10 @@ public:
         return With<R>(label, [&event](const R& record) { ActionExtension::SafeInvoke(event, record); });
     }
 
-    static void BindAll(Client& client);
+    static void BindAll(IClient& client);
 };
 
-void RequestHandlers::BindAll(Client& client) {
+void RequestHandlers::BindAll(IClient& client) {
     using RM = RequestManager;
     Bind(client, "open", &RM::ConnectionOpened);
     Bind(client, "authenticationError",
@@ -252,7 +252,7 @@ void RequestHandlers::BindAll(Client& client) {
          }));
 }
 
-void RequestManager::InitServerRequests(Client& client) {
+void RequestManager::InitServerRequests(IClient& client) {
     if (boundClient_.Get() == &client) return;  // a client keeps its handlers for life
     boundClient_ = &client;
     RequestHandlers::BindAll(client);

@@ -97,7 +97,7 @@ void RequestManager::OnCreate() {
     // A client made while no request layer existed has nothing bound yet, and
     // its "open" may have gone by unheard; one still queued reaches the
     // handler bound here, so it must not be answered twice.
-    Client* client = NetworkConnection::WorkClient();
+    IClient* client = NetworkConnection::WorkClient();
     if (client == nullptr || boundClient_.Get() == client) return;
     InitServerRequests(*client);
     if (client->ReadyState() == platform::WebSocketState::Open && client->OpenDispatched()) {

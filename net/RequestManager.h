@@ -21,7 +21,7 @@
 
 namespace tarnvale {
 
-class Client;
+class IClient;
 
 // The game's one way to the game server. Senders queue records as pending
 // requests; each frame the layer asks the connection to connect while the
@@ -106,7 +106,7 @@ public:
     static const std::optional<std::string>& LastLoginRequestKey() { return lastLoginRequestKey_.Get(); }
 
     // The 41 received names bound to their handlers on a new client.
-    static void InitServerRequests(Client& client);
+    static void InitServerRequests(IClient& client);
     // The handler of the client's own "open" event.
     static void ConnectionOpened(const IMessage& message);
 
@@ -211,7 +211,7 @@ private:
     // socket is closed.
     static inline engine::Static<bool> connectionGreeted_{false};
     // The client whose events are bound to the handlers.
-    static inline engine::Static<const Client*> boundClient_{nullptr};
+    static inline engine::Static<const IClient*> boundClient_{nullptr};
 
     friend class RequestHandlers;
 };

@@ -51,8 +51,8 @@ class ConnectionListener final : public engine::Component {
 protected:
     void OnCreate() override {
         Client& client = *Online::client.Get();
-        Listen(client.ConnectionOpened, [this](Client&) { Online::Note(Name() + " opened"); });
-        Listen(client.ConnectionClosed, [this](Client&) { Online::Note(Name() + " closed"); });
+        Listen(client.ConnectionOpened, [this](IClient&) { Online::Note(Name() + " opened"); });
+        Listen(client.ConnectionClosed, [this](IClient&) { Online::Note(Name() + " closed"); });
     }
     void OnDestroy() override { Online::Note(Name() + " destroyed"); }
 };
@@ -72,10 +72,10 @@ protected:
         pump.AddComponent<ClientPump>();
         engine::KeepAcrossScenes(pump);
         // The test's own view, beside the components'.
-        subscriptions_.push_back(client_->ConnectionOpened.Subscribe([this](Client&) { Seen("opened"); }));
-        subscriptions_.push_back(client_->ConnectionClosed.Subscribe([this](Client&) { Seen("closed"); }));
+        subscriptions_.push_back(client_->ConnectionOpened.Subscribe([this](IClient&) { Seen("opened"); }));
+        subscriptions_.push_back(client_->ConnectionClosed.Subscribe([this](IClient&) { Seen("closed"); }));
         subscriptions_.push_back(client_->MessageReceived.Subscribe(
-            [this](Client&, const IMessage& m) { Seen("message " + m.EventName()); }));
+            [this](IClient&, const IMessage& m) { Seen("message " + m.EventName()); }));
     }
 
     void TearDown() override {

@@ -121,22 +121,22 @@ protected:
     // order the dispatch raised them, and all must come on this thread.
     Client& MakeClient(GameServer settings = {}) {
         client_ = std::make_unique<Client>(server_.BaseUrl(), 3, settings, clock_);
-        subscriptions_.push_back(client_->ConnectionOpened.Subscribe([this](Client&) {
+        subscriptions_.push_back(client_->ConnectionOpened.Subscribe([this](IClient&) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread_);
             ++opened_;
             journal_.push_back("[opened]");
         }));
-        subscriptions_.push_back(client_->ConnectionClosed.Subscribe([this](Client&) {
+        subscriptions_.push_back(client_->ConnectionClosed.Subscribe([this](IClient&) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread_);
             ++closed_;
             journal_.push_back("[closed]");
         }));
-        subscriptions_.push_back(client_->HandshakeError.Subscribe([this](Client&) {
+        subscriptions_.push_back(client_->HandshakeError.Subscribe([this](IClient&) {
             EXPECT_EQ(std::this_thread::get_id(), mainThread_);
             ++handshakeErrors_;
             journal_.push_back("[handshake error]");
         }));
-        subscriptions_.push_back(client_->MessageReceived.Subscribe([this](Client&, const IMessage& message) {
+        subscriptions_.push_back(client_->MessageReceived.Subscribe([this](IClient&, const IMessage& message) {
             unbound_.push_back(message.EventName() + "|" + message.EndPoint());
             journal_.push_back(unbound_.back());
         }));
@@ -361,7 +361,7 @@ TEST_F(ClientTest, CloseAbandonsAnAttemptAndTheNextConnectOpens) {
 
 TEST_F(ClientTest, UnencryptedRemoteServerIsRefusedUnlessAllowed) {
     client_ = std::make_unique<Client>("http://game.example.com:8080/path?token=secret", 3, GameServer{}, clock_);
-    subscriptions_.push_back(client_->HandshakeError.Subscribe([this](Client&) { ++handshakeErrors_; }));
+    subscriptions_.push_back(client_->HandshakeError.Subscribe([this](IClient&) { ++handshakeErrors_; }));
     client_->Connect();
     EXPECT_EQ(handshakeErrors_, 0);
     client_->DequeuAllReceivedMessages();

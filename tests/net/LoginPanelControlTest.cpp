@@ -1,11 +1,13 @@
 #include "net/LoginPanelControl.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/ui/Panel.h"
 #include "tests/net/OnlineFixture.h"
 
@@ -142,6 +144,56 @@ TEST_F(LoginPanelControlTest, ALoginTheServerAcceptsClosesThePanel) {
     EXPECT_EQ(panel.State(), State::Hidding);
     EXPECT_EQ(alert_->Text(), "");
 }
+
+// Each press of either button clicks once, whether or not it leads anywhere.
+struct ClickCase {
+    const char* label;
+    bool guestButton;
+    const char* name;
+    const char* password;
+    bool localAreaNetwork;
+    bool waitsAfterwards;  // the connect button: a login result is awaited
+    State stateAfterwards;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.label; }
+
+class LoginPanelClickTest : public LoginPanelControlTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    void SetUp() override {
+        LoginPanelControlTest::SetUp();
+        engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();
+    }
+    static long Clicks() {
+        const auto playing = sound::SoundLibrary::Instance()->Playing();
+        return std::count_if(playing.begin(), playing.end(),
+                             [](const sound::AudioObject* voice) { return voice->SoundName() == "Click"; });
+    }
+};
+
+TEST_P(LoginPanelClickTest, EveryPressClicksOnce) {
+    const ClickCase& c = GetParam();
+    LoginPanelControl& panel = MakePanel();
+    Type(c.name, c.password);
+    engine::Application::SetInternetViaLocalAreaNetwork(c.localAreaNetwork);
+    ui::Button& button = c.guestButton ? *guest_ : *connect_;
+    ASSERT_EQ(Clicks(), 0);
+    button.Click();
+    EXPECT_EQ(Clicks(), 1);
+    button.Click();
+    EXPECT_EQ(Clicks(), 2);
+    EXPECT_EQ(panel.IsLoggining(), c.waitsAfterwards);
+    EXPECT_EQ(panel.State(), c.stateAfterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, LoginPanelClickTest,
+    ::testing::Values(ClickCase{"ConnectWithAnEmptyPassword", false, "ann", "", true, false, State::Show},
+                      ClickCase{"ConnectOverTheCarriersNetwork", false, "ann", "pw", false, false, State::Show},
+                      ClickCase{"ConnectThatWaits", false, "ann", "pw", true, true, State::Show},
+                      ClickCase{"GuestWithAnEmptyName", true, "", "pw", true, false, State::Show},
+                      ClickCase{"GuestWithoutAConnection", true, "ann", "pw", true, false, State::Hidding}),
+    [](const auto& p) { return std::string(p.param.label); });
 
 }  // namespace
 }  // namespace tarnvale

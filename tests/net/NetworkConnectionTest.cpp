@@ -1,6 +1,8 @@
 #include "net/NetworkConnection.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -184,21 +186,60 @@ TEST_F(NetworkConnectionTest, FiveFailedHandshakesBackToBackThenAPauseOfMoreThan
     EXPECT_EQ(game_.EventsOf("handshake").size(), 6u);
 }
 
-TEST_F(NetworkConnectionTest, AFailingProbeIsNeitherCountedNorPacedAndMakesNoClient) {
+TEST_F(NetworkConnectionTest, FailingProbesComeFiveBackToBackThenOneInEachPauseAndMakeNoClient) {
     ASSERT_TRUE(game_.Run(Json{{"cmd", "ping"}, {"status", 500}}));
-    StartOnline(false);
+    StartOnline();  // the request layer asks for an attempt every frame
     ASSERT_TRUE(StepUntil([&] { return NetworkConnection::HostExist(); }));
-    for (int probe = 1; probe <= 8; ++probe) {
-        // Asked again at once after each failed probe, and never refused.
-        ASSERT_TRUE(connection_->InitConnect()) << "probe " << probe;
-        ASSERT_TRUE(StepUntil([&] { return !connection_->IsConnectProcessing(); }));
+
+    // The virtual time of each probe the server logged. After every frame the
+    // test waits until the log holds each probe started so far, so a probe is
+    // stamped with the frame that sent it.
+    std::vector<float> probes;
+    std::size_t started = 0;
+    bool probing = connection_->IsConnectProcessing();
+    const float begin = engine::Time::RealTimeSinceStart();
+    while (engine::Time::RealTimeSinceStart() - begin < 60.0f) {
+        Step();
+        const bool nowProbing = connection_->IsConnectProcessing();
+        if (nowProbing && !probing) ++started;
+        probing = nowProbing;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Pings() < started && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(Pings(), started) << "a probe the client sent never reached the server";
+        while (probes.size() < Pings()) probes.push_back(engine::Time::RealTimeSinceStart());
+        // Let the server answer a probe in flight within a few frames.
+        if (probing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(Pings(), 8u);
-    EXPECT_EQ(connection_->ConnectAttempts(), 0);
+
+    // Without pacing this is hundreds; paced, five and then one per pause of
+    // more than five seconds: sixteen at most.
+    ASSERT_GE(probes.size(), 10u);
+    EXPECT_LE(probes.size(), 16u);
+    for (std::size_t i = 1; i < probes.size(); ++i) {
+        const float gap = probes[i] - probes[i - 1];
+        if (i < 5) {
+            EXPECT_LT(gap, 5.0f) << "probe " << i + 1 << " was held back";
+        } else {
+            EXPECT_GT(gap, 5.0f) << "probe " << i + 1 << " came too soon";
+        }
+    }
+    EXPECT_GE(connection_->ConnectAttempts(), 1);
+    EXPECT_LE(connection_->ConnectAttempts(), 5);
     EXPECT_FALSE(NetworkConnection::IsServerAvaliable());
     EXPECT_EQ(NetworkConnection::WorkClient(), nullptr);
     EXPECT_TRUE(game_.EventsOf("handshake").empty());
     EXPECT_NE(LogText().find("doesn't pinging."), std::string::npos);
+
+    // The server comes back: the next probe, after the pause, connects, and
+    // the count starts over with it.
+    ASSERT_TRUE(game_.Run(Json{{"cmd", "ping"}, {"status", 200}}));
+    ASSERT_TRUE(StepUntil([] { return NetworkConnection::ReadyState() == platform::WebSocketState::Open; }));
+    EXPECT_TRUE(StepUntil([&] { return Pings() > probes.size(); }));
+    EXPECT_EQ(Pings(), probes.size() + 1);
+    EXPECT_EQ(connection_->ConnectAttempts(), 1);
+    EXPECT_TRUE(NetworkConnection::IsServerAvaliable());
 }
 
 TEST_F(NetworkConnectionTest, FramesGoOnWhileTheServerHoldsTheHandshakeBack) {
@@ -221,7 +262,7 @@ TEST_F(NetworkConnectionTest, ABurstIsDispatchedTwentyMessagesPerFrame) {
     ASSERT_TRUE(StepUntilDispatched());
     std::vector<int> perFrame;
     int seen = 0;
-    auto subscription = NetworkConnection::OnMessageReceived.Subscribe([&](Client&, const IMessage& message) {
+    auto subscription = NetworkConnection::OnMessageReceived.Subscribe([&](IClient&, const IMessage& message) {
         if (message.EventName() == "nobodyListens") ++seen;
     });
     ASSERT_TRUE(game_.Run(Json{{"cmd", "event"}, {"name", "nobodyListens"}, {"repeat", 45}}));
@@ -236,7 +277,7 @@ TEST_F(NetworkConnectionTest, ABurstIsDispatchedTwentyMessagesPerFrame) {
 
 TEST_F(NetworkConnectionTest, OneClientPerRunAcrossReconnectsAndNoneAfterQuit) {
     int clients = 0;
-    auto subscription = NetworkConnection::OnWorkClientChanged.Subscribe([&](Client&) { ++clients; });
+    auto subscription = NetworkConnection::OnWorkClientChanged.Subscribe([&](IClient&) { ++clients; });
     StartOnline();
     ASSERT_TRUE(StepUntilOpen());
     Client* first = NetworkConnection::WorkClient();
