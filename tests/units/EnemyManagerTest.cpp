@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
+#include "foundation/tools/CsvFileReader.h"
+#include "profile/PreloadCSVConfigsManager.h"
 #include "tests/units/EnemyTestSupport.h"
 #include "units/EnemyLifeEvents.h"
 #include "units/SelectHeroManager.h"
@@ -177,6 +182,110 @@ TEST_F(EnemyTablesTest, AnEnemyNameBecomesATemplateOnlyWhenPlain) {
     EXPECT_EQ(EnemyManager::LoadEnemyTemplate("Classes/SkeletonClass"), nullptr);
     EXPECT_TRUE(LogCapture().Contains("is not a plain name"));
     EXPECT_NE(EnemyManager::LoadEnemyTemplate("Skeleton"), nullptr);
+}
+
+// ---- the bundled models and their rows -------------------------------------------------------
+
+// Every enemy and boss model the data folder holds, by template name.
+std::vector<std::string> BundledEnemyModels() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(TARNVALE_TEST_DATA_ROOT) / "templates/EnemyModels";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class BundledEnemyTablesTest : public EnemyTablesTest {
+protected:
+    void SetUp() override {
+        EnemyTablesTest::SetUp();
+        GameModeManager::SetCurrentMode(GameModeEnum::Multiplayer);
+        MakeManager();
+    }
+
+    // Cell 0 of every row of a bundled selection table that starts a block.
+    static std::vector<std::string> BlockHeads(const char* table) {
+        const std::vector<std::uint8_t> bytes = PreloadCSVConfigsManager::LoadCsvFile(table);
+        CsvFileReader reader(bytes);
+        CsvRow row;
+        std::vector<std::string> heads;
+        if (!reader.ReadRow(row)) return heads;
+        while (reader.ReadRow(row)) {
+            if (!row.empty() && !row[0].empty()) heads.push_back(row[0]);
+        }
+        return heads;
+    }
+
+    void AddDrawable(std::map<std::string, std::set<std::string>>& byType) const {
+        const EnemyInterpreter* interpreter = manager->CurrentEnemyInterpreter();
+        ASSERT_NE(interpreter, nullptr);
+        for (const auto& [type, entries] : interpreter->Types()) {
+            for (const auto& entry : entries) byType[type].insert(entry.Enemy());
+        }
+    }
+
+    // What the factory can draw, by type: over every waves pack of the
+    // adventure and every hero level of the other modes.
+    std::map<std::string, std::set<std::string>> Drawable() {
+        std::map<std::string, std::set<std::string>> byType;
+        for (const std::string& pack : BlockHeads(EnemyManager::kTypesTable)) {
+            SelectAdventureStage(pack);
+            manager->InitInterpreter();
+            AddDrawable(byType);
+        }
+        GameModeManager::SetCurrentMode(GameModeEnum::Multiplayer);
+        for (int level = 1; level <= 100; ++level) {
+            PlayersManager::ExistingInstance()->SetHeroLevel(SelectHeroManager::SelectedHeroType(), level);
+            manager->InitInterpreter();
+            AddDrawable(byType);
+        }
+        return byType;
+    }
+};
+
+class BundledEnemyModelTest : public BundledEnemyTablesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BundledEnemyModelTest, PaysARewardAndCanBeDrawn) {
+    const std::string& name = GetParam();
+    ASSERT_NE(EnemyManager::LoadEnemyTemplate(name), nullptr);
+    ASSERT_EQ(manager->EnemyCosts().count(name), 1u) << name << " has no row in " << EnemyManager::kCostsTable;
+    const EnemyCost cost = manager->GetCost(name);
+    EXPECT_GT(cost.Gold(), 0);
+    EXPECT_GT(cost.Exp(), 0);
+    EXPECT_LE(cost.MinGold(), cost.MaxGold());
+    EXPECT_LE(cost.MinExp(), cost.MaxExp());
+    EXPECT_GT(cost.GetGold(1), 0);
+    EXPECT_GT(cost.GetExp(1), 0);
+
+    bool drawn = false;
+    for (const auto& [type, names] : Drawable()) drawn = drawn || names.count(name) == 1;
+    EXPECT_TRUE(drawn) << name << " has no row in " << EnemyManager::kTypesTable << " nor in "
+                       << EnemyManager::kMultiplayerTypesTable;
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, BundledEnemyModelTest, ::testing::ValuesIn(BundledEnemyModels()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+TEST_F(BundledEnemyTablesTest, EveryBossPaysMoreThanAnyCommonEnemy) {
+    const auto drawable = Drawable();
+    ASSERT_EQ(drawable.count("Boss"), 1u);
+    const std::set<std::string>& bosses = drawable.at("Boss");
+    int commonGold = 0;
+    int commonExp = 0;
+    for (const auto& [name, cost] : manager->EnemyCosts()) {
+        if (bosses.count(name) == 1) continue;
+        commonGold = std::max(commonGold, cost.Gold());
+        commonExp = std::max(commonExp, cost.Exp());
+    }
+    ASSERT_GT(commonGold, 0);
+    for (const std::string& boss : bosses) {
+        EXPECT_GT(manager->GetCost(boss).Gold(), 2 * commonGold) << boss;
+        EXPECT_GT(manager->GetCost(boss).Exp(), 2 * commonExp) << boss;
+    }
 }
 
 // ---- the factory ----------------------------------------------------------------------------
