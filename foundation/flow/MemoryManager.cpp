@@ -1,20 +1,36 @@
 #include "foundation/flow/MemoryManager.h"
 
 #include "foundation/tools/Console.h"
+#include "foundation/tools/TextFormat.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
+#ifdef TARNVALE_CHEATS
+#include "diagnostics/FPSdisplay.h"
+#endif
+
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(MemoryManager);
 
-void MemoryManager::OnCreate() { engine::KeepAcrossScenes(GetGameObject()); }
+void MemoryManager::OnCreate() {
+    engine::KeepAcrossScenes(GetGameObject());
+    Listen(engine::Application::LowMemory, [this](const std::string& notice) { MemoryWarning(notice); });
+}
 
 void MemoryManager::MemoryWarning(const std::string& msg) {
-    // The platform's text: printable only.
-    Console::Warning(engine::AsciiText::Printable(msg), engine::Time::RealTimeSinceStart());
+    // The device's text: printable only.
+    const std::string line =
+        engine::AsciiText::Printable(msg) + " " + TextFormat::FloatText(engine::Time::RealTimeSinceStart());
+#ifdef TARNVALE_CHEATS
+    FPSdisplay::Log(line);
+#else
+    // No on-screen log in this build; the notice still reaches a reader.
+    Console::Warning(line);
+#endif
 }
 
 }  // namespace tarnvale

@@ -7,13 +7,15 @@
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(SpriteToggle::Settings, TwoStateToggle::Settings, normalSpriteName, activeSpriteName)
+TARNVALE_UI_EXTENDED_SETTINGS(SpriteToggle::Settings, TwoStateToggle::Settings, normalSpriteName, activeSpriteName,
+                              tweens)
 TARNVALE_REGISTER_COMPONENT(SpriteToggle);
 
 void SpriteToggle::Configure(const Settings& settings) {
     TwoStateToggle::Configure(settings);
     normalSpriteName_ = settings.normalSpriteName;
     activeSpriteName_ = settings.activeSpriteName;
+    tweens_ = settings.tweens;
 }
 
 ui::Sprite* SpriteToggle::Sprite() {
@@ -23,8 +25,13 @@ ui::Sprite* SpriteToggle::Sprite() {
 
 void SpriteToggle::Apply(bool toggle) {
     const std::string& name = toggle ? activeSpriteName_ : normalSpriteName_;
-    if (name.empty()) return;
+    TweensPlayer* tweens = tweens_.Get();
+    if (name.empty()) {
+        if (tweens) tweens->ResetForForwardPlaying();
+        return;
+    }
     if (ui::Sprite* sprite = Sprite()) sprite->SetSpriteName(name);
+    if (tweens) tweens->PlayForward();
 }
 
 }  // namespace tarnvale

@@ -8,16 +8,19 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Sprite.h"
+#include "presentation/TweensPlayer.h"
 
 namespace tarnvale {
 
-// Shows one of two sprite names on the sprite of its object; a state
-// without a name leaves the sprite as it is.
+// Shows one of two sprite names on the sprite of its object and plays its
+// tweens forward; a state without a name leaves the sprite as it is and
+// rewinds the tweens instead.
 class SpriteToggle final : public TwoStateToggle {
 public:
     struct Settings : TwoStateToggle::Settings {
         std::string normalSpriteName{};
         std::string activeSpriteName{};
+        engine::Ref<TweensPlayer> tweens;  // optional
     };
     void Configure(const Settings& settings);
 
@@ -32,6 +35,7 @@ protected:
 private:
     std::string normalSpriteName_{};
     std::string activeSpriteName_{};
+    engine::Ref<TweensPlayer> tweens_;
     engine::Ref<ui::Sprite> sprite_;
 };
 

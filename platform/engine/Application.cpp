@@ -172,6 +172,11 @@ bool Application::InternetReachableViaLocalAreaNetwork() {
     return State().options.internetReachable && State().options.internetViaLocalAreaNetwork;
 }
 
+void Application::ReportLowMemory(const std::string& notice) {
+    // Nobody listening is fine: the notice is only advice.
+    LowMemory.Raise(notice);
+}
+
 void Application::SetDpi(float dpi) {
     std::lock_guard lock(State().mutex);
     State().options.dpi = dpi;

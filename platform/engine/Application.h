@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/Event.h"
+
 namespace tarnvale::engine {
 
 struct ApplicationOptions {
@@ -22,9 +24,15 @@ struct ApplicationOptions {
 };
 
 // What the game knows of the device it runs on. Configured by the runtime;
-// safe to read from any thread.
+// safe to read from any thread. The device's notices (low memory) are raised
+// on the main thread only.
 class Application {
 public:
+    // The device is short of memory; the text is the device's own notice.
+    static inline StaticEvent<void(const std::string&)> LowMemory;
+    // Where the device layer (and a test) reports low memory: raises LowMemory.
+    static void ReportLowMemory(const std::string& notice);
+
     static void Configure(const ApplicationOptions& options);
 
     // The configured data folder; when none: $TARNVALE_DATA_DIR, else

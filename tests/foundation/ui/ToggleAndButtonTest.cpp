@@ -14,12 +14,14 @@
 #include "foundation/ui/SpriteToggle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "presentation/TweensPlayer.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -125,6 +127,66 @@ TEST_F(ToggleAndButtonTest, SpriteToggleWithAnEmptyNameKeepsTheSprite) {
     EXPECT_EQ(sprite.SpriteName(), "off");
     toggle.Toggle();
     EXPECT_EQ(sprite.SpriteName(), "off");
+}
+
+TEST_F(ToggleAndButtonTest, SpriteToggleTweensPlayForwardOnANamedStateAndRewindOnAnUnnamedOne) {
+    engine::GameObject& object = engine::GameObject::Create("Star");
+    ui::Sprite::Settings ss;
+    ss.spriteName = "authored";
+    auto& sprite = object.AddComponent<ui::Sprite>(ss);
+    TweensPlayer::Settings ts;
+    ts.tweenDuration = 1;
+    auto& tweens = engine::GameObject::Create("Glow").AddComponent<TweensPlayer>(ts);
+    // Left at its end, as a star shown earlier would be.
+    tweens.ResetForReversePlaying();
+    SpriteToggle::Settings s;
+    s.normalSpriteName = "";
+    s.activeSpriteName = "star_on";
+    s.tweens = &tweens;
+    auto& toggle = object.AddComponent<SpriteToggle>(s);
+    Step();
+    EXPECT_EQ(sprite.SpriteName(), "authored") << "the normal state has no name";
+    EXPECT_FLOAT_EQ(tweens.TweenFactor(), 0) << "rewound for forward playing";
+    EXPECT_EQ(tweens.Direction(), TweensPlayer::PlayDirection::Forward);
+    EXPECT_FALSE(tweens.Enabled());
+
+    toggle.SetIsToggle(true);
+    EXPECT_EQ(sprite.SpriteName(), "star_on");
+    EXPECT_TRUE(tweens.Enabled());
+    RunFor(0.5f);
+    EXPECT_NEAR(tweens.TweenFactor(), 0.5f, 0.03f);
+    EXPECT_EQ(tweens.Direction(), TweensPlayer::PlayDirection::Forward);
+
+    toggle.SetIsToggle(false);
+    EXPECT_EQ(sprite.SpriteName(), "star_on") << "an unnamed state keeps the sprite";
+    EXPECT_FLOAT_EQ(tweens.TweenFactor(), 0);
+    EXPECT_FALSE(tweens.Enabled());
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(tweens.TweenFactor(), 0) << "rewound, not playing";
+}
+
+TEST_F(ToggleAndButtonTest, SpriteToggleTakesItsTweensFromSceneData) {
+    auto parsed = engine::SceneData::Parse(R"({"name": "Star", "components": [
+        {"type": "Sprite", "spriteName": "authored"},
+        {"type": "SpriteToggle", "normalSpriteName": "star_off", "activeSpriteName": "star_on", "tweens": "Glow"}],
+      "children": [{"name": "Glow", "components": [{"type": "TweensPlayer", "tweenDuration": 0.2}]}]})",
+                                           "star.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(parsed, nullptr);
+    engine::GameObject& star = engine::Instantiate(engine::SceneData::MakeTemplate(parsed, "Star"));
+    const engine::Transform* glowAt = star.GetTransform().Find("Glow");
+    ASSERT_NE(glowAt, nullptr);
+    auto* tweens = glowAt->GetGameObject().GetComponent<TweensPlayer>();
+    auto* sprite = star.GetComponent<ui::Sprite>();
+    ASSERT_NE(tweens, nullptr);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(tweens->Enabled());
+    Step();
+    EXPECT_EQ(sprite->SpriteName(), "star_off");
+    EXPECT_TRUE(tweens->Enabled()) << "the start state plays the referenced tweens";
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(tweens->TweenFactor(), 1);
+    EXPECT_FALSE(tweens->Enabled()) << "a once-only tween stops at its end";
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0) << "every field and reference was read";
 }
 
 TEST_F(ToggleAndButtonTest, DepthColourAndAnchorTogglesApplyTheirValues) {
