@@ -216,9 +216,10 @@ void AudioManager::InitMusic() {
         return;
     }
     // The menu waits for the intro video; once it has ended (say, on coming
-    // back from the background) there is nothing to wait for.
+    // back from the background) there is nothing to wait for, and music
+    // already playing (the first scene's late call) goes on from where it is.
     if (introVideoEnded_.Get()) {
-        PlayMainMenuMusic();
+        if (!IsPlaying(kMenuMusic)) PlayMainMenuMusic();
     } else {
         menuMusicPending_ = true;
     }

@@ -53,6 +53,12 @@ void CameraManager::OnDestroy() {
     OnRotationIterationDone.Clear();
 }
 
+engine::Transform* CameraManager::TransformOfMainCamera() {
+    engine::Camera* camera = transformOfMainCamera_ ? nullptr : MainCamera();
+    if (camera != nullptr) transformOfMainCamera_ = engine::Ref<engine::Transform>(&camera->GetTransform());
+    return transformOfMainCamera_.Get();
+}
+
 void CameraManager::Init(GamePerson* target, float moveFactor) {
     settings_.target = engine::Ref<GamePerson>(target);
     moveFactor_ = moveFactor;

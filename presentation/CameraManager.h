@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
 #include "presentation/CutSceneInfo.h"
 #include "presentation/TouchItem.h"
 #include "units/GamePerson.h"
@@ -45,6 +46,8 @@ public:
     static inline engine::StaticEvent<void()> OnRotationIterationDone;
 
     engine::Camera* MainCamera() const { return settings_.mainCamera.Get(); }
+    // The main camera's transform, kept from the first ask; absent without a camera.
+    engine::Transform* TransformOfMainCamera();
     void Init(GamePerson* target, float moveFactor);
     void RunRotation(float direction);
     void StopRotation();
@@ -104,6 +107,7 @@ private:
     float zoomBefore_ = 1;
     engine::Vector2 touchMoveCoef_{0, 0};
     std::optional<CutSceneInfo> cutInfo_;
+    engine::Ref<engine::Transform> transformOfMainCamera_;
     bool ManualLock_ = false;
 };
 

@@ -47,7 +47,7 @@ void TouchManager::OnDestroy() {
 }
 
 int TouchManager::ProcessTouches() {
-    if (engine::Application::IsAndroid() || likeIPhone_.Get()) {
+    if (engine::Application::IsIPhone() || engine::Application::IsAndroid() || likeIPhone_.Get()) {
         ProcessRealTouches();
     } else {
         ProcessMouseEvents();
@@ -56,7 +56,7 @@ int TouchManager::ProcessTouches() {
 }
 
 TouchItem TouchManager::GetTouchItem(int id) {
-    if (id < 0 || id >= MAX_TOUCHES || !slotThisFrame_->at(static_cast<std::size_t>(id))) {
+    if (!IsTouchValid(id) || id >= MAX_TOUCHES || !slotThisFrame_->at(static_cast<std::size_t>(id))) {
         return TouchItem::zero();
     }
     return touchCache_->at(static_cast<std::size_t>(id));

@@ -56,8 +56,9 @@ public:
 
     static int TouchCount() { return count_.Get(); }
     static bool IsTouchValid(int id) { return id >= 0 && id < count_.Get(); }
-    // The slot's record only when a touch wrote it this frame, so a lifted
-    // first finger never shows through while the second one is down.
+    // The slot's record while the index counts this frame (so a released
+    // mouse button leaves nothing behind) and a touch wrote the slot this
+    // frame (so a lifted first finger never shows through the second).
     static TouchItem GetTouchItem(int id);
     [[nodiscard]] static bool GetTouchPos(int id, engine::Vector2& position);
     [[nodiscard]] static bool GetTouchStartPos(int id, engine::Vector2& position);

@@ -100,6 +100,11 @@ bool Application::IsAndroid() {
     return State().options.android;
 }
 
+bool Application::IsIPhone() {
+    std::lock_guard lock(State().mutex);
+    return State().options.iPhone;
+}
+
 std::string Application::SystemLanguage() {
     std::lock_guard lock(State().mutex);
     return State().options.systemLanguage;

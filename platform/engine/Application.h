@@ -10,6 +10,7 @@ namespace tarnvale::engine {
 struct ApplicationOptions {
     std::filesystem::path dataDir;
     bool android = false;
+    bool iPhone = false;
     std::string systemLanguage = "English";
     std::string version = "1.0.0";
     int versionCode = 1;
@@ -40,6 +41,7 @@ public:
     static std::filesystem::path DataFolder();
 
     static bool IsAndroid();
+    static bool IsIPhone();
     static std::string SystemLanguage();
     static std::string Version();
     static int VersionCode();

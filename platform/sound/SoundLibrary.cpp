@@ -214,6 +214,8 @@ AudioObject* SoundLibrary::PlayMusic(std::string_view name, float volume, float 
     voice->music_ = true;
     voice->delayLeft_ = delay;
     voice->time_ = std::min(startTime, voice->length_);
+    // Headless, the log is the only way to hear which piece the player gets.
+    engine::Log::Message("SoundLibrary: music " + Shown(name) + " starts");
     return voice;
 }
 

@@ -88,6 +88,25 @@ TEST_F(RunnerTest, TheGameBootsThroughTheLoadingSceneToTheMenuAndKeepsAProfile) 
     EXPECT_TRUE(profile) << "the profile file is written at quit";
 }
 
+int CountInRunnerOutput(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(RunnerTest, TheMenuStartsItsMusicOnceOnTheFirstRunAndOnTheNext) {
+    for (const char* run : {"first", "second"}) {
+        const RunResult r = RunRunner("--seconds 10 " + DataDirArg());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        ASSERT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << run << " run: " << r.output;
+        EXPECT_EQ(CountInRunnerOutput(r.output, "music 'Frontend' starts"), 1) << run << " run: " << r.output;
+        // Past the menu's load: the loading scene's playlist is not what the menu plays.
+        const std::size_t menu = r.output.find("LoadScene -> MenuScene");
+        ASSERT_NE(menu, std::string::npos) << r.output;
+        EXPECT_GT(r.output.find("music 'Frontend' starts"), menu) << run << " run: " << r.output;
+    }
+}
+
 TEST_F(RunnerTest, OnAndroidTheExpansionCheckLoadsTheMenuOnceTheFileIsThere) {
     const RunResult waiting = RunRunner("--android --seconds 3 " + DataDirArg());
     EXPECT_EQ(waiting.exitCode, 0) << waiting.output;

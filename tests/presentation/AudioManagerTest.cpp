@@ -1,6 +1,7 @@
 #include "presentation/AudioManager.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/engine/SoundListener.h"
 #include "platform/sound/SoundLibrary.h"
 #include "presentation/AutoPlayEnvironmentSound.h"
+#include "presentation/SkippedIntroVideo.h"
 #include "profile/PlayersManager.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
@@ -42,9 +44,9 @@ protected:
         Step();
     }
 
-    void LoadScene(Scenes scene) {
+    void LoadScene(Scenes scene, engine::SceneBuilder builder = BuildSceneServices) {
         const std::string name = LevelLoader::GetNameScene(scene);
-        engine::SceneManager::Register(name, BuildSceneServices);
+        engine::SceneManager::Register(name, std::move(builder));
         ASSERT_NE(engine::SceneManager::LoadSceneAsync(name), nullptr);
         for (int i = 0; i < engine::SceneManager::kLoadFrames + 2 && engine::SceneManager::ActiveSceneName() != name;
              ++i) {
@@ -175,6 +177,31 @@ TEST_F(AudioManagerTest, TheMenuWaitsForTheIntroVideoThenPlaysItsMusic) {
     EXPECT_FALSE(Library().IsPlaying("Frontend"));
     AudioManager::OnIntroVideoEnded();
     EXPECT_TRUE(Library().IsPlaying("Frontend"));
+}
+
+void BuildMenuWithoutIntroVideo(engine::Scene& scene) {
+    BuildSceneServices(scene);
+    engine::GameObject::Create("IntroVideo").AddComponent<SkippedIntroVideo>();
+}
+
+TEST_F(AudioManagerTest, AMenuWithoutAnIntroVideoStartsItsMusicOncePerVisit) {
+    const auto starts = [this] {
+        int n = 0;
+        for (const auto& line : LogCapture().Lines())
+            n += line.text.find("music 'Frontend' starts") != std::string::npos;
+        return n;
+    };
+    LoadScene(Scenes::Menu, BuildMenuWithoutIntroVideo);
+    EXPECT_TRUE(AudioManager::IntroVideoEnded());
+    EXPECT_TRUE(Library().IsPlaying("Frontend"));
+    RunFor(1.0f);
+    EXPECT_EQ(starts(), 1) << "the manager's first music does not start it again";
+    LoadScene(Scenes::AdventureLevel1_summer);
+    EXPECT_FALSE(Library().IsPlaying("Frontend"));
+    LoadScene(Scenes::Menu, BuildMenuWithoutIntroVideo);
+    EXPECT_TRUE(Library().IsPlaying("Frontend"));
+    RunFor(1.0f);
+    EXPECT_EQ(starts(), 2) << "back in the menu, once more";
 }
 
 TEST_F(AudioManagerTest, BackFromTheBackgroundInTheMenuAfterTheVideoRestartsTheMusic) {

@@ -107,6 +107,14 @@ TEST_F(CameraManagerTest, EasesToTheTargetSnapsAndReportsOnce) {
     EXPECT_EQ(moveDone_, 2);
 }
 
+TEST_F(CameraManagerTest, TheMainCamerasTransformIsKeptWhileTheCameraLives) {
+    ASSERT_EQ(manager_->TransformOfMainCamera(), &camera_->GetTransform());
+    EXPECT_EQ(manager_->TransformOfMainCamera(), &rig_->GetTransform()) << "asked again, the same one";
+    engine::Destroy(rig_);
+    Step();
+    EXPECT_EQ(manager_->TransformOfMainCamera(), nullptr) << "a destroyed camera leaves it absent";
+}
+
 TEST_F(CameraManagerTest, DestinationStaysInsideTheLimits) {
     hero_->GetTransform().SetPosition({80, 0, -90});
     manager_->Init(hero_, 0.25f);

@@ -149,6 +149,23 @@ TEST_F(InputManagerTest, HeldFingerRoutesEveryTenthOfASecond) {
     EXPECT_EQ(points, std::count(seen_.begin(), seen_.end(), "Touch"));
 }
 
+TEST_F(InputManagerTest, AReleasedMouseClickIsOverOnceItHasEnded) {
+    TouchManager::SetLikeIPhone(false);
+    game_->StartGame();
+    engine::Input::QueueMousePosition(kCentre);
+    engine::Input::QueueMouseButton(0, true);
+    Step();  // frame 1: the press
+    Step(8);
+    engine::Input::QueueMouseButton(0, false);
+    Step();  // frame 10: the release
+    ASSERT_FALSE(seen_.empty()) << "the held click was routed";
+    EXPECT_EQ(seen_.back(), "TouchEnd");
+    EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "TouchEnd"), 1);
+    seen_.clear();
+    Step(10);  // frames 11 to 20: the mouse is up
+    EXPECT_TRUE(seen_.empty()) << "a released click sends nobody back to its point";
+}
+
 struct GateCase {
     const char* name;
     bool start;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
+#include "presentation/CameraMovePoint.h"
 #include "presentation/JoystickController.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "tests/support/SceneFixture.h"
@@ -100,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(Types, FlightMovementDataTest,
                                            MovementCase{"UnknownName", "\"Bouncing\"", true, true},
                                            MovementCase{"NegativeNumber", "-1", true, true}),
                          [](const ::testing::TestParamInfo<MovementCase>& p) { return std::string(p.param.name); });
+
+class FlightPointDataTest : public test::SceneFixture {};
+
+TEST_F(FlightPointDataTest, TheFlightsPointsAreMarkedInSceneData) {
+    engine::GameObject& level = Build(R"({"name": "Level", "children": [
+        {"name": "Rig"},
+        {"name": "A", "components": [{"type": "CameraMovePoint"}]},
+        {"name": "B", "position": [70, 0, 0], "components": [{"type": "CameraMovePoint"}]},
+        {"name": "Flight", "components": [{"type": "StartLevelCameraManager", "isWork": true,
+            "movePoints": ["A", "B"], "cameraTransform": "Rig", "duration": 1}]}]})",
+                                      "Level.json");
+    Step(10);
+    for (const char* name : {"A", "B"}) {
+        const engine::Transform* point = level.GetTransform().Find(name);
+        ASSERT_NE(point, nullptr);
+        CameraMovePoint* marker = point->GetGameObject().GetComponent<CameraMovePoint>();
+        ASSERT_NE(marker, nullptr) << name;
+        EXPECT_EQ(marker->Position(), point->Position()) << "the marker stands where its point is";
+    }
+    EXPECT_GT(level.GetTransform().Find("Rig")->Position().x, 1.0f) << "the marked points are flown";
+    EXPECT_FALSE(LogCapture().Contains("Level.json")) << "the markers are known to scene data";
+}
 
 }  // namespace
 }  // namespace tarnvale

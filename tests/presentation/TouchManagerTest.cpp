@@ -184,7 +184,14 @@ TEST_F(TouchManagerTest, LiftedFirstFingerDoesNotShowThroughTheSecond) {
     TouchPhaseEnum phase = TouchPhaseEnum::BEGAN;
     EXPECT_FALSE(TouchManager::GetTouchPhase(0, phase));
     EXPECT_EQ(phase, TouchPhaseEnum::CANCELED);
-    EXPECT_EQ(TouchManager::GetTouchItem(1).position, Vector2(60, 50));
+    // Slot 1 is tracked, but one touch this frame counts only index 0.
+    EXPECT_TRUE(TouchManager::GetTouchItem(1).Equals(TouchItem::zero()));
+    engine::Input::QueueTouch({1, {70, 50}, {0, 0}, TouchPhase::Ended});
+    Step();
+    engine::Input::QueueTouch({0, {20, 20}, {0, 0}, TouchPhase::Began});
+    engine::Input::QueueTouch({1, {80, 80}, {0, 0}, TouchPhase::Began});
+    Step();
+    EXPECT_EQ(TouchManager::GetTouchItem(1).startPosition, Vector2(80, 80)) << "two touches count both slots";
 }
 
 TEST_F(TouchManagerTest, ThirdFingerSharesTheFirstSlot) {
@@ -223,6 +230,73 @@ TEST_F(TouchManagerTest, MouseClickTapsOnPressMovesWhileHeldEndsOnRelease) {
     Step();
     EXPECT_EQ(order, (std::vector<std::string>{"Tap", "Began", "Move", "Move", "Ended"}));
 }
+
+TEST_F(TouchManagerTest, ReleasedMouseLeavesNoTouchBehind) {
+    TouchManager::SetLikeIPhone(false);
+    engine::Input::QueueMousePosition({40, 40});
+    engine::Input::QueueMouseButton(0, true);
+    Step();
+    engine::Input::QueueMousePosition({90, 40});
+    engine::Input::QueueMouseButton(0, false);
+    Step();
+    ASSERT_EQ(TouchManager::TouchCount(), 1);
+    EXPECT_EQ(TouchManager::GetTouchItem(0).phase, TouchPhaseEnum::ENDED) << "the release frame shows the end";
+    EXPECT_EQ(TouchManager::GetTouchItem(0).position, Vector2(90, 40));
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(TouchManager::TouchCount(), 0);
+        EXPECT_TRUE(TouchManager::GetTouchItem(0).Equals(TouchItem::zero())) << "frame " << frame;
+        TouchPhaseEnum phase = TouchPhaseEnum::ENDED;
+        EXPECT_FALSE(TouchManager::GetTouchPhase(0, phase));
+        EXPECT_EQ(phase, TouchPhaseEnum::CANCELED);
+    }
+    // The tracked record stays for the next click; only the answer hides it.
+    EXPECT_EQ(TouchManager::WorkingItem().phase, TouchPhaseEnum::ENDED);
+}
+
+// Which path a device's tracker takes: its own fingers on the phones (or
+// when asked to play one), the mouse everywhere else.
+struct TouchPathCase {
+    const char* name;
+    bool android;
+    bool iPhone;
+    bool likeIPhone;
+    bool touchPath;
+};
+
+class TouchPathTest : public test::SceneFixture, public ::testing::WithParamInterface<TouchPathCase> {
+protected:
+    void Configure(engine::RuntimeOptions& options) override {
+        options.application.android = GetParam().android;
+        options.application.iPhone = GetParam().iPhone;
+    }
+    void SetUp() override {
+        SceneFixture::SetUp();
+        TouchManager::SetLikeIPhone(GetParam().likeIPhone);
+        engine::GameObject::Create("Touches").AddComponent<TouchManager>();
+    }
+};
+
+TEST_P(TouchPathTest, PhonesFollowFingersAndOtherDevicesTheMouse) {
+    std::vector<Vector2> began;
+    engine::Subscription sub =
+        TouchManager::TouchBeganEvent.Subscribe([&began](const TouchItem& item) { began.push_back(item.position); });
+    // A finger and the mouse both go down: the path decides which one is heard.
+    engine::Input::QueueTouch({0, {10, 20}, {0, 0}, TouchPhase::Began});
+    engine::Input::QueueMousePosition({300, 400});
+    engine::Input::QueueMouseButton(0, true);
+    Step();
+    const Vector2 expected = GetParam().touchPath ? Vector2(10, 20) : Vector2(300, 400);
+    EXPECT_EQ(began, std::vector<Vector2>{expected});
+    EXPECT_EQ(TouchManager::GetTouchItem(0).startPosition, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TouchPathTest,
+                         ::testing::Values(TouchPathCase{"Desktop", false, false, false, false},
+                                           TouchPathCase{"Android", true, false, false, true},
+                                           TouchPathCase{"IPhone", false, true, false, true},
+                                           TouchPathCase{"DesktopPlayingAPhone", false, false, true, true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace tarnvale

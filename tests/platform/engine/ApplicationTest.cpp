@@ -87,6 +87,7 @@ TEST_F(ApplicationTest, ConfiguredOptionsAreReported) {
     EXPECT_EQ(Application::DataFolder(), root_ / "data");
     EXPECT_TRUE(fs::is_directory(root_ / "data"));
     EXPECT_TRUE(Application::IsAndroid());
+    EXPECT_FALSE(Application::IsIPhone());
     EXPECT_EQ(Application::SystemLanguage(), "Russian");
     EXPECT_EQ(Application::Version(), "1.0.4");
     EXPECT_EQ(Application::VersionCode(), 17);
@@ -104,8 +105,15 @@ TEST_F(ApplicationTest, ConfiguredOptionsAreReported) {
     EXPECT_EQ(Application::ScreenHeight(), 720);
     EXPECT_TRUE(Application::InternetReachable());
 
+    ApplicationOptions iPhone;
+    iPhone.iPhone = true;
+    Application::Configure(iPhone);
+    EXPECT_TRUE(Application::IsIPhone());
+    EXPECT_FALSE(Application::IsAndroid());
+
     Application::Configure({});
     EXPECT_FALSE(Application::IsAndroid());
+    EXPECT_FALSE(Application::IsIPhone());
     EXPECT_EQ(Application::SystemLanguage(), "English");
     EXPECT_EQ(Application::PackageName(), "com.morrowick.tarnvale");
     EXPECT_EQ(Application::ScreenWidth(), 1920);
