@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "units/Damage.h"
-#include "units/DamageInfo.h"
+#include "combat/Damage.h"
+#include "combat/DamageInfo.h"
 
 namespace tarnvale {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/IAbility.h"
-#include "abilities/LayerRef.h"
-#include "abilities/StatLayer.h"
+#include "combat/IAbility.h"
+#include "combat/LayerRef.h"
+#include "combat/StatLayer.h"
 #include "platform/engine/Event.h"
 
 namespace tarnvale {

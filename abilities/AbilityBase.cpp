@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "abilities/AbilityOwnerControls.h"
 #include "abilities/TalentTree.h"
+#include "combat/AbilityOwnerControls.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "abilities/AttackTypeEnum.h"
-#include "abilities/IAbility.h"
+#include "combat/AttackTypeEnum.h"
+#include "combat/IAbility.h"
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Event.h"
 

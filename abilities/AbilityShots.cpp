@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "abilities/PooledCopy.h"
+#include "combat/Damage.h"
 #include "platform/engine/Transform.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 #include "units/projectiles/ShotObject.h"
 

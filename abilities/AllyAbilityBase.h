@@ -8,11 +8,11 @@
 
 #include "abilities/AbilityComponent.h"
 #include "abilities/AbilityParameters.h"
-#include "abilities/AttackTypeEnum.h"
 #include "abilities/IInfo.h"
 #include "abilities/ILevel.h"
 #include "abilities/LevelCondition.h"
 #include "abilities/Parameters.h"
+#include "combat/AttackTypeEnum.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

@@ -1,11 +1,11 @@
 #include "abilities/AllyFoxBackstab.h"
 
 #include "abilities/HitEffects.h"
+#include "combat/AttackManager.h"
+#include "combat/DamageInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "units/Ally.h"
-#include "units/AttackManager.h"
-#include "units/DamageInfo.h"
 
 namespace tarnvale {
 

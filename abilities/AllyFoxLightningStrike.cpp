@@ -5,8 +5,8 @@
 #include "abilities/AreaStrike.h"
 #include "abilities/FoxLightningStrike.h"
 #include "abilities/HitEffects.h"
+#include "combat/AttackManager.h"
 #include "units/Ally.h"
-#include "units/AttackManager.h"
 
 namespace tarnvale {
 

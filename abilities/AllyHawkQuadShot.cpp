@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "combat/Damage.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "units/Ally.h"
-#include "units/Damage.h"
 #include "units/projectiles/ShotObject.h"
 
 namespace tarnvale {

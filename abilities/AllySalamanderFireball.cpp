@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "abilities/AreaStrike.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
+#include "combat/DamageInfo.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "units/Ally.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
-#include "units/DamageInfo.h"
 #include "units/projectiles/ShotObject.h"
 
 namespace tarnvale {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/AttackManager.h"
 #include "platform/engine/Transform.h"
-#include "units/AttackManager.h"
 #include "units/EnemyManager.h"
 #include "units/GamePerson.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "abilities/AreaStrike.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

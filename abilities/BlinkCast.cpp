@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/TreeMemoryKeys.h"
 #include "foundation/flow/Timer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "units/Enemy.h"
@@ -19,10 +20,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BlinkCast::Settings, id, cooldow
                                                 iconName, blinkDistance)
 TARNVALE_REGISTER_COMPONENT(BlinkCast);
 
-namespace {
-constexpr const char* kEnemyRoute = "EnemyRoute";
-constexpr const char* kNextRoutePointIndex = "nextRoutePointIndex";
-}  // namespace
+namespace {}  // namespace
 
 void BlinkCast::Configure(const Settings& settings) {
     CastBase::Configure(settings);
@@ -77,12 +75,12 @@ void BlinkCast::Blink() {
     FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
     if (memory == nullptr) return;
     // An enemy off any route has nowhere to jump along.
-    Route* route = memory->GetItem<Route*>(kEnemyRoute);
+    Route* route = memory->GetItem<Route*>(TreeMemoryKeys::kEnemyRoute);
     if (route == nullptr) return;
-    int index = memory->GetItem<std::int32_t>(kNextRoutePointIndex);
+    int index = memory->GetItem<std::int32_t>(TreeMemoryKeys::kNextRoutePointIndex);
     engine::Vector3 next = owner->Position();
     route->SkipPartOfRoute(owner->Position(), blinkDistance_, next, index);
-    memory->SetItem(kNextRoutePointIndex, static_cast<std::int32_t>(index));
+    memory->SetItem(TreeMemoryKeys::kNextRoutePointIndex, static_cast<std::int32_t>(index));
     (void)owner->BlinkTo(next);
 }
 

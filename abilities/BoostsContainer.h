@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "abilities/BoostBase.h"
-#include "abilities/LayerRef.h"
-#include "abilities/StatLayer.h"
+#include "combat/LayerRef.h"
+#include "combat/StatLayer.h"
 
 namespace tarnvale {
 

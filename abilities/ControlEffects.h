@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "abilities/EffectByTimer.h"
-#include "abilities/IDisplayedEffect.h"
+#include "combat/EffectByTimer.h"
+#include "combat/IDisplayedEffect.h"
 #include "platform/engine/Ref.h"
 #include "presentation/GamePlayEffect.h"
 

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/HeroAbilitySteps.h"
+#include "combat/Damage.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 #include "units/projectiles/WithoutTargetBullet.h"
 

@@ -8,11 +8,11 @@
 
 #include "abilities/AreaStrike.h"
 #include "abilities/HeroAbilitySteps.h"
+#include "combat/Damage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 #include "units/projectiles/ShotObject.h"
 #include "units/projectiles/WithoutTargetBullet.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "combat/AttackManager.h"
 #include "foundation/tools/Console.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

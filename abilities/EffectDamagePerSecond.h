@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "abilities/EffectByTimer.h"
-#include "abilities/IDisplayedEffect.h"
+#include "combat/DamageInfo.h"
+#include "combat/DamageTypeEnum.h"
+#include "combat/EffectByTimer.h"
+#include "combat/IDisplayedEffect.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "units/DamageInfo.h"
-#include "units/DamageTypeEnum.h"
 
 namespace tarnvale {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "abilities/EffectByTimer.h"
+#include "combat/EffectByTimer.h"
 
 namespace tarnvale {
 

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/HitEffects.h"
+#include "combat/AttackManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "abilities/AreaStrike.h"
+#include "combat/AttackManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -4,9 +4,9 @@
 
 #include "abilities/AreaStrike.h"
 #include "abilities/HitEffects.h"
+#include "combat/AttackManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

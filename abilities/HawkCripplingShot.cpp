@@ -6,9 +6,9 @@
 
 #include "abilities/EffectDamagePerSecond.h"
 #include "abilities/StatChangingEffects.h"
+#include "combat/Damage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

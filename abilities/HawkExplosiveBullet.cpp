@@ -7,10 +7,10 @@
 #include "abilities/AbilityShots.h"
 #include "abilities/AreaStrike.h"
 #include "abilities/PooledCopy.h"
+#include "combat/Damage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 #include "units/projectiles/WithoutTargetBullet.h"
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "abilities/AbilityOwnerControls.h"
 #include "abilities/AbilityShots.h"
 #include "abilities/AreaStrike.h"
 #include "abilities/FoxJerk.h"
+#include "combat/AbilityOwnerControls.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"

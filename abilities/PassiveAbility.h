@@ -1,7 +1,7 @@
 #pragma once
 
 #include "abilities/AbilityBase.h"
-#include "abilities/IDisplayedEffect.h"
+#include "combat/IDisplayedEffect.h"
 
 namespace tarnvale {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "abilities/BoostBase.h"
-#include "abilities/IDisplayedEffect.h"
+#include "combat/IDisplayedEffect.h"
 
 namespace tarnvale {
 

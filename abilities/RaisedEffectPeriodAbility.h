@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "abilities/ActivePeriodAbility.h"
-#include "abilities/IDisplayedEffect.h"
+#include "combat/IDisplayedEffect.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"

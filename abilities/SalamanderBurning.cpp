@@ -6,6 +6,7 @@
 
 #include "abilities/AreaStrike.h"
 #include "abilities/HitEffects.h"
+#include "combat/AttackManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/Console.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/GamePlayEffectsManager.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

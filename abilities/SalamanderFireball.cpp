@@ -6,10 +6,10 @@
 
 #include "abilities/AreaStrike.h"
 #include "abilities/HeroAbilitySteps.h"
+#include "combat/Damage.h"
+#include "combat/DamageInfo.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "units/Damage.h"
-#include "units/DamageInfo.h"
 #include "units/GamePerson.h"
 #include "units/projectiles/WithoutTargetBullet.h"
 

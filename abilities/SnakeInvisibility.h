@@ -1,7 +1,7 @@
 #pragma once
 
 #include "abilities/ActivePeriodAbility.h"
-#include "abilities/IDisplayedEffect.h"
+#include "combat/IDisplayedEffect.h"
 
 namespace tarnvale {
 

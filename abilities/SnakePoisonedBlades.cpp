@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "abilities/EffectDamagePerSecond.h"
+#include "combat/Damage.h"
 #include "foundation/tools/Helper.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -6,13 +6,13 @@
 #include "abilities/AbilityBase.h"
 #include "abilities/AreaStrike.h"
 #include "abilities/PooledCopy.h"
+#include "combat/AttackManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "presentation/AbilitiesParticleSystem.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "abilities/EffectBase.h"
-#include "abilities/EffectByTimer.h"
+#include "combat/DamageInfo.h"
+#include "combat/EffectBase.h"
+#include "combat/EffectByTimer.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
-#include "units/DamageInfo.h"
 
 namespace tarnvale {
 

@@ -6,11 +6,11 @@
 
 #include "abilities/PooledCopy.h"
 #include "abilities/SpiderEffects.h"
+#include "combat/Damage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AbilitiesParticleSystem.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

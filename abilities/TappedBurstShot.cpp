@@ -1,8 +1,8 @@
 #include "abilities/TappedBurstShot.h"
 
 #include "abilities/AreaStrike.h"
+#include "combat/DamageInfo.h"
 #include "platform/engine/Transform.h"
-#include "units/DamageInfo.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

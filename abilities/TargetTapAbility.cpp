@@ -1,6 +1,6 @@
 #include "abilities/TargetTapAbility.h"
 
-#include "abilities/AbilityOwnerControls.h"
+#include "combat/AbilityOwnerControls.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameStateEnum.h"
 #include "platform/engine/Camera.h"

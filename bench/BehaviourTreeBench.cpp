@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRuntime.h"
+#include "combat/DamageInfo.h"
+#include "combat/PersonActions.h"
 #include "levels/ControlPoint.h"
 #include "platform/engine/GameObject.h"
-#include "units/DamageInfo.h"
 #include "units/GamePerson.h"
-#include "units/PersonActions.h"
 #include "units/Sensor.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Mind.h"

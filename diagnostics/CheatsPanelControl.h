@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "combat/HeroType.h"
 #include "foundation/ui/PanelControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Label.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "combat/CharacterClassEnum.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "profile/PlayersManager.h"
-#include "units/CharacterClassEnum.h"
 #include "units/Hero.h"
 
 namespace tarnvale {

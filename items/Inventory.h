@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/LayerRef.h"
-#include "abilities/StatLayer.h"
+#include "combat/LayerRef.h"
+#include "combat/StatLayer.h"
 #include "items/InventorySlot.h"
 #include "items/ThingBase.h"
 #include "platform/engine/Event.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "abilities/StatDeltas.h"
+#include "combat/HeroType.h"
+#include "combat/StatDeltas.h"
 #include "items/InventoryType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

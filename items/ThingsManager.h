@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/HeroType.h"
 #include "foundation/tools/SingletonComponent.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "combat/PersonRegistry.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "units/PersonRegistry.h"
 
 namespace tarnvale {
 
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    PersonRegistry altars_;
+    PersonRegistry<GamePerson> altars_;
 };
 
 }  // namespace tarnvale

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/HeroType.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "net/EmitItem.h"
 #include "net/IMessage.h"
@@ -17,7 +18,6 @@
 #include "records/protocol/BattleRecords.h"
 #include "records/protocol/ProfileRecords.h"
 #include "records/protocol/SharedRecords.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

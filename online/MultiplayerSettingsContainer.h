@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/HeroType.h"
 #include "records/codec/ProtoTypes.h"
 #include "records/protocol/AccountRecords.h"
 #include "records/protocol/SharedRecords.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

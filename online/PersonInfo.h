@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "combat/PersonType.h"
 #include "platform/engine/Math.h"
-#include "units/PersonType.h"
 
 namespace tarnvale {
 

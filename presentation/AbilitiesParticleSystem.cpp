@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/AbilityBase.h"
-#include "abilities/IAbility.h"
+#include "combat/IAbility.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/Console.h"

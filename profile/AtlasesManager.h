@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "combat/HeroType.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "items/InventoryType.h"
 #include "profile/Atlases.h"
 #include "profile/UITextures.h"
-#include "units/HeroType.h"
 
 namespace tarnvale::ui {
 class Sprite;

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/HeroType.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
 #include "profile/DifficultyEnum.h"
 #include "profile/DifficultyPreferences.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

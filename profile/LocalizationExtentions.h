@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "units/CharacterClassEnum.h"
-#include "units/HeroType.h"
+#include "combat/CharacterClassEnum.h"
+#include "combat/HeroType.h"
 
 namespace tarnvale {
 

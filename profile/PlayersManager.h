@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/HeroType.h"
 #include "foundation/flow/GameModeEnum.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
@@ -19,7 +20,6 @@
 #include "profile/IStorageData.h"
 #include "profile/ReasonChange.h"
 #include "records/protocol/ProfileRecords.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

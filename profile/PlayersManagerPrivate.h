@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "units/HeroType.h"
+#include "combat/HeroType.h"
 
 // The profile's keys and the list forms its values are written in, for the
 // files of PlayersManager (profile/PlayersManager*.cpp) and nothing else.

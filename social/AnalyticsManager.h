@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/HeroType.h"
 #include "platform/engine/Static.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/CharacterClassEnum.h"
+#include "combat/HeroType.h"
 #include "statistics/GameSessionStatistics.h"
-#include "units/CharacterClassEnum.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

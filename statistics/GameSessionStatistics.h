@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "combat/CharacterClassEnum.h"
+#include "combat/HeroType.h"
 #include "foundation/flow/GameModeEnum.h"
 #include "foundation/flow/GameStateEnum.h"
-#include "units/CharacterClassEnum.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

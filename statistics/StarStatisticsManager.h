@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "combat/CharacterClassEnum.h"
+#include "combat/HeroType.h"
 #include "foundation/flow/GameStateEnum.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "units/CharacterClassEnum.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

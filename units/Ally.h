@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/AttackTypeEnum.h"
+#include "combat/AttackTypeEnum.h"
+#include "combat/HeroType.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "units/GamePerson.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

@@ -1,9 +1,9 @@
 #include "units/ChanceEffectEnemy.h"
 
-#include "abilities/EffectBase.h"
+#include "combat/Damage.h"
+#include "combat/EffectBase.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/Random.h"
-#include "units/Damage.h"
 #include "units/EnemyAnimation.h"
 
 namespace tarnvale {

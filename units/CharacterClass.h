@@ -1,9 +1,9 @@
 #pragma once
 
-#include "abilities/IParametersContainer.h"
+#include "combat/CharacterClassEnum.h"
+#include "combat/DamageTypeEnum.h"
+#include "combat/IParametersContainer.h"
 #include "foundation/tools/CachedComponent.h"
-#include "units/CharacterClassEnum.h"
-#include "units/DamageTypeEnum.h"
 
 namespace tarnvale {
 

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "abilities/CastBase.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
+#include "combat/TreeMemoryKeys.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/ActionExtension.h"
@@ -13,8 +16,6 @@
 #include "platform/engine/Collider.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "profile/PlayersManager.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/EnemyAnimation.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
@@ -29,14 +30,6 @@
 namespace tarnvale {
 
 namespace {
-constexpr const char* kFullControl = "fullControl";
-constexpr const char* kIsWasAttacked = "isWasAttacked";
-constexpr const char* kPointOfAttack = "PointOfAttack";
-constexpr const char* kEnemyRoute = "EnemyRoute";
-constexpr const char* kPointOfMovement = "pointOfMovement";
-constexpr const char* kAimOfPersecution = "aimOfPersecution";
-constexpr const char* kVisibleArea = "VisibleArea";
-constexpr const char* kAttackArea = "AttackArea";
 
 bool Contains(const PersonActions::Targets& targets, const GamePerson* person) {
     return std::any_of(targets.begin(), targets.end(),
@@ -98,7 +91,7 @@ bool Enemy::CanAttack() {
 void Enemy::SetControlType(ControlTypeEnum controlType) {
     GamePerson::SetControlType(controlType);
     const bool client = IsClientControlled();
-    WriteMemory(kFullControl, client);
+    WriteMemory(TreeMemoryKeys::kFullControl, client);
     if (tarnvale::Mind* mind = Mind()) mind->SetIsActive(client);
     if (EnemyMovementAgent* agent = Agent()) {
         if (client) {
@@ -125,17 +118,17 @@ void Enemy::Init(const engine::Template* parameters, const EnemyCost& costs, flo
         agent->TurnOn();
         agent->SetMaxSpeed(MoveSpeed());
     }
-    SetSensorRange(kVisibleArea, visualRange);
-    SetSensorRange(kAttackArea, static_cast<float>(AttackRange()));
+    SetSensorRange(TreeMemoryKeys::kVisibleArea, visualRange);
+    SetSensorRange(TreeMemoryKeys::kAttackArea, static_cast<float>(AttackRange()));
     tarnvale::Mind* mind = Mind();
     if (mind != nullptr) mind->Resume();
-    WriteMemory(kIsWasAttacked, false);
+    WriteMemory(TreeMemoryKeys::kIsWasAttacked, false);
     if (EnemyAnimation* animator = Animator()) {
         animator->Reset();
         onAttackHitted_ = animator->OnAttackHitted.Subscribe([this] { AttackHit(); });
         onAttackHitRunned_ = animator->OnAttackHitRunned.Subscribe([this] { ShotActivate(); });
     }
-    WriteMemory(kEnemyRoute, route != nullptr ? MemoryValue(engine::Ref<Route>(route)) : MemoryValue());
+    WriteMemory(TreeMemoryKeys::kEnemyRoute, route != nullptr ? MemoryValue(engine::Ref<Route>(route)) : MemoryValue());
     routeNumber_ = route != nullptr ? route->RouteNumber() : 0;
     if (mind != nullptr) mind->SetIsActive(IsClientControlled());
     costs_ = costs;
@@ -269,8 +262,8 @@ float Enemy::TakeDamage(const DamageInfo& damageInfo) {
         const float distance = glm::length(aggressor->Position() - Position());
         attackerNear = distance < static_cast<float>(AttackRange());
     }
-    if (attackerNear) WriteMemory(kPointOfAttack, Position());
-    WriteMemory(kIsWasAttacked, attackerNear);
+    if (attackerNear) WriteMemory(TreeMemoryKeys::kPointOfAttack, Position());
+    WriteMemory(TreeMemoryKeys::kIsWasAttacked, attackerNear);
     lastAbuser_ = aggressor;
     return LandDamage(damageInfo, [this, aggressor](float amount) { AddAbuse(aggressor, amount); });
 }
@@ -288,15 +281,15 @@ engine::Vector3 Enemy::MoveTo(const engine::Vector3& point, float moveSpeed) {
         if (IsClientControlled()) return GamePerson::MoveTo(agent->Destination(), moveSpeed);
         return agent->Destination();
     }
-    WriteMemory(kPointOfMovement, agent->Destination());
+    WriteMemory(TreeMemoryKeys::kPointOfMovement, agent->Destination());
     return agent->Destination();
 }
 
 bool Enemy::BlinkTo(const engine::Vector3& point) {
     EnemyMovementAgent* agent = Agent();
     if (agent == nullptr || !agent->BlinkTo(point)) return false;
-    WriteMemory(kAimOfPersecution, MemoryValue());
-    WriteMemory(kPointOfMovement, point);
+    WriteMemory(TreeMemoryKeys::kAimOfPersecution, MemoryValue());
+    WriteMemory(TreeMemoryKeys::kPointOfMovement, point);
     return true;
 }
 
@@ -345,7 +338,7 @@ void Enemy::Resume() {
 
 void Enemy::UpdateParameters(GamePerson& /*owner*/) {
     if (EnemyMovementAgent* agent = Agent()) agent->SetMaxSpeed(MoveSpeed());
-    SetSensorRange(kAttackArea, static_cast<float>(AttackRange()));
+    SetSensorRange(TreeMemoryKeys::kAttackArea, static_cast<float>(AttackRange()));
 }
 
 // ---- end of life ------------------------------------------------------------------

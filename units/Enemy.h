@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "abilities/AttackTypeEnum.h"
 #include "abilities/CastsContainer.h"
+#include "combat/AttackTypeEnum.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"

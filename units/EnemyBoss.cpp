@@ -4,11 +4,11 @@
 
 #include "abilities/ControlEffects.h"
 #include "abilities/EffectDamagePerSecond.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/Dice.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/EnemyAnimation.h"
 #include "units/projectiles/ShotObject.h"
 

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/AttackTypeEnum.h"
+#include "combat/AttackTypeEnum.h"
+#include "combat/PersonRegistry.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Resources.h"
 #include "units/EnemyCost.h"
 #include "units/EnemyInterpreter.h"
-#include "units/PersonRegistry.h"
 
 namespace tarnvale {
 
@@ -121,8 +121,8 @@ private:
     std::optional<EnemyInterpreter> ReadInterpreter(const char* table, bool byLevel, std::string_view packName,
                                                     int heroLevel) const;
 
-    PersonRegistry enemies_;
-    PersonRegistry enemyInstances_;
+    PersonRegistry<GamePerson> enemies_;
+    PersonRegistry<GamePerson> enemyInstances_;
     std::map<const engine::Template*, std::vector<engine::Ref<Enemy>>> poolEnemies_;
     std::vector<Hooks> hooks_;
     std::map<std::string, EnemyCost, std::less<>> enemyCosts_;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "combat/Damage.h"
 #include "foundation/tools/ActionExtension.h"
-#include "units/Damage.h"
 #include "units/EnemyAnimation.h"
 #include "units/EnemyBossSettingsJson.h"
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/Dice.h"
@@ -12,8 +15,6 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Random.h"
 #include "profile/LocalizationExtentions.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/GamePersonSettingsJson.h"
 #include "units/projectiles/ShotObject.h"
 
@@ -23,6 +24,10 @@ namespace {
 const engine::Color kWhite(1, 1, 1, 1);
 const engine::Color kRed(1, 0, 0, 1);
 const engine::Color kGreen(0, 1, 0, 1);
+
+// The damage queue sits below the game's flow; it learns of the level's end
+// through this one question.
+const bool kGameOverQueryWired = (AttackManager::SetGameOverQuery(&GameManager::IsGameOver), true);
 }  // namespace
 
 GamePerson::GamePerson()

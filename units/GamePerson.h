@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/EffectsContainer.h"
-#include "foundation/tools/CachedComponent.h"
+#include "combat/CombatPerson.h"
+#include "combat/DamageInfo.h"
+#include "combat/EffectsContainer.h"
+#include "combat/PersonActions.h"
+#include "combat/PersonType.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -19,9 +22,6 @@
 #include "platform/engine/Transform.h"
 #include "units/CharacterClass.h"
 #include "units/ControlTypeEnum.h"
-#include "units/DamageInfo.h"
-#include "units/PersonActions.h"
-#include "units/PersonType.h"
 
 namespace tarnvale {
 
@@ -33,7 +33,7 @@ class EffectBase;
 // an effects container), its health, its damage in and out, its last
 // target and its life from spawn to destruction. Movement and the choice of
 // targets are hooks the kinds fill in.
-class GamePerson : public CachedComponent, public PersonActions {
+class GamePerson : public CombatPerson, public PersonActions {
 public:
     // The unit template's authored values.
     struct Settings {
@@ -64,8 +64,6 @@ public:
     ~GamePerson() override;
 
     engine::Event<void(GamePerson&)> OnSpawn;
-    // Raised once per life, with the dead flag already set.
-    engine::Event<void(GamePerson&)> OnDeath;
     engine::Event<void(GamePerson&, int, int)> OnHealthChanged;
     engine::Event<void(GamePerson&, int, int)> OnManaChanged;
     engine::Event<void(GamePerson&)> OnEffectsChanged;
@@ -92,7 +90,8 @@ public:
     virtual ControlTypeEnum ControlType() const { return controlType_; }
     virtual void SetControlType(ControlTypeEnum controlType) { controlType_ = controlType; }
     bool IsClientControlled() const { return ControlType() == ControlTypeEnum::Client; }
-    bool IsServerControlled() const { return ControlType() == ControlTypeEnum::Server; }
+    bool IsServerControlled() const override { return ControlType() == ControlTypeEnum::Server; }
+    GamePerson& AsGamePerson() override { return *this; }
 
     // Taken from the engine object on first read unless set.
     int PersonId();
@@ -148,7 +147,7 @@ public:
     virtual bool IsImmortal() { return Parameters().IsImmortal(); }
     virtual bool IsStun() { return Parameters().IsStun(); }
     virtual bool IsInvisible() { return Parameters().IsInvisible(); }
-    virtual bool IsDeath() const { return isDeath_; }
+    bool IsDeath() const override { return isDeath_; }
     bool IsPaused() const { return isPaused_; }
 
     void HealthChanged();
@@ -165,7 +164,7 @@ public:
     bool IsCritical();
 
     // A received hit; returns the amount taken.
-    virtual float TakeDamage(const DamageInfo& damageInfo);
+    float TakeDamage(const DamageInfo& damageInfo) override;
     // A fresh order from this unit to the target; the caller queues it.
     virtual std::shared_ptr<tarnvale::Damage> InflictDamage(GamePerson* target);
     // A floating text over the unit, coloured by the hit's markers.

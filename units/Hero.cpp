@@ -8,9 +8,12 @@
 #include "abilities/AbilitiesContainer.h"
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsContainer.h"
-#include "abilities/IAbility.h"
-#include "abilities/IDisplayedEffect.h"
 #include "adventure/AdventureModeManager.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
+#include "combat/IAbility.h"
+#include "combat/IDisplayedEffect.h"
+#include "combat/TreeMemoryKeys.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
@@ -33,8 +36,6 @@
 #include "presentation/GamePlayEffectsManager.h"
 #include "presentation/InputManager.h"
 #include "profile/PlayersManager.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/EnemyManager.h"
 #include "units/HeroAnimation.h"
 #include "units/HeroManager.h"
@@ -50,9 +51,6 @@ namespace tarnvale {
 
 namespace {
 constexpr const char* kClass = "Hero";
-constexpr const char* kPointOfMovement = "pointOfMovement";
-constexpr const char* kAimOfPersecution = "aimOfPersecution";
-constexpr const char* kAimOfAttack = "aimOfAttack";
 
 bool Contains(const PersonActions::Targets& targets, const GamePerson* person) {
     return std::any_of(targets.begin(), targets.end(),
@@ -161,14 +159,15 @@ void Hero::TouchedToTheObject(engine::GameObject& object) {
 GamePerson* Hero::AimOfPersecution() {
     tarnvale::Mind* mind = Mind();
     const FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
-    return memory != nullptr ? memory->GetItem<GamePerson*>(kAimOfPersecution) : nullptr;
+    return memory != nullptr ? memory->GetItem<GamePerson*>(TreeMemoryKeys::kAimOfPersecution) : nullptr;
 }
 
 void Hero::AssignAimOfPersecution(GamePerson* value) {
     tarnvale::Mind* mind = Mind();
     FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
     if (memory == nullptr) return;
-    memory->SetItem(kAimOfPersecution, value != nullptr ? MemoryValue(engine::Ref<GamePerson>(value)) : MemoryValue());
+    memory->SetItem(TreeMemoryKeys::kAimOfPersecution,
+                    value != nullptr ? MemoryValue(engine::Ref<GamePerson>(value)) : MemoryValue());
     // The marker follows the aim.
     if (EnemyManager* enemies = EnemyManager::ExistingInstance()) enemies->SelectEnemy(value);
 }
@@ -208,14 +207,15 @@ void Hero::SetPointOfMovement(const std::optional<engine::Vector3>& value) {
     tarnvale::Mind* mind = Mind();
     FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
     if (memory == nullptr) return;
-    memory->SetItem(kPointOfMovement, value ? MemoryValue(*value) : MemoryValue());
+    memory->SetItem(TreeMemoryKeys::kPointOfMovement, value ? MemoryValue(*value) : MemoryValue());
 }
 
 void Hero::SetAimOfAttack(GamePerson* value) {
     tarnvale::Mind* mind = Mind();
     FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
     if (memory == nullptr) return;
-    memory->SetItem(kAimOfAttack, value != nullptr ? MemoryValue(engine::Ref<GamePerson>(value)) : MemoryValue());
+    memory->SetItem(TreeMemoryKeys::kAimOfAttack,
+                    value != nullptr ? MemoryValue(engine::Ref<GamePerson>(value)) : MemoryValue());
 }
 
 // ---- targets and attack -------------------------------------------------------

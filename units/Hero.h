@@ -7,15 +7,15 @@
 #include <typeindex>
 #include <vector>
 
-#include "abilities/AbilityOwnerControls.h"
-#include "abilities/AttackTypeEnum.h"
+#include "combat/AbilityOwnerControls.h"
+#include "combat/AttackTypeEnum.h"
+#include "combat/HeroType.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Static.h"
 #include "units/GamePerson.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

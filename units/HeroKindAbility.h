@@ -2,8 +2,8 @@
 
 #include "abilities/AbilityBase.h"
 #include "abilities/AllyAbilityBase.h"
-#include "abilities/AttackTypeEnum.h"
-#include "abilities/IAbility.h"
+#include "combat/AttackTypeEnum.h"
+#include "combat/IAbility.h"
 #include "presentation/AbilitiesParticleSystem.h"
 #include "units/GamePersonAnimation.h"
 #include "units/Hero.h"

@@ -247,7 +247,7 @@ void HeroManager::UpdateDifficultCoef(GamePerson* /*person*/, int /*level*/) {
 
 std::vector<engine::Ref<GamePerson>> HeroManager::GetHeroesInRange(const engine::Vector3& position, float range) {
     Hero* hero = CurrentHero();
-    if (hero == nullptr || !PersonRegistry::IsWithin(*hero, position, range)) return {};
+    if (hero == nullptr || !PersonRegistry<GamePerson>::IsWithin(*hero, position, range)) return {};
     return {engine::Ref<GamePerson>(hero)};
 }
 

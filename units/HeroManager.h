@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "abilities/AttackTypeEnum.h"
+#include "combat/AttackTypeEnum.h"
+#include "combat/HeroType.h"
+#include "combat/PersonRegistry.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "units/Hero.h"
-#include "units/HeroType.h"
-#include "units/PersonRegistry.h"
 
 namespace tarnvale {
 
@@ -104,7 +104,7 @@ private:
     bool spawnHeroByStartGameEvent_ = true;
     bool autoRespawn_ = true;
     engine::Ref<Hero> currentHero_;
-    PersonRegistry allies_;
+    PersonRegistry<GamePerson> allies_;
     float difficultCoef_ = 1;
     // Switched on and off one by one, so held apart from the component's own.
     engine::Subscription spawnByStartGame_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abilities/AttackTypeEnum.h"
+#include "combat/AttackTypeEnum.h"
 
 namespace tarnvale {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/CharacterClassEnum.h"
+#include "combat/DamageTypeEnum.h"
+#include "combat/HeroType.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Static.h"
 #include "platform/engine/TemplateRef.h"
-#include "units/CharacterClassEnum.h"
-#include "units/DamageTypeEnum.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/PersonType.h"
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
-#include "units/PersonType.h"
 
 namespace tarnvale {
 

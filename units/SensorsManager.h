@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "combat/PersonType.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "units/PersonType.h"
 
 namespace tarnvale {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "units/AttackManager.h"
-#include "units/Damage.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "units/EnemyBossSettingsJson.h"
 #include "units/projectiles/ShotObject.h"
 

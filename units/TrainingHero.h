@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/HeroType.h"
 #include "units/Hero.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

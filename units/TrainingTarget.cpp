@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/DamageInfo.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "units/DamageInfo.h"
 #include "units/EnemyManager.h"
 #include "units/GamePersonSettingsJson.h"
 

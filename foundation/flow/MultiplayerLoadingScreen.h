@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/HeroType.h"
 #include "foundation/flow/LoadingScreen.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextureWidget.h"
-#include "units/HeroType.h"
 
 namespace tarnvale {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Damage.h"
 #include "platform/engine/GameObject.h"
 #include "tests/abilities/StatChainSupport.h"
 #include "tests/support/SceneFixture.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

@@ -5,15 +5,15 @@
 
 #include "abilities/AbilitiesManager.h"
 #include "abilities/AbilityCooldownBase.h"
-#include "abilities/AbilityOwnerControls.h"
 #include "abilities/ActivePeriodAbility.h"
 #include "abilities/AreaStrike.h"
 #include "abilities/TargetTapAbility.h"
+#include "combat/AbilityOwnerControls.h"
+#include "combat/AttackManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/abilities/LevelManagersFixture.h"
-#include "units/AttackManager.h"
 #include "units/GamePerson.h"
 #include "units/GamePersonAnimation.h"
 

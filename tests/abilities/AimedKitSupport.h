@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/DamageInfo.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +13,6 @@
 #include "presentation/GamePlayEffect.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
-#include "units/DamageInfo.h"
 #include "units/Enemy.h"
 #include "units/projectiles/ShotObject.h"
 #include "units/projectiles/WithoutTargetBullet.h"

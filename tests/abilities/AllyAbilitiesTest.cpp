@@ -19,6 +19,8 @@
 #include "abilities/AllySalamanderFireball.h"
 #include "abilities/AllySalamanderMeteorRain.h"
 #include "abilities/AllySnakeInvisibility.h"
+#include "combat/Damage.h"
+#include "combat/DamageInfo.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/flow/Timer.h"
 #include "platform/engine/ParticleEmitter.h"
@@ -26,8 +28,6 @@
 #include "presentation/GamePlayEffect.h"
 #include "presentation/MeteorRainGamePlayEffect.h"
 #include "tests/units/AllyTestSupport.h"
-#include "units/Damage.h"
-#include "units/DamageInfo.h"
 #include "units/FoxHeroAlly.h"
 #include "units/projectiles/ShotObject.h"
 

@@ -6,9 +6,9 @@
 #include "abilities/BearRage.h"
 #include "abilities/BearSlidingKick.h"
 #include "abilities/BearWhirlwind.h"
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "tests/abilities/HeroKitSupport.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

@@ -8,10 +8,10 @@
 #include "abilities/EffectDamagePerSecond.h"
 #include "abilities/EffectDamageShield.h"
 #include "abilities/RegenerationEffects.h"
+#include "combat/Damage.h"
 #include "platform/engine/ObjectPool.h"
 #include "presentation/GamePlayEffectsManager.h"
 #include "tests/abilities/StatusEffectsSupport.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

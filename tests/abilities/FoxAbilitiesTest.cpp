@@ -8,12 +8,12 @@
 #include "abilities/FoxFastAttack.h"
 #include "abilities/FoxJerk.h"
 #include "abilities/FoxLightningStrike.h"
+#include "combat/AttackManager.h"
 #include "foundation/tools/Helper.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "presentation/GamePlayEffect.h"
 #include "tests/abilities/HeroKitSupport.h"
-#include "units/AttackManager.h"
 
 namespace tarnvale {
 namespace {

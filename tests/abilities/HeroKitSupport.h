@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "abilities/AbilitiesContainer.h"
-#include "abilities/AbilityOwnerControls.h"
+#include "combat/AbilityOwnerControls.h"
 #include "foundation/flow/GameModeManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/abilities/AbilityTestSupport.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "combat/AttackManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/SceneFixture.h"
-#include "units/AttackManager.h"
 
 namespace tarnvale::test {
 

@@ -7,8 +7,8 @@
 #include "abilities/LionRoundKick.h"
 #include "abilities/LionShieldImmortality.h"
 #include "abilities/LionSmashingBlades.h"
+#include "combat/AttackManager.h"
 #include "tests/abilities/HeroKitSupport.h"
-#include "units/AttackManager.h"
 
 namespace tarnvale {
 namespace {

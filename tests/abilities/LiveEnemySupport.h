@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/Damage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Transform.h"
@@ -10,7 +11,6 @@
 #include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
 #include "tests/support/OverheadCamera.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale::test {

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "abilities/BoostBase.h"
-#include "abilities/EffectBase.h"
-#include "abilities/IAbility.h"
-#include "abilities/IParametersContainer.h"
-#include "abilities/StatLayer.h"
+#include "combat/EffectBase.h"
+#include "combat/IAbility.h"
+#include "combat/IParametersContainer.h"
+#include "combat/StatLayer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "abilities/EffectsContainer.h"
+#include "combat/AttackManager.h"
+#include "combat/EffectsContainer.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "tests/abilities/LevelManagersFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
-#include "units/AttackManager.h"
 #include "units/IAnimation.h"
 
 namespace tarnvale::test {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/HeroType.h"
 #include "foundation/tools/CsvFileReader.h"
 #include "platform/engine/GameObject.h"
 #include "profile/DifficultyManager.h"
 #include "profile/PreloadCSVConfigsManager.h"
 #include "profile/TextCryptography.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "units/HeroType.h"
 
 namespace {
 

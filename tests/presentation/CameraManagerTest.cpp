@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/DamageInfo.h"
 #include "foundation/flow/GameManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "presentation/TouchManager.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
-#include "units/DamageInfo.h"
 #include "units/GamePerson.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"

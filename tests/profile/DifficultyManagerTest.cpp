@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/HeroType.h"
 #include "platform/engine/GameObject.h"
 #include "profile/DifficultyEnum.h"
 #include "profile/DifficultyPreferences.h"
 #include "profile/PlayersManager.h"
 #include "tests/profile/ConfigTablesFixture.h"
 #include "tests/support/SceneFixture.h"
-#include "units/HeroType.h"
 
 namespace tarnvale::test {
 namespace {

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/CharacterClassEnum.h"
+#include "combat/HeroType.h"
 #include "platform/engine/Preferences.h"
 #include "profile/Locale.h"
 #include "profile/LocalizationExtentions.h"
 #include "tests/profile/ConfigTablesFixture.h"
 #include "tests/support/SceneFixture.h"
-#include "units/CharacterClassEnum.h"
-#include "units/HeroType.h"
 
 namespace tarnvale::test {
 namespace {

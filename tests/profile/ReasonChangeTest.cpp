@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/HeroType.h"
 #include "profile/CheatsReasonChange.h"
 #include "profile/DailyQuestDoneReasonChange.h"
 #include "profile/OrderDeliveryReasonChange.h"
-#include "units/HeroType.h"
 
 namespace tarnvale::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "abilities/AttackTypeEnum.h"
+#include "combat/AttackTypeEnum.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "tests/units/AllyTestSupport.h"
 #include "tests/units/UnitSoundsSupport.h"

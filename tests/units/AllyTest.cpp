@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "tests/units/AllyTestSupport.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

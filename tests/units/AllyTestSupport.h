@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/AbilitiesManager.h"
+#include "combat/AttackManager.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameModeManager.h"
 #include "foundation/flow/TimerManager.h"
@@ -16,7 +17,6 @@
 #include "tests/units/GamePersonTestSupport.h"
 #include "units/Ally.h"
 #include "units/AllyAnimation.h"
-#include "units/AttackManager.h"
 #include "units/EnemyManager.h"
 #include "units/movement/AllyMovementAgent.h"
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "abilities/StatChangingEffects.h"
+#include "combat/Damage.h"
 #include "foundation/flow/Timer.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "tests/units/EnemyKindsTestSupport.h"
-#include "units/Damage.h"
 #include "units/DemonBoss.h"
 #include "units/EnemyAnimation.h"
 #include "units/EntBoss.h"

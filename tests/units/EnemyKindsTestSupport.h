@@ -7,9 +7,9 @@
 #include "abilities/ControlEffects.h"
 #include "abilities/EffectDamagePerSecond.h"
 #include "abilities/StatChangingEffects.h"
+#include "combat/AttackManager.h"
+#include "combat/DamageInfo.h"
 #include "tests/units/EnemyTestSupport.h"
-#include "units/AttackManager.h"
-#include "units/DamageInfo.h"
 
 namespace tarnvale::test {
 

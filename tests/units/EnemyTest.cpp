@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "foundation/flow/Timer.h"
 #include "tests/units/EnemyTestSupport.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Damage.h"
 #include "levels/GamePersonInfoPanelControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "profile/LocalizationExtentions.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

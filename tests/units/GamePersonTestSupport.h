@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "abilities/EffectBase.h"
+#include "combat/EffectBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "units/GamePerson.h"

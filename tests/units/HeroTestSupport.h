@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/AttackManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "items/ThingBase.h"
 #include "items/ThingsManager.h"
@@ -23,7 +24,6 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "tests/units/GamePersonTestSupport.h"
-#include "units/AttackManager.h"
 #include "units/HeroAnimation.h"
 #include "units/Sensor.h"
 #include "units/ai/Mind.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ObjectPool.h"
 #include "tests/units/EnemyTestSupport.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/projectiles/ShotEffect.h"
 #include "units/projectiles/ShotObject.h"
 #include "units/projectiles/WithoutTargetBullet.h"

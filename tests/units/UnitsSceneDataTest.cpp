@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "combat/AttackManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
 #include "tests/support/SceneFixture.h"
-#include "units/AttackManager.h"
 
 namespace tarnvale {
 namespace {

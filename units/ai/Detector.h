@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/PersonType.h"
 #include "platform/engine/Ref.h"
-#include "units/PersonType.h"
 #include "units/Sensor.h"
 #include "units/ai/Node.h"
 

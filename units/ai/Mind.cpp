@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/PersonActions.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "units/GamePerson.h"
 #include "units/IAnimation.h"
-#include "units/PersonActions.h"
 #include "units/Sensor.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Node.h"

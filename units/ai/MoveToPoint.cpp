@@ -1,7 +1,7 @@
 #include "units/ai/MoveToPoint.h"
 
+#include "combat/PersonActions.h"
 #include "units/GamePerson.h"
-#include "units/PersonActions.h"
 #include "units/ai/Mind.h"
 #include "units/ai/NodeData.h"
 

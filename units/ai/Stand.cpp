@@ -1,6 +1,6 @@
 #include "units/ai/Stand.h"
 
-#include "units/PersonActions.h"
+#include "combat/PersonActions.h"
 #include "units/ai/Mind.h"
 #include "units/ai/NodeData.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "combat/TreeMemoryKeys.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "units/ai/Node.h"
@@ -36,7 +37,7 @@ public:
     // One of the patrol's descendants.
     void SetMove(MoveToPoint* move) { move_ = move; }
 
-    static constexpr const char* kNextPointKey = "nextRoutePointIndex";
+    static constexpr const char* kNextPointKey = TreeMemoryKeys::kNextRoutePointIndex;
 
 protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;

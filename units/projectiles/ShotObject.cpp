@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -12,8 +14,6 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
 #include "presentation/AudioManager.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/AttackManager.h"
+#include "combat/Damage.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "units/AttackManager.h"
-#include "units/Damage.h"
 #include "units/Enemy.h"
 
 namespace tarnvale {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/DamageInfo.h"
+#include "combat/PersonActions.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/SceneFixture.h"
-#include "units/DamageInfo.h"
 #include "units/GamePerson.h"
 #include "units/IAnimation.h"
-#include "units/PersonActions.h"
 #include "units/Sensor.h"
 #include "units/ai/Mind.h"
 #include "units/ai/Node.h"

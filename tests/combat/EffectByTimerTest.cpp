@@ -1,4 +1,4 @@
-#include "abilities/EffectByTimer.h"
+#include "combat/EffectByTimer.h"
 
 #include <functional>
 #include <limits>

@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "combat/CombatPerson.h"
+#include "combat/DamageInfo.h"
+#include "combat/DamageTypeEnum.h"
 #include "platform/engine/Ref.h"
-#include "units/DamageInfo.h"
-#include "units/DamageTypeEnum.h"
 
 namespace tarnvale {
 
@@ -15,11 +16,11 @@ namespace tarnvale {
 class Damage {
 public:
     Damage();
-    Damage(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    Damage(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
            DamageCallback positiveCallback = {}, DamageCallback negativeCallback = {});
-    Damage(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    Damage(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
            DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects);
-    Damage(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    Damage(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
            DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects,
            std::shared_ptr<DamageProperties> properties);
     // A copy would be a second order delivering the same hit.
@@ -27,8 +28,11 @@ public:
     Damage& operator=(const Damage&) = delete;
 
     // The aggressor and the target while they live.
-    GamePerson* Aggressor() const { return aggressor_.Get(); }
-    GamePerson* Target() const { return target_.Get(); }
+    GamePerson* Aggressor() const { return AsGamePerson(aggressor_.Get()); }
+    GamePerson* Target() const { return AsGamePerson(target_.Get()); }
+    // The same two as the combat core holds them.
+    CombatPerson* AggressorPerson() const { return aggressor_.Get(); }
+    CombatPerson* TargetPerson() const { return target_.Get(); }
     DamageTypeEnum Type() const { return type_; }
     float Amount() const { return amount_; }
     void SetAmount(float amount) { amount_ = amount; }
@@ -56,8 +60,8 @@ public:
 private:
     friend class DamageInfo;
 
-    engine::Ref<GamePerson> aggressor_;
-    engine::Ref<GamePerson> target_;
+    engine::Ref<CombatPerson> aggressor_;
+    engine::Ref<CombatPerson> target_;
     DamageTypeEnum type_ = DamageTypeEnum::None;
     float amount_ = 0;
     std::shared_ptr<DamageEffects> effects_;

@@ -1,4 +1,4 @@
-#include "units/Damage.h"
+#include "combat/Damage.h"
 
 #include <memory>
 #include <string>
@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "abilities/EffectBase.h"
+#include "combat/DamageInfo.h"
+#include "combat/EffectBase.h"
+#include "tests/combat/DamageTestSupport.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/units/DamageTestSupport.h"
-#include "units/DamageInfo.h"
 
 namespace tarnvale {
 namespace {

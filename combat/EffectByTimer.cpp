@@ -1,4 +1,4 @@
-#include "abilities/EffectByTimer.h"
+#include "combat/EffectByTimer.h"
 
 #include <typeinfo>
 #include <utility>
@@ -6,7 +6,6 @@
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/GameObject.h"
-#include "units/GamePerson.h"
 
 namespace tarnvale {
 
@@ -24,12 +23,11 @@ Timer& EffectByTimer::LifeTimer() {
     return made;
 }
 
-void EffectByTimer::Start(GamePerson& owner) {
+void EffectByTimer::Start(GamePerson& /*owner*/) {
     Timer& timer = LifeTimer();
     timer.StartTimer(duration);
     onTimeOut_ = timer.OnTimeOutTick.Subscribe([this](Timer& t) { StopEffect(t); });
     onProgress_ = timer.OnTimeOutTickProgress.Subscribe([this](float progress) { LifeTimeProgress(progress); });
-    onDeath_ = owner.OnDeath.Subscribe([this](GamePerson& person) { OwnerKilled(person); });
 }
 
 void EffectByTimer::LifeTimeProgress(float progress) {
@@ -37,7 +35,6 @@ void EffectByTimer::LifeTimeProgress(float progress) {
 }
 
 void EffectByTimer::OwnerKilled(GamePerson& person) {
-    onDeath_ = {};
     ReleaseOnDeath(person);
     StopEffect(LifeTimer());
 }
@@ -54,7 +51,6 @@ void EffectByTimer::End(GamePerson& /*owner*/) { ReleaseTimer(); }
 void EffectByTimer::ReleaseTimer() {
     onTimeOut_ = {};
     onProgress_ = {};
-    onDeath_ = {};
     if (Timer* timer = timer_.Get()) engine::Destroy(&timer->GetGameObject());
     timer_.Reset();
 }

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "abilities/IParametersContainer.h"
-#include "abilities/LayerRef.h"
-#include "units/DamageTypeEnum.h"
+#include "combat/DamageTypeEnum.h"
+#include "combat/IParametersContainer.h"
+#include "combat/LayerRef.h"
 
 namespace tarnvale {
 

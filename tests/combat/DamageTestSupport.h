@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "combat/DamageInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "units/DamageInfo.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale::test {

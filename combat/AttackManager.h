@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "combat/Damage.h"
+#include "combat/DamageInfo.h"
+#include "combat/DamageTypeEnum.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
-#include "units/Damage.h"
-#include "units/DamageInfo.h"
-#include "units/DamageTypeEnum.h"
 
 namespace tarnvale {
 
@@ -30,15 +30,15 @@ public:
     static inline engine::StaticEvent<void(Damage&)> OnNeedSendDamage;
 
     void Hit(std::shared_ptr<Damage> damage);
-    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount);
-    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    void Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount);
+    void Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
              DamageCallback positiveCallback, DamageCallback negativeCallback);
-    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    void Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
              DamageCallback positiveCallback, DamageCallback negativeCallback,
              std::shared_ptr<DamageProperties> properties);
-    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    void Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
              DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects);
-    void Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+    void Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
              DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects,
              std::shared_ptr<DamageProperties> properties);
 
@@ -49,6 +49,11 @@ public:
 
     // Drops every pending order without delivering it or calling back.
     void GameOver() { poolDamages_.clear(); }
+
+    // The game's flow says whether the level has its result (hits are refused
+    // from then on). Set once at start-up by the game above the combat core.
+    static void SetGameOverQuery(bool (*query)());
+    static bool IsGameOver();
 
     // The orders waiting for the next drain.
     int PendingCount() const { return static_cast<int>(poolDamages_.size()); }

@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "abilities/EffectBase.h"
-#include "abilities/LayerRef.h"
-#include "abilities/StatLayer.h"
+#include "combat/CombatPerson.h"
+#include "combat/DamageInfo.h"
+#include "combat/EffectBase.h"
+#include "combat/LayerRef.h"
+#include "combat/StatLayer.h"
 #include "platform/engine/Event.h"
-#include "units/DamageInfo.h"
 
 namespace tarnvale {
 
@@ -17,7 +18,7 @@ class GamePerson;
 // chain: every stat the unit reports passes through here. Owned by its unit.
 class EffectsContainer final : public StatLayer<EffectsContainer, EffectBase> {
 public:
-    EffectsContainer(GamePerson& owner, LayerRef<IParametersContainer> childContainer);
+    EffectsContainer(CombatPerson& owner, LayerRef<IParametersContainer> childContainer);
     // Its effects' remove events call back into this very object.
     EffectsContainer(const EffectsContainer&) = delete;
     EffectsContainer& operator=(const EffectsContainer&) = delete;
@@ -52,6 +53,7 @@ private:
     struct Entry {
         std::shared_ptr<EffectBase> effect;
         engine::Subscription onRemove;
+        engine::Subscription onOwnerDeath;
     };
 
     // Every effect counts; a pass works on the list as it stood when it began.
@@ -60,7 +62,7 @@ private:
         for (const std::shared_ptr<EffectBase>& effect : Effects()) f(*effect);
     }
 
-    GamePerson& owner_;
+    CombatPerson& owner_;
     std::vector<Entry> effects_;
     // An effect that ends itself is still raising its remove event when we
     // take it out: it is kept alive until the next pass, so the event's later

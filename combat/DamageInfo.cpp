@@ -1,10 +1,9 @@
-#include "units/DamageInfo.h"
+#include "combat/DamageInfo.h"
 
 #include <string>
 
+#include "combat/Damage.h"
 #include "foundation/tools/ActionExtension.h"
-#include "units/Damage.h"
-#include "units/GamePerson.h"
 
 namespace tarnvale {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/DamageTypeEnum.h"
+#include "combat/DamageTypeEnum.h"
 
 namespace tarnvale {
 

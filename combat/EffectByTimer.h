@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "abilities/EffectBase.h"
+#include "combat/EffectBase.h"
 #include "foundation/flow/Timer.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -34,7 +34,7 @@ public:
     // Made on first use, on an object of its own.
     Timer& LifeTimer();
     void LifeTimeProgress(float progress);
-    void OwnerKilled(GamePerson& person);
+    void OwnerKilled(GamePerson& person) override;
 
 protected:
     explicit EffectByTimer(float effectDuration) : duration(effectDuration) {}
@@ -54,7 +54,6 @@ private:
     engine::Ref<Timer> timer_;
     engine::Subscription onTimeOut_;
     engine::Subscription onProgress_;
-    engine::Subscription onDeath_;
 };
 
 // A timed effect with one strength number; each kind says what it means.

@@ -1,4 +1,4 @@
-#include "units/AttackManager.h"
+#include "combat/AttackManager.h"
 
 #include <cmath>
 #include <limits>
@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Damage.h"
 #include "foundation/flow/GameManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "tests/combat/DamageTestSupport.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/units/DamageTestSupport.h"
-#include "units/Damage.h"
 
 namespace tarnvale {
 namespace {

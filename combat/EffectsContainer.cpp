@@ -1,13 +1,11 @@
-#include "abilities/EffectsContainer.h"
+#include "combat/EffectsContainer.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "units/GamePerson.h"
-
 namespace tarnvale {
 
-EffectsContainer::EffectsContainer(GamePerson& owner, LayerRef<IParametersContainer> childContainer)
+EffectsContainer::EffectsContainer(CombatPerson& owner, LayerRef<IParametersContainer> childContainer)
     : StatLayer(std::move(childContainer)), owner_(owner) {}
 
 EffectsContainer::~EffectsContainer() = default;
@@ -28,8 +26,10 @@ void EffectsContainer::Add(std::shared_ptr<EffectBase> effect) {
     if (effect) {
         EffectBase& joined = *effect;
         effects_.push_back(Entry{effect, {}});
-        joined.Start(owner_);
+        joined.Start(owner_.AsGamePerson());
         effects_.back().onRemove = joined.RemoveEffectEvent.Subscribe([this](EffectBase& e) { Remove(e); });
+        effects_.back().onOwnerDeath =
+            owner_.OnDeath.Subscribe([&joined](GamePerson& person) { joined.OwnerKilled(person); });
     }
     ActionExtension::SafeInvoke(ContainerUpdatedEvent);
 }
@@ -40,7 +40,7 @@ void EffectsContainer::Remove(EffectBase& effect) {
     if (found == effects_.end()) return;
     std::shared_ptr<EffectBase> leaving = std::move(found->effect);
     effects_.erase(found);
-    leaving->End(owner_);
+    leaving->End(owner_.AsGamePerson());
     ended_.push_back(std::move(leaving));
     ActionExtension::SafeInvoke(ContainerUpdatedEvent);
 }
@@ -50,15 +50,16 @@ void EffectsContainer::RemoveAll() {
     effects_.clear();
     for (Entry& entry : leaving) {
         entry.onRemove = {};
-        entry.effect->End(owner_);
+        entry.onOwnerDeath = {};
+        entry.effect->End(owner_.AsGamePerson());
     }
     ActionExtension::SafeInvoke(ContainerUpdatedEvent);
 }
 
 void EffectsContainer::OnUpdate() {
     ended_.clear();
-    for (const std::shared_ptr<EffectBase>& effect : Effects()) effect->Update(owner_);
-    ActionExtension::SafeInvoke(UpdateEvent, owner_);
+    for (const std::shared_ptr<EffectBase>& effect : Effects()) effect->Update(owner_.AsGamePerson());
+    ActionExtension::SafeInvoke(UpdateEvent, owner_.AsGamePerson());
 }
 
 float EffectsContainer::MoveSpeed() { return std::max(0.0f, StatLayer::MoveSpeed()); }

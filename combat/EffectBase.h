@@ -3,10 +3,10 @@
 #include <memory>
 #include <typeinfo>
 
-#include "abilities/StatDeltas.h"
+#include "combat/DamageInfo.h"
+#include "combat/StatDeltas.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/Event.h"
-#include "units/DamageInfo.h"
 
 namespace tarnvale {
 
@@ -24,6 +24,8 @@ public:
     virtual void Start(GamePerson& /*owner*/) {}
     virtual void Update(GamePerson& /*owner*/) {}
     virtual void End(GamePerson& /*owner*/) {}
+    // The owner died while this effect was on it.
+    virtual void OwnerKilled(GamePerson& /*owner*/) {}
     // Asked when another effect is about to join the same unit: the newcomer
     // (it joins), or nullptr when this effect takes it in itself, usually by
     // refreshing its own timer. The base takes nothing in.

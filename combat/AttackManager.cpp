@@ -1,34 +1,42 @@
-#include "units/AttackManager.h"
+#include "combat/AttackManager.h"
 
 #include <cmath>
 #include <utility>
 
-#include "foundation/flow/GameManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "units/GamePerson.h"
 
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(AttackManager);
+
+namespace {
+
+bool (*gameOverQuery)() = nullptr;
+
+}  // namespace
+
+void AttackManager::SetGameOverQuery(bool (*query)()) { gameOverQuery = query; }
+
+bool AttackManager::IsGameOver() { return gameOverQuery != nullptr && gameOverQuery(); }
 
 void AttackManager::Hit(std::shared_ptr<Damage> damage) {
     if (!damage) {
         Console::Error("AttackManager", "Hit()", "no damage order was given");
         return;
     }
-    if (GameManager::IsGameOver()) {
+    if (IsGameOver()) {
         damage->Dispose();
         return;
     }
-    const GamePerson* aggressor = damage->Aggressor();
+    const CombatPerson* aggressor = damage->AggressorPerson();
     // Mirrors of remote units deal their damage only through ForceHit.
     if (aggressor == nullptr || aggressor->IsServerControlled()) {
         damage->Dispose();
         return;
     }
-    if (const GamePerson* target = damage->Target(); target != nullptr && target->IsServerControlled()) {
+    if (const CombatPerson* target = damage->TargetPerson(); target != nullptr && target->IsServerControlled()) {
         // The remote side decides; nothing is delivered here.
         ActionExtension::SafeInvoke(OnNeedSendDamage, *damage);
         damage->Dispose();
@@ -37,30 +45,30 @@ void AttackManager::Hit(std::shared_ptr<Damage> damage) {
     poolDamages_.push_back(std::move(damage));
 }
 
-void AttackManager::Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount) {
+void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount) {
     Hit(std::make_shared<Damage>(aggressor, target, type, amount));
 }
 
-void AttackManager::Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback) {
     Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
                                  std::move(negativeCallback)));
 }
 
-void AttackManager::Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback,
                         std::shared_ptr<DamageProperties> properties) {
     Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
                                  std::move(negativeCallback), DamageEffects{}, std::move(properties)));
 }
 
-void AttackManager::Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects) {
     Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
                                  std::move(negativeCallback), std::move(effects)));
 }
 
-void AttackManager::Hit(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects,
                         std::shared_ptr<DamageProperties> properties) {
     Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),

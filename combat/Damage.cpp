@@ -1,8 +1,6 @@
-#include "units/Damage.h"
+#include "combat/Damage.h"
 
 #include <utility>
-
-#include "units/GamePerson.h"
 
 namespace tarnvale {
 
@@ -22,16 +20,16 @@ DamageCallback Combined(DamageCallback earlier, DamageCallback later) {
 
 Damage::Damage() : effects_(std::make_shared<DamageEffects>()), properties_(std::make_shared<DamageProperties>()) {}
 
-Damage::Damage(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+Damage::Damage(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                DamageCallback positiveCallback, DamageCallback negativeCallback)
     : Damage(aggressor, target, type, amount, std::move(positiveCallback), std::move(negativeCallback), {}) {}
 
-Damage::Damage(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+Damage::Damage(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects)
     : Damage(aggressor, target, type, amount, std::move(positiveCallback), std::move(negativeCallback),
              std::move(effects), std::make_shared<DamageProperties>()) {}
 
-Damage::Damage(GamePerson* aggressor, GamePerson* target, DamageTypeEnum type, float amount,
+Damage::Damage(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects,
                std::shared_ptr<DamageProperties> properties)
     : aggressor_(aggressor),
@@ -61,7 +59,7 @@ void Damage::AddEffects(std::shared_ptr<EffectBase> effect) {
 DamageInfo Damage::Info() const { return DamageInfo(*this); }
 
 void Damage::Run() {
-    GamePerson* target = target_.Get();
+    CombatPerson* target = target_.Get();
     // A target removed from the scene is skipped like a dead one; so is an
     // order whose aggressor is gone, since its callbacks belong to the aggressor.
     if (aggressor_ && target != nullptr && !target->IsDeath()) {

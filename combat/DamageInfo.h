@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "combat/CombatPerson.h"
+#include "combat/DamageTypeEnum.h"
 #include "foundation/tools/Helper.h"
 #include "platform/engine/Ref.h"
-#include "units/DamageTypeEnum.h"
 
 namespace tarnvale {
 
@@ -31,8 +32,8 @@ public:
     // Everything but the amount; effects hand a reduced hit on this way.
     DamageInfo(const DamageInfo& other, float amount);
 
-    GamePerson* Aggressor() const { return aggressor_.Get(); }
-    GamePerson* Target() const { return target_.Get(); }
+    GamePerson* Aggressor() const { return AsGamePerson(aggressor_.Get()); }
+    GamePerson* Target() const { return AsGamePerson(target_.Get()); }
     DamageTypeEnum Type() const { return type_; }
     float Amount() const { return amount_; }
     const std::shared_ptr<DamageEffects>& Effects() const { return effects_; }
@@ -49,8 +50,8 @@ public:
     void Failed() const;
 
 private:
-    engine::Ref<GamePerson> aggressor_;
-    engine::Ref<GamePerson> target_;
+    engine::Ref<CombatPerson> aggressor_;
+    engine::Ref<CombatPerson> target_;
     DamageTypeEnum type_ = DamageTypeEnum::None;
     float amount_ = 0;
     std::shared_ptr<DamageEffects> effects_;

@@ -1,4 +1,4 @@
-#include "abilities/EffectsContainer.h"
+#include "combat/EffectsContainer.h"
 
 #include <memory>
 #include <string>
