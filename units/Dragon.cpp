@@ -1,6 +1,6 @@
 #include "units/Dragon.h"
 
-#include "abilities/StatChangingEffects.h"
+#include "abilities/StatusEffects.h"
 #include "units/EnemySettingsJson.h"
 
 namespace tarnvale {
@@ -10,7 +10,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Dragon::Settings, TARNVALE_ENEMY
 TARNVALE_REGISTER_COMPONENT(Dragon);
 
 std::shared_ptr<EffectBase> Dragon::MakeHitEffect() const {
-    return std::make_shared<EffectDragonSlowdown>(slowdownDuration_, attackSpeedSlowdown_, movementSlowdown_);
+    return StatusEffects::DragonSlowdown(slowdownDuration_, attackSpeedSlowdown_, movementSlowdown_);
 }
 
 }  // namespace tarnvale

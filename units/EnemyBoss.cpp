@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "abilities/ControlEffects.h"
-#include "abilities/EffectDamagePerSecond.h"
+#include "abilities/StatusEffects.h"
 #include "combat/AttackManager.h"
 #include "combat/Damage.h"
 #include "foundation/tools/ActionExtension.h"
@@ -23,7 +22,7 @@ void EnemyBoss::HitData::TrySetStunEffect(tarnvale::Damage& damage) {
         stans = Dice::GetSequenceOfEvents(setStunChancePercent, static_cast<float>(kStansLength));
     }
     if (stanCounter < static_cast<int>(stans.size()) && stans[static_cast<std::size_t>(stanCounter)]) {
-        damage.AddEffects(std::make_shared<EffectStun>(stunDuration));
+        damage.AddEffects(StatusEffects::Stun(stunDuration));
     }
 }
 
@@ -34,8 +33,8 @@ void EnemyBoss::HitData::TrySetDamagePerSecond(tarnvale::Damage& damage) {
     (*properties)[std::string("DamageClass")] = damageClass;
     const DamageTypeEnum type = aggressor != nullptr ? aggressor->DamageType() : damage.Type();
     // Create logs and gives nothing for a duration that would never end.
-    if (auto effect = EffectDamagePerSecond::Create(static_cast<float>(setDamageDuration),
-                                                    static_cast<float>(fullDamage), aggressor, properties, type)) {
+    if (auto effect = StatusEffects::DamagePerSecond(static_cast<float>(setDamageDuration),
+                                                     static_cast<float>(fullDamage), aggressor, properties, type)) {
         damage.AddEffects(std::move(effect));
     }
 }

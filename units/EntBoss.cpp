@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "abilities/StatChangingEffects.h"
+#include "abilities/StatusEffects.h"
 #include "foundation/flow/Timer.h"
 #include "units/EnemyBossSettingsJson.h"
 
@@ -28,8 +28,7 @@ void EntBoss::OnStart() {
 void EntBoss::ActivatePassiveAbility(Timer& timer) {
     timer.StartTimer(intervalPassiveAbility_);
     // Straight into the container: the regeneration changes no parameter to refresh.
-    EffectsContainer().Add(
-        std::make_shared<EffectHealthRegenerationSpeed>(durationEffect_, static_cast<float>(multiplier_)));
+    EffectsContainer().Add(StatusEffects::HealthRegenerationSpeed(durationEffect_, static_cast<float>(multiplier_)));
     ActivateEffect(passiveAbilityEffect_.Get());
 }
 

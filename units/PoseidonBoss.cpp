@@ -1,6 +1,6 @@
 #include "units/PoseidonBoss.h"
 
-#include "abilities/EffectDamageShield.h"
+#include "abilities/StatusEffects.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/tools/ActionExtension.h"
 #include "units/EnemyBossSettingsJson.h"
@@ -24,7 +24,7 @@ void PoseidonBoss::OnStart() {
 void PoseidonBoss::ActivatePassiveAbility(Timer& timer) {
     timer.StartTimer(intervalPassiveAbility_);
     // Create logs and gives nothing for a lifetime that would never end.
-    std::shared_ptr<EffectDamageShield> shield = EffectDamageShield::Create(durationEffect_, capacityDamage_);
+    std::shared_ptr<EffectBase> shield = StatusEffects::DamageShield(durationEffect_, capacityDamage_);
     if (!shield) return;
     Listen(shield->RemoveEffectEvent, [this](EffectBase& effect) { PassiveAbilityOver(effect); });
     if (engine::ParticleEmitter* effect = passiveAbilityEffect_.Get()) {

@@ -1,6 +1,6 @@
 #include "units/Yeti.h"
 
-#include "abilities/ControlEffects.h"
+#include "abilities/StatusEffects.h"
 #include "units/EnemySettingsJson.h"
 
 namespace tarnvale {
@@ -9,6 +9,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Yeti::Settings, TARNVALE_ENEMY_S
                                                 stunDuration)
 TARNVALE_REGISTER_COMPONENT(Yeti);
 
-std::shared_ptr<EffectBase> Yeti::MakeHitEffect() const { return std::make_shared<EffectStun>(stunDuration_); }
+std::shared_ptr<EffectBase> Yeti::MakeHitEffect() const { return StatusEffects::Stun(stunDuration_); }
 
 }  // namespace tarnvale
