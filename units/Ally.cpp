@@ -331,14 +331,9 @@ void Ally::SetColliderEnabled(bool enabled) {
 
 // ---- handlers ------------------------------------------------------------------------------
 
-void Ally::OnStart() {
-    // The base binds UpdateParameters to the effects event, once.
-    GamePerson::OnStart();
-}
-
-void Ally::OnUpdate() {
-    GamePerson::OnUpdate();
+void Ally::PersonUpdate() {
     RotateToTarget();
+    AllyUpdate();
 }
 
 void Ally::RotateToTarget() {
@@ -351,12 +346,12 @@ void Ally::RotateToTarget() {
         engine::Slerp(Rotation(), engine::LookRotation(direction), engine::Time::DeltaTime() * RotationSpeed()));
 }
 
-void Ally::OnDestroy() {
+void Ally::PersonDestroy() {
+    AllyDestroy();
     StopAllRoutines();
     onAttackHitted_.Release();
     OnLevelChanged.Clear();
     OnKill.Clear();
-    GamePerson::OnDestroy();
 }
 
 }  // namespace tarnvale

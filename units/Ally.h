@@ -123,9 +123,17 @@ public:
 protected:
     LayerRef<IParametersContainer> EffectsChildContainer() override;
 
-    void OnStart() override;
-    void OnUpdate() override;
-    void OnDestroy() override;
+    // The ally's part of each handler, then the kind's; on destroy the kind's first.
+    void PersonCreate() final { AllyCreate(); }
+    void PersonStart() final { AllyStart(); }
+    void PersonUpdate() final;
+    void PersonDestroy() final;
+
+    // Hooks of the ally kinds; empty here.
+    virtual void AllyCreate() {}
+    virtual void AllyStart() {}
+    virtual void AllyUpdate() {}
+    virtual void AllyDestroy() {}
 
 private:
     class ClassLayer;

@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BearHero::Settings, TARNVALE_GAM
                                                 slidingKickEffect, whirWindEffect, rageEffect, quakeEffect)
 TARNVALE_REGISTER_COMPONENT(BearHero);
 
-void BearHero::OnStart() {
-    Hero::OnStart();
+void BearHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomTwoCallEffect, [this] { StartWirWhindEffect(); });

@@ -31,7 +31,7 @@ public:
     virtual void StartQuakeEffect();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     // In its second ability's clip, which the controller marks with "abilityNumber" 2.

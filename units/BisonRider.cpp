@@ -18,9 +18,6 @@ engine::Routine BisonRider::HideSpear() {
     if (engine::GameObject* spear = spearObj_.Get()) spear->SetActive(true);
 }
 
-void BisonRider::OnDestroy() {
-    StopAllRoutines();
-    Enemy::OnDestroy();
-}
+void BisonRider::EnemyDestroy() { StopAllRoutines(); }
 
 }  // namespace tarnvale

@@ -27,7 +27,7 @@ public:
     void ShotActivate() override;
 
 protected:
-    void OnDestroy() override;
+    void EnemyDestroy() override;
 
 private:
     engine::Routine HideSpear();

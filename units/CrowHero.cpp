@@ -14,8 +14,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrowHero::Settings, TARNVALE_GAM
                                                 shotTheCrowEffect)
 TARNVALE_REGISTER_COMPONENT(CrowHero);
 
-void CrowHero::OnStart() {
-    Hero::OnStart();
+void CrowHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     if (auto* crow = dynamic_cast<CrowAnimation*>(animation)) {

@@ -27,7 +27,7 @@ public:
     void AbilitiesChanged(IAbility* ability) override;
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     void ShowArrow();

@@ -418,22 +418,19 @@ void Enemy::DestroySelfForce() {
 
 // ---- handlers -----------------------------------------------------------------------
 
-void Enemy::OnUpdate() {
-    if (IsPaused()) return;
-    GamePerson::OnUpdate();
-    GamePerson* target = LastTarget();
-    if (target == nullptr || !IsValidLastTarget()) return;
-    FaceTowards(*target, false);
+void Enemy::PersonUpdate() {
+    if (GamePerson* target = LastTarget(); target != nullptr && IsValidLastTarget()) FaceTowards(*target, false);
+    EnemyUpdate();
 }
 
-void Enemy::OnDestroy() {
+void Enemy::PersonDestroy() {
+    EnemyDestroy();
     onLockTimeOut_.Release();
     onAttackHitted_.Release();
     onAttackHitRunned_.Release();
     DropTimer(lockAttackTimer_);
     OnSelectionChanged.Clear();
     OnStartAttackAnimation.Clear();
-    GamePerson::OnDestroy();
 }
 
 }  // namespace tarnvale

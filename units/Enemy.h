@@ -150,8 +150,20 @@ protected:
     // Destroys the timer `held` refers to, if there is one, and forgets it.
     static void DropTimer(engine::Ref<Timer>& held);
 
-    void OnUpdate() override;
-    void OnDestroy() override;
+    // A paused enemy's frame waits, its effects with it.
+    bool FreezesWhilePaused() const final { return true; }
+    void PersonCreate() final { EnemyCreate(); }
+    void PersonStart() final { EnemyStart(); }
+    // Faces the last target, then the kind's part.
+    void PersonUpdate() final;
+    // The kind's part, then the enemy lets go of its timers and events.
+    void PersonDestroy() final;
+
+    // Hooks of the enemy kinds; empty here.
+    virtual void EnemyCreate() {}
+    virtual void EnemyStart() {}
+    virtual void EnemyUpdate() {}
+    virtual void EnemyDestroy() {}
 
 private:
     void WriteMemory(std::string_view key, MemoryValue value);

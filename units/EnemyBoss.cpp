@@ -41,8 +41,7 @@ void EnemyBoss::HitData::TrySetDamagePerSecond(tarnvale::Damage& damage) {
 
 // ---- start --------------------------------------------------------------------
 
-void EnemyBoss::OnCreate() {
-    Enemy::OnCreate();
+void EnemyBoss::EnemyCreate() {
     if (superHitNumber_ < 1) {
         Console::Error("EnemyBoss", "OnCreate()", GetGameObject().Name(), "superHitNumber", superHitNumber_,
                        "must be at least 1; 1 is used");
@@ -57,6 +56,7 @@ void EnemyBoss::OnCreate() {
                        "is not a fraction 0..1;", kept, "is used");
         hit->setStunChancePercent = kept;
     }
+    BossCreate();
 }
 
 void EnemyBoss::Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
@@ -142,10 +142,10 @@ engine::Routine EnemyBoss::ActivateEffectSteps(engine::Ref<engine::ParticleEmitt
     if (engine::ParticleEmitter* still = effect.Get()) still->Stop();
 }
 
-void EnemyBoss::OnDestroy() {
+void EnemyBoss::EnemyDestroy() {
+    BossDestroy();
     StopAllRoutines();
     onSuperHit_.Release();
-    Enemy::OnDestroy();
 }
 
 }  // namespace tarnvale

@@ -85,8 +85,18 @@ protected:
     void QueueHit(std::shared_ptr<tarnvale::Damage> damage);
     void CountHit() { ++hitCounter_; }
 
-    void OnCreate() override;
-    void OnDestroy() override;
+    // Checks the hit settings, then the kind's part.
+    void EnemyCreate() final;
+    void EnemyStart() final { BossStart(); }
+    void EnemyUpdate() final { BossUpdate(); }
+    // The kind's part, then the boss stops its routines.
+    void EnemyDestroy() final;
+
+    // Hooks of the boss kinds; empty here.
+    virtual void BossCreate() {}
+    virtual void BossStart() {}
+    virtual void BossUpdate() {}
+    virtual void BossDestroy() {}
 
 private:
     HitData regularHit_;

@@ -15,10 +15,9 @@ TARNVALE_REGISTER_COMPONENT(EntBoss);
 
 Timer* EntBoss::PassiveAbilityTimer() { return HeldTimer(passiveAbilityTimer_); }
 
-void EntBoss::OnStart() {
-    // The base start step keeps the agent's speed and the attack range
-    // following the Ent's effects.
-    EnemyBoss::OnStart();
+void EntBoss::BossStart() {
+    // The person's start step runs before this one, so the agent's speed and
+    // the attack range follow the Ent's effects.
     Timer* timer = PassiveAbilityTimer();
     if (timer == nullptr) return;
     Listen(timer->OnTimeOutTick, [this](Timer& ticked) { ActivatePassiveAbility(ticked); });

@@ -41,7 +41,7 @@ public:
     Timer* PassiveAbilityTimer();
 
 protected:
-    void OnStart() override;
+    void BossStart() override;
     engine::ParticleEmitter* SuperAttackEffect() const { return superAttackEffect_.Get(); }
 
 private:

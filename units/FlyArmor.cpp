@@ -91,9 +91,6 @@ void FlyArmor::Death() {
     Enemy::Death();
 }
 
-void FlyArmor::OnDestroy() {
-    ReleaseCycle();
-    Enemy::OnDestroy();
-}
+void FlyArmor::EnemyDestroy() { ReleaseCycle(); }
 
 }  // namespace tarnvale

@@ -48,7 +48,7 @@ public:
     Timer* VisibilityTimer();
 
 protected:
-    void OnDestroy() override;
+    void EnemyDestroy() override;
 
 private:
     void ReleaseCycle();

@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FoxHero::Settings, TARNVALE_GAME
                                                 fastAttackEffect, jerkEffect, backstabEffect, lightningStrikeEffect)
 TARNVALE_REGISTER_COMPONENT(FoxHero);
 
-void FoxHero::OnStart() {
-    Hero::OnStart();
+void FoxHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnFirstAbilityStarted, [this] { FastAttackAbillityEffect(); });

@@ -30,7 +30,7 @@ public:
     virtual void LightningStrikeAbillityEffect();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     Settings kind_;

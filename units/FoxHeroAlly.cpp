@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FoxHeroAlly::Settings, TARNVALE_
                                                 fastAttackEffect, jerkEffect, backstabEffect, lightningStrikeEffect)
 TARNVALE_REGISTER_COMPONENT(FoxHeroAlly);
 
-void FoxHeroAlly::OnStart() {
-    Ally::OnStart();
+void FoxHeroAlly::AllyStart() {
     AllyAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomOneCallEffect, [this] { FastAttackAbillityEffect(); });

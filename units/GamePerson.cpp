@@ -305,17 +305,24 @@ void GamePerson::OnCreate() {
                        "must be positive; 1 is used");
         settings_.etalonMoveSpeed = 1;
     }
+    PersonCreate();
 }
 
 void GamePerson::OnStart() {
-    Listen(OnEffectsChanged, [this](GamePerson& owner) { UpdateParameters(owner); });
+    if (RefreshesParametersOnEffects()) {
+        Listen(OnEffectsChanged, [this](GamePerson& owner) { UpdateParameters(owner); });
+    }
+    PersonStart();
 }
 
 void GamePerson::OnUpdate() {
+    if (FreezesWhilePaused() && IsPaused()) return;
     if (effectsContainer_) effectsContainer_->OnUpdate();
+    PersonUpdate();
 }
 
 void GamePerson::OnDestroy() {
+    PersonDestroy();
     OnEffectsChanged.Clear();
     OnSpawn.Clear();
     OnDeath.Clear();

@@ -220,10 +220,26 @@ protected:
     // layers in between hands over its own next layer.
     virtual LayerRef<IParametersContainer> EffectsChildContainer();
 
-    void OnCreate() override;
-    void OnStart() override;
-    void OnUpdate() override;
-    void OnDestroy() override;
+    // The handlers are the person's; each level below adds its own work
+    // through the hooks, so no kind has to remember to call a base.
+    void OnCreate() final;
+    void OnStart() final;
+    // Ticks the effects, then the kind's part.
+    void OnUpdate() final;
+    // The kind's part first, then the events and effects are dropped.
+    void OnDestroy() final;
+
+    // Hooks of the next level down; empty here.
+    virtual void PersonCreate() {}
+    virtual void PersonStart() {}
+    virtual void PersonUpdate() {}
+    virtual void PersonDestroy() {}
+
+    // True for a kind whose whole frame, effects included, waits while it is paused.
+    virtual bool FreezesWhilePaused() const { return false; }
+    // False for a kind whose own start takes the place of the person's: its
+    // parameters then do not follow its effects.
+    virtual bool RefreshesParametersOnEffects() const { return true; }
 
 private:
     void EffectsChanged(EffectBase& effect);

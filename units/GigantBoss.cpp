@@ -10,8 +10,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GigantBoss::Settings, TARNVALE_B
                                                 superAttackEffect, normalAttackEffect)
 TARNVALE_REGISTER_COMPONENT(GigantBoss);
 
-void GigantBoss::OnStart() {
-    EnemyBoss::OnStart();
+void GigantBoss::BossStart() {
     if (EnemyAnimation* animator = Animator())
         Listen(animator->OnCustomOneCallEffect, [this] { ActivateSuperAttackEffect(); });
 }

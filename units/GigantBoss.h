@@ -30,7 +30,7 @@ public:
     virtual void ActivateSuperAttackEffect();
 
 protected:
-    void OnStart() override;
+    void BossStart() override;
 
 private:
     float superAttackRange_ = 15;

@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HawkHero::Settings, TARNVALE_GAM
                                                 cripplingShotAura, excellentShooterEffect, explosiveBulletEffectt)
 TARNVALE_REGISTER_COMPONENT(HawkHero);
 
-void HawkHero::OnStart() {
-    Hero::OnStart();
+void HawkHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnThirdAbilityStarted, [this] { ActivateExplosiveBulletEffectt(); });

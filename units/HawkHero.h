@@ -28,7 +28,7 @@ public:
     virtual void ActivateExplosiveBulletEffectt();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     Settings kind_;

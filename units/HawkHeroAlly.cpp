@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HawkHeroAlly::Settings, TARNVALE
                                                 cripplingShotAura, excellentShooterEffect, explosiveBulletEffectt)
 TARNVALE_REGISTER_COMPONENT(HawkHeroAlly);
 
-void HawkHeroAlly::OnStart() {
-    Ally::OnStart();
+void HawkHeroAlly::AllyStart() {
     AllyAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomOneCallEffect, [this] { ActivateExplosiveBulletEffectt(); });

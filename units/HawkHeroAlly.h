@@ -30,7 +30,7 @@ public:
     void ActivateExcellentShooterEffect();
 
 protected:
-    void OnStart() override;
+    void AllyStart() override;
 
 private:
     Settings kind_;

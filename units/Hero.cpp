@@ -509,26 +509,27 @@ engine::Routine Hero::ActivateEffectRoutine(engine::Ref<engine::ParticleEmitter>
 
 // ---- handlers ---------------------------------------------------------------------------
 
-void Hero::OnCreate() {
-    GamePerson::OnCreate();
+void Hero::PersonCreate() {
     onStartGame_ = GameManager::OnStartGame.Subscribe([this] { AssignInfoBar(); });
+    HeroCreate();
 }
 
-void Hero::OnStart() {
-    GamePerson::OnStart();
+void Hero::PersonStart() {
     Listen(OnAbilitiesChanged, [this](Hero& hero) { UpdateParameters(hero); });
     Listen(OnThingsChanged, [this](Hero& hero) { UpdateParameters(hero); });
     Listen(OnBoostsChanged, [this](Hero& hero) { UpdateParameters(hero); });
+    HeroStart();
 }
 
-void Hero::OnUpdate() {
-    GamePerson::OnUpdate();
+void Hero::PersonUpdate() {
     if (GamePerson* target = LastTarget(); target != nullptr && IsValidLastTarget() && !manualLockRotation_) {
         RotationTo(target->Position() - Position());
     }
+    HeroUpdate();
 }
 
-void Hero::OnDestroy() {
+void Hero::PersonDestroy() {
+    HeroDestroy();
     StopAllRoutines();
     OnLevelChanged.Clear();
     OnExperienceChanged.Clear();
@@ -539,7 +540,6 @@ void Hero::OnDestroy() {
     lockAttackTimer_.Reset();
     coolDownCoef = 1.0f;
     manaCostCoef = 1.0f;
-    GamePerson::OnDestroy();
 }
 
 }  // namespace tarnvale

@@ -240,10 +240,17 @@ public:
 protected:
     LayerRef<IParametersContainer> EffectsChildContainer() override;
 
-    void OnCreate() override;
-    void OnStart() override;
-    void OnUpdate() override;
-    void OnDestroy() override;
+    // The hero's part of each handler, then the kind's; on destroy the kind's first.
+    void PersonCreate() final;
+    void PersonStart() final;
+    void PersonUpdate() final;
+    void PersonDestroy() final;
+
+    // Hooks of the hero kinds; empty here.
+    virtual void HeroCreate() {}
+    virtual void HeroStart() {}
+    virtual void HeroUpdate() {}
+    virtual void HeroDestroy() {}
 
 private:
     bool IsBonusStage() const;

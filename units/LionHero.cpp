@@ -13,8 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LionHero::Settings, TARNVALE_GAM
                                                 smashingBladesEffect, targetSmashingBlades)
 TARNVALE_REGISTER_COMPONENT(LionHero);
 
-void LionHero::OnStart() {
-    Hero::OnStart();
+void LionHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnFirstAbilityStarted, [this] { ShieldImmortalityAbillityEffect(); });

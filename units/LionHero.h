@@ -31,7 +31,7 @@ public:
     virtual void SmashingBladesAbillityEffect();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     Settings kind_;

@@ -13,8 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LionHeroAlly::Settings, TARNVALE
                                                 smashingBladesEffect)
 TARNVALE_REGISTER_COMPONENT(LionHeroAlly);
 
-void LionHeroAlly::OnStart() {
-    Ally::OnStart();
+void LionHeroAlly::AllyStart() {
     AllyAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomOneCallEffect, [this] { ShieldImmortalityAbillityEffect(); });

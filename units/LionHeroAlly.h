@@ -31,7 +31,7 @@ public:
     void SmashingBladesAbillityEffect();
 
 protected:
-    void OnStart() override;
+    void AllyStart() override;
 
 private:
     Settings kind_;

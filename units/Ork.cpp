@@ -76,9 +76,6 @@ void Ork::Death() {
     Enemy::Death();
 }
 
-void Ork::OnDestroy() {
-    ReleaseAbility();
-    Enemy::OnDestroy();
-}
+void Ork::EnemyDestroy() { ReleaseAbility(); }
 
 }  // namespace tarnvale

@@ -38,7 +38,7 @@ public:
     void StartAbility(Timer& timer);
 
 protected:
-    void OnDestroy() override;
+    void EnemyDestroy() override;
 
 private:
     bool HealIsOn() const { return restoreHealtInterval_ > 0; }

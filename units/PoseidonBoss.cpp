@@ -14,7 +14,7 @@ TARNVALE_REGISTER_COMPONENT(PoseidonBoss);
 
 Timer* PoseidonBoss::PassiveTimer() { return HeldTimer(passiveAbilityTimer_); }
 
-void PoseidonBoss::OnStart() {
+void PoseidonBoss::BossStart() {
     Timer* timer = PassiveTimer();
     if (timer == nullptr) return;
     Listen(timer->OnTimeOutTick, [this](Timer& ticked) { ActivatePassiveAbility(ticked); });
@@ -55,10 +55,9 @@ void PoseidonBoss::Death() {
     DropTimer(passiveAbilityTimer_);
 }
 
-void PoseidonBoss::OnDestroy() {
+void PoseidonBoss::BossDestroy() {
     OnStartPassiveAbility.Clear();
     OnEndPassiveAbility.Clear();
-    EnemyBoss::OnDestroy();
 }
 
 }  // namespace tarnvale

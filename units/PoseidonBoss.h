@@ -47,8 +47,11 @@ public:
 
 protected:
     // Takes the place of the base's start step: the shield cycle is all it sets going.
-    void OnStart() override;
-    void OnDestroy() override;
+    // Its passive start takes the place of the person's: its parameters stay
+    // as Init set them, whatever its effects do.
+    bool RefreshesParametersOnEffects() const override { return false; }
+    void BossStart() override;
+    void BossDestroy() override;
 
 private:
     int capacityDamage_ = 2000;

@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalamanderHero::Settings, TARNVA
                                                 burningEffect, explosionEffect, fireBallPreview, meteorRainPreview)
 TARNVALE_REGISTER_COMPONENT(SalamanderHero);
 
-void SalamanderHero::OnStart() {
-    Hero::OnStart();
+void SalamanderHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnSecondAbilityStarted, [this] { ExplosionAbilityEffect(); });

@@ -29,7 +29,7 @@ public:
     virtual void MeteorRainPreview();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     Settings kind_;

@@ -12,8 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SalamanderHeroAlly::Settings, TA
                                                 burningEffect, explosionEffect)
 TARNVALE_REGISTER_COMPONENT(SalamanderHeroAlly);
 
-void SalamanderHeroAlly::OnStart() {
-    Ally::OnStart();
+void SalamanderHeroAlly::AllyStart() {
     AllyAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomTwoCallEffect, [this] { ExplosionAbilityEffect(); });

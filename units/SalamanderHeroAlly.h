@@ -27,7 +27,7 @@ public:
     void ExplosionAbilityEffect();
 
 protected:
-    void OnStart() override;
+    void AllyStart() override;
 
 private:
     Settings kind_;

@@ -13,8 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SnakeHero::Settings, TARNVALE_GA
                                                 invisibilityOffEffect, stiflingCloudEffect)
 TARNVALE_REGISTER_COMPONENT(SnakeHero);
 
-void SnakeHero::OnStart() {
-    Hero::OnStart();
+void SnakeHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomThreeCallEffect, [this] { StartFanDaggersEffect(); });

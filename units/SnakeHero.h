@@ -28,7 +28,7 @@ public:
     virtual void StartFanDaggersEffect();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     Settings kind_;

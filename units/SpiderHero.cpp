@@ -13,8 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpiderHero::Settings, TARNVALE_G
                                                 poisonousSphereRootEffect)
 TARNVALE_REGISTER_COMPONENT(SpiderHero);
 
-void SpiderHero::OnStart() {
-    Hero::OnStart();
+void SpiderHero::HeroStart() {
     HeroAnimation* animation = Animator();
     if (animation == nullptr) return;
     Listen(animation->OnCustomOneCallEffect, [this] { ShowSpiderBiteEffect(); });

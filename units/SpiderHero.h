@@ -29,7 +29,7 @@ public:
     void ShowPoisonousSphereEffect();
 
 protected:
-    void OnStart() override;
+    void HeroStart() override;
 
 private:
     Settings kind_;

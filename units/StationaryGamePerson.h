@@ -5,7 +5,8 @@
 namespace tarnvale {
 
 // A person that stands for something fixed in the level: it never shows hit
-// texts, never goes away by itself and skips the base's start handling.
+// texts, never goes away by itself and leaves its parameters out of its
+// effects' changes.
 class StationaryGamePerson final : public GamePerson {
 public:
     // It has no kind of its own.
@@ -16,7 +17,7 @@ public:
     GamePerson* GetMovementTarget(const Targets& targets) override;
 
 protected:
-    void OnStart() override {}
+    bool RefreshesParametersOnEffects() const override { return false; }
 };
 
 }  // namespace tarnvale

@@ -15,8 +15,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TrainingTarget::Settings, infoBa
                                                 shadow, meshes, particles, parameters)
 TARNVALE_REGISTER_COMPONENT(TrainingTarget);
 
-void TrainingTarget::OnStart() {
-    GamePerson::OnStart();
+void TrainingTarget::PersonStart() {
     const std::shared_ptr<const engine::Template> parameters = parameters_.Load();
     if (parameters == nullptr) {
         // Without a class it has no health to lose: it stays out of play.
@@ -46,10 +45,7 @@ void TrainingTarget::Death() {
     DestroySelf();
 }
 
-void TrainingTarget::OnDestroy() {
-    LeaveGame();
-    GamePerson::OnDestroy();
-}
+void TrainingTarget::PersonDestroy() { LeaveGame(); }
 
 void TrainingTarget::LeaveGame() {
     if (EnemyManager* enemies = EnemyManager::ExistingInstance()) enemies->RemoveEnemyInGame(*this);

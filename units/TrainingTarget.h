@@ -25,8 +25,8 @@ public:
     float TakeDamage(const DamageInfo& damageInfo) override;
 
 protected:
-    void OnStart() override;
-    void OnDestroy() override;
+    void PersonStart() override;
+    void PersonDestroy() override;
 
 private:
     void LeaveGame();

@@ -39,10 +39,34 @@ public:
     }
 };
 
+// The partner's model built as its template is: the container with the ally
+// agent, the ally object with its controller, the ally, its animation bridge
+// and collider, and the agent's proxy; placed as the cooperative mode does,
+// then Init with the class.
+template <class A>
+A& BuildAllyModel(const typename A::Settings& settings, const engine::Vector3& at,
+                  const engine::Template& classTemplate, AllyAnimation*& animation, AllyMovementAgent*& agent) {
+    engine::GameObject& container = engine::GameObject::Create("AllyModel");
+    engine::GameObject& avatar = engine::GameObject::Create("Ally", &container.GetTransform());
+    avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Ally"});
+    A& made = avatar.template AddComponent<A>(settings);
+    animation = &avatar.AddComponent<AllyAnimation>();
+    avatar.AddComponent<engine::Collider>();
+    engine::GameObject& proxy = engine::GameObject::Create("Proxy", &container.GetTransform());
+    engine::Rigidbody::Settings body;
+    body.isKinematic = true;
+    proxy.AddComponent<engine::Rigidbody>(body);
+    AllyMovementAgent::Settings agentSettings;
+    agentSettings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
+    agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
+    agent = &container.AddComponent<AllyMovementAgent>(agentSettings);
+    made.SetPosition(at);
+    made.Init(&classTemplate, 3, 0, 10, 4, at);
+    return made;
+}
+
 // A level with the managers an ally meets (state, timers, damage queue,
-// mode, enemies, abilities) and the partner's model built as its template
-// is: the container with the ally agent, the ally object with its controller,
-// the ally, its animation bridge and collider, and the agent's proxy.
+// mode, enemies, abilities) and the partner's model.
 class AllyFixture : public SceneFixture {
 protected:
     void SetUp() override {
@@ -70,23 +94,8 @@ protected:
     // Built and placed as the cooperative mode does, then Init.
     template <class A = TestAlly>
     A& MakeAlly(const typename A::Settings& settings = {}, const engine::Vector3& at = {0, 0, 0}) {
-        engine::GameObject& container = engine::GameObject::Create("AllyModel");
-        engine::GameObject& avatar = engine::GameObject::Create("Ally", &container.GetTransform());
-        avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Ally"});
-        A& made = avatar.template AddComponent<A>(settings);
-        animation = &avatar.AddComponent<AllyAnimation>();
-        avatar.AddComponent<engine::Collider>();
-        engine::GameObject& proxy = engine::GameObject::Create("Proxy", &container.GetTransform());
-        engine::Rigidbody::Settings body;
-        body.isKinematic = true;
-        proxy.AddComponent<engine::Rigidbody>(body);
-        AllyMovementAgent::Settings agentSettings;
-        agentSettings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
-        agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
-        agent = &container.AddComponent<AllyMovementAgent>(agentSettings);
         classTemplate = WarriorTemplate(AllyClass());
-        made.SetPosition(at);
-        made.Init(&classTemplate, 3, 0, 10, 4, at);
+        A& made = BuildAllyModel<A>(settings, at, classTemplate, animation, agent);
         ally = &made;
         return made;
     }

@@ -281,6 +281,17 @@ TEST_F(EnemyBossTest, TheEntsSpeedFollowsItsEffects) {
     EXPECT_FLOAT_EQ(bossAgent->MaxSpeed(), boss.MoveSpeed());
 }
 
+// Its passive start takes the place of the person's, which binds the refresh.
+TEST_F(EnemyBossTest, ThePoseidonsSpeedStaysAsInitSetItWhateverItsEffects) {
+    PoseidonBoss& boss = SpawnKind<PoseidonBoss>();
+    Step();
+    EnemyMovementAgent* bossAgent = boss.Agent();
+    ASSERT_NE(bossAgent, nullptr);
+    boss.AddEffect(std::make_shared<EffectSlowdown>(5, 50));
+    EXPECT_LT(boss.MoveSpeed(), 2);
+    EXPECT_FLOAT_EQ(bossAgent->MaxSpeed(), 2);
+}
+
 TEST_F(EnemyBossTest, TheEntsPassiveTimerGoesWithItsDeath) {
     EntBoss& boss = SpawnKind<EntBoss>();
     RunFor(1.1f);

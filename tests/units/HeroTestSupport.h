@@ -86,10 +86,18 @@ protected:
 
     // The hero as the hero manager leaves it: class set, then respawned.
     TestHero& MakeHero(const Warrior::Settings& classSettings) {
+        hero = &MakeHeroOf<TestHero>(classSettings);
+        return *hero;
+    }
+    TestHero& MakeHero() { return MakeHero(HeroClass()); }
+
+    // The same model around a hero of kind H.
+    template <class H>
+    H& MakeHeroOf(const Warrior::Settings& classSettings) {
         engine::GameObject& container = engine::GameObject::Create("HeroContainer");
         engine::GameObject& avatar = engine::GameObject::Create("Hero", &container.GetTransform());
         avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Hero"});
-        hero = &avatar.AddComponent<TestHero>();
+        H& made = avatar.AddComponent<H>();
         animation = &avatar.AddComponent<HeroAnimation>();
         Sensor::Settings attackZone;
         attackZone.sensorName = "AttackZone";
@@ -102,11 +110,10 @@ protected:
         avatar.AddComponent<engine::Collider>();
         agent = &AddHeroMovement(container, avatar);
         const engine::Template templ = WarriorTemplate(classSettings);
-        hero->InitParameters(&templ);
-        hero->Respawn();
-        return *hero;
+        made.InitParameters(&templ);
+        made.Respawn();
+        return made;
     }
-    TestHero& MakeHero() { return MakeHero(HeroClass()); }
 
     // An enemy on the enemy layer at a position, alive and full.
     PlainPerson& MakeEnemy(const engine::Vector3& position, int maxHealth = 100) {
