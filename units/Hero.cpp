@@ -33,7 +33,6 @@
 #include "platform/nav/NavigationUnit.h"
 #include "platform/nav/UnitProperties.h"
 #include "presentation/AbilitiesParticleSystem.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "presentation/InputManager.h"
 #include "profile/PlayersManager.h"
 #include "units/EnemyManager.h"

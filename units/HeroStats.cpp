@@ -23,9 +23,9 @@
 #include "items/ThingBase.h"
 #include "items/ThingsManager.h"
 #include "platform/engine/GameObject.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "profile/PlayersManager.h"
 #include "units/CharacterClass.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/Hero.h"
 #include "units/Regeneration.h"
 #include "units/Sensor.h"
@@ -251,9 +251,7 @@ void Hero::SetExperience(int value) {
         }
         SetMana(MaxMana());
         SetHealth(MaxHealth());
-        if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
-            effects->PlayEffect(Position(), GamePlayEffectType::LevelUP, &CachedTransform());
-        }
+        GamePlayEffectRequests::Request(Position(), GamePlayEffectType::LevelUP, &CachedTransform());
     }
     ActionExtension::SafeInvoke(OnExperienceChanged, *this, stored, ExperienceToNextLevel(level));
 }
