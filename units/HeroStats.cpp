@@ -163,18 +163,20 @@ void Hero::UpdateParameters(GamePerson& /*owner*/) {
     UpdateDisplayedEffects();
 }
 
-void Hero::UpdateDisplayedEffects() {
-    displayedEffects_.clear();
+void Hero::UpdateDisplayedEffects() { ActionExtension::SafeInvoke(OnUpdateDisplayedEffects, *this); }
+
+std::vector<IDisplayedEffect*> Hero::DisplayedEffects() {
+    std::vector<IDisplayedEffect*> shown;
     for (IAbility* ability : AbilitiesContainer().Abilities()) {
-        if (auto* shown = dynamic_cast<IDisplayedEffect*>(ability)) displayedEffects_.push_back(shown);
+        if (auto* displayed = dynamic_cast<IDisplayedEffect*>(ability)) shown.push_back(displayed);
     }
     for (const std::shared_ptr<EffectBase>& effect : Effects()) {
-        if (auto* shown = dynamic_cast<IDisplayedEffect*>(effect.get())) displayedEffects_.push_back(shown);
+        if (auto* displayed = dynamic_cast<IDisplayedEffect*>(effect.get())) shown.push_back(displayed);
     }
     for (BoostBase* boost : BoostsContainer().Boosts()) {
-        if (auto* shown = dynamic_cast<IDisplayedEffect*>(boost)) displayedEffects_.push_back(shown);
+        if (auto* displayed = dynamic_cast<IDisplayedEffect*>(boost)) shown.push_back(displayed);
     }
-    ActionExtension::SafeInvoke(OnUpdateDisplayedEffects, *this);
+    return shown;
 }
 
 // ---- level and experience -----------------------------------------------------------
@@ -393,14 +395,18 @@ bool Hero::CreateAndAddThing(std::string_view id, int addTo) {
     ThingsManager* manager = ThingsManager::ExistingInstance();
     ThingBase* thing = manager != nullptr ? manager->GetThing(id, this) : nullptr;
     if (thing == nullptr) return false;
-    std::vector<engine::Subscription>& bound = thingSubscriptions_[thing];
+    const int thingId = thing->InstanceId();
+    std::vector<engine::Subscription>& bound = thingSubscriptions_[thingId];
     bound.push_back(thing->OnThingActivated.Subscribe([this](ThingBase& used) {
         ThingsActivated(used);
         ThingsChanged(&used);
     }));
     bound.push_back(thing->OnThingDeactivated.Subscribe([this](ThingBase& stopped) { ThingsChanged(&stopped); }));
+    // A thing that goes takes its entry with it; its events go with it anyway.
+    bound.push_back(
+        thing->OnDestroyInstance.Subscribe([this, thingId](ThingBase&) { thingSubscriptions_.erase(thingId); }));
     if (Inventory().TryAdd(*thing, *this, addTo)) return true;
-    thingSubscriptions_.erase(thing);
+    thingSubscriptions_.erase(thingId);
     thing->Destroy();
     return false;
 }

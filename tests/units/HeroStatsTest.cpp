@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "abilities/AbilityBase.h"
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
+#include "abilities/ControlEffects.h"
 #include "adventure/AdventureModeManager.h"
 #include "items/Inventory.h"
 #include "tests/units/HeroTestSupport.h"
@@ -287,6 +289,23 @@ TEST_F(HeroStatsTest, FreeTalentPointsAreTheLevelLessTheSpentOnes) {
     int spent = 0;
     for (IAbility* ability : hero->Abilities()) spent += dynamic_cast<AbilityBase*>(ability)->LevelSum();
     EXPECT_EQ(hero->UpgradeFreePoints(), std::max(0, 4 - spent));
+}
+
+// ---- displayed effects --------------------------------------------------------------
+
+TEST_F(HeroStatsTest, AnEffectThatEndedIsNoLongerDisplayed) {
+    MakeHero();
+    auto shield = std::make_shared<EffectImmortality>(1.0f);
+    const IDisplayedEffect* shown = shield.get();
+    hero->AddEffect(std::move(shield));
+    const auto listed = [this, shown] {
+        const std::vector<IDisplayedEffect*> all = hero->DisplayedEffects();
+        return std::count(all.begin(), all.end(), shown);
+    };
+    // Listed as soon as it runs, with no change announced in between.
+    EXPECT_EQ(listed(), 1);
+    RunFor(1.5f);
+    EXPECT_EQ(listed(), 0) << "an ended effect is gone from the list, not left behind";
 }
 
 }  // namespace
