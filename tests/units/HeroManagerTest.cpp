@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale::test {
@@ -162,6 +164,22 @@ TEST_F(HeroManagerTest, AfterADeathTheCountdownRevivesAtTheNearestPointAndRaises
     EXPECT_EQ(events_, (std::vector<std::string>{"spawned", "killed", "respawned"}));
     EXPECT_EQ(order, (std::vector<std::string>{"hero spawn", "respawned"}));
     EXPECT_EQ(hero.GetTransform().Position(), engine::Vector3(40, 0, 0));
+}
+
+TEST_F(HeroManagerTest, OnlyARevivalAsksForTheRevivalMarkOnTheHero) {
+    std::vector<std::pair<GamePlayEffectType, engine::Transform*>> asked;
+    subscriptions_.push_back(GamePlayEffectRequests::OnGamePlayEffectRequested.Subscribe(
+        [&asked](const engine::Vector3&, GamePlayEffectType type, engine::Transform* parent) {
+            asked.emplace_back(type, parent);
+        }));
+    Hero& hero = Spawned();
+    EXPECT_TRUE(asked.empty()) << "the first appearance is no revival";
+    hero.KillSelf();
+    RunFor(2.1f);
+    ASSERT_FALSE(hero.IsDeath());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, GamePlayEffectType::RevivalHero);
+    EXPECT_EQ(asked[0].second, &hero.GetTransform());
 }
 
 struct RangeCase {
