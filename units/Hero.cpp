@@ -513,12 +513,7 @@ void Hero::OnCreate() {
     onStartGame_ = GameManager::OnStartGame.Subscribe([this] { AssignInfoBar(); });
 }
 
-void Hero::OnStart() {
-    GamePerson::OnStart();
-    Listen(OnAbilitiesChanged, [this](Hero& hero) { UpdateParameters(hero); });
-    Listen(OnThingsChanged, [this](Hero& hero) { UpdateParameters(hero); });
-    Listen(OnBoostsChanged, [this](Hero& hero) { UpdateParameters(hero); });
-}
+void Hero::OnStart() { GamePerson::OnStart(); }
 
 void Hero::OnUpdate() {
     GamePerson::OnUpdate();

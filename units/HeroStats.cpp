@@ -314,7 +314,10 @@ void Hero::InitAbilities(std::string_view abilitiesKey) {
     }
 }
 
+// Each change of the chain refreshes the hero's own values first, by a call:
+// the hero does not listen to the events it raises.
 void Hero::AbilitiesChanged(IAbility* ability) {
+    UpdateParameters(*this);
     ActionExtension::SafeInvoke(OnAbilitiesChanged, *this);
     const auto* levelled = dynamic_cast<const AbilityBase*>(ability);
     if (levelled == nullptr) return;
@@ -378,7 +381,10 @@ std::vector<BoostBase*> Hero::Boosts() { return BoostsContainer().Boosts(); }
 
 bool Hero::IsBoostContains(std::type_index boostType) { return BoostsContainer().Contains(boostType); }
 
-void Hero::BoostsChanged(BoostBase* /*boost*/) { ActionExtension::SafeInvoke(OnBoostsChanged, *this); }
+void Hero::BoostsChanged(BoostBase* /*boost*/) {
+    UpdateParameters(*this);
+    ActionExtension::SafeInvoke(OnBoostsChanged, *this);
+}
 
 // ---- things ---------------------------------------------------------------------------------
 
@@ -437,6 +443,9 @@ void Hero::SaveThings(tarnvale::Inventory& inventory) {
     ThingsChanged(nullptr);
 }
 
-void Hero::ThingsChanged(ThingBase* /*thing*/) { ActionExtension::SafeInvoke(OnThingsChanged, *this); }
+void Hero::ThingsChanged(ThingBase* /*thing*/) {
+    UpdateParameters(*this);
+    ActionExtension::SafeInvoke(OnThingsChanged, *this);
+}
 
 }  // namespace tarnvale

@@ -308,5 +308,38 @@ TEST_F(HeroStatsTest, AnEffectThatEndedIsNoLongerDisplayed) {
     EXPECT_EQ(listed(), 0) << "an ended effect is gone from the list, not left behind";
 }
 
+// ---- the chain's changes ------------------------------------------------------------
+
+// A change of abilities, boosts or things refreshes the hero's own values by
+// a call and is then announced; the hero listens to none of its own events.
+struct ChainChangeCase {
+    std::string name;
+    void (*change)(Hero& hero);
+    engine::Event<void(Hero&)> Hero::*event;
+};
+
+class HeroChainChangeTest : public HeroStatsTest, public ::testing::WithParamInterface<ChainChangeCase> {};
+
+TEST_P(HeroChainChangeTest, RefreshesTheHeroThenAnnouncesTheChange) {
+    MakeHero();
+    engine::Event<void(Hero&)>& event = hero->*GetParam().event;
+    EXPECT_FALSE(event.HasSubscribers()) << "the hero listens to its own event";
+    ASSERT_GT(hero->MoveSpeed(), 0.0f);
+    agent->SetMaxSpeed(0);
+    float speedSeen = -1;
+    subscriptions.push_back(event.Subscribe([this, &speedSeen](Hero&) { speedSeen = agent->MaxSpeed(); }));
+    GetParam().change(*hero);
+    EXPECT_FLOAT_EQ(agent->MaxSpeed(), hero->MoveSpeed());
+    EXPECT_FLOAT_EQ(speedSeen, hero->MoveSpeed()) << "announced before the hero was refreshed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HeroChainChangeTest,
+    ::testing::Values(
+        ChainChangeCase{"Abilities", [](Hero& hero) { hero.AbilitiesChanged(nullptr); }, &Hero::OnAbilitiesChanged},
+        ChainChangeCase{"Boosts", [](Hero& hero) { hero.BoostsChanged(nullptr); }, &Hero::OnBoostsChanged},
+        ChainChangeCase{"Things", [](Hero& hero) { hero.ThingsChanged(nullptr); }, &Hero::OnThingsChanged}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 }  // namespace
 }  // namespace tarnvale::test
