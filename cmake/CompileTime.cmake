@@ -81,7 +81,7 @@ set(TARNVALE_UNITY_SKIP
     tests/units/movement/MovementAgentTest.cpp
     tests/units/movement/PathfindingMovementAgentTest.cpp
     units/Ally.cpp
-    units/BossSoundEffect.cpp
+    presentation/BossSoundEffect.cpp
     units/Enemy.cpp
     units/EnemyManager.cpp
     units/Hero.cpp

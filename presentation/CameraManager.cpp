@@ -29,7 +29,10 @@ float Length(const engine::Vector2& v) { return std::sqrt(v.x * v.x + v.y * v.y)
 }  // namespace
 
 void CameraManager::OnCreate() {
-    Listen(HeroManager::OnHeroSpawned, [this](Hero&) { UpdateTargetPositionForHero(); });
+    Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) {
+        Init(&hero, HeroManager::kCameraFollowFactor);
+        UpdateTargetPositionForHero();
+    });
     Listen(HeroManager::OnHeroRespawned, [this](Hero&) { UpdateTargetPositionForHero(); });
     Listen(InputManager::OnMove, [this](const TouchItem& item) { TouchMove(item); });
     Listen(InputManager::OnTouchBegan, [this](const TouchItem& item) { TouchBegan(item); });

@@ -7,6 +7,7 @@
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ObjectPool.h"
+#include "units/GamePlayEffectRequests.h"
 
 namespace tarnvale {
 
@@ -79,6 +80,13 @@ GamePlayEffect* GamePlayEffectsManager::CreateEffect(const engine::Vector3& posi
 
 void GamePlayEffectsManager::StopEffect(GamePlayEffect* effect) {
     if (effect != nullptr) effect->StopAndDestroy();
+}
+
+void GamePlayEffectsManager::OnCreate() {
+    Listen(GamePlayEffectRequests::OnGamePlayEffectRequested,
+           [this](const engine::Vector3& position, GamePlayEffectType type, engine::Transform* parent) {
+               (void)PlayEffect(position, type, parent);
+           });
 }
 
 void GamePlayEffectsManager::OnDestroy() {

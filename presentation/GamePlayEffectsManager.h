@@ -10,25 +10,9 @@
 #include "platform/engine/TemplateRef.h"
 #include "platform/engine/Transform.h"
 #include "presentation/GamePlayEffect.h"
+#include "units/GamePlayEffectType.h"
 
 namespace tarnvale {
-
-enum class GamePlayEffectType : std::int32_t {
-    LevelUP = 0,
-    Money = 1,
-    Tap = 2,
-    HpPotion = 3,
-    BurningEnemy = 4,
-    BackStabEnemy = 5,
-    RevivalHero = 6,
-    IgnoringMobs = 7,
-    IgnotingHero = 8,
-    CreationMobs = 9,
-    CreationHero = 10,
-    RageMobs = 11,
-    RageHero = 12,
-    Stun = 13,
-};
 
 // Plays the level's common effects by type, from the object pool.
 class GamePlayEffectsManager final : public SingletonComponent<GamePlayEffectsManager> {
@@ -61,6 +45,7 @@ public:
     int EffectInstanceCount() const { return static_cast<int>(effectInstances_.size()); }
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:

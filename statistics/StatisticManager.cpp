@@ -42,6 +42,8 @@ void StatisticManager::OnEnable() {
     Listen(GameManager::OnStartGame, [this] { StartGameSession(); });
     Listen(PlayersManager::OnRuneCountChanged, [this](int total, int change) { AddRune(total, change); });
     Listen(PlayersManager::OnGoldCountChanged, [this](int total, int change) { AddGold(total, change); });
+    Listen(HeroManager::OnHeroKilledEnemy, [this](Hero& killer) { EnemyIsDead(killer); });
+    Listen(HeroManager::OnHeroKilled, [this](Hero& body) { HeroIsDead(body); });
 }
 
 void StatisticManager::StartGameSession() {

@@ -14,9 +14,9 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/Collider.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "profile/PlayersManager.h"
 #include "units/EnemyAnimation.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 #include "units/Sensor.h"
@@ -362,10 +362,8 @@ void Enemy::PayReward() {
             players->CreditGold(gold, reason);
             players->SetGettedGoldInGame(gold);
         }
-        if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
-            const engine::Transform* pivot = TitleBarPivot();
-            (void)effects->PlayEffect(pivot != nullptr ? pivot->Position() : Position(), GamePlayEffectType::Money);
-        }
+        const engine::Transform* pivot = TitleBarPivot();
+        GamePlayEffectRequests::Request(pivot != nullptr ? pivot->Position() : Position(), GamePlayEffectType::Money);
         killer->KilledEnemy();
     }
     float sum = 0;

@@ -11,6 +11,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/CsvFileReader.h"
+#include "foundation/tools/EventRelay.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -223,22 +224,21 @@ Enemy* EnemyManager::Create(const engine::Template& templ, bool hidden) {
     ContainerOf(*enemy).SetActive(true);
 
     Hooks& hooks = HooksOf(*enemy);
-    hooks.onDeath = enemy->OnDeath.Subscribe([this, hidden](GamePerson& person) {
-        if (auto* killed = dynamic_cast<Enemy*>(&person)) EnemyKilled(*killed, hidden);
-    });
-    hooks.onSpawn = enemy->OnSpawn.Subscribe([this, hidden](GamePerson& person) {
-        if (auto* spawned = dynamic_cast<Enemy*>(&person)) EnemySpawned(*spawned, hidden);
-    });
     engine::Ref<Enemy> held(enemy);
+    hooks.onDeath = enemy->OnDeath.Subscribe([this, hidden, held](GamePerson&) {
+        if (Enemy* killed = held.Get()) EnemyKilled(*killed, hidden);
+    });
+    hooks.onSpawn = enemy->OnSpawn.Subscribe([this, hidden, held](GamePerson&) {
+        if (Enemy* spawned = held.Get()) EnemySpawned(*spawned, hidden);
+    });
     hooks.onPause = OnPause.Subscribe([held] {
         if (Enemy* live = held.Get()) live->Pause();
     });
     hooks.onResume = OnResume.Subscribe([held] {
         if (Enemy* live = held.Get()) live->Resume();
     });
-    hooks.onDestroyed = enemy->OnObjectDestroyed.Subscribe([this](GamePerson& person) {
-        if (auto* gone = dynamic_cast<Enemy*>(&person)) EnemyDestroyed(*gone);
-    });
+    // The sender itself: by now the enemy may no longer answer a Ref.
+    hooks.onDestroyed = enemy->OnObjectDestroyed.Subscribe([this](GamePerson& gone) { EnemyDestroyed(gone); });
 
     (void)enemyInstances_.Add(*enemy);
     (void)enemies_.Add(*enemy);
@@ -250,17 +250,10 @@ void EnemyManager::EnemySpawned(Enemy& enemy, bool hidden) {
     Hooks& hooks = HooksOf(enemy);
     hooks.onSpawn.Release();
     if (!hidden) ActionExtension::SafeInvoke(OnEnemySpawned, enemy);
-    hooks.onAttackAnimation = enemy.OnStartAttackAnimation.Subscribe([](Enemy& sender, AttackTypeEnum type) {
-        ActionExtension::SafeInvoke(OnEnemyStartAttackAnimation, sender, type);
-    });
-    hooks.onHealth = enemy.OnHealthChanged.Subscribe([](GamePerson& sender, int health, int maxHealth) {
-        if (auto* changed = dynamic_cast<Enemy*>(&sender))
-            ActionExtension::SafeInvoke(OnEnemyHealthChanged, *changed, health, maxHealth);
-    });
-    hooks.onMoveTo = enemy.OnMoveToChanged.Subscribe([](GamePerson& sender, engine::Vector3 point, float speed) {
-        if (auto* moved = dynamic_cast<Enemy*>(&sender))
-            ActionExtension::SafeInvoke(OnEnemyMoveToChanged, *moved, point, speed);
-    });
+    hooks.onAttackAnimation =
+        enemy.OnStartAttackAnimation.Subscribe(EventRelay::To(OnEnemyStartAttackAnimation, enemy));
+    hooks.onHealth = enemy.OnHealthChanged.Subscribe(EventRelay::To(OnEnemyHealthChanged, enemy));
+    hooks.onMoveTo = enemy.OnMoveToChanged.Subscribe(EventRelay::To(OnEnemyMoveToChanged, enemy));
 }
 
 void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
@@ -278,7 +271,7 @@ void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
     hooks.onMoveTo.Release();
 }
 
-void EnemyManager::EnemyDestroyed(Enemy& enemy) {
+void EnemyManager::EnemyDestroyed(const GamePerson& enemy) {
     enemyInstances_.Remove(enemy);
     // A body destroyed before it died leaves play with its object.
     enemies_.Remove(enemy);

@@ -117,7 +117,7 @@ private:
     Hooks& HooksOf(Enemy& enemy);
     void EnemySpawned(Enemy& enemy, bool hidden);
     void EnemyKilled(Enemy& enemy, bool hidden);
-    void EnemyDestroyed(Enemy& enemy);
+    void EnemyDestroyed(const GamePerson& enemy);
     std::optional<EnemyInterpreter> ReadInterpreter(const char* table, bool byLevel, std::string_view packName,
                                                     int heroLevel) const;
 

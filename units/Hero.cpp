@@ -33,7 +33,6 @@
 #include "platform/nav/NavigationUnit.h"
 #include "platform/nav/UnitProperties.h"
 #include "presentation/AbilitiesParticleSystem.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "presentation/InputManager.h"
 #include "profile/PlayersManager.h"
 #include "units/EnemyManager.h"
@@ -514,12 +513,7 @@ void Hero::PersonCreate() {
     HeroCreate();
 }
 
-void Hero::PersonStart() {
-    Listen(OnAbilitiesChanged, [this](Hero& hero) { UpdateParameters(hero); });
-    Listen(OnThingsChanged, [this](Hero& hero) { UpdateParameters(hero); });
-    Listen(OnBoostsChanged, [this](Hero& hero) { UpdateParameters(hero); });
-    HeroStart();
-}
+void Hero::PersonStart() { HeroStart(); }
 
 void Hero::PersonUpdate() {
     if (GamePerson* target = LastTarget(); target != nullptr && IsValidLastTarget() && !manualLockRotation_) {

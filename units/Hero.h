@@ -176,8 +176,11 @@ public:
     // The things' bonus of the class's main attribute.
     float GetParametrByType(CharacterClassEnum heroClass);
     void UpdateParameters(GamePerson& owner) override;
+    // Tells the displays to read DisplayedEffects() again.
     void UpdateDisplayedEffects();
-    const std::vector<IDisplayedEffect*>& DisplayedEffects() const { return displayedEffects_; }
+    // Gathered from the abilities, effects and boosts on each call and held
+    // by no one, so an effect that has ended is never listed: use at once.
+    std::vector<IDisplayedEffect*> DisplayedEffects();
 
     // ---- level and experience ------------------------------------------
     int Level();
@@ -266,7 +269,6 @@ private:
     std::shared_ptr<tarnvale::Inventory> inventory_;
     std::shared_ptr<tarnvale::BoostsContainer> boostsContainer_;
     engine::Ref<tarnvale::Regeneration> regeneration_;
-    std::vector<IDisplayedEffect*> displayedEffects_;
     int gettedExperience_ = 0;
     int deadTimes_ = 0;
     int useBottleTimes_ = 0;
@@ -286,7 +288,8 @@ private:
     engine::Subscription onStartGame_;
     engine::Subscription onInventoryChanged_;
     std::vector<engine::Subscription> abilitySubscriptions_;
-    std::map<const ThingBase*, std::vector<engine::Subscription>> thingSubscriptions_;
+    // By the thing's instance id; an entry goes with its thing.
+    std::map<int, std::vector<engine::Subscription>> thingSubscriptions_;
 };
 
 }  // namespace tarnvale

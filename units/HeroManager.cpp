@@ -7,18 +7,17 @@
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/tools/Console.h"
+#include "foundation/tools/EventRelay.h"
 #include "items/ThingsManager.h"
 #include "levels/HeroSpawnPoint.h"
 #include "levels/RespawnHeroManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "presentation/CameraManager.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "profile/DifficultyManager.h"
 #include "profile/PlayersManager.h"
-#include "statistics/StatisticManager.h"
 #include "units/GamePerson.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -77,7 +76,8 @@ void HeroManager::TakeHero(Hero& hero) {
         BoostsManager::SetBoostsForGame(kept);
     }
     (void)hero.InitThings(ThingsManager::GetHeroThings(hero.Type()));
-    Listen(hero.OnKill, [this](Hero& killer) { WasKilledEnemy(killer); });
+    // The statistics hear the kill and the death from the class-level events.
+    Listen(hero.OnKill, EventRelay::To(OnHeroKilledEnemy, hero));
     Listen(hero.OnDeath, [this](GamePerson& body) { WasKilledHero(body); });
     currentHero_ = &hero;
 }
@@ -95,6 +95,7 @@ void HeroManager::OnDestroy() {
     OnHeroSpawned.Clear();
     OnHeroRespawned.Clear();
     OnHeroKilled.Clear();
+    OnHeroKilledEnemy.Clear();
     OnHeroMoveToChanged.Clear();
     OnHeroLevelChanged.Clear();
     OnHeroExperienceChanged.Clear();
@@ -154,40 +155,23 @@ void HeroManager::SpawnHero(int personId, engine::Transform* point) {
     // Bound after the first Respawn, so the first appearance is no revival.
     Listen(hero.OnRespawn, [this](Hero& revived) { HeroRespawned(revived); });
     OnHeroSpawned.Raise(hero);
-    if (CameraManager* camera = CameraManager::ExistingInstance()) camera->Init(&hero, kCameraFollowFactor);
     BindHeroEvents(hero);
     UpdateDifficultCoef();
 }
 
 void HeroManager::BindHeroEvents(Hero& hero) {
-    Listen(hero.OnMoveToChanged, [](GamePerson& person, engine::Vector3 position, float moveSpeed) {
-        if (auto* moving = dynamic_cast<Hero*>(&person)) OnHeroMoveToChanged.Raise(*moving, position, moveSpeed);
-    });
+    Listen(hero.OnMoveToChanged, EventRelay::To(OnHeroMoveToChanged, hero));
     Listen(hero.OnLevelChanged, [this](Hero& changed, int level) {
         UpdateDifficultCoef(&changed, level);
         OnHeroLevelChanged.Raise(changed, level);
     });
-    Listen(hero.OnExperienceChanged, [](Hero& changed, int experience, int experienceToNextLevel) {
-        OnHeroExperienceChanged.Raise(changed, experience, experienceToNextLevel);
-    });
-    Listen(hero.OnHealthChanged, [](GamePerson& person, int health, int maxHealth) {
-        if (auto* changed = dynamic_cast<Hero*>(&person)) OnHeroHealthChanged.Raise(*changed, health, maxHealth);
-    });
-    Listen(hero.OnManaChanged, [](GamePerson& person, int mana, int maxMana) {
-        if (auto* changed = dynamic_cast<Hero*>(&person)) OnHeroManaChanged.Raise(*changed, mana, maxMana);
-    });
-    Listen(hero.OnStartAttackAnimation,
-           [](Hero& attacking, AttackTypeEnum type) { OnHeroStartAttackAnimation.Raise(attacking, type); });
-}
-
-void HeroManager::WasKilledEnemy(Hero& killer) {
-    if (StatisticManager* statistics = StatisticManager::ExistingInstance()) statistics->EnemyIsDead(killer);
+    Listen(hero.OnExperienceChanged, EventRelay::To(OnHeroExperienceChanged, hero));
+    Listen(hero.OnHealthChanged, EventRelay::To(OnHeroHealthChanged, hero));
+    Listen(hero.OnManaChanged, EventRelay::To(OnHeroManaChanged, hero));
+    Listen(hero.OnStartAttackAnimation, EventRelay::To(OnHeroStartAttackAnimation, hero));
 }
 
 void HeroManager::WasKilledHero(GamePerson& body) {
-    StatisticManager* statistics = StatisticManager::ExistingInstance();
-    if (auto* dead = dynamic_cast<Hero*>(&body); dead != nullptr && statistics != nullptr)
-        statistics->HeroIsDead(*dead);
     Hero* hero = currentHero_.Get();
     if (hero == nullptr || &body != hero) return;
     OnHeroKilled.Raise(*hero);
@@ -225,10 +209,8 @@ void HeroManager::RespawnHero(Hero& hero, engine::Transform* rebirthPoint) {
 }
 
 void HeroManager::HeroRespawned(Hero& hero) {
-    if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
-        (void)effects->PlayEffect(hero.GetTransform().Position(), GamePlayEffectType::RevivalHero,
-                                  &hero.GetTransform());
-    }
+    GamePlayEffectRequests::Request(hero.GetTransform().Position(), GamePlayEffectType::RevivalHero,
+                                    &hero.GetTransform());
     OnHeroRespawned.Raise(hero);
 }
 

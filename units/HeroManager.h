@@ -18,7 +18,8 @@ namespace tarnvale {
 // The level's hero: made from the selected hero's model when the game asks
 // for it, set up once from the catalogue and the profile, revived after a
 // death at the nearest spawn point. Its instance events are re-published
-// here, so that whoever follows the current hero need not hold it. Also
+// here, so that whoever follows the current hero (the camera, the effects,
+// the statistics) need not hold it. Also
 // keeps the partner's allies and the difficulty coefficient of the hero.
 class HeroManager final : public SingletonComponent<HeroManager> {
 public:
@@ -31,12 +32,14 @@ public:
         autoRespawn_ = settings.autoRespawn;
     }
 
-    // The camera follows the hero with this factor.
+    // The camera follows the spawned hero with this factor.
     static constexpr float kCameraFollowFactor = 0.25f;
 
     static inline engine::StaticEvent<void(Hero&)> OnHeroSpawned;
     static inline engine::StaticEvent<void(Hero&)> OnHeroRespawned;
     static inline engine::StaticEvent<void(Hero&)> OnHeroKilled;
+    // The current hero was credited with a kill.
+    static inline engine::StaticEvent<void(Hero&)> OnHeroKilledEnemy;
     static inline engine::StaticEvent<void(Hero&, engine::Vector3, float)> OnHeroMoveToChanged;
     static inline engine::StaticEvent<void(Hero&, int)> OnHeroLevelChanged;
     static inline engine::StaticEvent<void(Hero&, int, int)> OnHeroExperienceChanged;
@@ -97,7 +100,6 @@ protected:
 private:
     void TakeHero(Hero& hero);
     void BindHeroEvents(Hero& hero);
-    void WasKilledEnemy(Hero& killer);
     void WasKilledHero(GamePerson& body);
     void HeroRespawned(Hero& hero);
 

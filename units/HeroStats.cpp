@@ -23,9 +23,9 @@
 #include "items/ThingBase.h"
 #include "items/ThingsManager.h"
 #include "platform/engine/GameObject.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "profile/PlayersManager.h"
 #include "units/CharacterClass.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/Hero.h"
 #include "units/Regeneration.h"
 #include "units/Sensor.h"
@@ -163,18 +163,20 @@ void Hero::UpdateParameters(GamePerson& /*owner*/) {
     UpdateDisplayedEffects();
 }
 
-void Hero::UpdateDisplayedEffects() {
-    displayedEffects_.clear();
+void Hero::UpdateDisplayedEffects() { ActionExtension::SafeInvoke(OnUpdateDisplayedEffects, *this); }
+
+std::vector<IDisplayedEffect*> Hero::DisplayedEffects() {
+    std::vector<IDisplayedEffect*> shown;
     for (IAbility* ability : AbilitiesContainer().Abilities()) {
-        if (auto* shown = dynamic_cast<IDisplayedEffect*>(ability)) displayedEffects_.push_back(shown);
+        if (auto* displayed = dynamic_cast<IDisplayedEffect*>(ability)) shown.push_back(displayed);
     }
     for (const std::shared_ptr<EffectBase>& effect : Effects()) {
-        if (auto* shown = dynamic_cast<IDisplayedEffect*>(effect.get())) displayedEffects_.push_back(shown);
+        if (auto* displayed = dynamic_cast<IDisplayedEffect*>(effect.get())) shown.push_back(displayed);
     }
     for (BoostBase* boost : BoostsContainer().Boosts()) {
-        if (auto* shown = dynamic_cast<IDisplayedEffect*>(boost)) displayedEffects_.push_back(shown);
+        if (auto* displayed = dynamic_cast<IDisplayedEffect*>(boost)) shown.push_back(displayed);
     }
-    ActionExtension::SafeInvoke(OnUpdateDisplayedEffects, *this);
+    return shown;
 }
 
 // ---- level and experience -----------------------------------------------------------
@@ -251,9 +253,7 @@ void Hero::SetExperience(int value) {
         }
         SetMana(MaxMana());
         SetHealth(MaxHealth());
-        if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
-            effects->PlayEffect(Position(), GamePlayEffectType::LevelUP, &CachedTransform());
-        }
+        GamePlayEffectRequests::Request(Position(), GamePlayEffectType::LevelUP, &CachedTransform());
     }
     ActionExtension::SafeInvoke(OnExperienceChanged, *this, stored, ExperienceToNextLevel(level));
 }
@@ -314,7 +314,10 @@ void Hero::InitAbilities(std::string_view abilitiesKey) {
     }
 }
 
+// Each change of the chain refreshes the hero's own values first, by a call:
+// the hero does not listen to the events it raises.
 void Hero::AbilitiesChanged(IAbility* ability) {
+    UpdateParameters(*this);
     ActionExtension::SafeInvoke(OnAbilitiesChanged, *this);
     const auto* levelled = dynamic_cast<const AbilityBase*>(ability);
     if (levelled == nullptr) return;
@@ -378,7 +381,10 @@ std::vector<BoostBase*> Hero::Boosts() { return BoostsContainer().Boosts(); }
 
 bool Hero::IsBoostContains(std::type_index boostType) { return BoostsContainer().Contains(boostType); }
 
-void Hero::BoostsChanged(BoostBase* /*boost*/) { ActionExtension::SafeInvoke(OnBoostsChanged, *this); }
+void Hero::BoostsChanged(BoostBase* /*boost*/) {
+    UpdateParameters(*this);
+    ActionExtension::SafeInvoke(OnBoostsChanged, *this);
+}
 
 // ---- things ---------------------------------------------------------------------------------
 
@@ -395,14 +401,18 @@ bool Hero::CreateAndAddThing(std::string_view id, int addTo) {
     ThingsManager* manager = ThingsManager::ExistingInstance();
     ThingBase* thing = manager != nullptr ? manager->GetThing(id, this) : nullptr;
     if (thing == nullptr) return false;
-    std::vector<engine::Subscription>& bound = thingSubscriptions_[thing];
+    const int thingId = thing->InstanceId();
+    std::vector<engine::Subscription>& bound = thingSubscriptions_[thingId];
     bound.push_back(thing->OnThingActivated.Subscribe([this](ThingBase& used) {
         ThingsActivated(used);
         ThingsChanged(&used);
     }));
     bound.push_back(thing->OnThingDeactivated.Subscribe([this](ThingBase& stopped) { ThingsChanged(&stopped); }));
+    // A thing that goes takes its entry with it; its events go with it anyway.
+    bound.push_back(
+        thing->OnDestroyInstance.Subscribe([this, thingId](ThingBase&) { thingSubscriptions_.erase(thingId); }));
     if (Inventory().TryAdd(*thing, *this, addTo)) return true;
-    thingSubscriptions_.erase(thing);
+    thingSubscriptions_.erase(thingId);
     thing->Destroy();
     return false;
 }
@@ -433,6 +443,9 @@ void Hero::SaveThings(tarnvale::Inventory& inventory) {
     ThingsChanged(nullptr);
 }
 
-void Hero::ThingsChanged(ThingBase* /*thing*/) { ActionExtension::SafeInvoke(OnThingsChanged, *this); }
+void Hero::ThingsChanged(ThingBase* /*thing*/) {
+    UpdateParameters(*this);
+    ActionExtension::SafeInvoke(OnThingsChanged, *this);
+}
 
 }  // namespace tarnvale

@@ -1,10 +1,10 @@
 #include "units/Ork.h"
 
 #include "foundation/flow/Timer.h"
-#include "presentation/GamePlayEffectsManager.h"
 #include "units/EnemyAnimation.h"
 #include "units/EnemyManager.h"
 #include "units/EnemySettingsJson.h"
+#include "units/GamePlayEffectRequests.h"
 
 namespace tarnvale {
 
@@ -44,16 +44,13 @@ void Ork::ActivateAbility() {
     // The heal is switched off: a custom event of another clip heals nobody.
     if (!HealIsOn()) return;
     if (const EnemyManager* enemies = EnemyManager::ExistingInstance()) {
-        GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance();
         for (const engine::Ref<GamePerson>& ref : enemies->GetEnemiesInRange(Position(), restoreHealthRange_)) {
             GamePerson* ally = ref.Get();
             if (ally == nullptr || ally == this || ally->IsDeath()) continue;
             ally->AddHealth(static_cast<int>(restoreHealtCoef_ * static_cast<float>(ally->MaxHealth())));
-            if (effects != nullptr) {
-                const engine::Transform* anchor = ally->InfoBarPivot();
-                (void)effects->PlayEffect(anchor != nullptr ? anchor->Position() : ally->Position(),
-                                          GamePlayEffectType::HpPotion);
-            }
+            const engine::Transform* anchor = ally->InfoBarPivot();
+            GamePlayEffectRequests::Request(anchor != nullptr ? anchor->Position() : ally->Position(),
+                                            GamePlayEffectType::HpPotion);
         }
     }
     if (Timer* timer = CooldownAbility()) timer->StartTimer(restoreHealtInterval_);

@@ -13,6 +13,7 @@
 #include "presentation/GamePlayEffectsManager.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -180,6 +181,20 @@ TEST_F(GamePlayEffectTest, UnderAParentThePositionIsLocal) {
     EXPECT_EQ(effect->GetTransform().LocalPosition(), engine::Vector3(1, 0, 0));
     EXPECT_EQ(effect->GetTransform().LocalScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(effect->GetTransform().Parent(), &parent.GetTransform());
+}
+
+TEST_F(GamePlayEffectTest, AUnitsRequestIsPlayedByTheManagerAndOnlyByIt) {
+    engine::GameObject& parent = engine::GameObject::Create("Parent");
+    GamePlayEffectRequests::Request({1, 0, 0}, GamePlayEffectType::LevelUP, &parent.GetTransform());
+    ASSERT_EQ(manager_->EffectInstanceCount(), 1);
+    ASSERT_EQ(parent.GetTransform().ChildCount(), 1);
+    EXPECT_NE(parent.GetTransform().GetChild(0)->GetGameObject().GetComponent<GamePlayEffect>(), nullptr);
+    GamePlayEffectRequests::Request({0, 0, 0}, GamePlayEffectType::BackStabEnemy);
+    EXPECT_EQ(manager_->EffectInstanceCount(), 1) << "a kind without a mark plays nothing";
+
+    engine::DestroyNow(&manager_->GetGameObject());
+    EXPECT_FALSE(GamePlayEffectRequests::OnGamePlayEffectRequested.HasSubscribers());
+    GamePlayEffectRequests::Request({0, 0, 0}, GamePlayEffectType::LevelUP);  // dropped, and no crash
 }
 
 TEST_F(GamePlayEffectTest, StopEffectGivesAPlayingEffectBackAndToleratesNothing) {

@@ -5,9 +5,9 @@
 
 #include "combat/AttackTypeEnum.h"
 #include "platform/engine/ParticleEmitter.h"
+#include "presentation/AllySoundEffect.h"
 #include "tests/units/AllyTestSupport.h"
 #include "tests/units/UnitSoundsSupport.h"
-#include "units/AllySoundEffect.h"
 #include "units/BearHeroAlly.h"
 #include "units/FoxHeroAlly.h"
 #include "units/HawkHeroAlly.h"

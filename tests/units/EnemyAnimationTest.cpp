@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/AnimationController.h"
+#include "presentation/BossSoundEffect.h"
+#include "presentation/EnemySoundEffect.h"
 #include "tests/units/EnemyTestSupport.h"
 #include "tests/units/UnitSoundsSupport.h"
-#include "units/BossSoundEffect.h"
-#include "units/EnemySoundEffect.h"
 
 namespace tarnvale {
 namespace {

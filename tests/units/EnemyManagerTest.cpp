@@ -332,6 +332,53 @@ TEST_F(EnemyManagerTest, HiddenEnemiesStayOffTheStaticEvents) {
     EXPECT_EQ(manager->EnemiesInScene(), 0);
 }
 
+// An enemy's spawn and death reach the class-level events once, hidden ones
+// not at all; its health is relayed while it lives, hidden or not, and no
+// more once it has died.
+struct EnemyRelayCase {
+    const char* name;
+    bool hidden;
+    bool dieFirst;
+    int spawned;
+    int killed;
+    int healthChanged;
+};
+
+class EnemyManagerRelayTest : public EnemyFixture, public ::testing::WithParamInterface<EnemyRelayCase> {};
+
+TEST_P(EnemyManagerRelayTest, EachFactOnceAndValuesOnlyWhileAlive) {
+    int spawned = 0;
+    int killed = 0;
+    int healthChanged = 0;
+    Enemy* relayedAs = nullptr;
+    auto onSpawn = EnemyManager::OnEnemySpawned.Subscribe([&spawned](Enemy&) { ++spawned; });
+    auto onKill = EnemyManager::OnEnemyKilled.Subscribe([&killed](Enemy&) { ++killed; });
+    auto onHealth = EnemyManager::OnEnemyHealthChanged.Subscribe([&](Enemy& enemy, int health, int) {
+        relayedAs = &enemy;
+        EXPECT_EQ(health, enemy.Health());
+        ++healthChanged;
+    });
+    const auto templ = engine::Resources::Load(test::kTestEnemyPath);
+    Enemy* enemy = GetParam().hidden ? manager->CreateHideEnemy(*templ) : manager->CreateEnemy(*templ);
+    ASSERT_NE(enemy, nullptr);
+    enemy->Init(engine::Resources::Load(test::kTestEnemyClassPath).get(), {}, 8, nullptr,
+                Enemy::SpawnPoint{{0, 0, 0}, engine::Quaternion(1, 0, 0, 0)}, {});
+    if (GetParam().dieFirst) enemy->KillSelf();
+    healthChanged = 0;
+    enemy->SetHealth(enemy->Health() - 1);
+    EXPECT_EQ(spawned, GetParam().spawned);
+    EXPECT_EQ(killed, GetParam().killed);
+    EXPECT_EQ(healthChanged, GetParam().healthChanged);
+    if (GetParam().healthChanged > 0) EXPECT_EQ(relayedAs, enemy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyManagerRelayTest,
+                         ::testing::Values(EnemyRelayCase{"Alive", false, false, 1, 0, 1},
+                                           EnemyRelayCase{"Dead", false, true, 1, 1, 0},
+                                           EnemyRelayCase{"HiddenAlive", true, false, 0, 0, 1},
+                                           EnemyRelayCase{"HiddenDead", true, true, 0, 0, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(EnemyManagerTest, APreloadedEnemyIsHandedOutFirst) {
     const auto templ = engine::Resources::Load(test::kTestEnemyPath);
     manager->PreloadEnemy(*templ);

@@ -1,4 +1,4 @@
-#include "units/GamePersonSoundEffect.h"
+#include "presentation/GamePersonSoundEffect.h"
 
 #include <string>
 #include <vector>

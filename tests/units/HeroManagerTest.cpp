@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
 #include "tests/units/GamePersonTestSupport.h"
+#include "units/GamePlayEffectRequests.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale::test {
@@ -162,6 +164,22 @@ TEST_F(HeroManagerTest, AfterADeathTheCountdownRevivesAtTheNearestPointAndRaises
     EXPECT_EQ(events_, (std::vector<std::string>{"spawned", "killed", "respawned"}));
     EXPECT_EQ(order, (std::vector<std::string>{"hero spawn", "respawned"}));
     EXPECT_EQ(hero.GetTransform().Position(), engine::Vector3(40, 0, 0));
+}
+
+TEST_F(HeroManagerTest, OnlyARevivalAsksForTheRevivalMarkOnTheHero) {
+    std::vector<std::pair<GamePlayEffectType, engine::Transform*>> asked;
+    subscriptions_.push_back(GamePlayEffectRequests::OnGamePlayEffectRequested.Subscribe(
+        [&asked](const engine::Vector3&, GamePlayEffectType type, engine::Transform* parent) {
+            asked.emplace_back(type, parent);
+        }));
+    Hero& hero = Spawned();
+    EXPECT_TRUE(asked.empty()) << "the first appearance is no revival";
+    hero.KillSelf();
+    RunFor(2.1f);
+    ASSERT_FALSE(hero.IsDeath());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, GamePlayEffectType::RevivalHero);
+    EXPECT_EQ(asked[0].second, &hero.GetTransform());
 }
 
 struct RangeCase {
@@ -329,6 +347,81 @@ TEST_F(HeroManagerTest, WithoutAStartPointOrAModelNothingIsSpawnedAndItIsLogged)
     EXPECT_TRUE(LogCapture().Contains("no model for the selected hero"));
     EXPECT_TRUE(events_.empty());
 }
+
+// Each fact of the held hero reaches its class-level event, and the
+// statistics, exactly once; a hero the manager does not hold raises none.
+struct RelayCase {
+    std::string name;
+    void (*act)(Hero& held, Hero& stranger);
+    int spawned;
+    int killed;
+    int killedEnemy;
+    int healthChanged;
+};
+
+class HeroManagerRelayTest : public HeroManagerTest, public ::testing::WithParamInterface<RelayCase> {
+protected:
+    void SetUp() override {
+        HeroManagerTest::SetUp();
+        statistics_ = &engine::GameObject::Create("Statistics").AddComponent<StatisticManager>();
+        Count(HeroManager::OnHeroSpawned, spawned_);
+        Count(HeroManager::OnHeroKilled, killed_);
+        Count(HeroManager::OnHeroKilledEnemy, killedEnemy_);
+        subscriptions_.push_back(
+            HeroManager::OnHeroHealthChanged.Subscribe([this](Hero& hero, int health, int maxHealth) {
+                EXPECT_EQ(&hero, HeroManager::CurrentHero());
+                EXPECT_EQ(health, hero.Health());
+                EXPECT_EQ(maxHealth, hero.MaxHealth());
+                ++healthChanged_;
+            }));
+    }
+    void Count(engine::StaticEvent<void(Hero&)>& event, int& counter) {
+        subscriptions_.push_back(event.Subscribe([&counter](Hero&) { ++counter; }));
+    }
+
+    StatisticManager* statistics_ = nullptr;
+    int spawned_ = 0;
+    int killed_ = 0;
+    int killedEnemy_ = 0;
+    int healthChanged_ = 0;
+};
+
+TEST_P(HeroManagerRelayTest, EachFactIsRaisedOnceAndCountedOnce) {
+    Hero& held = Spawned();
+    Hero& stranger = engine::GameObject::Create("Stranger").AddComponent<TestHero>();
+    const int spawnedBefore = spawned_;
+    const int healthBefore = healthChanged_;
+    GetParam().act(held, stranger);
+    EXPECT_EQ(spawnedBefore, 1) << "the spawn itself";
+    EXPECT_EQ(spawned_ - spawnedBefore, GetParam().spawned);
+    EXPECT_EQ(killed_, GetParam().killed);
+    EXPECT_EQ(killedEnemy_, GetParam().killedEnemy);
+    EXPECT_EQ(healthChanged_ - healthBefore, GetParam().healthChanged);
+    EXPECT_EQ(statistics_->GetStatistic(held).kills, GetParam().killedEnemy);
+    EXPECT_EQ(statistics_->GetStatistic(held).deaths, GetParam().killed);
+    EXPECT_EQ(statistics_->GetStatistic(stranger).kills, 0);
+    EXPECT_EQ(statistics_->GetStatistic(stranger).deaths, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facts, HeroManagerRelayTest,
+    ::testing::Values(RelayCase{"Kill", [](Hero& held, Hero&) { held.KilledEnemy(); }, 0, 0, 1, 0},
+                      RelayCase{"TwoKills",
+                                [](Hero& held, Hero&) {
+                                    held.KilledEnemy();
+                                    held.KilledEnemy();
+                                },
+                                0, 0, 2, 0},
+                      RelayCase{"Death", [](Hero& held, Hero&) { held.KillSelf(); }, 0, 1, 0, 0},
+                      RelayCase{"Hurt", [](Hero& held, Hero&) { held.SetHealth(held.Health() - 1); }, 0, 0, 0, 1},
+                      RelayCase{"StrangerKillsAndDies",
+                                [](Hero&, Hero& stranger) {
+                                    stranger.KilledEnemy();
+                                    stranger.SetHealth(stranger.Health() - 1);
+                                    stranger.KillSelf();
+                                },
+                                0, 0, 0, 0}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tarnvale::test

@@ -1,4 +1,4 @@
-#include "units/HeroSoundEffect.h"
+#include "presentation/HeroSoundEffect.h"
 
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "abilities/AbilityBase.h"
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
+#include "abilities/ControlEffects.h"
 #include "adventure/AdventureModeManager.h"
 #include "items/Inventory.h"
 #include "tests/units/HeroTestSupport.h"
@@ -288,6 +290,56 @@ TEST_F(HeroStatsTest, FreeTalentPointsAreTheLevelLessTheSpentOnes) {
     for (IAbility* ability : hero->Abilities()) spent += dynamic_cast<AbilityBase*>(ability)->LevelSum();
     EXPECT_EQ(hero->UpgradeFreePoints(), std::max(0, 4 - spent));
 }
+
+// ---- displayed effects --------------------------------------------------------------
+
+TEST_F(HeroStatsTest, AnEffectThatEndedIsNoLongerDisplayed) {
+    MakeHero();
+    auto shield = std::make_shared<EffectImmortality>(1.0f);
+    const IDisplayedEffect* shown = shield.get();
+    hero->AddEffect(std::move(shield));
+    const auto listed = [this, shown] {
+        const std::vector<IDisplayedEffect*> all = hero->DisplayedEffects();
+        return std::count(all.begin(), all.end(), shown);
+    };
+    // Listed as soon as it runs, with no change announced in between.
+    EXPECT_EQ(listed(), 1);
+    RunFor(1.5f);
+    EXPECT_EQ(listed(), 0) << "an ended effect is gone from the list, not left behind";
+}
+
+// ---- the chain's changes ------------------------------------------------------------
+
+// A change of abilities, boosts or things refreshes the hero's own values by
+// a call and is then announced; the hero listens to none of its own events.
+struct ChainChangeCase {
+    std::string name;
+    void (*change)(Hero& hero);
+    engine::Event<void(Hero&)> Hero::*event;
+};
+
+class HeroChainChangeTest : public HeroStatsTest, public ::testing::WithParamInterface<ChainChangeCase> {};
+
+TEST_P(HeroChainChangeTest, RefreshesTheHeroThenAnnouncesTheChange) {
+    MakeHero();
+    engine::Event<void(Hero&)>& event = hero->*GetParam().event;
+    EXPECT_FALSE(event.HasSubscribers()) << "the hero listens to its own event";
+    ASSERT_GT(hero->MoveSpeed(), 0.0f);
+    agent->SetMaxSpeed(0);
+    float speedSeen = -1;
+    subscriptions.push_back(event.Subscribe([this, &speedSeen](Hero&) { speedSeen = agent->MaxSpeed(); }));
+    GetParam().change(*hero);
+    EXPECT_FLOAT_EQ(agent->MaxSpeed(), hero->MoveSpeed());
+    EXPECT_FLOAT_EQ(speedSeen, hero->MoveSpeed()) << "announced before the hero was refreshed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HeroChainChangeTest,
+    ::testing::Values(
+        ChainChangeCase{"Abilities", [](Hero& hero) { hero.AbilitiesChanged(nullptr); }, &Hero::OnAbilitiesChanged},
+        ChainChangeCase{"Boosts", [](Hero& hero) { hero.BoostsChanged(nullptr); }, &Hero::OnBoostsChanged},
+        ChainChangeCase{"Things", [](Hero& hero) { hero.ThingsChanged(nullptr); }, &Hero::OnThingsChanged}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tarnvale::test

@@ -10,9 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/sound/SoundCatalogue.h"
 #include "platform/sound/SoundLibrary.h"
-#include "units/AbilityPersonSoundEffect.h"
+#include "presentation/AbilityPersonSoundEffect.h"
+#include "presentation/GamePersonSoundEffect.h"
 #include "units/GamePersonAnimation.h"
-#include "units/GamePersonSoundEffect.h"
 
 namespace tarnvale::test {
 

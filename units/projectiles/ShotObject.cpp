@@ -13,7 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
-#include "presentation/AudioManager.h"
+#include "platform/sound/SoundLibrary.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {
@@ -128,8 +128,16 @@ const std::string& ShotObject::SoundOf(State state) const {
     return settings_.endSoundName;
 }
 
+// The shot's sounds go straight to the level's sound library, as the sound
+// manager's own Play and Stop would send them.
 void ShotObject::PlayEffect(State state) {
-    if (const std::string& sound = SoundOf(state); !sound.empty()) (void)AudioManager::Play(sound, Position(), nullptr);
+    if (const std::string& name = SoundOf(state); !name.empty()) {
+        if (sound::SoundLibrary* library = sound::SoundLibrary::Instance()) {
+            sound::SoundLibrary::PlayOptions options;
+            options.position = Position();
+            (void)library->Play(name, options);
+        }
+    }
     if (engine::ParticleEmitter* effect = EffectOf(state)) {
         effect->GetGameObject().SetActive(true);
         effect->Play();
@@ -142,9 +150,10 @@ void ShotObject::StopEffect(State state) {
         effect->GetGameObject().SetActive(false);
     }
     // Start and end sounds are short and left to finish.
-    if (state == State::Flight && !settings_.flightSoundName.empty() &&
-        AudioManager::IsPlaying(settings_.flightSoundName)) {
-        (void)AudioManager::Stop(settings_.flightSoundName);
+    if (state != State::Flight || settings_.flightSoundName.empty()) return;
+    sound::SoundLibrary* library = sound::SoundLibrary::Instance();
+    if (library != nullptr && library->IsPlaying(settings_.flightSoundName)) {
+        (void)library->Stop(settings_.flightSoundName);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "units/AbilityPersonSoundEffect.h"
+#include "presentation/AbilityPersonSoundEffect.h"
 
 #include "units/GamePersonAnimation.h"
 #include "units/movement/BaseMovementAgent.h"

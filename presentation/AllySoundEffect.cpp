@@ -1,8 +1,8 @@
-#include "units/AllySoundEffect.h"
+#include "presentation/AllySoundEffect.h"
 
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "units/AbilityPersonSoundEffectSettingsJson.h"
+#include "presentation/AbilityPersonSoundEffectSettingsJson.h"
 #include "units/Ally.h"
 #include "units/movement/AllyMovementAgent.h"
 

@@ -1,7 +1,7 @@
-#include "units/HeroSoundEffect.h"
+#include "presentation/HeroSoundEffect.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "units/AbilityPersonSoundEffectSettingsJson.h"
+#include "presentation/AbilityPersonSoundEffectSettingsJson.h"
 #include "units/GamePersonAnimation.h"
 #include "units/Hero.h"
 #include "units/movement/HeroMovementAgent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/GamePersonSoundEffect.h"
+#include "presentation/GamePersonSoundEffect.h"
 
 namespace tarnvale {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/AbilityPersonSoundEffect.h"
+#include "presentation/AbilityPersonSoundEffect.h"
 
 namespace tarnvale {
 

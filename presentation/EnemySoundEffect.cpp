@@ -1,4 +1,4 @@
-#include "units/EnemySoundEffect.h"
+#include "presentation/EnemySoundEffect.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "units/GamePersonSoundEffect.h"
+#include "presentation/GamePersonSoundEffect.h"
 
 namespace tarnvale {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "units/AbilityPersonSoundEffect.h"
+#include "presentation/AbilityPersonSoundEffect.h"
 
 namespace tarnvale {
 

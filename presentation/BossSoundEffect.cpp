@@ -1,4 +1,4 @@
-#include "units/BossSoundEffect.h"
+#include "presentation/BossSoundEffect.h"
 
 #include <nlohmann/json.hpp>
 
