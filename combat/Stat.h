@@ -39,32 +39,32 @@ enum class StatRule : std::uint8_t {
 //            a class template starts from.
 // The order is the order of the chain's reads.
 // clang-format off
-#define TARNVALE_STATS(SUMMED, STORED, INNER, FLAG, DELTAS)      \
-    SUMMED(Strength,             float,          0.0f)           \
-    SUMMED(Agility,              float,          0.0f)           \
-    SUMMED(Intelligence,         float,          0.0f)           \
-    STORED(Health,               int,            0)              \
-    SUMMED(HealthRegeneration,   float,          0.01f)          \
-    SUMMED(MaxHealth,            int,            0)              \
-    STORED(Mana,                 int,            0)              \
-    SUMMED(ManaRegeneration,     float,          0.01f)          \
-    SUMMED(MaxMana,              int,            0)              \
-    SUMMED(Damage,               float,          0.0f)           \
+#define TARNVALE_STATS(SUMMED, STORED, INNER, FLAG, DELTAS)            \
+    SUMMED(Strength,             float,          0.0f)                 \
+    SUMMED(Agility,              float,          0.0f)                 \
+    SUMMED(Intelligence,         float,          0.0f)                 \
+    STORED(Health,               int,            0)                    \
+    SUMMED(HealthRegeneration,   float,          0.01f)                \
+    SUMMED(MaxHealth,            int,            0)                    \
+    STORED(Mana,                 int,            0)                    \
+    SUMMED(ManaRegeneration,     float,          0.01f)                \
+    SUMMED(MaxMana,              int,            0)                    \
+    SUMMED(Damage,               float,          0.0f)                 \
     INNER(DamageType,            DamageTypeEnum, DamageTypeEnum::None) \
-    SUMMED(PhysicsResist,        float,          0.0f)           \
-    SUMMED(MagicResist,          float,          0.0f)           \
-    SUMMED(MoveSpeed,            float,          0.0f)           \
-    SUMMED(AttackSpeed,          float,          0.0f)           \
-    SUMMED(DodgeChance,          float,          0.0f)           \
-    SUMMED(CriticalChance,       float,          0.0f)           \
-    SUMMED(CriticalDamageChance, float,          0.0f)           \
-    SUMMED(AttackRange,          int,            4)              \
-    SUMMED(VisualRange,          float,          0.0f)           \
-    FLAG(IsImmortal,             bool,           false)          \
-    FLAG(IsStun,                 bool,           false)          \
-    FLAG(IsInvisible,            bool,           false)          \
-    INNER(HealthCoef,            int,            10)             \
-    INNER(ManaCoef,              int,            10)             \
+    SUMMED(PhysicsResist,        float,          0.0f)                 \
+    SUMMED(MagicResist,          float,          0.0f)                 \
+    SUMMED(MoveSpeed,            float,          0.0f)                 \
+    SUMMED(AttackSpeed,          float,          0.0f)                 \
+    SUMMED(DodgeChance,          float,          0.0f)                 \
+    SUMMED(CriticalChance,       float,          0.0f)                 \
+    SUMMED(CriticalDamageChance, float,          0.0f)                 \
+    SUMMED(AttackRange,          int,            4)                    \
+    SUMMED(VisualRange,          float,          0.0f)                 \
+    FLAG(IsImmortal,             bool,           false)                \
+    FLAG(IsStun,                 bool,           false)                \
+    FLAG(IsInvisible,            bool,           false)                \
+    INNER(HealthCoef,            int,            10)                   \
+    INNER(ManaCoef,              int,            10)                   \
     DELTAS(Armor,                int,            0)
 // clang-format on
 
