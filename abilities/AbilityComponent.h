@@ -23,26 +23,6 @@ public:
     bool IsActive() override { return true; }
     void Attack(Damage& /*attackInfo*/) override {}
     void Hit(const DamageInfo& /*hitInfo*/) override {}
-    float GetStrength(float) override { return 0; }
-    float GetAgility(float) override { return 0; }
-    float GetIntelligence(float) override { return 0; }
-    float GetHealthRegeneration(float) override { return 0; }
-    int GetMaxHealth(int) override { return 0; }
-    float GetManaRegeneration(float) override { return 0; }
-    int GetMaxMana(int) override { return 0; }
-    float GetDamage(float) override { return 0; }
-    float GetPhysicsResist(float) override { return 0; }
-    float GetMagicResist(float) override { return 0; }
-    int GetArmor(int) override { return 0; }
-    int GetAttackRange(int) override { return 0; }
-    float GetVisualRange(float) override { return 0; }
-    float GetAttackSpeed(float) override { return 0; }
-    float GetMoveSpeed(float) override { return 0; }
-    float GetDodgeChance(float) override { return 0; }
-    float GetCriticalChance(float) override { return 0; }
-    float GetCriticalDamageChance(float) override { return 0; }
-    bool IsImmortal() override { return false; }
-    bool IsInvisible() override { return false; }
 
 protected:
     // The class name the log lines carry.

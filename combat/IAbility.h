@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/StatDeltas.h"
 #include "platform/engine/Event.h"
 
 namespace tarnvale {
@@ -10,38 +11,16 @@ class Damage;
 class DamageInfo;
 
 // What the abilities layer asks of a hero's or an ally's ability: its
-// identity, whether it counts now, its stat deltas against the inner value,
-// and the attack, hit, stop and destroy relays.
-class IAbility {
+// identity, whether it counts now, its stat deltas against the inner value
+// (none unless the ability overrides them; its stun flag is never read), and
+// the attack, hit, stop and destroy relays.
+class IAbility : public StatDeltas {
 public:
-    virtual ~IAbility() = default;
-
     // Raised with the ability when it is destroyed.
     virtual engine::Event<void(IAbility&)>& OnDestroyInstance() = 0;
 
     virtual const std::string& Id() const = 0;
     virtual bool IsActive() = 0;
-
-    virtual float GetStrength(float baseValue) = 0;
-    virtual float GetAgility(float baseValue) = 0;
-    virtual float GetIntelligence(float baseValue) = 0;
-    virtual float GetHealthRegeneration(float baseValue) = 0;
-    virtual int GetMaxHealth(int baseValue) = 0;
-    virtual float GetManaRegeneration(float baseValue) = 0;
-    virtual int GetMaxMana(int baseValue) = 0;
-    virtual float GetDamage(float baseValue) = 0;
-    virtual float GetPhysicsResist(float baseValue) = 0;
-    virtual float GetMagicResist(float baseValue) = 0;
-    virtual int GetArmor(int baseValue) = 0;
-    virtual int GetAttackRange(int baseValue) = 0;
-    virtual float GetVisualRange(float baseValue) = 0;
-    virtual float GetAttackSpeed(float baseValue) = 0;
-    virtual float GetMoveSpeed(float baseValue) = 0;
-    virtual float GetDodgeChance(float baseValue) = 0;
-    virtual float GetCriticalChance(float baseValue) = 0;
-    virtual float GetCriticalDamageChance(float baseValue) = 0;
-    virtual bool IsImmortal() = 0;
-    virtual bool IsInvisible() = 0;
 
     // Every outgoing order of the unit, before its things see it.
     virtual void Attack(Damage& attackInfo) = 0;

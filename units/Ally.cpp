@@ -6,6 +6,7 @@
 #include "abilities/AbilitiesContainer.h"
 #include "abilities/AbilitiesManager.h"
 #include "abilities/AllyAbilityBase.h"
+#include "combat/ForwardingLayer.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/Collider.h"
@@ -22,50 +23,16 @@ constexpr const char* kClass = "Ally";
 
 // The class layer as the ally holds it now: a class copy installed by a
 // later Init is read at once, without building the chain again.
-class Ally::ClassLayer final : public IParametersContainer {
+class Ally::ClassLayer final : public ForwardingLayer {
 public:
     explicit ClassLayer(Ally& owner) : owner_(&owner) {}
 
-    float Strength() override { return Read(&IParametersContainer::Strength, 0.0f); }
-    float Agility() override { return Read(&IParametersContainer::Agility, 0.0f); }
-    float Intelligence() override { return Read(&IParametersContainer::Intelligence, 0.0f); }
-    int Health() override { return Read(&IParametersContainer::Health, 0); }
-    void SetHealth(int value) override {
-        if (IParametersContainer* inner = Inner()) inner->SetHealth(value);
+protected:
+    IParametersContainer* Target() const override {
+        return owner_.Get() != nullptr ? owner_.Get()->BaseParameters() : nullptr;
     }
-    float HealthRegeneration() override { return Read(&IParametersContainer::HealthRegeneration, 0.0f); }
-    int MaxHealth() override { return Read(&IParametersContainer::MaxHealth, 0); }
-    int Mana() override { return Read(&IParametersContainer::Mana, 0); }
-    void SetMana(int value) override {
-        if (IParametersContainer* inner = Inner()) inner->SetMana(value);
-    }
-    float ManaRegeneration() override { return Read(&IParametersContainer::ManaRegeneration, 0.0f); }
-    int MaxMana() override { return Read(&IParametersContainer::MaxMana, 0); }
-    float Damage() override { return Read(&IParametersContainer::Damage, 0.0f); }
-    DamageTypeEnum DamageType() override { return Read(&IParametersContainer::DamageType, DamageTypeEnum::None); }
-    float PhysicsResist() override { return Read(&IParametersContainer::PhysicsResist, 0.0f); }
-    float MagicResist() override { return Read(&IParametersContainer::MagicResist, 0.0f); }
-    float MoveSpeed() override { return Read(&IParametersContainer::MoveSpeed, 0.0f); }
-    float AttackSpeed() override { return Read(&IParametersContainer::AttackSpeed, 0.0f); }
-    float DodgeChance() override { return Read(&IParametersContainer::DodgeChance, 0.0f); }
-    float CriticalChance() override { return Read(&IParametersContainer::CriticalChance, 0.0f); }
-    float CriticalDamageChance() override { return Read(&IParametersContainer::CriticalDamageChance, 0.0f); }
-    int AttackRange() override { return Read(&IParametersContainer::AttackRange, 0); }
-    float VisualRange() override { return Read(&IParametersContainer::VisualRange, 0.0f); }
-    bool IsImmortal() override { return Read(&IParametersContainer::IsImmortal, false); }
-    bool IsStun() override { return Read(&IParametersContainer::IsStun, false); }
-    bool IsInvisible() override { return Read(&IParametersContainer::IsInvisible, false); }
-    int HealthCoef() override { return Read(&IParametersContainer::HealthCoef, 0); }
-    int ManaCoef() override { return Read(&IParametersContainer::ManaCoef, 0); }
 
 private:
-    IParametersContainer* Inner() const { return owner_.Get() != nullptr ? owner_.Get()->BaseParameters() : nullptr; }
-    template <class R>
-    R Read(R (IParametersContainer::*read)(), R absent) const {
-        IParametersContainer* inner = Inner();
-        return inner != nullptr ? (inner->*read)() : absent;
-    }
-
     engine::Ref<Ally> owner_;
 };
 

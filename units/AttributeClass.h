@@ -7,7 +7,7 @@
 namespace tarnvale {
 
 // What the four class kinds share: one main attribute drives the damage and
-// the critical multiplier, and the class keeps its own health and mana.
+// the critical multiplier.
 class AttributeClass : public CharacterClass {
 public:
     // The kinds' own authored values, after the class ones.
@@ -21,11 +21,6 @@ public:
     };
     struct MeleeSettings : CharacterClass::Settings, AttackFields {};
     struct RangedSettings : CharacterClass::Settings, RangeFields, AttackFields {};
-
-    int Health() override { return health_; }
-    void SetHealth(int value) override { health_ = value; }
-    int Mana() override { return mana_; }
-    void SetMana(int value) override { mana_ = value; }
 
     // (baseDamage + A x damageCoef) x max(1, parametersCoef).
     float Damage() override;
@@ -43,8 +38,6 @@ protected:
 
 private:
     AttackFields attack_;
-    int health_ = 0;
-    int mana_ = 0;
 };
 
 // Scene data of the kinds: the class fields and the kind's own in one entry.

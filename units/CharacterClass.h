@@ -3,6 +3,7 @@
 #include "combat/CharacterClassEnum.h"
 #include "combat/DamageTypeEnum.h"
 #include "combat/IParametersContainer.h"
+#include "combat/Stat.h"
 #include "foundation/tools/CachedComponent.h"
 
 namespace tarnvale {
@@ -10,10 +11,12 @@ namespace tarnvale {
 // The innermost layer of a unit's stat chain: a few designer-set base
 // values, their growth per level and three attributes turn into every stat
 // the outer layers start from. The kinds differ only in the attribute that
-// drives damage and critical damage, and in the attack range.
-class CharacterClass : public CachedComponent, public IParametersContainer {
+// drives damage and critical damage, and in the attack range. The class
+// keeps its own health and mana.
+class CharacterClass : public CachedComponent, public StoredStatsLayer {
 public:
-    // The authored values of a class template.
+    // The authored values of a class template; the ones a stat reads as it
+    // stands start from the stat table's default.
     struct Settings {
         int level = 1;
         float strengthPerLevel = 0;
@@ -23,13 +26,13 @@ public:
         float baseAgility = 0;
         float baseIntelligence = 0;
         int baseMaxHealth = 0;
-        int healthCoef = 10;
-        float baseHealthRegeneration = 0.01f;
+        int healthCoef = StatDefault<int>(tarnvale::Stat::HealthCoef);
+        float baseHealthRegeneration = StatDefault<float>(tarnvale::Stat::HealthRegeneration);
         int baseMaxMana = 0;
-        int manaCoef = 10;
-        float baseManaRegeneration = 0.01f;
+        int manaCoef = StatDefault<int>(tarnvale::Stat::ManaCoef);
+        float baseManaRegeneration = StatDefault<float>(tarnvale::Stat::ManaRegeneration);
         float baseDamage = 0;
-        DamageTypeEnum damageType = DamageTypeEnum::None;
+        DamageTypeEnum damageType = StatDefault<DamageTypeEnum>(tarnvale::Stat::DamageType);
         float basePhysicsResist = 0;
         float physicsResistCoef = 1;
         float baseMagicResist = 0;
@@ -48,7 +51,7 @@ public:
     };
 
     // The attack range of every class without one of its own.
-    static constexpr int DEFAULT_ATTACK_RANGE = 4;
+    static constexpr int DEFAULT_ATTACK_RANGE = StatDefault<int>(tarnvale::Stat::AttackRange);
 
     virtual CharacterClassEnum ClassType() const = 0;
     virtual int Level() const { return settings_.level; }
