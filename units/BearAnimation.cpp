@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "units/HeroAnimationSettingsJson.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BearAnimation::Settings, isDebug, idleFrequency)
 TARNVALE_REGISTER_COMPONENT(BearAnimation);
 
 engine::Routine BearAnimation::ActivateAbilityRoutine(int number) {

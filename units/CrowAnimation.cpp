@@ -4,10 +4,10 @@
 
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "units/HeroAnimationSettingsJson.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrowAnimation::Settings, isDebug, idleFrequency)
 TARNVALE_REGISTER_COMPONENT(CrowAnimation);
 
 void CrowAnimation::OnCreate() {

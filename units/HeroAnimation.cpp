@@ -8,11 +8,11 @@
 #include "platform/engine/AnimationController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "units/Hero.h"
+#include "units/HeroAnimationSettingsJson.h"
 #include "units/movement/HeroMovementAgent.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroAnimation::Settings, isDebug, idleFrequency)
 TARNVALE_REGISTER_COMPONENT(HeroAnimation);
 
 HeroAnimation::HeroAnimation() : winState(engine::AnimationController::HashOfName("Base Layer.Win")) {}
