@@ -1,7 +1,9 @@
 // 100 units carrying 1,000 timed effects between them: each frame their
 // containers count the effects' lifetimes on game time, the ones that run
-// out leave, and a unit whose effects are all gone is given ten new ones
-// (target: under 0.2 ms a frame). No effect may make a scene object.
+// out leave, and every unit is topped up to ten again (target: under 0.2 ms
+// a frame). No effect may make a scene object.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,17 +50,17 @@ struct TimedEffectsScene {
         bench.runtime->RunFrames(1);
     }
 
-    // Ten effects no other of them takes in (their numbers differ), lasting
-    // from a third of a second to a little over a second, so they run out on
-    // different frames.
-    int ApplyWhereEmpty(int frame) {
+    // Tops every unit up to its ten effects, lasting from a third of a second
+    // to a little over a second so they run out on different frames; their
+    // numbers differ, so the present ones seldom take a newcomer in.
+    int TopUp(int frame) {
         int applied = 0;
         for (int u = 0; u < kUnits; ++u) {
             GamePerson& unit = *units[static_cast<std::size_t>(u)];
-            if (!unit.Effects().empty()) continue;
-            for (int e = 0; e < kEffectsPerUnit; ++e) {
+            const int present = static_cast<int>(unit.Effects().size());
+            for (int e = present; e < kEffectsPerUnit; ++e) {
                 const float duration = 0.33f + 0.08f * static_cast<float>((u + e + frame) % 10);
-                const float value = 0.01f * static_cast<float>(e + 1);
+                const float value = 0.01f * static_cast<float>(e + 1 + frame % 7);
                 if (e % 2 == 0) {
                     unit.AddEffect(std::make_shared<EffectSlowdown>(duration, value));
                 } else {
@@ -83,27 +85,27 @@ struct TimedEffectsScene {
 void BM_ThousandTimedEffectsOnHundredUnits(benchmark::State& state) {
     TimedEffectsScene scene;
     const int objectsBefore = engine::SceneManager::ActiveScene().ObjectCount();
-    if (scene.ApplyWhereEmpty(0) != kUnits * kEffectsPerUnit || scene.Listed() != kUnits * kEffectsPerUnit) {
+    if (scene.TopUp(0) != kUnits * kEffectsPerUnit || scene.Listed() != kUnits * kEffectsPerUnit) {
         state.SkipWithError("the 1,000 effects did not all join their units");
         return;
     }
     int frame = 0;
-    long long applied = 0;
-    long long listedSum = 0;
+    std::int64_t applied = 0;
     for (auto _ : state) {
         scene.bench.runtime->RunFrames(1);
-        applied += scene.ApplyWhereEmpty(++frame);
+        applied += scene.TopUp(++frame);
         benchmark::ClobberMemory();
     }
-    listedSum = scene.Listed();
+    const int listedAtEnd = scene.Listed();
     const int objectsCreated = engine::SceneManager::ActiveScene().ObjectCount() - objectsBefore;
     if (objectsCreated != 0) {
         state.SkipWithError("timed effects made scene objects");
         return;
     }
     state.counters["objects_created"] = static_cast<double>(objectsCreated);
-    state.counters["effects_applied"] = static_cast<double>(applied);
-    state.counters["effects_listed_at_end"] = static_cast<double>(listedSum);
+    state.counters["effects_applied_per_frame"] =
+        static_cast<double>(applied) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["effects_listed_at_end"] = static_cast<double>(listedAtEnd);
 }
 BENCHMARK(BM_ThousandTimedEffectsOnHundredUnits)->Unit(benchmark::kMicrosecond);
 
