@@ -27,7 +27,7 @@ EffectDamagePerSecond::EffectDamagePerSecond(float effectDuration, float fullDam
     : EffectByTimerWithValue(effectDuration, fullDamage),
       damageType_(damageType),
       agressor_(agressor),
-      agressorId_(agressor),
+      agressorId_(agressor != nullptr ? std::optional<int>(agressor->PersonId()) : std::nullopt),
       properties_(properties ? std::move(properties) : std::make_shared<DamageProperties>()) {
     (*properties_)[std::string(AttackManager::DAMAGE_FORCED)] = true;
     (*properties_)[std::string(AttackManager::DAMAGE_PASSIVE)] = true;
@@ -36,25 +36,12 @@ EffectDamagePerSecond::EffectDamagePerSecond(float effectDuration, float fullDam
 void EffectDamagePerSecond::Start(GamePerson& owner) {
     EffectByTimerWithValue::Start(owner);
     owner_ = owner;
-    onSecond_ = LifeTimer().OnSecondTick.Subscribe([this] { SetDamage(); });
 }
 
 void EffectDamagePerSecond::SetDamage() {
     AttackManager* attacks = AttackManager::Instance();
     if (attacks == nullptr) return;
     attacks->Hit(agressor_.Get(), owner_.Get(), damageType_, value / duration, {}, {}, DamageEffects{}, properties_);
-}
-
-void EffectDamagePerSecond::ReleaseOnDeath(GamePerson& /*person*/) { onSecond_ = {}; }
-
-void EffectDamagePerSecond::StopEffect(Timer& t) {
-    onSecond_ = {};
-    EffectByTimerWithValue::StopEffect(t);
-}
-
-void EffectDamagePerSecond::End(GamePerson& owner) {
-    onSecond_ = {};
-    EffectByTimerWithValue::End(owner);
 }
 
 bool EffectDamagePerSecond::SameNumbers(const EffectByTimer& other) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "combat/DamageInfo.h"
@@ -24,8 +25,6 @@ public:
                                                          DamageTypeEnum damageType);
 
     void Start(GamePerson& owner) override;
-    void End(GamePerson& owner) override;
-    void StopEffect(Timer& t) override;
     std::string EffectIconName() const override { return "effect_icon_damage_per_second"; }
     bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_DamagePerSecond_name"; }
@@ -34,7 +33,7 @@ public:
 
 protected:
     bool SameNumbers(const EffectByTimer& other) const override;
-    void ReleaseOnDeath(GamePerson& person) override;
+    void SecondTick() override { SetDamage(); }
 
 private:
     EffectDamagePerSecond(float effectDuration, float fullDamage, GamePerson* agressor,
@@ -43,11 +42,10 @@ private:
 
     DamageTypeEnum damageType_;
     engine::Ref<GamePerson> agressor_;
-    // Identity of the aggressor, kept after it is gone.
-    const GamePerson* agressorId_;
+    // Identity of the aggressor, kept after it is gone; none without one.
+    std::optional<int> agressorId_;
     engine::Ref<GamePerson> owner_;
     std::shared_ptr<DamageProperties> properties_;
-    engine::Subscription onSecond_;
 };
 
 }  // namespace tarnvale

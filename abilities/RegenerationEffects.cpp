@@ -9,12 +9,6 @@ namespace tarnvale {
 void EffectRegenerationBase::Start(GamePerson& owner) {
     EffectByTimerWithValue::Start(owner);
     owner_ = owner;
-    onSecond_ = LifeTimer().OnSecondTick.Subscribe([this] { Regenerate(); });
-}
-
-void EffectRegenerationBase::End(GamePerson& owner) {
-    onSecond_ = {};
-    EffectByTimerWithValue::End(owner);
 }
 
 void EffectRegenerationBase::Regenerate() {

@@ -14,7 +14,6 @@ namespace tarnvale {
 class EffectRegenerationBase : public EffectByTimerWithValue, public IDisplayedEffect {
 public:
     void Start(GamePerson& owner) override;
-    void End(GamePerson& owner) override;
     bool EffectIsActive() const override { return true; }
     std::shared_ptr<EffectBase> ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) override {
         return newEffect;
@@ -23,7 +22,7 @@ public:
 protected:
     EffectRegenerationBase(float effectDuration, float percentPerSecond, bool health, bool mana)
         : EffectByTimerWithValue(effectDuration, percentPerSecond), health_(health), mana_(mana) {}
-    void ReleaseOnDeath(GamePerson& /*person*/) override { onSecond_ = {}; }
+    void SecondTick() override { Regenerate(); }
 
 private:
     void Regenerate();
@@ -31,7 +30,6 @@ private:
     bool health_;
     bool mana_;
     engine::Ref<GamePerson> owner_;
-    engine::Subscription onSecond_;
 };
 
 class EffectHealthRegeneration final : public EffectRegenerationBase {

@@ -1,5 +1,7 @@
 #include "abilities/SpiderEffects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <typeinfo>
 #include <utility>
 
@@ -7,8 +9,6 @@
 #include "abilities/AreaStrike.h"
 #include "abilities/PooledCopy.h"
 #include "combat/AttackManager.h"
-#include "foundation/flow/Timer.h"
-#include "foundation/flow/TimerManager.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -55,30 +55,25 @@ EffectSpiderPoisonBomb::EffectSpiderPoisonBomb(float radius, float explosionDama
       setUpFrom_(setUpFrom),
       properties(ForcedPassive()) {}
 
-EffectSpiderPoisonBomb::~EffectSpiderPoisonBomb() { ReleaseTimer(); }
-
-Timer& EffectSpiderPoisonBomb::GetTimer() {
-    if (Timer* made = timer.Get()) return *made;
-    Timer& made = TimerManager::Instance()->GetTimer(engine::GameObject::Create("PoisonBombTimer"), false);
-    timer = made;
-    return made;
-}
+EffectSpiderPoisonBomb::~EffectSpiderPoisonBomb() = default;
 
 void EffectSpiderPoisonBomb::Start(GamePerson& carrier) {
     owner = carrier;
     if (!onOwnerDeath_.IsHeld())
         onOwnerDeath_ = carrier.OnDeath.Subscribe([this](GamePerson& dead) { OwnerDead(dead); });
-    if (TimerManager::Instance() == nullptr) {
-        Console::Error("EffectSpiderPoisonBomb", "Start()", "no timer manager in the scene: the bomb does not poison");
-    } else {
-        Timer& counter = GetTimer();
-        counter.StartTimer();
-        if (!onSecond_.IsHeld()) onSecond_ = counter.OnSecondTick.Subscribe([this] { PoisonStep(); });
-    }
+    poisoning_ = true;
     if (AbilitiesParticleSystem* shown = smoke.Get()) shown->Play();
 }
 
 void EffectSpiderPoisonBomb::Update(GamePerson& carrier) { Follow(smoke.Get(), carrier); }
+
+void EffectSpiderPoisonBomb::AdvanceTime(float gameStep) {
+    if (!poisoning_) return;
+    secondAccumulator_ += std::max(0.0f, gameStep);
+    if (secondAccumulator_ < 1.0f) return;
+    secondAccumulator_ -= std::floor(secondAccumulator_);
+    PoisonStep();
+}
 
 void EffectSpiderPoisonBomb::PoisonStep() {
     AttackManager* attacks = AttackManager::Instance();
@@ -114,14 +109,8 @@ void EffectSpiderPoisonBomb::StopSmoke() { StopAndDestroy(smoke); }
 void EffectSpiderPoisonBomb::End(GamePerson& /*owner*/) {
     // Whatever ended the bomb, it neither poisons nor explodes any more.
     onOwnerDeath_ = {};
-    ReleaseTimer();
+    poisoning_ = false;
     StopSmoke();
-}
-
-void EffectSpiderPoisonBomb::ReleaseTimer() {
-    onSecond_ = {};
-    if (Timer* counter = timer.Get()) engine::Destroy(&counter->GetGameObject());
-    timer.Reset();
 }
 
 std::shared_ptr<EffectBase> EffectSpiderPoisonBomb::ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) {
@@ -189,7 +178,6 @@ EffectSpiderBite::EffectSpiderBite(GamePerson* aggressor, int regeneration, floa
 
 void EffectSpiderBite::Start(GamePerson& carrier) {
     EffectByTimer::Start(carrier);
-    if (!onSecond_.IsHeld()) onSecond_ = LifeTimer().OnSecondTick.Subscribe([this] { DamageStep(); });
     owner = carrier;
 }
 
@@ -203,16 +191,15 @@ void EffectSpiderBite::DamageStep() {
 
 void EffectSpiderBite::AggressorDead() {
     onAggressorDeath_ = {};
-    StopEffect(LifeTimer());
+    StopEffect();
 }
 
-void EffectSpiderBite::StopEffect(Timer& t) {
-    onSecond_ = {};
-    EffectByTimer::StopEffect(t);
+void EffectSpiderBite::StopEffect() {
+    onAggressorDeath_ = {};
+    EffectByTimer::StopEffect();
 }
 
 void EffectSpiderBite::End(GamePerson& carrier) {
-    onSecond_ = {};
     onAggressorDeath_ = {};
     EffectByTimer::End(carrier);
 }

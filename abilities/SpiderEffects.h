@@ -14,7 +14,6 @@ namespace tarnvale {
 class AbilitiesParticleSystem;
 class AbilityBase;
 class GamePerson;
-class Timer;
 
 // A bomb stuck to an enemy: it poisons its carrier every second and goes off
 // when the carrier dies, striking every other enemy around. It has no life
@@ -29,6 +28,8 @@ public:
 
     void Start(GamePerson& owner) override;
     void Update(GamePerson& owner) override;
+    // Counts its poison seconds on game time.
+    void AdvanceTime(float gameStep) override;
     void End(GamePerson& owner) override;
     // One bomb per carrier: a second one is swallowed and changes nothing.
     std::shared_ptr<EffectBase> ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) override;
@@ -37,15 +38,13 @@ public:
     float DamageOfExplosion() const { return damageOfExplosion; }
     float PeriodicDamage() const { return periodicDamage; }
     AbilitiesParticleSystem* Smoke() const { return smoke.Get(); }
-    // The bomb's second counter, while it is kept.
-    Timer* BombTimer() const { return timer.Get(); }
+    // Its second counter runs: from its start until it ends.
+    bool IsPoisoning() const { return poisoning_; }
 
 private:
-    Timer& GetTimer();
     void PoisonStep();
     void OwnerDead(GamePerson& carrier);
     void StopSmoke();
-    void ReleaseTimer();
 
     float radiusOfExplosion;
     float damageOfExplosion;
@@ -54,10 +53,11 @@ private:
     engine::Ref<AbilitiesParticleSystem> smoke;
     engine::TemplateRef explosionEffectTemplate;
     engine::Ref<AbilityBase> setUpFrom_;
-    engine::Ref<Timer> timer;
     engine::Ref<GamePerson> owner;
     std::shared_ptr<DamageProperties> properties;
-    engine::Subscription onSecond_;
+    bool poisoning_ = false;
+    // Game time towards the next poison second.
+    float secondAccumulator_ = 0.0f;
     engine::Subscription onOwnerDeath_;
 };
 
@@ -96,8 +96,11 @@ public:
     EffectSpiderBite(GamePerson* aggressor, int regeneration, float damage, float effectDuration);
 
     void Start(GamePerson& owner) override;
-    void StopEffect(Timer& t) override;
+    void StopEffect() override;
     void End(GamePerson& owner) override;
+
+protected:
+    void SecondTick() override { DamageStep(); }
 
 private:
     void DamageStep();
@@ -108,7 +111,6 @@ private:
     int valueOfRegeneration;
     engine::Ref<GamePerson> owner;
     std::shared_ptr<DamageProperties> properties;
-    engine::Subscription onSecond_;
     engine::Subscription onAggressorDeath_;
 };
 

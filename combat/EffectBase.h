@@ -23,6 +23,9 @@ public:
 
     virtual void Start(GamePerson& /*owner*/) {}
     virtual void Update(GamePerson& /*owner*/) {}
+    // Its container's share of game time for this frame; not called while
+    // the game is paused.
+    virtual void AdvanceTime(float /*gameStep*/) {}
     virtual void End(GamePerson& /*owner*/) {}
     // The owner died while this effect was on it.
     virtual void OwnerKilled(GamePerson& /*owner*/) {}

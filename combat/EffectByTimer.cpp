@@ -1,33 +1,34 @@
 #include "combat/EffectByTimer.h"
 
-#include <typeinfo>
-#include <utility>
+#include <algorithm>
+#include <cmath>
 
-#include "foundation/flow/TimerManager.h"
 #include "foundation/tools/ActionExtension.h"
-#include "platform/engine/GameObject.h"
 
 namespace tarnvale {
 
-EffectByTimer::~EffectByTimer() { ReleaseTimer(); }
+void EffectByTimer::Start(GamePerson& /*owner*/) { Restart(); }
 
-bool EffectByTimer::IsRunning() const {
-    const Timer* timer = timer_.Get();
-    return timer != nullptr && timer->IsStarted();
+void EffectByTimer::Restart() {
+    running_ = true;
+    elapsed_ = 0.0f;
 }
 
-Timer& EffectByTimer::LifeTimer() {
-    if (Timer* timer = timer_.Get()) return *timer;
-    Timer& made = TimerManager::Instance()->GetTimer(engine::GameObject::Create("EffectLifeTimer"), false);
-    timer_ = made;
-    return made;
-}
-
-void EffectByTimer::Start(GamePerson& /*owner*/) {
-    Timer& timer = LifeTimer();
-    timer.StartTimer(duration);
-    onTimeOut_ = timer.OnTimeOutTick.Subscribe([this](Timer& t) { StopEffect(t); });
-    onProgress_ = timer.OnTimeOutTickProgress.Subscribe([this](float progress) { LifeTimeProgress(progress); });
+void EffectByTimer::AdvanceTime(float gameStep) {
+    if (!running_) return;
+    const float step = std::max(0.0f, gameStep);
+    secondAccumulator_ += step;
+    if (secondAccumulator_ >= 1.0f) {
+        secondAccumulator_ -= std::floor(secondAccumulator_);
+        SecondTick();
+        // The tick may have ended it (its aggressor died of the hit's answer).
+        if (!running_) return;
+    }
+    if (!(duration > 0.0f)) return;
+    elapsed_ += step;
+    const float progress = elapsed_ / duration;
+    LifeTimeProgress(std::clamp(progress, 0.0f, 1.0f));
+    if (running_ && progress >= 1.0f) StopEffect();
 }
 
 void EffectByTimer::LifeTimeProgress(float progress) {
@@ -36,31 +37,22 @@ void EffectByTimer::LifeTimeProgress(float progress) {
 
 void EffectByTimer::OwnerKilled(GamePerson& person) {
     ReleaseOnDeath(person);
-    StopEffect(LifeTimer());
+    StopEffect();
 }
 
-void EffectByTimer::StopEffect(Timer& t) {
-    t.StopTimer();
-    onTimeOut_ = {};
-    onProgress_ = {};
+void EffectByTimer::StopEffect() {
+    running_ = false;
     OnRemoveEffectEvent();
 }
 
-void EffectByTimer::End(GamePerson& /*owner*/) { ReleaseTimer(); }
-
-void EffectByTimer::ReleaseTimer() {
-    onTimeOut_ = {};
-    onProgress_ = {};
-    if (Timer* timer = timer_.Get()) engine::Destroy(&timer->GetGameObject());
-    timer_.Reset();
-}
+void EffectByTimer::End(GamePerson& /*owner*/) { running_ = false; }
 
 std::shared_ptr<EffectBase> EffectByTimer::ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) {
     if (!newEffect) return newEffect;
     const EffectBase& offered = *newEffect;
     if (!IsSameKind(offered)) return newEffect;
     if (!SameNumbers(static_cast<const EffectByTimer&>(offered))) return newEffect;
-    LifeTimer().StartTimer(duration);
+    Restart();
     Absorbed();
     return nullptr;
 }

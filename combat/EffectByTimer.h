@@ -3,36 +3,35 @@
 #include <memory>
 
 #include "combat/EffectBase.h"
-#include "foundation/flow/Timer.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
 
 namespace tarnvale {
 
-// An effect that ends itself after its duration, counted by a game-time
-// timer of its own (so it freezes with a pause and follows the game speed),
-// or at once when its owner dies. A duration of 0 or less never times out.
+// An effect that ends itself after its duration of game time, counted by its
+// container (so it freezes with a pause and follows the game speed), or at
+// once when its owner dies. A duration of 0 or less never times out. It needs
+// no scene object and no timer manager.
 class EffectByTimer : public EffectBase {
 public:
-    ~EffectByTimer() override;
-
-    // The life timer's progress, 0..1, each frame while it runs.
+    // The lifetime's progress, 0..1, each counted frame while it runs.
     engine::Event<void(float)> OnEffectLifeTimeProgressChange;
 
     float Duration() const { return duration; }
+    // Game time counted since the last (re)start.
+    float Elapsed() const { return elapsed_; }
     // Its stat changes and flags count only while this holds.
-    bool IsRunning() const;
+    bool IsRunning() const { return running_; }
 
     void Start(GamePerson& owner) override;
     void End(GamePerson& owner) override;
+    void AdvanceTime(float gameStep) override;
     // Takes in a newcomer of the very same kind and numbers by restarting
-    // its own timer to the full duration; anything else joins beside it.
+    // its own lifetime to the full duration; anything else joins beside it.
     std::shared_ptr<EffectBase> ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) override;
 
-    virtual void StopEffect(Timer& t);
+    // Stops counting and asks the container to take it out.
+    virtual void StopEffect();
 
-    // Made on first use, on an object of its own.
-    Timer& LifeTimer();
     void LifeTimeProgress(float progress);
     void OwnerKilled(GamePerson& person) override;
 
@@ -45,15 +44,19 @@ protected:
     virtual void Absorbed() {}
     // Lets go of what the kind holds when its owner dies, before the stop.
     virtual void ReleaseOnDeath(GamePerson& /*person*/) {}
+    // Once in each counted frame that completes a whole second of its life
+    // (a restart keeps the second count going), before the time-out check.
+    virtual void SecondTick() {}
 
     float duration;
 
 private:
-    void ReleaseTimer();
+    void Restart();
 
-    engine::Ref<Timer> timer_;
-    engine::Subscription onTimeOut_;
-    engine::Subscription onProgress_;
+    bool running_ = false;
+    float elapsed_ = 0.0f;
+    // Game time towards the next whole second.
+    float secondAccumulator_ = 0.0f;
 };
 
 // A timed effect with one strength number; each kind says what it means.

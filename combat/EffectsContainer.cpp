@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "combat/GameClock.h"
+
 namespace tarnvale {
 
 EffectsContainer::EffectsContainer(CombatPerson& owner, LayerRef<IParametersContainer> childContainer)
@@ -58,8 +60,20 @@ void EffectsContainer::RemoveAll() {
 
 void EffectsContainer::OnUpdate() {
     ended_.clear();
-    for (const std::shared_ptr<EffectBase>& effect : Effects()) effect->Update(owner_.AsGamePerson());
+    const std::vector<std::shared_ptr<EffectBase>> listed = Effects();
+    // Lifetimes first: an effect that runs out this frame takes no step.
+    if (!GameClock::IsPaused()) {
+        const float step = GameClock::FrameStep();
+        for (const std::shared_ptr<EffectBase>& effect : listed) effect->AdvanceTime(step);
+    }
+    for (const std::shared_ptr<EffectBase>& effect : listed) {
+        if (Lists(*effect)) effect->Update(owner_.AsGamePerson());
+    }
     ActionExtension::SafeInvoke(UpdateEvent, owner_.AsGamePerson());
+}
+
+bool EffectsContainer::Lists(const EffectBase& effect) const {
+    return std::ranges::any_of(effects_, [&](const Entry& entry) { return entry.effect.get() == &effect; });
 }
 
 float EffectsContainer::MoveSpeed() { return std::max(0.0f, StatLayer::MoveSpeed()); }

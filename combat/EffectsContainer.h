@@ -38,6 +38,8 @@ public:
     void Remove(EffectBase& effect);
     // Ends and drops every effect without their remove events.
     void RemoveAll();
+    // Advances every listed effect's lifetime by the frame's game time (not
+    // while the game is paused), then steps the ones still listed.
     void OnUpdate();
     // The hit as every effect, first to last, reshapes it.
     DamageInfo Hit(const DamageInfo& hitInfo) const;
@@ -61,6 +63,8 @@ private:
     void ForEachCounted(F&& f) const {
         for (const std::shared_ptr<EffectBase>& effect : Effects()) f(*effect);
     }
+
+    bool Lists(const EffectBase& effect) const;
 
     CombatPerson& owner_;
     std::vector<Entry> effects_;

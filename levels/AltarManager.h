@@ -6,10 +6,9 @@
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "units/GamePerson.h"
 
 namespace tarnvale {
-
-class GamePerson;
 
 // The level's altars. For now only the registry and its range query: the
 // altars' damage events come with the altars themselves.

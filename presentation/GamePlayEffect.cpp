@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/GameClock.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/engine/Time.h"
 #include "platform/ui/SettingsJsonDefine.h"
 
 namespace tarnvale {
@@ -102,7 +102,8 @@ void GamePlayEffect::OwnerKilled(GamePerson& /*owner*/) {
 
 void GamePlayEffect::OnUpdate() {
     if (!timer_) return;
-    timer_->remaining -= engine::Time::DeltaTime();
+    // The effects' clock: a stun's mark stays for as long as the stun it shows.
+    timer_->remaining -= GameClock::FrameStep();
     if (timer_->remaining > 0) return;
     if (timer_->onTimeOut == TimeOut::KillSelf) {
         timer_->remaining = 0;

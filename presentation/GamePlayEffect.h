@@ -66,7 +66,7 @@ private:
     Settings settings_;
     float lifeTime_ = 0;
     engine::Ref<GamePerson> owner_;
-    // Game-time countdown; it stands still while the object is inactive.
+    // Game-time countdown; it stands still while the object is inactive or the game is paused.
     std::optional<Timer> timer_;
     // The owner changes per play, so this one link is held and dropped by hand.
     engine::Subscription ownerDeath_;

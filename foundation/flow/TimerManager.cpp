@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/GameClock.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -11,6 +12,12 @@
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(TimerManager);
+
+namespace {
+// Effect lifetimes and gameplay marks tick below the game's flow; they learn
+// of the pause through this one question, so they freeze with these timers.
+const bool kGameClockPauseWired = (GameClock::SetPausedQuery(&TimerManager::IsPaused), true);
+}  // namespace
 
 Timer& TimerManager::GetTimer(engine::GameObject& go, bool ignoreTimeScale) {
     Timer& timer = go.AddComponent<Timer>();
@@ -33,9 +40,15 @@ void TimerManager::ResetTimeSpeed() {
     engine::Time::SetTimeScale(arrayTimeScales[0]);
 }
 
-void TimerManager::PauseAll() { ActionExtension::SafeInvoke(OnPause); }
+void TimerManager::PauseAll() {
+    pauseDepth_ = pauseDepth_.Get() + 1;
+    ActionExtension::SafeInvoke(OnPause);
+}
 
-void TimerManager::ResumeAll() { ActionExtension::SafeInvoke(OnResume); }
+void TimerManager::ResumeAll() {
+    pauseDepth_ = std::max(0, pauseDepth_.Get() - 1);
+    ActionExtension::SafeInvoke(OnResume);
+}
 
 void TimerManager::OnStart() {
     ResetTimeSpeed();

@@ -31,6 +31,8 @@ public:
 
     static void PauseAll();
     static void ResumeAll();
+    // Between a pause and its resume; pauses nest as the timers' own do.
+    static bool IsPaused() { return pauseDepth_.Get() > 0; }
 
     int TimerCount() const { return static_cast<int>(workedTimers_.size()); }
 
@@ -43,6 +45,7 @@ private:
 
     std::vector<engine::Ref<Timer>> workedTimers_;
     static inline engine::Static<std::int32_t> timeScaleIndex_{0};
+    static inline engine::Static<std::int32_t> pauseDepth_{0};
 };
 
 }  // namespace tarnvale

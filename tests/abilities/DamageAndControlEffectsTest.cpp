@@ -57,6 +57,25 @@ TEST_F(DamageAndControlEffectsTest, APoisonRestartedByTheSameAggressorDoesNotDou
     EXPECT_EQ(target.hits.size(), 4u) << "one hit a second, not two";
 }
 
+TEST_F(DamageAndControlEffectsTest, APoisonKnowsItsAggressorByPersonIdAfterTheAggressorIsGone) {
+    test::HitRecorder& target = Recorder("Target");
+    test::HitRecorder& aggressor = Recorder("Aggressor");
+    aggressor.SetPersonId(7);
+    target.AddEffect(EffectDamagePerSecond::Create(5.0f, 50.0f, &aggressor, nullptr, DamageTypeEnum::Magic));
+    engine::DestroyNow(&aggressor.GetGameObject());
+    Run(1.0f);
+    EXPECT_EQ(target.Effects().size(), 1u) << "the poison outlives its aggressor";
+
+    // The same fighter on another object (its mirror after a reconnect) restarts it.
+    test::HitRecorder& sameFighter = Recorder("SameFighter");
+    sameFighter.SetPersonId(7);
+    target.AddEffect(EffectDamagePerSecond::Create(5.0f, 50.0f, &sameFighter, nullptr, DamageTypeEnum::Magic));
+    EXPECT_EQ(target.Effects().size(), 1u);
+    test::HitRecorder& otherFighter = Recorder("OtherFighter");
+    target.AddEffect(EffectDamagePerSecond::Create(5.0f, 50.0f, &otherFighter, nullptr, DamageTypeEnum::Magic));
+    EXPECT_EQ(target.Effects().size(), 2u);
+}
+
 TEST_F(DamageAndControlEffectsTest, ADyingTargetTakesNoFurtherTicks) {
     test::HitRecorder& aggressor = Recorder("Aggressor");
     test::HitRecorder& target = Recorder("Target");

@@ -126,11 +126,11 @@ TEST_F(SpiderEffectsTest, ABombEndedByARemovalNeitherPoisonsNorExplodesAnyMore) 
     carrier.AddEffect(bomb);
     Run(1.0f);
     ASSERT_EQ(carrier.hits.size(), 1u);
-    ASSERT_NE(bomb->BombTimer(), nullptr);
+    ASSERT_TRUE(bomb->IsPoisoning());
     carrier.RemoveAllEffects();
     Run(3.0f);
     EXPECT_EQ(carrier.hits.size(), 1u);
-    EXPECT_EQ(bomb->BombTimer(), nullptr) << "its timer is let go";
+    EXPECT_FALSE(bomb->IsPoisoning()) << "its second counter is let go";
     EXPECT_FALSE(smokeRef);
     carrier.KillSelf();
     Step();

@@ -20,7 +20,7 @@ using test::StatusEffectsFixture;
 
 class EffectByTimerTest : public StatusEffectsFixture {};
 
-TEST_F(EffectByTimerTest, ATimedOutEffectLeavesItsContainerAndItsTimerGoes) {
+TEST_F(EffectByTimerTest, ATimedOutEffectLeavesItsContainerAndNeverMakesATimer) {
     test::PlainPerson& unit = Unit();
     const int timersBefore = timers->TimerCount();
     auto effect = std::make_shared<EffectAcceleration>(2.0f, 0.5f);
@@ -28,12 +28,12 @@ TEST_F(EffectByTimerTest, ATimedOutEffectLeavesItsContainerAndItsTimerGoes) {
     auto progress = effect->OnEffectLifeTimeProgressChange.Subscribe([&](float p) { lastProgress = p; });
     unit.AddEffect(effect);
     ASSERT_TRUE(effect->IsRunning());
-    EXPECT_EQ(timers->TimerCount(), timersBefore + 1);
+    EXPECT_EQ(timers->TimerCount(), timersBefore) << "its container counts its time";
     Run(1.0f);
     EXPECT_NEAR(lastProgress, 0.5f, 0.01f);
     EXPECT_TRUE(Holds(unit, *effect));
     Run(1.0f);
-    Step();  // the timer's object goes at the end of a frame
+    EXPECT_FLOAT_EQ(lastProgress, 1.0f);
     EXPECT_FALSE(Holds(unit, *effect));
     EXPECT_FALSE(effect->IsRunning());
     EXPECT_EQ(timers->TimerCount(), timersBefore);
