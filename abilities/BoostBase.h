@@ -33,6 +33,8 @@ public:
     virtual std::string Description() const { return boost_.boostDescription; }
     virtual std::string IconName() const { return boost_.iconName; }
     virtual bool IsActive() { return true; }
+    // True for a boost that brings its hero back itself after the next death.
+    virtual bool WillRevive() const { return false; }
     virtual void SetOwner(Hero& hero);
     // Forgets the owner, announces the end and destroys the boost's object.
     virtual void Destroy();

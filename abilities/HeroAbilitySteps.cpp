@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Time.h"
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 #include "units/GamePersonAnimation.h"
 #include "units/projectiles/ShotObject.h"

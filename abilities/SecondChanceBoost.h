@@ -25,7 +25,7 @@ public:
     Hero* Owner() const { return LastOwner(); }
     // False once the hero came back by other means before the boost could revive it:
     // it stays shown but answers no more deaths, so the hero needs the usual countdown.
-    bool WillRevive() const { return !passedOver_; }
+    bool WillRevive() const override { return !passedOver_; }
 
     std::string EffectIconName() const override { return "effect_icon_second_chance"; }
     bool EffectIsActive() const override { return isActive_; }

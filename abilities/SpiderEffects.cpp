@@ -12,7 +12,7 @@
 #include "foundation/tools/Console.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

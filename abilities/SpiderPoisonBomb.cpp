@@ -10,8 +10,8 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "presentation/AbilitiesParticleSystem.h"
 #include "presentation/InputManager.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -10,7 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 
 namespace tarnvale {
 

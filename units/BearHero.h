@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/Hero.h"
 
 namespace tarnvale {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/Hero.h"
 
 namespace tarnvale {

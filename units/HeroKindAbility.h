@@ -4,7 +4,7 @@
 #include "abilities/AllyAbilityBase.h"
 #include "combat/AttackTypeEnum.h"
 #include "combat/IAbility.h"
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/GamePersonAnimation.h"
 #include "units/Hero.h"
 

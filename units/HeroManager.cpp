@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
-#include "abilities/SecondChanceBoost.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/tools/Console.h"
@@ -180,7 +180,7 @@ void HeroManager::WasKilledHero(GamePerson& body) {
     // The boost revives the hero itself a moment after the death, unless it was passed over
     // by an earlier revival and no longer answers deaths.
     for (BoostBase* boost : hero->Boosts()) {
-        if (const auto* chance = dynamic_cast<const SecondChanceBoost*>(boost); chance && chance->WillRevive()) return;
+        if (boost != nullptr && boost->WillRevive()) return;
     }
     RespawnHeroManager* respawn = RespawnHeroManager::Instance();
     if (respawn == nullptr) return;

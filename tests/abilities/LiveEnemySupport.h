@@ -7,10 +7,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Transform.h"
-#include "presentation/AbilitiesParticleSystem.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
 #include "tests/support/OverheadCamera.h"
+#include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 
 namespace tarnvale::test {

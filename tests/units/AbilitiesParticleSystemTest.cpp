@@ -1,4 +1,4 @@
-#include "presentation/AbilitiesParticleSystem.h"
+#include "units/AbilitiesParticleSystem.h"
 
 #include <string>
 #include <vector>
