@@ -27,7 +27,7 @@ public:
     std::vector<IAbility*> Abilities() const;
     // Exact, case-sensitive match; nullptr when none has the id.
     IAbility* GetAbility(std::string_view id) const;
-    bool Contains(std::string_view abilityId) const { return GetAbility(abilityId) != nullptr; }
+    [[nodiscard]] bool Contains(std::string_view abilityId) const { return GetAbility(abilityId) != nullptr; }
 
     // Ignored when an ability with the same id is already held.
     void Add(IAbility& newAbility);
@@ -42,7 +42,7 @@ public:
     void Hit(const DamageInfo& hitInfo);
 
     // Abilities carry no stun, and no inner layer can be stunned either.
-    bool IsStun() override { return false; }
+    [[nodiscard]] bool IsStun() override { return false; }
 
 private:
     friend class StatLayer<AbilitiesContainer, IAbility>;

@@ -59,7 +59,7 @@ public:
     const std::string& NodeId() const { return settings_.nodeId; }
     int Priority() const { return settings_.priority; }
     GamePerson* Owner() const { return owner_.Get(); }
-    bool IsOpen() const { return settings_.isOpen; }
+    [[nodiscard]] bool IsOpen() const { return settings_.isOpen; }
     virtual AbilityState State() const { return state_; }
     virtual float LockTime() const { return settings_.lockTime; }
     std::string Name() const override;
@@ -71,7 +71,7 @@ public:
     // Levels and the talent tree.
     int Level() const override { return settings_.isOpen ? 1 : 0; }
     int MaxLevel() const override { return 1; }
-    bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
+    [[nodiscard]] bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
     std::string LevelData() const override;
     void LevelUp() override;
     void LevelDowngrade() override;
@@ -82,7 +82,7 @@ public:
     ILevel* GetNodeLevelData(std::string_view nodeId);
     IInfo* GetNodeInfoData(std::string_view nodeId);
     // Its own node, on an ability the player starts.
-    bool Usable(std::string_view nodeId) const { return nodeId == settings_.nodeId && IsCooldownAbility(); }
+    [[nodiscard]] bool Usable(std::string_view nodeId) const { return nodeId == settings_.nodeId && IsCooldownAbility(); }
     // The first root node holding the key: its level over its maximum; 0 for a
     // maximum of 0; -1 when no root node holds the key.
     virtual float GetParameterProgress(ParameterEnum key) const;
@@ -90,7 +90,7 @@ public:
     // Parameters and mana. The same bag every read, rebuilt each time.
     const tarnvale::Parameters& Parameters();
     int ManaCost() { return Parameters().ManaCost(); }
-    bool EnoughMana();
+    [[nodiscard]] bool EnoughMana();
     virtual bool CanActive();
 
     // Actions.
@@ -99,7 +99,7 @@ public:
     virtual void Init(GamePerson& owner, const std::string& levelData);
     // The base step: debits the mana and raises OnAbilityActivated. Kinds
     // override it to start and call it when their effect takes place.
-    virtual bool Run();
+    [[nodiscard]] virtual bool Run();
     void Stop() override;
     virtual void Reset() {}
     virtual void UpdateState() {}
@@ -111,7 +111,7 @@ public:
     void AbilityDeselected();
 
     // True for the abilities the player starts from the bar.
-    virtual bool IsCooldownAbility() const { return false; }
+    [[nodiscard]] virtual bool IsCooldownAbility() const { return false; }
 
 protected:
     void SetState(AbilityState state) { state_ = state; }
@@ -120,7 +120,7 @@ protected:
     GamePersonAnimation* OwnerAnimation() const override;
     // The owner as a hero that takes taps; nullptr for any other owner.
     AbilityOwnerControls* OwnerControls() const;
-    bool OwnerAlive() const;
+    [[nodiscard]] bool OwnerAlive() const;
 
     // The animation event arrived: the kinds take effect here and end with
     // the base Run. The base ignores it while the owner is gone or dead.
@@ -130,7 +130,7 @@ protected:
     // The common start of an ability that takes effect on its animation
     // event: refused unless it can start and the owner lives; then the
     // animation plays and the event is awaited.
-    bool RunOnAnimationEvent();
+    [[nodiscard]] bool RunOnAnimationEvent();
 
 private:
     void NodeLevelChanged();

@@ -20,7 +20,7 @@ public:
 
     // IAbility: the base counts whenever it is held and adds nothing to the owner's values.
     engine::Event<void(IAbility&)>& OnDestroyInstance() override { return onDestroyInstance_; }
-    bool IsActive() override { return true; }
+    [[nodiscard]] bool IsActive() override { return true; }
     void Attack(Damage& /*attackInfo*/) override {}
     void Hit(const DamageInfo& /*hitInfo*/) override {}
 
@@ -34,9 +34,9 @@ protected:
     virtual GamePersonAnimation* OwnerAnimation() const = 0;
     // Binds ActivateAbility to the owner's custom call of the ability's own
     // number, never twice. False without a bridge.
-    bool ListenActivation();
+    [[nodiscard]] bool ListenActivation();
     void StopListenActivation();
-    bool IsListening() const { return activation_.IsHeld(); }
+    [[nodiscard]] bool IsListening() const { return activation_.IsHeld(); }
     // The animation event arrived; nothing here.
     virtual void ActivateAbility() {}
 

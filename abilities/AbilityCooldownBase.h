@@ -20,13 +20,13 @@ public:
     engine::Event<void(float)> OnAbilityCooldownRemainingTimeChange;
 
     // An ability the player starts counts in the layer only while its effect lasts: here, never.
-    bool IsActive() override { return false; }
+    [[nodiscard]] bool IsActive() override { return false; }
     bool CanActive() override;
     // The running cooldown ends quietly; the state stays as it is.
     void Stop() override;
     void Reset() override;
     void Destroy() override;
-    bool IsCooldownAbility() const override { return true; }
+    [[nodiscard]] bool IsCooldownAbility() const override { return true; }
 
     // Made on first use, in game time, on the scene's timer manager;
     // nullptr when the scene has none.
@@ -37,7 +37,7 @@ public:
     // The end of an active period: the base Stop.
     void ActiveEnded() { AbilityBase::Stop(); }
 
-    bool IsCoolingDown() const;
+    [[nodiscard]] bool IsCoolingDown() const;
 
 private:
     engine::Ref<Timer> cooldownTimer_;

@@ -48,7 +48,7 @@ public:
 
     int Level() const override { return settings_.level; }
     int MaxLevel() const override { return settings_.maxLevel; }
-    bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
+    [[nodiscard]] bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
     std::string LevelData() const override;
     void LevelUp() override;
     void LevelDowngrade() override;
@@ -61,7 +61,7 @@ public:
 
     int LevelSum() const;
     AbilityParameters* GetNode(std::string_view nodeId);
-    bool IsContainsKey(ParameterEnum key) const;
+    [[nodiscard]] bool IsContainsKey(ParameterEnum key) const;
     // Merges this node's bag of its level, then its levelled children's, into `bag`.
     void GetParameters(Parameters& bag) const;
     // Sets the level as stored: neither clamped nor checked against the conditions.
@@ -73,7 +73,7 @@ public:
     void Destroy();
 
     // Node ids may not hold these: they split the stored level data.
-    static bool IsValidNodeId(std::string_view nodeId);
+    [[nodiscard]] static bool IsValidNodeId(std::string_view nodeId);
 
 protected:
     void OnDestroy() override;

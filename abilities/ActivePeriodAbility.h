@@ -13,10 +13,10 @@ class Timer;
 // some work on every whole second of that period.
 class ActivePeriodAbility : public AbilityCooldownBase {
 public:
-    bool IsActive() override { return IsPeriodRunning(); }
+    [[nodiscard]] bool IsActive() override { return IsPeriodRunning(); }
     bool IsPeriodRunning() const;
     // Running and not held by a pause.
-    bool IsPeriodWorking() const;
+    [[nodiscard]] bool IsPeriodWorking() const;
     void Stop() override;
     void Reset() override;
     void Destroy() override;
@@ -37,7 +37,7 @@ protected:
     // stops, the cooldown starts afresh and the animation's event is awaited;
     // at the event the period starts and the owner's contacts are taken
     // afresh, so what touches it counts under the new state.
-    bool RunWithCooldownFromPress();
+    [[nodiscard]] bool RunWithCooldownFromPress();
     void StartGuardingPeriod(float seconds);
 
 private:

@@ -58,12 +58,12 @@ public:
     Ally* Owner() const { return owner_.Get(); }
     virtual float LockTime() const { return settings_.lockTime; }
     virtual std::string Name() const { return settings_.abilityName; }
-    bool Upgraded() const { return upgraded_; }
+    [[nodiscard]] bool Upgraded() const { return upgraded_; }
 
     // Levels: open or not is the only level.
     int Level() const override { return upgraded_ ? 1 : 0; }
     int MaxLevel() const override { return 1; }
-    bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
+    [[nodiscard]] bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
     std::string LevelData() const override;
     void LevelUp() override;
     void LevelDowngrade() override;
@@ -77,10 +77,10 @@ public:
     const tarnvale::Parameters& Parameters();
     virtual float GetParameterProgress(ParameterEnum /*parameter*/) const { return 1.0f; }
 
-    virtual bool CanActive();
+    [[nodiscard]] virtual bool CanActive();
 
     // Running.
-    virtual bool Run() = 0;
+    [[nodiscard]] virtual bool Run() = 0;
     void Stop() override = 0;
     virtual void Reset() {}
     // Sets the owner and reads the partner's level data: "True" or "False",
@@ -92,14 +92,14 @@ public:
     void StartAnimation(AttackTypeEnum type);
 
 protected:
-    bool OwnerAlive() const;
+    [[nodiscard]] bool OwnerAlive() const;
     // The ally's animator.
     GamePersonAnimation* OwnerAnimation() const override;
     // The common run: refused unless it can start and the owner lives; the
     // movement stopped when asked, the animation played.
-    bool RunAnimation(bool stopMovement);
+    [[nodiscard]] bool RunAnimation(bool stopMovement);
     // As RunAnimation, then ActivateAbility awaits the animation's event.
-    bool RunOnAnimationEvent(bool stopMovement);
+    [[nodiscard]] bool RunOnAnimationEvent(bool stopMovement);
     // A pooled shot of the template at the owner's shot pivot, not yet
     // flying; nullptr, logged, when the template is unknown or holds no shot.
     ShotObject* SpawnShot(const engine::TemplateRef& shotTemplate);

@@ -12,7 +12,7 @@ class AllyAnimationAbility : public AllyAbilityBase {
 public:
     using Settings = AllyAbilityBase::Settings;
     AttackTypeEnum Type() const override { return kType; }
-    bool IsActive() override { return false; }
+    [[nodiscard]] bool IsActive() override { return false; }
     bool Run() override { return RunAnimation(kStopsMovement); }
     void Stop() override {}
 };

@@ -23,7 +23,7 @@ public:
     static constexpr float kAuraHeight = 4.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
-    bool IsActive() override { return hitEnemyCounter_ > 0; }
+    [[nodiscard]] bool IsActive() override { return hitEnemyCounter_ > 0; }
     bool Run() override { return RunOnAnimationEvent(false); }
     void Stop() override {}
     void Hit(const DamageInfo& hitInfo) override;

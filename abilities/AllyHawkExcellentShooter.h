@@ -22,7 +22,7 @@ public:
     static constexpr float kEffectHeight = 4.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    bool IsActive() override;
+    [[nodiscard]] bool IsActive() override;
     bool Run() override { return RunOnAnimationEvent(false); }
     void Stop() override;
     void Reset() override;

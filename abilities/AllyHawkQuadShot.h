@@ -18,7 +18,7 @@ public:
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
     // The base run, the shots counted afresh.
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
 
     int ShotNumber() const { return shotNumber_; }
 

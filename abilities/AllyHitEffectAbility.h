@@ -16,7 +16,7 @@ public:
     };
     void Configure(const Settings& settings);
 
-    bool IsActive() override { return false; }
+    [[nodiscard]] bool IsActive() override { return false; }
     bool Run() override { return RunOnAnimationEvent(false); }
     void Stop() override {}
 

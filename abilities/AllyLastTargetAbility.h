@@ -11,9 +11,9 @@ class GamePerson;
 // target is valid and keeps it for the animation's moment.
 class AllyLastTargetAbility : public AllyAbilityBase {
 public:
-    bool IsActive() override { return false; }
+    [[nodiscard]] bool IsActive() override { return false; }
     // Refused without a live last target.
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
     void Stop() override {}
 
     GamePerson* CurrentTarget() const { return currentTarget_.Get(); }

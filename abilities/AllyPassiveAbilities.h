@@ -10,7 +10,7 @@ class AllyPassiveAbility : public AllyAbilityBase {
 public:
     using Settings = AllyAbilityBase::Settings;
     AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
-    bool Run() override { return true; }
+    [[nodiscard]] bool Run() override { return true; }
     void Stop() override {}
 };
 

@@ -21,7 +21,7 @@ public:
     static constexpr float kHeight = 0.5f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    bool IsActive() override { return false; }
+    [[nodiscard]] bool IsActive() override { return false; }
     bool Run() override;
     void Stop() override {}
 

@@ -16,9 +16,9 @@ public:
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
     // While its timer runs and is not paused.
-    bool IsActive() override;
+    [[nodiscard]] bool IsActive() override;
     bool IsInvisible() override { return IsActive(); }
-    bool Run() override { return RunOnAnimationEvent(true); }
+    [[nodiscard]] bool Run() override { return RunOnAnimationEvent(true); }
     void Stop() override;
     void Reset() override;
     void Destroy() override;

@@ -14,7 +14,7 @@ public:
     static constexpr float kCentreDistance = 6.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    bool Run() override { return RunOnAnimationEvent(); }
+    [[nodiscard]] bool Run() override { return RunOnAnimationEvent(); }
 
 protected:
     void TakeEffect() override;

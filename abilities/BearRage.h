@@ -12,13 +12,13 @@ public:
     using Settings = AbilityBase::Settings;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
 
     float GetDamage(float value) override;
     float GetAttackSpeed(float value) override;
 
     std::string EffectIconName() const override { return "effect_icon_bear_rage"; }
-    bool EffectIsActive() const override { return IsPeriodRunning() && Level() > 0; }
+    [[nodiscard]] bool EffectIsActive() const override { return IsPeriodRunning() && Level() > 0; }
     std::string EffectName() const override { return "DisplayedEffect_Bear_Rage_name"; }
 
 protected:

@@ -14,7 +14,7 @@ public:
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
     // The bar stays locked for the whole spin and a second more.
     float LockTime() const override;
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
     void Stop() override;
     void ActiveEnd(Timer& timer) override;
 

@@ -14,10 +14,10 @@ public:
     void Configure(const Settings& settings);
 
     float BlinkDistance() const { return blinkDistance_; }
-    bool Hitted() const { return hitted_; }
+    [[nodiscard]] bool Hitted() const { return hitted_; }
 
     Timer* CooldownTimer() override;
-    bool IsFindTarget() override { return !IsActive(); }
+    [[nodiscard]] bool IsFindTarget() override { return !IsActive(); }
     bool IsActive() override;
     void Hit(const DamageInfo& hitInfo) override;
     void Run(GamePerson& owner) override;

@@ -32,9 +32,9 @@ public:
     virtual std::string Name() const { return boost_.boostName; }
     virtual std::string Description() const { return boost_.boostDescription; }
     virtual std::string IconName() const { return boost_.iconName; }
-    virtual bool IsActive() { return true; }
+    [[nodiscard]] virtual bool IsActive() { return true; }
     // True for a boost that brings its hero back itself after the next death.
-    virtual bool WillRevive() const { return false; }
+    [[nodiscard]] virtual bool WillRevive() const { return false; }
     virtual void SetOwner(Hero& hero);
     // Forgets the owner, announces the end and destroys the boost's object.
     virtual void Destroy();

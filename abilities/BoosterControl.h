@@ -59,10 +59,10 @@ public:
     void SetCount(int n);
 
     const std::string& BoostId() const { return boostId_; }
-    bool IsWaitingForPurchase() const { return purchaseWait_.IsHeld(); }
+    [[nodiscard]] bool IsWaitingForPurchase() const { return purchaseWait_.IsHeld(); }
 
 private:
-    static bool IsChosen(const std::string& id);
+    [[nodiscard]] static bool IsChosen(const std::string& id);
     static void Choose(const std::string& id);
     void FadeSelector(float alpha);
     void MoveButton(engine::Transform* from, engine::Transform* to);

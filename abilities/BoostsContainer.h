@@ -19,9 +19,9 @@ public:
     // The boosts held, in the order they were added.
     std::vector<BoostBase*> Boosts() const;
     // A boost of exactly that type: one of a derived type does not count.
-    bool Contains(std::type_index boostType) const;
+    [[nodiscard]] bool Contains(std::type_index boostType) const;
     template <class T>
-    bool Contains() const {
+    [[nodiscard]] bool Contains() const {
         return Contains(std::type_index(typeid(T)));
     }
 
@@ -32,7 +32,7 @@ public:
     // Empties the list without destroying the boosts.
     void Clear() { boosts_.clear(); }
 
-    bool IsStun() override { return StunOfInnerAndMembers(); }
+    [[nodiscard]] bool IsStun() override { return StunOfInnerAndMembers(); }
 
 private:
     friend class StatLayer<BoostsContainer, BoostBase>;

@@ -46,11 +46,11 @@ public:
 
     // Made on first use by each kind.
     virtual Timer* CooldownTimer() = 0;
-    virtual bool IsFindTarget() { return true; }
+    [[nodiscard]] virtual bool IsFindTarget() { return true; }
     virtual bool IsImmortal() { return false; }
-    virtual bool IsInvisible() { return false; }
+    [[nodiscard]] virtual bool IsInvisible() { return false; }
     virtual bool IsActive() { return true; }
-    virtual bool CanActive() { return !IsActive(); }
+    [[nodiscard]] virtual bool CanActive() { return !IsActive(); }
     virtual void Attack(Damage& /*damage*/) {}
     virtual void Hit(const DamageInfo& /*hitInfo*/) {}
     // The owner is an enemy; any other person is refused.

@@ -28,17 +28,17 @@ public:
     void RemoveAll(std::string_view castId);
     void StopAll();
     void Clear();
-    bool Contains(std::string_view castId) const;
+    [[nodiscard]] bool Contains(std::string_view castId) const;
     void Attack(Damage& damage);
     void Hit(const DamageInfo& hitInfo);
-    bool IsImmortal();
+    [[nodiscard]] bool IsImmortal();
     bool IsInvisible();
-    bool IsFindTarget();
+    [[nodiscard]] bool IsFindTarget();
     // The live casts, in the order of addition.
     std::vector<CastBase*> Casts() const;
 
 private:
-    bool IsHeld(const CastBase& cast) const;
+    [[nodiscard]] bool IsHeld(const CastBase& cast) const;
 
     struct Held {
         engine::Ref<CastBase> cast;

@@ -13,9 +13,9 @@ namespace tarnvale {
 class EffectImmortality final : public EffectByTimer, public IDisplayedEffect {
 public:
     explicit EffectImmortality(float effectDuration) : EffectByTimer(effectDuration) {}
-    bool IsImmortal() override { return IsRunning(); }
+    [[nodiscard]] bool IsImmortal() override { return IsRunning(); }
     std::string EffectIconName() const override { return "effect_icon_shield_immortality"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_Immortality_name"; }
 };
 
@@ -25,11 +25,11 @@ public:
 class EffectStun final : public EffectByTimer, public IDisplayedEffect {
 public:
     explicit EffectStun(float effectDuration) : EffectByTimer(effectDuration) {}
-    bool IsStun() override { return IsRunning(); }
+    [[nodiscard]] bool IsStun() override { return IsRunning(); }
     void Start(GamePerson& owner) override;
     void End(GamePerson& owner) override;
     std::string EffectIconName() const override { return "effect_icon_stunning"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_Stun_name"; }
     // The stun visual this stun started; nothing once it is stopped.
     GamePlayEffect* RunnedStunFX() const { return runnedStunFX_.Get(); }

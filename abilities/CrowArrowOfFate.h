@@ -21,7 +21,7 @@ public:
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
 
 protected:
-    bool LocksRotation() const override { return true; }
+    [[nodiscard]] bool LocksRotation() const override { return true; }
     Facing FacesTarget() const override { return Facing::Full; }
     void TakeEffect() override;
 

@@ -27,7 +27,7 @@ public:
     void ShowRain(const engine::Vector3& point);
 
 protected:
-    bool NeedsTargetPoint() const override { return true; }
+    [[nodiscard]] bool NeedsTargetPoint() const override { return true; }
     void TakeEffect() override;
 
 private:

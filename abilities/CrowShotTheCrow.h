@@ -28,7 +28,7 @@ public:
     static constexpr float kLaneHalfWidth = 1.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
 
     // The enemy chosen at the last activation, until the next Run.
     GamePerson* Target() const { return target_.Get(); }
@@ -38,7 +38,7 @@ public:
     GamePerson* GetTarget(float range) const;
 
 protected:
-    bool LocksRotation() const override { return true; }
+    [[nodiscard]] bool LocksRotation() const override { return true; }
     Facing FacesTarget() const override { return Facing::Full; }
     void TakeEffect() override;
 

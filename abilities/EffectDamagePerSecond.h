@@ -26,13 +26,13 @@ public:
 
     void Start(GamePerson& owner) override;
     std::string EffectIconName() const override { return "effect_icon_damage_per_second"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_DamagePerSecond_name"; }
 
     const std::shared_ptr<DamageProperties>& Properties() const { return properties_; }
 
 protected:
-    bool SameNumbers(const EffectByTimer& other) const override;
+    [[nodiscard]] bool SameNumbers(const EffectByTimer& other) const override;
     void SecondTick() override { SetDamage(); }
 
 private:

@@ -30,7 +30,7 @@ public:
     static constexpr float kHitEffectLifeTime = 1.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
-    bool IsActive() override { return hitEnemyCounter_ > 0; }
+    [[nodiscard]] bool IsActive() override { return hitEnemyCounter_ > 0; }
     bool Run() override;
     void Hit(const DamageInfo& hitInfo) override;
 

@@ -15,10 +15,10 @@ public:
     static constexpr float kHalfWidth = 4.0f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
-    bool Run() override { return RunOnAnimationEvent(); }
+    [[nodiscard]] bool Run() override { return RunOnAnimationEvent(); }
 
     // Inside the strip `depth` deep in front of the fox and kHalfWidth to each side.
-    static bool InTheOffensiveZone(const engine::Vector3& enemyPosition, const engine::Transform& fox, float depth);
+    [[nodiscard]] static bool InTheOffensiveZone(const engine::Vector3& enemyPosition, const engine::Transform& fox, float depth);
 
 protected:
     void TakeEffect() override;

@@ -17,7 +17,7 @@ public:
     void Configure(const Settings& settings);
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    bool Run() override { return RunOnAnimationEvent(); }
+    [[nodiscard]] bool Run() override { return RunOnAnimationEvent(); }
 
     // The indices of `hits` hits over `enemies` targets: 0, 1, ... n-1, n-2, ... 0, 1, ...
     static std::vector<int> BounceOrder(int enemies, int hits);

@@ -17,7 +17,7 @@ public:
     void Configure(const Settings& settings);
 
 protected:
-    bool CancelsInAnyState() const override { return true; }
+    [[nodiscard]] bool CancelsInAnyState() const override { return true; }
     void TakeEffect() override;
     float BurstDamageCoef() override { return Parameters().DamageCoef(); }
 

@@ -10,7 +10,7 @@ public:
     virtual ~ILevel() = default;
     virtual int Level() const = 0;
     virtual int MaxLevel() const = 0;
-    virtual bool IsAvailableToLevelUp() const = 0;
+    [[nodiscard]] virtual bool IsAvailableToLevelUp() const = 0;
     virtual std::string LevelData() const = 0;
     virtual void LevelUp() = 0;
     virtual void LevelDowngrade() = 0;

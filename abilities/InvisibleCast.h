@@ -15,12 +15,12 @@ public:
     void Configure(const Settings& settings);
 
     float Duration() const { return duration_; }
-    bool Hitted() const { return hitted_; }
+    [[nodiscard]] bool Hitted() const { return hitted_; }
 
     Timer* CooldownTimer() override;
-    bool IsFindTarget() override { return !IsActive(); }
+    [[nodiscard]] bool IsFindTarget() override { return !IsActive(); }
     bool IsInvisible() override { return IsActive(); }
-    bool IsActive() override;
+    [[nodiscard]] bool IsActive() override;
     void Hit(const DamageInfo& hitInfo) override;
     void Run(GamePerson& owner) override;
     void Stop() override;

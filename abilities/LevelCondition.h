@@ -19,7 +19,7 @@ public:
     // The item must be a component that is levelled and shown (ILevel and IInfo).
     LevelCondition(engine::Component& parentInfo, int needLevel = 1);
 
-    bool IsDone() const;
+    [[nodiscard]] bool IsDone() const;
     // The required item's localised name; empty once it is gone.
     std::string Name() const;
     int NeedLevel() const { return needLevel_; }
@@ -28,7 +28,7 @@ public:
     // The requirement lines for a list of conditions, joined by "or".
     static std::string AvailableDescription(const std::vector<LevelCondition>& conditions);
     // No conditions, or at least one done.
-    static bool IsAvailable(const std::vector<LevelCondition>& conditions);
+    [[nodiscard]] static bool IsAvailable(const std::vector<LevelCondition>& conditions);
 
     static constexpr const char* AVAILABLE_ONE_DESCRIPTION_LOCALIZE_KEY = "Abilities_Heroes_Required_Level";
     static constexpr const char* AVAILABLE_OR_DESCRIPTION_LOCALIZE_KEY = "Abilities_Heroes_or";

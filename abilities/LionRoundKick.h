@@ -11,7 +11,7 @@ public:
     using Settings = AbilityBase::Settings;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
-    bool Run() override { return RunOnAnimationEvent(); }
+    [[nodiscard]] bool Run() override { return RunOnAnimationEvent(); }
 
 protected:
     void TakeEffect() override;

@@ -12,13 +12,13 @@ public:
     using Settings = AbilityBase::Settings;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
 
-    bool IsImmortal() override { return IsActive(); }
+    [[nodiscard]] bool IsImmortal() override { return IsActive(); }
     float GetAttackSpeed(float value) override;
 
     std::string EffectIconName() const override { return "effect_icon_shield_immortality"; }
-    bool EffectIsActive() const override { return IsPeriodRunning() && Level() > 0; }
+    [[nodiscard]] bool EffectIsActive() const override { return IsPeriodRunning() && Level() > 0; }
     std::string EffectName() const override { return "DisplayedEffect_Lion_ShieldImmortality_name"; }
 
 protected:

@@ -17,7 +17,7 @@ public:
     static constexpr float kTickShare = 0.25f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
     void Destroy() override;
 
     // The damage-tick timer while the blades turn.

@@ -23,7 +23,7 @@ public:
     float GetCriticalDamageChance(float value) override { return settings_.criticalDamageChanceCoef * value; }
 
     std::string EffectIconName() const override { return "effect_icon_luck"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_Luck_name"; }
 
 private:

@@ -33,7 +33,7 @@ public:
     int GetInt(ParameterEnum key, int defaultValue) const;
     // An empty text is an empty list; an unparsable piece is logged and the default returned.
     std::vector<float> GetFloatArray(ParameterEnum key, const std::vector<float>& defaultValue) const;
-    bool IsContains(ParameterEnum key) const { return IndexOf(key) >= 0; }
+    [[nodiscard]] bool IsContains(ParameterEnum key) const { return IndexOf(key) >= 0; }
     int Count() const { return static_cast<int>(keys_.size()); }
 
     float Time() const { return GetFloat(ParameterEnum::TIME, 0); }

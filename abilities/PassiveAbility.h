@@ -10,10 +10,10 @@ namespace tarnvale {
 class PassiveAbility : public AbilityBase, public IDisplayedEffect {
 public:
     AttackTypeEnum Type() const override { return AttackTypeEnum::Default; }
-    bool Run() override { return false; }
+    [[nodiscard]] bool Run() override { return false; }
     void Stop() override {}
 
-    bool EffectIsActive() const override { return IsOpen(); }
+    [[nodiscard]] bool EffectIsActive() const override { return IsOpen(); }
 };
 
 }  // namespace tarnvale

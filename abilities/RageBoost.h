@@ -23,7 +23,7 @@ public:
     float GetAttackSpeed(float value) override { return settings_.attackSpeedCoef * value; }
 
     std::string EffectIconName() const override { return "effect_icon_rage"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_Rage_name"; }
 
 private:

@@ -21,7 +21,7 @@ public:
     };
     void Configure(const Settings& settings);
 
-    bool Run() override { return RunOnAnimationEvent(); }
+    [[nodiscard]] bool Run() override { return RunOnAnimationEvent(); }
     // Ends the period's look and tells the bar, even when no period ran.
     void ActiveEnd(Timer& timer) override;
     void Stop() override;
@@ -31,7 +31,7 @@ public:
 
     // The strip shows the period with the hawk's marksman icon and name.
     std::string EffectIconName() const override { return "effect_icon_excellent_shooter"; }
-    bool EffectIsActive() const override { return IsPeriodRunning(); }
+    [[nodiscard]] bool EffectIsActive() const override { return IsPeriodRunning(); }
     std::string EffectName() const override { return "DisplayedEffect_Hawk_ExcellentShooter_name"; }
 
     void SwitchEffect(bool isOn);

@@ -14,7 +14,7 @@ namespace tarnvale {
 class EffectRegenerationBase : public EffectByTimerWithValue, public IDisplayedEffect {
 public:
     void Start(GamePerson& owner) override;
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::shared_ptr<EffectBase> ContainerWillBeChanged(std::shared_ptr<EffectBase> newEffect) override {
         return newEffect;
     }

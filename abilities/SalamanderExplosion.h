@@ -10,7 +10,7 @@ public:
     using Settings = AbilityBase::Settings;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
 
 protected:
     void TakeEffect() override;

@@ -25,7 +25,7 @@ public:
     void SpawnMeteors(const engine::Vector3& point);
 
 protected:
-    bool NeedsTargetPoint() const override { return true; }
+    [[nodiscard]] bool NeedsTargetPoint() const override { return true; }
     void TakeEffect() override;
 
 private:

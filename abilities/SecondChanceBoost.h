@@ -19,16 +19,16 @@ class SecondChanceBoost final : public BoostBase, public IDisplayedEffect {
 public:
     static constexpr float kReviveDelay = 3.5f;
 
-    bool IsActive() override { return isActive_; }
+    [[nodiscard]] bool IsActive() override { return isActive_; }
     // Listens to this hero's death from now on, and no longer to an earlier owner's.
     void SetOwner(Hero& hero) override;
     Hero* Owner() const { return LastOwner(); }
     // False once the hero came back by other means before the boost could revive it:
     // it stays shown but answers no more deaths, so the hero needs the usual countdown.
-    bool WillRevive() const override { return !passedOver_; }
+    [[nodiscard]] bool WillRevive() const override { return !passedOver_; }
 
     std::string EffectIconName() const override { return "effect_icon_second_chance"; }
-    bool EffectIsActive() const override { return isActive_; }
+    [[nodiscard]] bool EffectIsActive() const override { return isActive_; }
     std::string EffectName() const override { return "DisplayedEffect_Second_Chance_name"; }
 
 protected:

@@ -17,15 +17,15 @@ public:
     static constexpr float kFadeTime = 0.1f;
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::First; }
-    bool IsActive() override { return IsPeriodWorking(); }
+    [[nodiscard]] bool IsActive() override { return IsPeriodWorking(); }
     bool IsInvisible() override { return IsActive(); }
     float GetDamage(float value) override;
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
     void ActiveEnd(Timer& timer) override;
     void Stop() override;
 
     std::string EffectIconName() const override { return "effect_icon_snake_invisibility"; }
-    bool EffectIsActive() const override { return IsPeriodWorking() && IsOpen(); }
+    [[nodiscard]] bool EffectIsActive() const override { return IsPeriodWorking() && IsOpen(); }
     std::string EffectName() const override { return "DisplayedEffect_Snake_Invisibility_name"; }
 
 protected:

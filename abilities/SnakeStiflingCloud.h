@@ -15,7 +15,7 @@ public:
     AttackTypeEnum Type() const override { return AttackTypeEnum::Second; }
     // The bar stays locked for the whole cloud and a second more.
     float LockTime() const override;
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
     void ActiveEnd(Timer& timer) override;
     void Stop() override;
 

@@ -39,7 +39,7 @@ public:
     float PeriodicDamage() const { return periodicDamage; }
     AbilitiesParticleSystem* Smoke() const { return smoke.Get(); }
     // Its second counter runs: from its start until it ends.
-    bool IsPoisoning() const { return poisoning_; }
+    [[nodiscard]] bool IsPoisoning() const { return poisoning_; }
 
 private:
     void PoisonStep();

@@ -35,7 +35,7 @@ public:
 
 protected:
     Facing FacesTarget() const override { return Facing::OwnHeight; }
-    bool TakesRoutedTaps() const override { return true; }
+    [[nodiscard]] bool TakesRoutedTaps() const override { return true; }
     void OnTouchToObject(engine::GameObject& touched) override;
     void OnTouchToPoint(const engine::Vector3& point) override;
     void TakeEffect() override;

@@ -23,7 +23,7 @@ public:
     void Configure(const Settings& settings);
 
     AttackTypeEnum Type() const override { return AttackTypeEnum::Third; }
-    bool IsActive() override;
+    [[nodiscard]] bool IsActive() override;
     void Stop() override;
     void Reset() override;
     void Destroy() override;
@@ -38,7 +38,7 @@ public:
 
 protected:
     Facing FacesTarget() const override { return Facing::OwnHeight; }
-    bool TakesRoutedTaps() const override { return true; }
+    [[nodiscard]] bool TakesRoutedTaps() const override { return true; }
     void OnTouchToObject(engine::GameObject& touched) override;
     void OnTouchToPoint(const engine::Vector3& point) override;
     void TakeEffect() override;

@@ -32,7 +32,7 @@ public:
     float GetAttackSpeed(float baseValue) override;
     float GetMoveSpeed(float baseValue) override;
     std::string EffectIconName() const override { return "effect_icon_shield_slowmotion"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_Stun_name"; }
 
 private:
@@ -59,7 +59,7 @@ public:
     float GetPhysicsResist(float baseValue) override;
     float GetMagicResist(float baseValue) override;
     std::string EffectIconName() const override { return "effect_icon_resist"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_IncreaseResist_name"; }
 };
 
@@ -69,7 +69,7 @@ public:
         : EffectByTimerWithValue(effectDuration, percentage) {}
     float GetDamage(float baseValue) override;
     std::string EffectIconName() const override { return "EffectDamageReduction"; }
-    bool EffectIsActive() const override { return true; }
+    [[nodiscard]] bool EffectIsActive() const override { return true; }
     std::string EffectName() const override { return "DisplayedEffect_DamageReduction_name"; }
 };
 

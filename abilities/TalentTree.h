@@ -30,7 +30,7 @@ public:
     // Refills the bag: the base value while open, then every node with a level.
     static void FillParameters(Parameters& bag, bool open, const Parameters& baseValue, const Roots& roots);
     // True when some node is reachable twice: such a tree would be walked forever.
-    static bool RepeatsNode(const Roots& roots);
+    [[nodiscard]] static bool RepeatsNode(const Roots& roots);
 
     // What non-empty level data held: the open flag when readable, and the
     // node entries that were not (the readable ones are set on the nodes).

@@ -20,7 +20,7 @@ public:
     void Explosion(const DamageInfo& damageInfo, float actualDamageAmount);
 
 protected:
-    bool LocksRotation() const override { return true; }
+    [[nodiscard]] bool LocksRotation() const override { return true; }
     Facing FacesTarget() const override { return Facing::Full; }
     // The burst's share of the owner's damage.
     virtual float BurstDamageCoef() = 0;

@@ -23,7 +23,7 @@ public:
     // An interface touch cancels a waiting aim after this long, unless a ground tap came.
     static constexpr float kDeferredCancelDelay = 0.2f;
 
-    bool Run() override;
+    [[nodiscard]] bool Run() override;
     // Another ability's button was pressed: cancel the aim shortly.
     void UpdateState() override { DeferEndListenInput(); }
 
@@ -33,15 +33,15 @@ public:
 protected:
     void OnDestroy() override;
 
-    virtual bool LocksRotation() const { return false; }
+    [[nodiscard]] virtual bool LocksRotation() const { return false; }
     virtual Facing FacesTarget() const { return Facing::None; }
     // Kinds that do nothing at the event without a kept point (the rains).
-    virtual bool NeedsTargetPoint() const { return false; }
+    [[nodiscard]] virtual bool NeedsTargetPoint() const { return false; }
     // The deferred cancel stops listening whatever the state is (the explosive bullet).
-    virtual bool CancelsInAnyState() const { return false; }
+    [[nodiscard]] virtual bool CancelsInAnyState() const { return false; }
     // Kinds aimed at what the input routing reports (a unit, a ground point)
     // instead of a raw screen tap; they handle both themselves.
-    virtual bool TakesRoutedTaps() const { return false; }
+    [[nodiscard]] virtual bool TakesRoutedTaps() const { return false; }
     virtual void OnTouchToObject(engine::GameObject& /*touched*/) {}
     virtual void OnTouchToPoint(const engine::Vector3& /*point*/) {}
 

@@ -10,7 +10,7 @@ public:
     virtual ~AbilityOwnerControls() = default;
     virtual void ListenInput() = 0;
     virtual void DontListenInput() = 0;
-    virtual bool ManualLockRotation() const = 0;
+    [[nodiscard]] virtual bool ManualLockRotation() const = 0;
     virtual void SetManualLockRotation(bool value) = 0;
 };
 

@@ -53,7 +53,7 @@ public:
     // The game's flow says whether the level has its result (hits are refused
     // from then on). Set once at start-up by the game above the combat core.
     static void SetGameOverQuery(bool (*query)());
-    static bool IsGameOver();
+    [[nodiscard]] static bool IsGameOver();
 
     // The orders waiting for the next drain.
     int PendingCount() const { return static_cast<int>(poolDamages_.size()); }

@@ -16,9 +16,9 @@ public:
     // Raised once per life, with the dead flag already set.
     engine::Event<void(GamePerson&)> OnDeath;
 
-    virtual bool IsDeath() const = 0;
+    [[nodiscard]] virtual bool IsDeath() const = 0;
     // A mirror of a remote unit: the game server decides what reaches it.
-    virtual bool IsServerControlled() const = 0;
+    [[nodiscard]] virtual bool IsServerControlled() const = 0;
     // A received hit; returns the amount taken.
     virtual float TakeDamage(const DamageInfo& damageInfo) = 0;
     // The person itself, for the code above the core.

@@ -42,7 +42,7 @@ public:
     const DamageCallback& NegativeCallback() const { return negativeCallback_; }
 
     // Whether the property table holds the key (presence is the marker).
-    bool HasProperty(const char* key) const;
+    [[nodiscard]] bool HasProperty(const char* key) const;
 
     // The hit landed: the positive callback, when there is one.
     void Successful(float actualAmount) const;

@@ -41,7 +41,7 @@ public:
     void OnRemoveEffectEvent() { ActionExtension::SafeInvoke(RemoveEffectEvent, *this); }
 
     // The same kind of effect as this one (not a kind derived from it).
-    bool IsSameKind(const EffectBase& other) const { return typeid(other) == typeid(*this); }
+    [[nodiscard]] bool IsSameKind(const EffectBase& other) const { return typeid(other) == typeid(*this); }
 };
 
 }  // namespace tarnvale

@@ -20,7 +20,7 @@ public:
     // Game time counted since the last (re)start.
     float Elapsed() const { return elapsed_; }
     // Its stat changes and flags count only while this holds.
-    bool IsRunning() const { return running_; }
+    [[nodiscard]] bool IsRunning() const { return running_; }
 
     void Start(GamePerson& owner) override;
     void End(GamePerson& owner) override;
@@ -39,7 +39,7 @@ protected:
     explicit EffectByTimer(float effectDuration) : duration(effectDuration) {}
 
     // The same concrete kind is already checked; kinds with more numbers add theirs.
-    virtual bool SameNumbers(const EffectByTimer& other) const { return other.duration == duration; }
+    [[nodiscard]] virtual bool SameNumbers(const EffectByTimer& other) const { return other.duration == duration; }
     // Run after this effect took a newcomer in.
     virtual void Absorbed() {}
     // Lets go of what the kind holds when its owner dies, before the stop.
@@ -68,7 +68,7 @@ protected:
     EffectByTimerWithValue(float effectDuration, float effectValue)
         : EffectByTimer(effectDuration), value(effectValue) {}
 
-    bool SameNumbers(const EffectByTimer& other) const override {
+    [[nodiscard]] bool SameNumbers(const EffectByTimer& other) const override {
         return EffectByTimer::SameNumbers(other) && static_cast<const EffectByTimerWithValue&>(other).value == value;
     }
 

@@ -44,7 +44,7 @@ public:
     // The hit as every effect, first to last, reshapes it.
     DamageInfo Hit(const DamageInfo& hitInfo) const;
 
-    bool IsStun() override { return StunOfInnerAndMembers(); }
+    [[nodiscard]] bool IsStun() override { return StunOfInnerAndMembers(); }
     // Two slowdowns together could push these below 0; a unit never runs backwards.
     float MoveSpeed() override;
     float AttackSpeed() override;
@@ -64,7 +64,7 @@ private:
         for (const std::shared_ptr<EffectBase>& effect : Effects()) f(*effect);
     }
 
-    bool Lists(const EffectBase& effect) const;
+    [[nodiscard]] bool Lists(const EffectBase& effect) const;
 
     CombatPerson& owner_;
     std::vector<Entry> effects_;

@@ -11,7 +11,7 @@ namespace tarnvale {
 class GameClock {
 public:
     static void SetPausedQuery(bool (*query)()) { pausedQuery_ = query; }
-    static bool IsPaused() { return pausedQuery_ != nullptr && pausedQuery_(); }
+    [[nodiscard]] static bool IsPaused() { return pausedQuery_ != nullptr && pausedQuery_(); }
     // This frame's step of game time; 0 while paused.
     static float FrameStep() { return IsPaused() ? 0.0f : engine::Time::DeltaTime(); }
 

@@ -47,7 +47,7 @@ constexpr std::string_view HeroTypeName(HeroType type) {
 inline std::string ToString(HeroType type) { return std::string(HeroTypeName(type)); }
 
 // The value of a member name, compared exactly; absent for anything else.
-constexpr std::optional<HeroType> TryParseHeroType(std::string_view name) {
+[[nodiscard]] constexpr std::optional<HeroType> TryParseHeroType(std::string_view name) {
     if (name == "None") return HeroType::None;
     for (HeroType type : kAllHeroTypes) {
         if (HeroTypeName(type) == name) return type;

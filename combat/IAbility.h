@@ -20,7 +20,7 @@ public:
     virtual engine::Event<void(IAbility&)>& OnDestroyInstance() = 0;
 
     virtual const std::string& Id() const = 0;
-    virtual bool IsActive() = 0;
+    [[nodiscard]] virtual bool IsActive() = 0;
 
     // Every outgoing order of the unit, before its things see it.
     virtual void Attack(Damage& attackInfo) = 0;

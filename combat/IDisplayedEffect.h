@@ -10,7 +10,7 @@ class IDisplayedEffect {
 public:
     virtual ~IDisplayedEffect() = default;
     virtual std::string EffectIconName() const = 0;
-    virtual bool EffectIsActive() const = 0;
+    [[nodiscard]] virtual bool EffectIsActive() const = 0;
     virtual std::string EffectName() const = 0;
 };
 

@@ -25,9 +25,9 @@ public:
     virtual GamePerson* GetMovementTarget(const Targets& targets) = 0;
     virtual GamePerson* GetAttackTarget(const Targets& targets) = 0;
     // False when the unit refuses the target.
-    virtual bool SetAttackTarget(GamePerson* target) = 0;
+    [[nodiscard]] virtual bool SetAttackTarget(GamePerson* target) = 0;
     // Enemies chase at their own speed, not the chaser's.
-    virtual bool IsEnemy() const { return false; }
+    [[nodiscard]] virtual bool IsEnemy() const { return false; }
 };
 
 }  // namespace tarnvale

@@ -16,19 +16,19 @@ template <class Person>
 class PersonRegistry {
 public:
     // False when the person is already listed.
-    bool Add(Person& person) {
+    [[nodiscard]] bool Add(Person& person) {
         if (Contains(person)) return false;
         persons_.emplace_back(&person);
         return true;
     }
-    bool Remove(const Person& person) {
+    [[nodiscard]] bool Remove(const Person& person) {
         const auto it = std::find_if(persons_.begin(), persons_.end(),
                                      [&person](const engine::Ref<Person>& held) { return held.Get() == &person; });
         if (it == persons_.end()) return false;
         persons_.erase(it);
         return true;
     }
-    bool Contains(const Person& person) const {
+    [[nodiscard]] bool Contains(const Person& person) const {
         return std::any_of(persons_.begin(), persons_.end(),
                            [&person](const engine::Ref<Person>& held) { return held.Get() == &person; });
     }
@@ -46,7 +46,7 @@ public:
         return found;
     }
 
-    static bool IsWithin(Person& person, const engine::Vector3& position, float range) {
+    [[nodiscard]] static bool IsWithin(Person& person, const engine::Vector3& position, float range) {
         const engine::Vector3 offset = person.GetTransform().Position() - position;
         return glm::dot(offset, offset) <= range * range;
     }

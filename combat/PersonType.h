@@ -23,7 +23,7 @@ constexpr PersonType operator&(PersonType a, PersonType b) {
     return static_cast<PersonType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
 // True when any flag of `wanted` is set in `flags`.
-constexpr bool Contains(PersonType flags, PersonType wanted) {
+[[nodiscard]] constexpr bool Contains(PersonType flags, PersonType wanted) {
     return (static_cast<std::int32_t>(flags) & static_cast<std::int32_t>(wanted)) != 0;
 }
 

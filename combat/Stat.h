@@ -134,7 +134,7 @@ inline constexpr std::array<StatInfo, kStatCount> kStatTable{
 #undef TARNVALE_STAT_ROW
 
 // A key the table holds: false for a value cast from outside the enumeration.
-constexpr bool IsStat(Stat stat) { return StatIndex(stat) < kStatCount; }
+[[nodiscard]] constexpr bool IsStat(Stat stat) { return StatIndex(stat) < kStatCount; }
 
 // The stat's name; empty for a value outside the enumeration.
 constexpr std::string_view StatName(Stat stat) {

@@ -46,7 +46,7 @@ protected:
     explicit StatLayer(LayerRef<IParametersContainer> childContainer) : childContainer_(std::move(childContainer)) {}
 
     // The inner flag ORed with every counted member's: the flag rule for the stun.
-    bool StunOfInnerAndMembers() { return Flag(&IParametersContainer::IsStun, &Member::IsStun); }
+    [[nodiscard]] bool StunOfInnerAndMembers() { return Flag(&IParametersContainer::IsStun, &Member::IsStun); }
 
 private:
     // A destroyed inner component reads as zero, false and None: the unit
@@ -72,7 +72,7 @@ private:
     }
 
     template <class M>
-    bool Flag(bool (IParametersContainer::*innerFlag)(), bool (M::*memberFlag)()) {
+    [[nodiscard]] bool Flag(bool (IParametersContainer::*innerFlag)(), bool (M::*memberFlag)()) {
         bool any = Inner(innerFlag);
         static_cast<Derived*>(this)->ForEachCounted([&](Member& member) { any = (member.*memberFlag)() || any; });
         return any;

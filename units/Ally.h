@@ -62,7 +62,7 @@ public:
     void Spawn() override;
     int Level();
     void SetLevel(int level);
-    bool SetAttackTarget(GamePerson* target) override;
+    [[nodiscard]] bool SetAttackTarget(GamePerson* target) override;
     bool TryPlayAttack(int type) override;
     virtual void ShotActivate();
     float TakeDamage(const DamageInfo& damageInfo) override;
@@ -82,26 +82,26 @@ public:
     float DodgeChance() override { return 0; }
     float CriticalChance() override { return 0; }
     float CriticalDamageChance() override { return 0; }
-    bool IsImmortal() override { return false; }
+    [[nodiscard]] bool IsImmortal() override { return false; }
     bool IsStun() override { return false; }
-    bool IsInvisible() override { return false; }
+    [[nodiscard]] bool IsInvisible() override { return false; }
 
     // ---- movement and targeting ----------------------------------------
     // Never moves: positions come through the agent's proxy updates.
     engine::Vector3 MoveTo(const engine::Vector3& position, float moveSpeed) override;
     GamePerson* GetMovementTarget(const Targets& targets) override;
-    bool SetAimOfPersecution(GamePerson* target) override;
+    [[nodiscard]] bool SetAimOfPersecution(GamePerson* target) override;
     void StopMovement() override;
     [[nodiscard]] bool BlinkTo(const engine::Vector3& position);
     bool CanMove() override;
-    bool CanAttack();
+    [[nodiscard]] bool CanAttack();
 
     // ---- abilities -----------------------------------------------------
     // Entries of abilitiesData read "<id>=<level data>"; an ability takes the
     // first entry that starts with its own id and "=", and is left out without one.
     void InitAbilities(std::string_view abilitiesKey, const std::vector<std::string>& abilitiesData);
     // Runs the first held ability of that type.
-    bool PlayAbility(AttackTypeEnum type);
+    [[nodiscard]] bool PlayAbility(AttackTypeEnum type);
     std::vector<AllyAbilityBase*> Abilities();
     // Each held ability once it is set up, and again at every change of its
     // level; the kinds bring up their passive's look here.

@@ -28,7 +28,7 @@ public:
     engine::Event<void(engine::GameObject&)> OnObjectOutsideArea;
 
     const std::vector<engine::Ref<engine::Collider>>& CollidersInsideArea() const { return collidersInsideArea_; }
-    bool IsPause() const { return isPause_; }
+    [[nodiscard]] bool IsPause() const { return isPause_; }
     void Pause() { isPause_ = true; }
     void Resume() { isPause_ = false; }
 

@@ -22,7 +22,7 @@ public:
     }
 
     HeroType Type() const override { return HeroType::Bear; }
-    bool CanMove() override;
+    [[nodiscard]] bool CanMove() override;
     void SetTouchedDestination(const engine::Vector3& point) override;
     void AbilitiesChanged(IAbility* ability) override;
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     // In its second ability's clip, which the controller marks with "abilityNumber" 2.
-    bool InSecondAbility();
+    [[nodiscard]] bool InSecondAbility();
 
     Settings kind_;
 };

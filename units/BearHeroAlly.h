@@ -10,7 +10,7 @@ public:
     using Settings = GamePerson::Settings;
 
     HeroType Type() const override { return HeroType::Bear; }
-    bool CanMove() override;
+    [[nodiscard]] bool CanMove() override;
 };
 
 }  // namespace tarnvale

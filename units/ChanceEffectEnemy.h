@@ -13,13 +13,13 @@ class EffectBase;
 class ChanceEffectEnemy : public Enemy {
 public:
     std::shared_ptr<tarnvale::Damage> InflictDamage(GamePerson* target) override;
-    bool AttackProcessing(GamePerson* attackPerson) override;
+    [[nodiscard]] bool AttackProcessing(GamePerson* attackPerson) override;
 
 protected:
     virtual float EffectChance() const = 0;
     // A fresh effect for one hit whose roll came up.
     virtual std::shared_ptr<EffectBase> MakeHitEffect() const = 0;
-    bool IsEffectRolled() const { return isEffectRolled_; }
+    [[nodiscard]] bool IsEffectRolled() const { return isEffectRolled_; }
 
 private:
     bool isEffectRolled_ = false;

@@ -77,9 +77,9 @@ public:
     float CriticalDamageChance() override { return settings_.baseCriticalDamageChance; }
     int AttackRange() override { return DEFAULT_ATTACK_RANGE; }
     float VisualRange() override { return settings_.visualRange; }
-    bool IsImmortal() final { return false; }
+    [[nodiscard]] bool IsImmortal() final { return false; }
     bool IsStun() final { return false; }
-    bool IsInvisible() final { return false; }
+    [[nodiscard]] bool IsInvisible() final { return false; }
     int HealthCoef() final { return settings_.healthCoef; }
     int ManaCoef() final { return settings_.manaCoef; }
 

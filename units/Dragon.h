@@ -26,7 +26,7 @@ public:
     }
 
     std::string Type() const override { return ToString(EnemyType::Dragon); }
-    bool IsSlowdownEffect() const { return IsEffectRolled(); }
+    [[nodiscard]] bool IsSlowdownEffect() const { return IsEffectRolled(); }
 
 protected:
     float EffectChance() const override { return slowdownChance_; }

@@ -150,7 +150,8 @@ bool Enemy::SetAttackTarget(GamePerson* target) {
     if (target == nullptr || target->IsDeath()) return false;
     StopMovement();
     if (!AttackProcessing(target)) return false;
-    if (IsClientControlled()) GamePerson::SetAttackTarget(target);
+    // The enemy took the target above; the base only records it as the last one.
+    if (IsClientControlled()) (void)GamePerson::SetAttackTarget(target);
     return true;
 }
 

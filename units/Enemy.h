@@ -66,7 +66,7 @@ public:
     // The kind's name.
     virtual std::string Type() const = 0;
     tarnvale::PersonType PersonType() const override { return PersonType::Enemy; }
-    bool IsEnemy() const override { return true; }
+    [[nodiscard]] bool IsEnemy() const override { return true; }
 
     // ---- components, looked up once ------------------------------------
     virtual EnemyAnimation* Animator();
@@ -74,11 +74,11 @@ public:
     tarnvale::Mind* Mind();
 
     // ---- answers -------------------------------------------------------
-    bool IsImmortal() override;
+    [[nodiscard]] bool IsImmortal() override;
     bool IsInvisible() override;
-    virtual bool IsFindTarget();
+    [[nodiscard]] virtual bool IsFindTarget();
     bool CanMove() override;
-    bool CanAttack();
+    [[nodiscard]] bool CanAttack();
     void SetControlType(ControlTypeEnum controlType) override;
     std::vector<CastBase*> Casts() const { return castsContainer_.Casts(); }
     tarnvale::CastsContainer& CastsContainer() { return castsContainer_; }
@@ -88,7 +88,7 @@ public:
     const std::string& DropChestId() const { return dropChestId_; }
     void SetDropChestId(std::string id) { dropChestId_ = std::move(id); }
     const EnemyCost& Costs() const { return costs_; }
-    bool ManualLockAttack() const { return manualLockAttack_; }
+    [[nodiscard]] bool ManualLockAttack() const { return manualLockAttack_; }
     void SetManualLockAttack(bool value) { manualLockAttack_ = value; }
     GamePerson* LastAbuser() const { return lastAbuser_.Get(); }
     // Damage dealt by each attacker since Init, in the order they first hit.
@@ -102,9 +102,9 @@ public:
     void Spawn() override;
 
     // ---- targets and attack --------------------------------------------
-    bool SetAttackTarget(GamePerson* target) override;
+    [[nodiscard]] bool SetAttackTarget(GamePerson* target) override;
     GamePerson* GetAttackTarget(const Targets& targets) override;
-    virtual bool AttackProcessing(GamePerson* attackPerson);
+    [[nodiscard]] virtual bool AttackProcessing(GamePerson* attackPerson);
     bool TryPlayAttack(int type) override;
     void ResetLastTarget() { SetLastTarget(nullptr); }
     virtual void AttackHit();
@@ -122,7 +122,7 @@ public:
     void StopMovement() override;
     GamePerson* GetMovementTarget(const Targets& targets) override;
     // Enemies never take a pursuit aim.
-    bool SetAimOfPersecution(GamePerson* /*target*/) override { return false; }
+    [[nodiscard]] bool SetAimOfPersecution(GamePerson* /*target*/) override { return false; }
 
     // ---- selection -----------------------------------------------------
     void TurnOnSelection();
@@ -151,7 +151,7 @@ protected:
     static void DropTimer(engine::Ref<Timer>& held);
 
     // A paused enemy's frame waits, its effects with it.
-    bool FreezesWhilePaused() const final { return true; }
+    [[nodiscard]] bool FreezesWhilePaused() const final { return true; }
     void PersonCreate() final { EnemyCreate(); }
     void PersonStart() final { EnemyStart(); }
     // Faces the last target, then the kind's part.

@@ -61,12 +61,12 @@ public:
     static constexpr float kEffectStopDelay = 0.1f;
 
     tarnvale::PersonType PersonType() const override { return PersonType::Boss; }
-    bool IsStun() override { return false; }
+    [[nodiscard]] bool IsStun() override { return false; }
 
     void Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
               const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts) override;
     float TakeDamage(const DamageInfo& damageInfo) override;
-    bool AttackProcessing(GamePerson* attackPerson) override;
+    [[nodiscard]] bool AttackProcessing(GamePerson* attackPerson) override;
     void ShotActivate() override;
     void AttackHit() override;
     virtual void AttackSuperHit();

@@ -261,7 +261,8 @@ void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
     hooks.onDeath.Release();
     hooks.onPause.Release();
     hooks.onResume.Release();
-    enemies_.Remove(enemy);
+    // An enemy may have left the list already; the rest of the death runs all the same.
+    (void)enemies_.Remove(enemy);
     if (!hidden) {
         ActionExtension::SafeInvoke(OnEnemyKilled, enemy);
         ActionExtension::SafeInvoke(EnemyLifeEvents::OnEnemyKilled, static_cast<GamePerson&>(enemy), enemy.Type());
@@ -272,9 +273,10 @@ void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
 }
 
 void EnemyManager::EnemyDestroyed(const GamePerson& enemy) {
-    enemyInstances_.Remove(enemy);
+    // Either list may no longer hold it: a dead enemy left the living ones at its death.
+    (void)enemyInstances_.Remove(enemy);
     // A body destroyed before it died leaves play with its object.
-    enemies_.Remove(enemy);
+    (void)enemies_.Remove(enemy);
 }
 
 // ---- queries -----------------------------------------------------------------------------
@@ -359,7 +361,7 @@ void EnemyManager::ForceDestroyAll() {
         if (GamePerson* enemy = held.Get()) enemy->DestroySelfForce();
     }
     for (const engine::Ref<GamePerson>& held : instances) {
-        if (GamePerson* enemy = held.Get()) enemyInstances_.Remove(*enemy);
+        if (GamePerson* enemy = held.Get()) (void)enemyInstances_.Remove(*enemy);  // taken from this very list
     }
 }
 

@@ -16,9 +16,9 @@ public:
     static constexpr float kFirstHitShare = 0.75f;
 
     std::string Type() const override { return ToString(EnemyBossType::Ent); }
-    bool AttackProcessing(GamePerson* attackPerson) override;
+    [[nodiscard]] bool AttackProcessing(GamePerson* attackPerson) override;
     void AttackSuperHit() override;
-    bool IsFirstAttack() const { return isFirstAttack_; }
+    [[nodiscard]] bool IsFirstAttack() const { return isFirstAttack_; }
 
 private:
     bool isFirstAttack_ = true;

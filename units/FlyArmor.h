@@ -32,10 +32,10 @@ public:
 
     std::string Type() const override { return ToString(EnemyType::FlyArmor); }
     // Only the cycle decides: neither the base answer nor the casts.
-    bool IsInvisible() override;
+    [[nodiscard]] bool IsInvisible() override;
     void Spawn() override;
     void Death() override;
-    bool IsBlockedAbility() const { return isBlockedAbility_; }
+    [[nodiscard]] bool IsBlockedAbility() const { return isBlockedAbility_; }
 
     void EndInvisible(Timer& timer);
     void StartInvisible(Timer& timer);

@@ -80,16 +80,16 @@ public:
     static float FloatingDamageCoef();
 
     virtual tarnvale::PersonType PersonType() const = 0;
-    virtual bool TrySetLevel(int /*level*/) { return false; }
+    [[nodiscard]] virtual bool TrySetLevel(int /*level*/) { return false; }
     virtual bool TryPlayAttack(int /*type*/) { return false; }
     // Act and answer true only for a server-driven mirror.
-    bool TrySetHealth(int health);
+    [[nodiscard]] bool TrySetHealth(int health);
     bool TrySetMana(int mana);
-    bool TryShowInfo(const std::string& text, const DamageProperties& properties);
+    [[nodiscard]] bool TryShowInfo(const std::string& text, const DamageProperties& properties);
 
     virtual ControlTypeEnum ControlType() const { return controlType_; }
     virtual void SetControlType(ControlTypeEnum controlType) { controlType_ = controlType; }
-    bool IsClientControlled() const { return ControlType() == ControlTypeEnum::Client; }
+    [[nodiscard]] bool IsClientControlled() const { return ControlType() == ControlTypeEnum::Client; }
     bool IsServerControlled() const override { return ControlType() == ControlTypeEnum::Server; }
     GamePerson& AsGamePerson() override { return *this; }
 
@@ -144,11 +144,11 @@ public:
     virtual float CriticalChance() { return Parameters().CriticalChance(); }
     // The multiplier of a critical hit.
     virtual float CriticalDamageChance() { return Parameters().CriticalDamageChance(); }
-    virtual bool IsImmortal() { return Parameters().IsImmortal(); }
+    [[nodiscard]] virtual bool IsImmortal() { return Parameters().IsImmortal(); }
     virtual bool IsStun() { return Parameters().IsStun(); }
-    virtual bool IsInvisible() { return Parameters().IsInvisible(); }
+    [[nodiscard]] virtual bool IsInvisible() { return Parameters().IsInvisible(); }
     bool IsDeath() const override { return isDeath_; }
-    bool IsPaused() const { return isPaused_; }
+    [[nodiscard]] bool IsPaused() const { return isPaused_; }
 
     void HealthChanged();
     void ManaChanged();
@@ -160,7 +160,7 @@ public:
     virtual void Resume() { isPaused_ = false; }
 
     // One draw from each outcome sequence.
-    bool IsMissing();
+    [[nodiscard]] bool IsMissing();
     bool IsCritical();
 
     // A received hit; returns the amount taken.
@@ -172,14 +172,14 @@ public:
     // The colour ShowInfo picks: first match of CustomColor, Critical, poison.
     static engine::Color InfoColor(const DamageProperties& properties);
 
-    bool SetAttackTarget(GamePerson* target) override;
+    [[nodiscard]] bool SetAttackTarget(GamePerson* target) override;
     // The first live one of the list; nullptr for an empty list.
     GamePerson* GetAttackTarget(const Targets& targets) override;
     virtual void SuccessfulAttack(const DamageInfo& /*damageInfo*/, float /*actualDamageAmount*/) {}
     virtual void UnsuccessfulAttack(const DamageInfo& /*damageInfo*/, float /*actualDamageAmount*/) {}
     GamePerson* LastTarget() const { return lastTarget_.Get(); }
     void SetLastTarget(GamePerson* target);
-    bool IsValidLastTarget() const;
+    [[nodiscard]] bool IsValidLastTarget() const;
 
     virtual void Spawn();
     virtual void DestroySelf();
@@ -190,9 +190,9 @@ public:
     // Once per life: the dead flag, then OnDeath.
     virtual void Death();
 
-    virtual bool CanMove() { return false; }
+    [[nodiscard]] virtual bool CanMove() { return false; }
     virtual GamePerson* AimOfPersecution() { return nullptr; }
-    virtual bool SetAimOfPersecution(GamePerson* target);
+    [[nodiscard]] virtual bool SetAimOfPersecution(GamePerson* target);
     bool IsValidAimOfPersecution();
     engine::Vector3 MoveTo(const engine::Vector3& position, float moveSpeed) override;
     GamePerson* GetMovementTarget(const Targets& targets) override;
@@ -236,15 +236,15 @@ protected:
     virtual void PersonDestroy() {}
 
     // True for a kind whose whole frame, effects included, waits while it is paused.
-    virtual bool FreezesWhilePaused() const { return false; }
+    [[nodiscard]] virtual bool FreezesWhilePaused() const { return false; }
     // False for a kind whose own start takes the place of the person's: its
     // parameters then do not follow its effects.
-    virtual bool RefreshesParametersOnEffects() const { return true; }
+    [[nodiscard]] virtual bool RefreshesParametersOnEffects() const { return true; }
 
 private:
     void EffectsChanged(EffectBase& effect);
     // Takes the next entry, refilling the sequence at the start of each pass.
-    static bool Draw(std::vector<bool>& sequence, int& counter, float chance);
+    [[nodiscard]] static bool Draw(std::vector<bool>& sequence, int& counter, float chance);
     // The object DestroySelf takes away: the unit's container.
     engine::GameObject& ContainerObject();
 

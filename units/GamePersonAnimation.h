@@ -83,7 +83,7 @@ public:
 
     virtual void IdleEnd();
     // False only for an ordinary attack during an ability: it never interrupts one.
-    bool Attack(AttackTypeEnum type) override;
+    [[nodiscard]] bool Attack(AttackTypeEnum type) override;
     void Death() override;
     void Reset() override { ResetToDefaultState(); }
     virtual void BreakAttack();
@@ -91,7 +91,7 @@ public:
     void TurnOffStun() override { SetBool("isStun", false); }
     virtual void Pause();
     virtual void Resume();
-    bool IsPause() const { return isPause_; }
+    [[nodiscard]] bool IsPause() const { return isPause_; }
 
     void SetBool(std::string_view key, bool value);
     void SetFloat(std::string_view key, float value);
@@ -124,7 +124,7 @@ protected:
     // The state record of layer 0 as last read.
     const engine::AnimationStateInfo& CurrentBaseState() const { return currentBaseState_; }
     void CopyBaseState();
-    bool BaseStateTagIs(std::string_view tag) const;
+    [[nodiscard]] bool BaseStateTagIs(std::string_view tag) const;
     void SetPlaybackSpeed(float speed);
 
     const int locomotionState;

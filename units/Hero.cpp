@@ -181,7 +181,8 @@ bool Hero::SetAimOfPersecution(GamePerson* target) {
         }
         AssignAimOfPersecution(target);
         onAimDeath_ = target->OnDeath.Subscribe([this](GamePerson& person) { AimOfPersecutionDeath(person); });
-        GamePerson::SetAimOfPersecution(target);
+        // The base only records the aim; the hero has already taken it.
+        (void)GamePerson::SetAimOfPersecution(target);
         changed = true;
     }
     SetPointOfMovement(std::nullopt);

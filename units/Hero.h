@@ -101,7 +101,7 @@ public:
     GamePerson* AimOfPersecution() override;
     // Writes the aim into memory and moves the selection marker to it.
     void AssignAimOfPersecution(GamePerson* value);
-    bool SetAimOfPersecution(GamePerson* target) override;
+    [[nodiscard]] bool SetAimOfPersecution(GamePerson* target) override;
     void ClearAimOfPersecution();
     void AimOfPersecutionDeath(GamePerson& person);
     void SetPointOfMovement(const std::optional<engine::Vector3>& value);
@@ -111,9 +111,9 @@ public:
     GamePerson* GetAttackTarget(const Targets& targets) override;
     GamePerson* GetMovementTarget(const Targets& targets) override;
     GamePerson* GetNearestTarget(const Targets& targets);
-    bool SetAttackTarget(GamePerson* target) override;
+    [[nodiscard]] bool SetAttackTarget(GamePerson* target) override;
     bool AttackProcessing(GamePerson* target);
-    bool CanAttack();
+    [[nodiscard]] bool CanAttack();
     Timer* LockAttackTimer();
     void TurnOffAttack();
     void TurnOnAttack(Timer& timer);
@@ -122,11 +122,11 @@ public:
     float TakeDamage(const DamageInfo& damageInfo) override;
     GamePerson* LastAggressor() const { return lastAggressor_.Get(); }
 
-    bool ManualLockAttack() const { return manualLockAttack_; }
+    [[nodiscard]] bool ManualLockAttack() const { return manualLockAttack_; }
     void SetManualLockAttack(bool value) { manualLockAttack_ = value; }
-    bool ManualLockMove() const { return manualLockMove_; }
+    [[nodiscard]] bool ManualLockMove() const { return manualLockMove_; }
     void SetManualLockMove(bool value) { manualLockMove_ = value; }
-    bool ManualLockRotation() const override { return manualLockRotation_; }
+    [[nodiscard]] bool ManualLockRotation() const override { return manualLockRotation_; }
     void SetManualLockRotation(bool value) override { manualLockRotation_ = value; }
 
     // ---- movement ------------------------------------------------------
@@ -185,7 +185,7 @@ public:
     // ---- level and experience ------------------------------------------
     int Level();
     void SetLevel(int value);
-    bool TrySetLevel(int level) override;
+    [[nodiscard]] bool TrySetLevel(int level) override;
     int Experience();
     void SetExperience(int value);
     // A negative level means the stored one.
@@ -212,18 +212,18 @@ public:
     void RemoveBoost(BoostBase& boost);
     void RemoveAllBoosts();
     std::vector<BoostBase*> Boosts();
-    bool IsBoostContains(std::type_index boostType);
+    [[nodiscard]] bool IsBoostContains(std::type_index boostType);
     void BoostsChanged(BoostBase* boost);
 
     // ---- things --------------------------------------------------------
     // Identifier to count, as the profile keeps them.
-    bool InitThings(const std::map<std::string, int>& things);
+    [[nodiscard]] bool InitThings(const std::map<std::string, int>& things);
     // addTo: a slot index, or -1 for the inventory's own pick.
-    bool CreateAndAddThing(std::string_view id, int addTo = -1);
+    [[nodiscard]] bool CreateAndAddThing(std::string_view id, int addTo = -1);
     bool AddThing(std::string_view id, int addTo = -1) { return CreateAndAddThing(id, addTo); }
-    bool AddThings(int addTo, const std::vector<std::string>& ids);
+    [[nodiscard]] bool AddThings(int addTo, const std::vector<std::string>& ids);
     bool RemoveThingById(std::string_view id, int removeFrom = -1);
-    bool RemoveThingsById(std::string_view id, int removeFrom = -1);
+    [[nodiscard]] bool RemoveThingsById(std::string_view id, int removeFrom = -1);
     bool RemoveThing(ThingBase& thing);
     void RemoveAllThings();
     std::vector<ThingBase*> Things();
@@ -256,7 +256,7 @@ protected:
     virtual void HeroDestroy() {}
 
 private:
-    bool IsBonusStage() const;
+    [[nodiscard]] bool IsBonusStage() const;
 
     engine::Ref<HeroAnimation> animator_;
     engine::Ref<HeroMovementAgent> agent_;

@@ -23,13 +23,13 @@ inline int Priority(const IAbility& ability) {
 }
 
 // The passive kind of ability at its first priority, once learned.
-inline bool IsLearnedFirstPriority(const IAbility& ability) { return Priority(ability) == 1 && Level(ability) > 0; }
+[[nodiscard]] inline bool IsLearnedFirstPriority(const IAbility& ability) { return Priority(ability) == 1 && Level(ability) > 0; }
 inline bool IsLearnedFirstPriority(const AllyAbilityBase& ability) {
     return ability.Priority() == 1 && ability.Level() > 0;
 }
 
 // The effect is set and belongs to that ability.
-inline bool Names(const AbilitiesParticleSystem* effect, const IAbility& ability) {
+[[nodiscard]] inline bool Names(const AbilitiesParticleSystem* effect, const IAbility& ability) {
     return effect != nullptr && effect->AbilityID() == ability.Id();
 }
 

@@ -87,7 +87,7 @@ public:
     void OnSpawnByStartGame();
     void OffAutoRespawn() { autoRespawn_ = false; }
     void OnAutoRespawn() { autoRespawn_ = true; }
-    bool AutoRespawn() const { return autoRespawn_; }
+    [[nodiscard]] bool AutoRespawn() const { return autoRespawn_; }
 
     static void PauseAll();
     static void ResumeAll();

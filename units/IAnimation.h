@@ -9,7 +9,7 @@ class IAnimation {
 public:
     virtual ~IAnimation() = default;
     // False when the attack cannot start (a plain attack never cuts an ability).
-    virtual bool Attack(AttackTypeEnum type) = 0;
+    [[nodiscard]] virtual bool Attack(AttackTypeEnum type) = 0;
     virtual void Death() = 0;
     virtual void Reset() = 0;
     virtual void TurnOnStun() = 0;

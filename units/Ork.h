@@ -33,7 +33,7 @@ public:
     // Made on first use; null outside a level with a timer manager.
     Timer* CooldownAbility();
     // Between the cooldown's end and the heal.
-    bool CanActivateAbility();
+    [[nodiscard]] bool CanActivateAbility();
     void ActivateAbility();
     void StartAbility(Timer& timer);
 
@@ -41,7 +41,7 @@ protected:
     void EnemyDestroy() override;
 
 private:
-    bool HealIsOn() const { return restoreHealtInterval_ > 0; }
+    [[nodiscard]] bool HealIsOn() const { return restoreHealtInterval_ > 0; }
     void RestartCooldown();
     void ReleaseAbility();
 

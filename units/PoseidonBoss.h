@@ -49,7 +49,7 @@ protected:
     // Takes the place of the base's start step: the shield cycle is all it sets going.
     // Its passive start takes the place of the person's: its parameters stay
     // as Init set them, whatever its effects do.
-    bool RefreshesParametersOnEffects() const override { return false; }
+    [[nodiscard]] bool RefreshesParametersOnEffects() const override { return false; }
     void BossStart() override;
     void BossDestroy() override;
 

@@ -26,16 +26,16 @@ public:
     void StartManaRegeneration(IncrementCallback incrementCallback);
     void StopHealthRegeneration();
     void StopManaRegeneration();
-    bool IsActiveHealthRegeneration() {
+    [[nodiscard]] bool IsActiveHealthRegeneration() {
         const Timer* timer = HealthTimer();
         return timer != nullptr && timer->IsWork();
     }
-    bool IsActiveManaRegeneration() {
+    [[nodiscard]] bool IsActiveManaRegeneration() {
         const Timer* timer = ManaTimer();
         return timer != nullptr && timer->IsWork();
     }
 
-    bool Locked() const { return locked_; }
+    [[nodiscard]] bool Locked() const { return locked_; }
     void SetLocked(bool locked) { locked_ = locked; }
 
     float HealthAccumulator() const { return healthAccumulator_; }

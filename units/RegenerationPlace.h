@@ -36,7 +36,7 @@ public:
     void Configure(const Settings& settings) { values_ = settings.values; }
 
     // The one switch every contact handler reads.
-    static bool UseRegenerationPlaces() { return useRegenerationPlaces_.Get(); }
+    [[nodiscard]] static bool UseRegenerationPlaces() { return useRegenerationPlaces_.Get(); }
     static void SetUseRegenerationPlaces(bool use) { useRegenerationPlaces_ = use; }
 
     void ApplyRegenerations(GamePerson& hero);

@@ -52,7 +52,7 @@ public:
         // without a model name (nothing is loaded then) or for an unknown model.
         std::shared_ptr<const engine::Template> ModelTemplate() { return LoadHero(); }
         std::shared_ptr<const engine::Template> LoadHero();
-        bool IsModelLoaded() const { return modelTemplate_ != nullptr; }
+        [[nodiscard]] bool IsModelLoaded() const { return modelTemplate_ != nullptr; }
         void Release() { modelTemplate_.reset(); }
         // The same hero as the partner's: its model comes from the allies' folder.
         HeroInfoContainer GetAllyHeroContainer() const;

@@ -41,7 +41,7 @@ public:
     virtual void SetMask(int mask) { mask_ = mask; }
     virtual int LineOfSightObstacleMask() const { return lineOfSightObstacleMask_; }
     void SetLineOfSightObstacleMask(int mask) { lineOfSightObstacleMask_ = mask; }
-    bool InvisibleMode() const { return invisibleMode_; }
+    [[nodiscard]] bool InvisibleMode() const { return invisibleMode_; }
     // Follows the owner's invisibility.
     void SwitchInvisibleMode(bool on) { invisibleMode_ = on; }
     engine::Color SensorColor() const { return color_; }
@@ -55,7 +55,7 @@ public:
 
     // The sight ray runs the sensor's full range, so an obstacle behind the
     // target but within range blocks it too.
-    virtual bool CheckLineOfSight(engine::Transform& target);
+    [[nodiscard]] virtual bool CheckLineOfSight(engine::Transform& target);
     virtual bool CheckLineOfSight(const engine::Vector3& point);
 
     const std::vector<engine::Ref<engine::Collider>>& Colliders() const { return colliders_; }

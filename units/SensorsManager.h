@@ -18,10 +18,10 @@ class SensorsManager final : public SingletonComponent<SensorsManager> {
 public:
     // Refills targets with the living heroes, then the living allies, then
     // the altars (dead or not) in range, as far as the request names them.
-    static bool GetTargetsForEnemy(const engine::Vector3& position, float range,
+    [[nodiscard]] static bool GetTargetsForEnemy(const engine::Vector3& position, float range,
                                    std::vector<engine::Ref<GamePerson>>& targets, PersonType request);
     // Refills targets with the living enemies in range, in the order they came into play.
-    static bool GetTargetsForHero(const engine::Vector3& position, float range,
+    [[nodiscard]] static bool GetTargetsForHero(const engine::Vector3& position, float range,
                                   std::vector<engine::Ref<GamePerson>>& targets);
 };
 

@@ -17,7 +17,7 @@ public:
     GamePerson* GetMovementTarget(const Targets& targets) override;
 
 protected:
-    bool RefreshesParametersOnEffects() const override { return false; }
+    [[nodiscard]] bool RefreshesParametersOnEffects() const override { return false; }
 };
 
 }  // namespace tarnvale

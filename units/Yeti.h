@@ -22,7 +22,7 @@ public:
     }
 
     std::string Type() const override { return ToString(EnemyType::Yeti); }
-    bool IsStunAttack() const { return IsEffectRolled(); }
+    [[nodiscard]] bool IsStunAttack() const { return IsEffectRolled(); }
 
 protected:
     float EffectChance() const override { return stunChance_; }

@@ -147,7 +147,7 @@ TEST_F(GamePersonAnimationTest, TheIdleClipDrivesTheVariationThroughItsEvents) {
 
 TEST_F(GamePersonAnimationTest, AnAttackStartsTheIdleCountAgain) {
     for (int loop = 0; loop < 3; ++loop) controller->FireEvent("AnimIdleEnd");
-    bridge->Attack(AttackTypeEnum::Default);
+    ASSERT_TRUE(bridge->Attack(AttackTypeEnum::Default));
     controller->FireEvent("AnimIdleEnd");
     EXPECT_FLOAT_EQ(controller->GetFloat("idle"), 0) << "the fourth loop end after the attack is the first";
 }

@@ -31,7 +31,7 @@ class FSMmemory {
 public:
     // None for a missing key.
     const MemoryValue& GetItem(std::string_view key) const;
-    bool HasItem(std::string_view key) const { return cells_.find(key) != cells_.end(); }
+    [[nodiscard]] bool HasItem(std::string_view key) const { return cells_.find(key) != cells_.end(); }
     void SetItem(std::string_view key, MemoryValue value);
     void Clear() { cells_.clear(); }
 
@@ -40,9 +40,9 @@ public:
     T GetItem(std::string_view key) const;
 
     // None, or a unit or object that has been destroyed since it was written.
-    static bool IsNone(const MemoryValue& value);
+    [[nodiscard]] static bool IsNone(const MemoryValue& value);
     // The same object, or both none.
-    static bool IsSame(const MemoryValue& a, const MemoryValue& b);
+    [[nodiscard]] static bool IsSame(const MemoryValue& a, const MemoryValue& b);
 
 private:
     struct KeyHash {

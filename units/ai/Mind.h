@@ -33,9 +33,9 @@ public:
     Mind();
     ~Mind() override;
 
-    bool IsActive() const { return isActive_; }
+    [[nodiscard]] bool IsActive() const { return isActive_; }
     void SetIsActive(bool active) { isActive_ = active; }
-    bool IsPaused() const { return isPause_; }
+    [[nodiscard]] bool IsPaused() const { return isPause_; }
     void Pause() { isPause_ = true; }
     void Resume() { isPause_ = false; }
 

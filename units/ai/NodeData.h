@@ -15,7 +15,7 @@ public:
     NodeData(const nlohmann::json& object, std::string_view source, int entry)
         : object_(object), source_(source), entry_(entry) {}
 
-    bool Has(std::string_view key) const { return object_.contains(key); }
+    [[nodiscard]] bool Has(std::string_view key) const { return object_.contains(key); }
     // The text form of whatever value stands there.
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
     // Any number, or a text holding one, rounded to a whole number; out of

@@ -36,7 +36,7 @@ public:
     // A spot around the point at the index clamped to the chain.
     engine::Vector3 GetPoint(int index);
     // False, with the last point, for an index past the end.
-    bool GetPoint(engine::Vector3& point, int index);
+    [[nodiscard]] bool GetPoint(engine::Vector3& point, int index);
     int GetNearestNextPoint(const engine::Vector3& position) const;
     void SkipPartOfRoute(const engine::Vector3& position, float partOfRoute, engine::Vector3& nextPosition,
                          int& indexPoint);

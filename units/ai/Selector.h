@@ -36,7 +36,7 @@ public:
     void SetTrueBranch(Node* node) { trueBranch_ = node; }
     void SetFalseBranch(Node* node) { falseBranch_ = node; }
 
-    bool Test(Mind& mind) const;
+    [[nodiscard]] bool Test(Mind& mind) const;
 
 protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;

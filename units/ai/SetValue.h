@@ -26,7 +26,7 @@ public:
     void SetValueKey(std::string key) { valueKey_ = std::move(key); }
     // False (logged, and the type's default written) when the text does not
     // convert to the type.
-    bool Set(ValueType type, std::string value);
+    [[nodiscard]] bool Set(ValueType type, std::string value);
 
 protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;

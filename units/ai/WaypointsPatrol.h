@@ -25,7 +25,7 @@ public:
     NodePtr Clone() const override;
     static NodePtr Deserialize(const NodeData& data);
     // Picks the point after `index`; false when there is none to go to.
-    bool NextPoint(Mind& mind, int index, engine::Vector3& point);
+    [[nodiscard]] bool NextPoint(Mind& mind, int index, engine::Vector3& point);
 
     const std::string& RouteName() const { return routeName_; }
     void SetRouteName(std::string name) { routeName_ = std::move(name); }

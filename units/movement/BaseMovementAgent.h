@@ -54,7 +54,7 @@ public:
     virtual void UpdateProxyPosition(const engine::Vector3& destination, float speed, float currentSpeed);
 
     MoveState CurrentMoveState();
-    bool EqualsCurrentDestination(const engine::Vector3& position) const;
+    [[nodiscard]] bool EqualsCurrentDestination(const engine::Vector3& position) const;
 
     engine::Vector3 Destination() const { return destination_; }
     engine::Vector3 AvatarPosition() const { return avatar_ ? avatar_->Position() : engine::Vector3(0, 0, 0); }
@@ -64,9 +64,9 @@ public:
     GamePerson* Person();
     engine::Rigidbody* ProxyRigidBody();
     nav::DynamicObstacle* ProxyObstacle();
-    bool IsStopped() const { return isStopped_; }
+    [[nodiscard]] bool IsStopped() const { return isStopped_; }
     bool IsPaused() const { return isPaused_; }
-    bool IsDebug() const { return isDebug_; }
+    [[nodiscard]] bool IsDebug() const { return isDebug_; }
 
 protected:
     void OnUpdate() override;

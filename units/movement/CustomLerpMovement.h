@@ -16,7 +16,7 @@ public:
 
     // Set on first read to where the object stands.
     engine::Vector3 TargetPosition();
-    bool HasTarget() const { return targetPosition_.has_value(); }
+    [[nodiscard]] bool HasTarget() const { return targetPosition_.has_value(); }
     // Shifts the target by `direction`; nothing before a target exists.
     void MoveTo(const engine::Vector3& direction);
     // Holds the body where it is; a kinematic body is left alone.

@@ -32,13 +32,13 @@ public:
     float Height() const { return 1; }
     engine::Vector3 BasePosition() const { return {0, 0, 0}; }
     engine::Vector3 Position() const { return {0, 0, 0}; }
-    bool IsSelectable() const { return false; }
+    [[nodiscard]] bool IsSelectable() const { return false; }
     void RecalculateBasePosition() {}
     void MarkSelectPending(bool /*pending*/) {}
 
     HeightNavigationCapability HeightNavigation() const { return heightNavigation_; }
     void SetHeightNavigation(const HeightNavigationCapability& capability) { heightNavigation_ = capability; }
-    bool IsSelected() const { return isSelected_; }
+    [[nodiscard]] bool IsSelected() const { return isSelected_; }
     void SetIsSelected(bool selected) { isSelected_ = selected; }
     std::int32_t Determination() const { return determination_; }
     void SetDetermination(std::int32_t determination) { determination_ = determination; }

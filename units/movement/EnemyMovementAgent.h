@@ -38,7 +38,7 @@ protected:
     void OnPhysicsStep() override;
 
 private:
-    bool IsManual() const { return moveControlType_ == MoveControlType::Manual; }
+    [[nodiscard]] bool IsManual() const { return moveControlType_ == MoveControlType::Manual; }
 
     MoveControlType moveControlType_ = MoveControlType::Pathfinding;
 };

@@ -64,7 +64,7 @@ public:
     void TurnOff();
     void Release();
 
-    bool CanSetNewDestination() const { return elapsedTime_ > SET_NEW_DESTINATION_INTERVAL; }
+    [[nodiscard]] bool CanSetNewDestination() const { return elapsedTime_ > SET_NEW_DESTINATION_INTERVAL; }
     void CanSetNewDestinationTimerTick();
     std::optional<engine::Vector3> GetWalkablePosition(const engine::Vector3& position);
 
@@ -74,7 +74,7 @@ public:
     void SetFreezeMode(engine::BodyConstraints mode);
     void SetFreezeModeAndLock(engine::BodyConstraints mode);
     void UnlockSetFreezeMode() { lockSetFreezeMode_ = false; }
-    bool IsFreezeModeLocked() const { return lockSetFreezeMode_; }
+    [[nodiscard]] bool IsFreezeModeLocked() const { return lockSetFreezeMode_; }
     // Both the proxy's and the avatar's colliders.
     void SetIsTrigger(bool value);
     void AddForce(const engine::Vector3& force);
@@ -95,7 +95,7 @@ public:
     nav::PathSteering* Steer();
     nav::SteerableUnit* SteerableComponent();
     GamePerson* Person();
-    bool IsDebug() const { return isDebug_; }
+    [[nodiscard]] bool IsDebug() const { return isDebug_; }
 
 protected:
     void OnCreate() override;

@@ -36,7 +36,7 @@ public:
     virtual void Handle(const nav::NavigationMessage& message);
     [[nodiscard]] virtual bool MoveToWalkableDestination(const engine::Vector3& position);
     std::optional<engine::Vector3> GetWalkablePosition(const engine::Vector3& position);
-    bool CanSetNewDestination() const { return elapsedTime_ > SET_NEW_DESTINATION_INTERVAL; }
+    [[nodiscard]] bool CanSetNewDestination() const { return elapsedTime_ > SET_NEW_DESTINATION_INTERVAL; }
 
     nav::NavigationUnit* ProxyUnit();
     OneSpeed* ProxySpeed();

@@ -20,9 +20,9 @@ inline constexpr float kMinimumSquaredMove = 1.0f;
 inline constexpr float kBlockedStep = 2.0f;
 
 // The message came from this proxy's own steering.
-bool IsOwnMessage(const nav::NavigationMessage& message, const engine::Transform* proxy);
+[[nodiscard]] bool IsOwnMessage(const nav::NavigationMessage& message, const engine::Transform* proxy);
 // No route, or a blocked destination: the codes that call for a step aside.
-bool IsBlocked(const nav::NavigationMessage& message);
+[[nodiscard]] bool IsBlocked(const nav::NavigationMessage& message);
 // Two units along the way from the proxy to the goal; the proxy itself
 // when it stands on the goal.
 engine::Vector3 BlockedStepTarget(const engine::Vector3& proxyPoint, const engine::Vector3& destination);

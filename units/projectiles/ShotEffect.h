@@ -32,7 +32,7 @@ public:
     engine::Event<void(engine::GameObject&)> OnEndEffect;
 
     void Activate(engine::Transform& target);
-    bool IsActive() const { return isActive_; }
+    [[nodiscard]] bool IsActive() const { return isActive_; }
 
 protected:
     void OnUpdate() override;

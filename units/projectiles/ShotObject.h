@@ -59,7 +59,7 @@ public:
     virtual void StopEffect(State state);
 
     engine::Vector3 TargetPosition();
-    bool IsStart() const { return isStart_; }
+    [[nodiscard]] bool IsStart() const { return isStart_; }
     float Speed() const { return settings_.speed; }
     GamePerson* Target() const { return target_.Get(); }
     const std::shared_ptr<Damage>& CarriedDamage() const { return damage_; }
@@ -72,7 +72,7 @@ protected:
     void OnDestroy() override;
 
     virtual engine::Routine DestroySelfRoutine();
-    bool HasLiveTarget() const;
+    [[nodiscard]] bool HasLiveTarget() const;
     void LookAt(const engine::Vector3& point);
     void SetIsStart(bool value) { isStart_ = value; }
 
