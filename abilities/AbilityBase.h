@@ -71,7 +71,9 @@ public:
     // Levels and the talent tree.
     int Level() const override { return settings_.isOpen ? 1 : 0; }
     int MaxLevel() const override { return 1; }
-    [[nodiscard]] bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
+    [[nodiscard]] bool IsAvailableToLevelUp() const override {
+        return LevelCondition::IsAvailable(settings_.conditions);
+    }
     std::string LevelData() const override;
     void LevelUp() override;
     void LevelDowngrade() override;
@@ -82,7 +84,9 @@ public:
     ILevel* GetNodeLevelData(std::string_view nodeId);
     IInfo* GetNodeInfoData(std::string_view nodeId);
     // Its own node, on an ability the player starts.
-    [[nodiscard]] bool Usable(std::string_view nodeId) const { return nodeId == settings_.nodeId && IsCooldownAbility(); }
+    [[nodiscard]] bool Usable(std::string_view nodeId) const {
+        return nodeId == settings_.nodeId && IsCooldownAbility();
+    }
     // The first root node holding the key: its level over its maximum; 0 for a
     // maximum of 0; -1 when no root node holds the key.
     virtual float GetParameterProgress(ParameterEnum key) const;

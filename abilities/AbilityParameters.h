@@ -48,7 +48,9 @@ public:
 
     int Level() const override { return settings_.level; }
     int MaxLevel() const override { return settings_.maxLevel; }
-    [[nodiscard]] bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
+    [[nodiscard]] bool IsAvailableToLevelUp() const override {
+        return LevelCondition::IsAvailable(settings_.conditions);
+    }
     std::string LevelData() const override;
     void LevelUp() override;
     void LevelDowngrade() override;

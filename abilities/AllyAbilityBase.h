@@ -63,7 +63,9 @@ public:
     // Levels: open or not is the only level.
     int Level() const override { return upgraded_ ? 1 : 0; }
     int MaxLevel() const override { return 1; }
-    [[nodiscard]] bool IsAvailableToLevelUp() const override { return LevelCondition::IsAvailable(settings_.conditions); }
+    [[nodiscard]] bool IsAvailableToLevelUp() const override {
+        return LevelCondition::IsAvailable(settings_.conditions);
+    }
     std::string LevelData() const override;
     void LevelUp() override;
     void LevelDowngrade() override;

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] bool Run() override { return RunOnAnimationEvent(); }
 
     // Inside the strip `depth` deep in front of the fox and kHalfWidth to each side.
-    [[nodiscard]] static bool InTheOffensiveZone(const engine::Vector3& enemyPosition, const engine::Transform& fox, float depth);
+    [[nodiscard]] static bool InTheOffensiveZone(const engine::Vector3& enemyPosition, const engine::Transform& fox,
+                                                 float depth);
 
 protected:
     void TakeEffect() override;

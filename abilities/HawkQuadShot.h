@@ -26,7 +26,8 @@ public:
     // The first listed enemy around `from` within the radius that stands ahead in the line of fire.
     static GamePerson* GetNewTarget(const engine::Transform& from, float radius);
     // Ahead of `from`, less than the radius along its facing and less than 4 units to its side.
-    [[nodiscard]] static bool InTheOffensiveZone(const engine::Vector3& enemyPosition, const engine::Transform& from, float radius);
+    [[nodiscard]] static bool InTheOffensiveZone(const engine::Vector3& enemyPosition, const engine::Transform& from,
+                                                 float radius);
 
     int ShotNumber() const { return shotNumber_; }
     GamePerson* CurrentTarget() const { return currentTarget_.Get(); }

@@ -23,7 +23,9 @@ inline int Priority(const IAbility& ability) {
 }
 
 // The passive kind of ability at its first priority, once learned.
-[[nodiscard]] inline bool IsLearnedFirstPriority(const IAbility& ability) { return Priority(ability) == 1 && Level(ability) > 0; }
+[[nodiscard]] inline bool IsLearnedFirstPriority(const IAbility& ability) {
+    return Priority(ability) == 1 && Level(ability) > 0;
+}
 inline bool IsLearnedFirstPriority(const AllyAbilityBase& ability) {
     return ability.Priority() == 1 && ability.Level() > 0;
 }

@@ -19,10 +19,10 @@ public:
     // Refills targets with the living heroes, then the living allies, then
     // the altars (dead or not) in range, as far as the request names them.
     [[nodiscard]] static bool GetTargetsForEnemy(const engine::Vector3& position, float range,
-                                   std::vector<engine::Ref<GamePerson>>& targets, PersonType request);
+                                                 std::vector<engine::Ref<GamePerson>>& targets, PersonType request);
     // Refills targets with the living enemies in range, in the order they came into play.
     [[nodiscard]] static bool GetTargetsForHero(const engine::Vector3& position, float range,
-                                  std::vector<engine::Ref<GamePerson>>& targets);
+                                                std::vector<engine::Ref<GamePerson>>& targets);
 };
 
 }  // namespace tarnvale
