@@ -27,7 +27,7 @@ void EffectsContainer::Add(std::shared_ptr<EffectBase> effect) {
     }
     if (effect) {
         EffectBase& joined = *effect;
-        effects_.push_back(Entry{effect, {}});
+        effects_.push_back(Entry{effect, {}, {}});
         joined.Start(owner_.AsGamePerson());
         effects_.back().onRemove = joined.RemoveEffectEvent.Subscribe([this](EffectBase& e) { Remove(e); });
         effects_.back().onOwnerDeath =

@@ -369,7 +369,9 @@ TEST_P(EnemyManagerRelayTest, EachFactOnceAndValuesOnlyWhileAlive) {
     EXPECT_EQ(spawned, GetParam().spawned);
     EXPECT_EQ(killed, GetParam().killed);
     EXPECT_EQ(healthChanged, GetParam().healthChanged);
-    if (GetParam().healthChanged > 0) EXPECT_EQ(relayedAs, enemy);
+    if (GetParam().healthChanged > 0) {
+        EXPECT_EQ(relayedAs, enemy);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyManagerRelayTest,
