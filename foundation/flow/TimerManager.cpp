@@ -58,6 +58,9 @@ void TimerManager::OnStart() {
 
 void TimerManager::OnDestroy() {
     ResumeAll();
+    // However deep the pause was, it ends with the level's timers: the next
+    // level's game clock must not start frozen.
+    pauseDepth_ = 0;
     // Deferred: the timers go at the end of the frame, after this manager's
     // subscriptions, so none of them calls back into it.
     for (const engine::Ref<Timer>& ref : workedTimers_) {

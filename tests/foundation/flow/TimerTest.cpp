@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/GameClock.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
@@ -284,6 +285,18 @@ TEST_F(TimerTest, DestroyingTheManagerDestroysItsTimersAndADestroyedTimerLeavesT
 
     EXPECT_FALSE(keptRef) << "the manager's timers go with it";
     EXPECT_FALSE(TimerManager::OnPause.HasSubscribers());
+}
+
+TEST_F(TimerTest, APauseEndsWithTheManagerHoweverDeepItWas) {
+    TimerManager::PauseAll();
+    TimerManager::PauseAll();
+    ASSERT_TRUE(TimerManager::IsPaused());
+    ASSERT_TRUE(GameClock::IsPaused());
+    engine::Destroy(&Manager().GetGameObject());
+    Step();
+    EXPECT_FALSE(TimerManager::IsPaused());
+    EXPECT_FALSE(GameClock::IsPaused()) << "the game clock of the next level runs";
+    EXPECT_GT(GameClock::FrameStep(), 0.0f);
 }
 
 }  // namespace
