@@ -16,7 +16,8 @@ bool ChanceEffectEnemy::AttackProcessing(GamePerson* attackPerson) {
     SetLastTarget(attackPerson);
     if (!IsValidLastTarget() || IsServerControlled()) return true;
     isEffectRolled_ = engine::Random::Value() < EffectChance();
-    if (EnemyAnimation* animator = Animator()) animator->Attack(AttackTypeEnum::Default);
+    if (EnemyAnimation* animator = Animator())
+        (void)animator->Attack(AttackTypeEnum::Default);  // a refused attack animation changes nothing here
     TurnOffAttack();
     ActionExtension::SafeInvoke(OnStartAttackAnimation, *this, AttackTypeEnum::Default);
     return true;

@@ -172,7 +172,8 @@ bool Enemy::AttackProcessing(GamePerson* attackPerson) {
     if (manualLockAttack_ || !CanAttack()) return false;
     SetLastTarget(attackPerson);
     if (IsValidLastTarget() && IsClientControlled()) {
-        if (EnemyAnimation* animator = Animator()) animator->Attack(AttackTypeEnum::Default);
+        if (EnemyAnimation* animator = Animator())
+            (void)animator->Attack(AttackTypeEnum::Default);  // a refused attack animation changes nothing here
         TurnOffAttack();
         ActionExtension::SafeInvoke(OnStartAttackAnimation, *this, AttackTypeEnum::Default);
     }

@@ -87,7 +87,8 @@ bool EnemyBoss::AttackProcessing(GamePerson* attackPerson) {
     // round faster than every superHitNumber-th attack, as designed.
     ++hitCounter_;
     const AttackTypeEnum type = hitCounter_ >= superHitNumber_ ? AttackTypeEnum::First : AttackTypeEnum::Default;
-    if (EnemyAnimation* animator = Animator()) animator->Attack(type);
+    if (EnemyAnimation* animator = Animator())
+        (void)animator->Attack(type);  // a refused attack animation changes nothing here
     ActionExtension::SafeInvoke(OnStartAttackAnimation, *this, type);
     hitCounter_ %= superHitNumber_;
     TurnOffAttack();

@@ -20,7 +20,8 @@ bool EntBossTutorial::AttackProcessing(GamePerson* attackPerson) {
     SetLastTarget(attackPerson);
     if (IsValidLastTarget() && IsClientControlled()) {
         const AttackTypeEnum type = isFirstAttack_ ? AttackTypeEnum::First : AttackTypeEnum::Default;
-        if (EnemyAnimation* animator = Animator()) animator->Attack(type);
+        if (EnemyAnimation* animator = Animator())
+            (void)animator->Attack(type);  // a refused attack animation changes nothing here
         ActionExtension::SafeInvoke(OnStartAttackAnimation, *this, type);
         TurnOffAttack();
     }

@@ -265,8 +265,9 @@ GamePerson* Hero::GetNearestTarget(const Targets& targets) {
 bool Hero::SetAttackTarget(GamePerson* target) {
     if (target == nullptr || target->IsDeath()) return false;
     StopMovement();
-    // The tree's pick becomes the aim, which from then on limits the choice.
-    SetAimOfPersecution(target);
+    // The tree's pick becomes the aim, which from then on limits the choice; the
+    // attack below goes ahead whether or not the aim changed.
+    (void)SetAimOfPersecution(target);
     if (!AttackProcessing(target)) return false;
     return GamePerson::SetAttackTarget(target);
 }
