@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/engine/RuntimeAccess.h"
@@ -44,6 +45,32 @@ void Component::StopAllRoutines() {
     TV_ASSERT(!removing_, "StopAllRoutines on a component that was already destroyed");
     detail::RuntimeAccess::StopRoutines(*this);
 }
+
+ListenHandle Component::Keep(Subscription token) {
+    TV_ASSERT(!removing_, "Keep on a component that was already destroyed");
+    const std::uint32_t key = nextListenKey_++;
+    subscriptions_.push_back({std::move(token), key});
+    return ListenHandle(key);
+}
+
+const Component::Held* Component::FindHeld(std::uint32_t key) const {
+    if (key == 0) return nullptr;
+    auto it = std::lower_bound(subscriptions_.begin(), subscriptions_.end(), key,
+                               [](const Held& held, std::uint32_t k) { return held.key < k; });
+    return it != subscriptions_.end() && it->key == key ? &*it : nullptr;
+}
+
+void Component::Drop(ListenHandle& handle) {
+    const Held* held = FindHeld(handle.key_);
+    handle = ListenHandle();
+    if (held == nullptr) return;
+    // Out of the list first: releasing never reaches back into it.
+    Subscription token = std::move(subscriptions_[static_cast<std::size_t>(held - subscriptions_.data())].token);
+    subscriptions_.erase(subscriptions_.begin() + (held - subscriptions_.data()));
+    token.Release();
+}
+
+bool Component::IsListening(const ListenHandle& handle) const { return FindHeld(handle.key_) != nullptr; }
 
 void Component::AddMessageReceiver(std::string name, std::function<void()> receiver) {
     TV_ASSERT(!removing_, "AddMessageReceiver on a component that was already destroyed");

@@ -39,6 +39,20 @@ T* ComponentAs(Component* c);
 struct ContactDelivery;
 }  // namespace detail
 
+// What Listen hands back: the component may drop that one subscription early
+// (an aim lost, a target's death, a timer done). An empty handle, a dropped
+// one and one from before a pool's reuse all drop nothing.
+class ListenHandle {
+public:
+    ListenHandle() = default;
+    bool IsSet() const { return key_ != 0; }
+
+private:
+    friend class Component;
+    explicit ListenHandle(std::uint32_t key) : key_(key) {}
+    std::uint32_t key_ = 0;
+};
+
 // Base of every behaviour on a scene object. The runtime calls the protected
 // handlers through its own bookkeeping; their defaults do nothing.
 class Component : public Object {
@@ -98,14 +112,25 @@ protected:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
-    // Subscribes for the component's lifetime: the token is released after
-    // OnDestroy, so no handler outlives its component. Takes a StaticEvent
-    // as well as an object's own Event.
+    // Subscribes until the handle is dropped, at the latest until the
+    // component goes: whatever is left is released after OnDestroy (and at a
+    // pool's reuse), so no handler outlives its component. Takes a
+    // StaticEvent as well as an object's own Event. A lifetime subscription
+    // made in OnCreate may ignore the handle; one made where it can run twice
+    // keeps it.
     template <class Sig, class F>
-    void Listen(Event<Sig>& event, F&& handler) {
+    ListenHandle Listen(Event<Sig>& event, F&& handler) {
         TV_ASSERT(!removing_, "Listen on a component that was already destroyed");
-        subscriptions_.push_back(event.Subscribe(std::forward<F>(handler)));
+        return Keep(event.Subscribe(std::forward<F>(handler)));
     }
+    // Holds a token the platform handed out (an engine system's, say) on the
+    // same terms as Listen.
+    ListenHandle Keep(Subscription token);
+    // Releases that one subscription now and empties the handle.
+    void Drop(ListenHandle& handle);
+    bool IsListening(const ListenHandle& handle) const;
+    // The subscriptions the component holds right now.
+    int ListeningCount() const { return static_cast<int>(subscriptions_.size()); }
 
     // A receiver for GameObject::SendMessage(name).
     void AddMessageReceiver(std::string name, std::function<void()> receiver);
@@ -121,6 +146,12 @@ private:
         std::string name;
         std::function<void()> call;
     };
+    // Keys rise with every Listen, so the list stays sorted by key.
+    struct Held {
+        Subscription token;
+        std::uint32_t key;
+    };
+    const Held* FindHeld(std::uint32_t key) const;
 
     // Sort key within a pass: execution order, then creation order.
     bool RunsBefore(const Component& other) const {
@@ -131,13 +162,14 @@ private:
     // Components are made by the ten thousand: keep them small (the size
     // decides the allocation bucket and how many share a cache line).
     GameObject* gameObject_ = nullptr;
-    std::vector<Subscription> subscriptions_;
+    std::vector<Held> subscriptions_;
     std::unique_ptr<std::vector<Receiver>> receivers_;  // most components receive no message
     Routine::Handle routines_;                          // first of its running routines, linked through their promises
     std::uint64_t sequence_ = 0;
     int typeId_ = 0;  // of the most derived type; 0 until added
     int order_ = 0;
     int createdFrame_ = 0;
+    std::uint32_t nextListenKey_ = 1;  // never reset, so an old handle never drops a new subscription
     bool enabled_ = true;
     bool created_ = false;      // OnCreate ran
     bool usesHooks_ = false;    // its type overrides BeforeOnCreate or AfterOnDestroy

@@ -52,6 +52,29 @@ std::vector<Scene*> LoadedScenes() {
 }
 
 std::uint64_t StructureVersion() { return g_current ? RuntimeAccess::StructureVersion() : 0; }
+
+namespace {
+// Facts of the program's types, so they outlive runtimes. Main thread only.
+std::vector<SearchMatch>& SearchMatchers() {
+    static std::vector<SearchMatch> matchers;
+    return matchers;
+}
+struct TypeSearches {
+    std::size_t checked = 0;  // searches this component type was tested against
+    std::vector<int> matching;
+};
+std::vector<TypeSearches>& SearchesByType() {
+    static std::vector<TypeSearches> byType;
+    return byType;
+}
+}  // namespace
+
+int RegisterSearch(SearchMatch match) {
+    SearchMatchers().push_back(match);
+    return static_cast<int>(SearchMatchers().size()) - 1;
+}
+
+std::uint64_t SearchVersion(int searchId) { return g_current ? RuntimeAccess::SearchVersion(searchId) : 0; }
 }  // namespace detail
 
 // ---------------------------------------------------------------- lifetime
@@ -331,10 +354,48 @@ GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
     return ref;
 }
 
+std::uint64_t Runtime::SearchVersion(int searchId) {
+    const auto slot = static_cast<std::size_t>(searchId);
+    if (searchVersions_.size() <= slot) searchVersions_.resize(slot + 1, 0);
+    // Asked for the first time in this runtime: from now on changes count.
+    if (searchVersions_[slot] == 0) searchVersions_[slot] = 1;
+    return searchVersions_[slot];
+}
+
+void Runtime::SearchesSee(Component& c) {
+    const std::vector<detail::SearchMatch>& matchers = detail::SearchMatchers();
+    if (c.typeId_ == 0) {
+        SearchOrderChanged();  // a type we know nothing of: every search may see it
+        return;
+    }
+    auto& byType = detail::SearchesByType();
+    const auto type = static_cast<std::size_t>(c.typeId_);
+    if (byType.size() <= type) byType.resize(type + 1);
+    detail::TypeSearches& known = byType[type];
+    for (; known.checked < matchers.size(); ++known.checked) {
+        if (matchers[known.checked](c)) known.matching.push_back(static_cast<int>(known.checked));
+    }
+    for (const int id : known.matching) {
+        const auto slot = static_cast<std::size_t>(id);
+        if (slot < searchVersions_.size() && searchVersions_[slot] != 0) ++searchVersions_[slot];
+    }
+}
+
+void Runtime::SearchesSee(GameObject& object) {
+    for (auto& c : object.components_) SearchesSee(*c);
+}
+
+void Runtime::SearchOrderChanged() {
+    for (std::uint64_t& version : searchVersions_) {
+        if (version != 0) ++version;
+    }
+}
+
 void Runtime::ComponentAttached(Component& c) {
     c.sequence_ = nextSequence_++;
     c.order_ = c.ExecutionOrder();
     StructureChanged();
+    SearchesSee(c);
     if (!c.gameObject_->activeInHierarchy_) return;
     CreateComponent(c);
     if (c.enabled_ && !c.removing_ && c.gameObject_->activeInHierarchy_) EnableComponent(c);
@@ -421,6 +482,8 @@ void Runtime::UpdateActivation(GameObject& root) {
         (active ? woke : slept).push_back(o);
     }
     if (!woke.empty() || !slept.empty()) StructureChanged();
+    for (GameObject* o : woke) SearchesSee(*o);
+    for (GameObject* o : slept) SearchesSee(*o);
     for (GameObject* o : slept) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -485,6 +548,7 @@ void Runtime::Retire(Component& c) {
     c.removing_ = true;
     c.MarkDestroyed();
     StructureChanged();
+    SearchesSee(c);
     garbage_ = true;
 }
 
@@ -545,7 +609,8 @@ void Runtime::KeepAcrossScenes(GameObject& root) {
 }
 
 void Runtime::MoveToScene(GameObject& root, Scene& scene) {
-    StructureChanged();  // search order follows the scenes
+    StructureChanged();
+    SearchOrderChanged();  // search order follows the scenes
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* o : tree) {
@@ -693,6 +758,7 @@ void Runtime::SwitchScene(const std::string& name) {
     }
     activeScene_ = std::make_unique<Scene>(name, false);
     StructureChanged();
+    SearchOrderChanged();
     clock_.sceneLoadTime = clock_.gameTime;
     auto it = sceneBuilders_.find(name);
     activeScene_->building_ = true;

@@ -174,8 +174,14 @@ private:
     void CollectGarbage();
     void CollectIfIdle();
     bool ForEachLiveComponent(const std::function<void(Component&)>& visit);
-    // Anything a search by type could see changed.
+    // Anything the collision world could see changed.
     void StructureChanged() { ++structureVersion_; }
+    // What the searches by type could see: one component's presence, or
+    // the order of everything (a scene switch, a move across scenes).
+    void SearchesSee(Component& c);
+    void SearchesSee(GameObject& object);
+    void SearchOrderChanged();
+    std::uint64_t SearchVersion(int searchId);
 
     // Frame passes.
     void AdvanceClock();
@@ -232,6 +238,7 @@ private:
     std::array<Event<void()>, kFrameSlotCount> systems_;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t structureVersion_ = 1;
+    std::vector<std::uint64_t> searchVersions_;  // per search id; 0 = never asked in this runtime
     bool garbage_ = false;
     bool routinesHaveHoles_ = false;
     bool inFrame_ = false;

@@ -25,6 +25,7 @@ struct RuntimeAccess {
     static Scene& ActiveScene() { return *Current().activeScene_; }
     static Scene& PersistentScene() { return *Current().persistentScene_; }
     static std::uint64_t StructureVersion() { return Current().structureVersion_; }
+    static std::uint64_t SearchVersion(int searchId) { return Current().SearchVersion(searchId); }
     static bool IsLoading() { return !Current().pendingLoads_.empty(); }
     static void QueueLoad(std::string name, std::shared_ptr<AsyncOperation> operation) {
         Current().pendingLoads_.push_back({std::move(name), std::move(operation), 0});

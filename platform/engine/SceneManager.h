@@ -51,15 +51,17 @@ public:
 // Active components of a type (on objects active in the hierarchy), in
 // scene order: the active scene, then the persistent one; objects in
 // creation order, components in component order. The search is kept until
-// the scenes' structure changes (a component added or destroyed, an object
-// activated, deactivated, destroyed, re-parented or moved across scenes), so
-// asking again, a miss included, costs a comparison.
+// something it could see changes: a component of a matching type added,
+// destroyed, or on an object activated or deactivated, or the scenes' order
+// (an object moved across scenes, a scene switch). So spawning enemies does
+// not cost the managers' look-ups, and asking again, a miss included, costs
+// a comparison.
 template <class T>
 std::vector<T*> FindActiveComponents();
 template <class T>
 T* FindActiveComponent();
-// The same list without a copy. It stays valid until the structure next
-// changes: copy it before a loop that adds, destroys or (de)activates.
+// The same list without a copy. It stays valid until such a change: copy it
+// before a loop that adds, destroys or (de)activates.
 template <class T>
 const std::vector<T*>& ActiveComponentsOf();
 
@@ -68,6 +70,23 @@ namespace detail {
 std::vector<Scene*> LoadedScenes();
 // Bumped by every change a search by type could see; 0 without a runtime.
 std::uint64_t StructureVersion();
+
+// A number per searched type, program-wide, with the test a component
+// passes to be found by it. Which searches a component type belongs to is a
+// fact of the program, learnt once per pair.
+using SearchMatch = bool (*)(Component&);
+int RegisterSearch(SearchMatch match);
+template <class T>
+bool MatchesSearch(Component& c) {
+    return ComponentAs<T>(&c) != nullptr;
+}
+template <class T>
+int SearchId() {
+    static const int id = RegisterSearch(&MatchesSearch<T>);
+    return id;
+}
+// Bumped by the changes the search could see; 0 without a runtime.
+std::uint64_t SearchVersion(int searchId);
 
 template <class T>
 struct TypeSearch {
@@ -82,7 +101,7 @@ inline Static<TypeSearch<T>> typeSearch{};
 template <class T>
 const std::vector<T*>& ActiveComponentsOf() {
     detail::TypeSearch<T>& search = detail::typeSearch<T>.Get();
-    const std::uint64_t version = detail::StructureVersion();
+    const std::uint64_t version = detail::SearchVersion(detail::SearchId<T>());
     if (search.version == version && version != 0) return search.found;
     search.found.clear();
     for (Scene* scene : detail::LoadedScenes()) {

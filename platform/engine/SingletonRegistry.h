@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -27,16 +28,22 @@ public:
     }
 
     // The first active T in scene order, not being destroyed, that `accept`
-    // takes. Not remembered: see Remember.
+    // takes. Not remembered: see Remember. Walks the engine's cached list
+    // itself, no copy: should `accept` change what the search sees, the list
+    // is taken afresh and the walk goes on from the same place.
     template <class Accept>
     static T* Search(Accept&& accept) {
-        const std::vector<T*>& found = ActiveComponentsOf<T>();
-        if (found.empty()) return nullptr;
-        // A copy: `accept` may run the type's own code.
-        const std::vector<T*> candidates = found;
-        for (T* candidate : candidates) {
+        const std::vector<T*>* found = &ActiveComponentsOf<T>();
+        const int searchId = detail::SearchId<T>();
+        std::uint64_t version = detail::SearchVersion(searchId);
+        for (std::size_t i = 0; i < found->size(); ++i) {
+            T* candidate = (*found)[i];
             if (candidate->GetGameObject().IsMarkedForDestroy()) continue;
             if (accept(*candidate)) return candidate;
+            if (detail::SearchVersion(searchId) != version) {
+                found = &ActiveComponentsOf<T>();
+                version = detail::SearchVersion(searchId);
+            }
         }
         return nullptr;
     }

@@ -1,5 +1,6 @@
 // Look-ups by type: on one object (type ids, derived types, interfaces) and
 // across the scenes (the kept search and every change that must reach it).
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SingletonRegistry.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -200,6 +202,53 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"N", "B"}}),
     [](const ::testing::TestParamInfo<SceneChange>& info_) { return info_.param.name; });
+
+// What a search cannot see leaves it kept: spawning and destroying other kinds
+// costs the managers' look-ups nothing. What it can see (a derived type, an
+// interface) still reaches it.
+TEST_F(KeptSearchTest, OnlyChangesToAMatchingTypeRenewTheSearch) {
+    auto version = [](int id) { return engine::detail::SearchVersion(id); };
+    const int units = engine::detail::SearchId<Unit>();
+    const int flyers = engine::detail::SearchId<Flying>();
+    const int rocks = engine::detail::SearchId<Rock>();
+    EXPECT_TRUE(engine::FindActiveComponents<Flying>().empty());
+    const std::uint64_t unitsBefore = version(units);
+    const std::uint64_t flyersBefore = version(flyers);
+
+    for (int i = 0; i < 10; ++i) {
+        GameObject& rock = GameObject::Create("Rock");
+        rock.AddComponent<Rock>();
+        rock.SetActive(false);
+        rock.SetActive(true);
+        engine::DestroyNow(&rock);
+    }
+    EXPECT_EQ(version(units), unitsBefore);
+    EXPECT_EQ(version(flyers), flyersBefore);
+    EXPECT_NE(version(rocks), 0u);
+    EXPECT_EQ(Found(), (std::vector<std::string>{"A", "B", "C"}));
+
+    GameObject& bat = GameObject::Create("Bat");
+    bat.AddComponent<Bat>();
+    EXPECT_NE(version(units), unitsBefore);
+    EXPECT_NE(version(flyers), flyersBefore);
+    EXPECT_EQ(Found(), (std::vector<std::string>{"A", "B", "C", "Bat"}));
+    ASSERT_EQ(engine::FindActiveComponents<Flying>().size(), 1u);
+    EXPECT_EQ(engine::FindActiveComponents<Flying>().front()->Wings(), 2);
+}
+
+// The registry walks the kept list itself: an acceptance test that destroys
+// the next candidate never hands out a dead one.
+TEST_F(KeptSearchTest, ASearchWhoseTestDestroysTheNextCandidateGoesOnSafely) {
+    using Registry = engine::SingletonRegistry<Unit>;
+    std::vector<std::string> asked;
+    Unit* found = Registry::Search([&](Unit& candidate) {
+        asked.push_back(candidate.GetGameObject().Name());
+        if (&candidate.GetGameObject() == a) engine::DestroyNow(b);
+        return &candidate.GetGameObject() == c;
+    });
+    EXPECT_EQ(found, c->GetComponent<Unit>());
+    EXPECT_EQ(asked, (std::vector<std::string>{"A", "C"}));
+}
 
 // A new runtime never sees the old one's kept search.
 TEST_F(KeptSearchTest, AFreshRuntimeStartsWithoutTheOldSearch) {
