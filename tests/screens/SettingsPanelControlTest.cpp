@@ -1,4 +1,4 @@
-#include "foundation/ui/SettingsPanelControl.h"
+#include "screens/SettingsPanelControl.h"
 
 #include <string>
 #include <vector>
