@@ -7,7 +7,7 @@
 
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/SettingsJsonDefine.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/flow/LoadingLevelManager.h"
+#include "foundation/flow/Scenes.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/Application.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/Sprite.h"
+#include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
 #include "units/HeroManager.h"
 
@@ -64,7 +65,7 @@ bool AtlasesManager::IsHDScreenResolution() const {
 }
 
 std::optional<std::string> AtlasesManager::AbilitiesAtlasPath() {
-    const Scenes scene = LoadingLevelManager::CurrentScene();
+    const Scenes scene = SceneByName(engine::SceneManager::ActiveSceneName());
     if (scene == Scenes::Menu) return std::string("Atlases/Abilities/All/Abilities_2048");
     const auto value = static_cast<std::int32_t>(scene);
     const bool level = value >= static_cast<std::int32_t>(Scenes::AdventureLevel1_summer) &&

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/Bundle.h"
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 #include "foundation/tools/Console.h"
 #include "net/NetworkConnection.h"
 #include "platform/engine/ComponentRegistry.h"

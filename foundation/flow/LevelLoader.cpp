@@ -25,11 +25,7 @@ constexpr int kGridDisableFrames = 5;
 
 Scenes LevelLoader::GetSceneByName(std::string_view sceneName) {
     const std::string active = sceneName.empty() ? engine::SceneManager::ActiveSceneName() : std::string();
-    const std::string_view name = sceneName.empty() ? std::string_view(active) : sceneName;
-    for (const auto& [scene, sceneNameInTable] : kSceneNames) {
-        if (sceneNameInTable == name) return scene;
-    }
-    return Scenes::Menu;
+    return SceneByName(sceneName.empty() ? std::string_view(active) : sceneName);
 }
 
 std::string LevelLoader::GetNameScene(Scenes scene) {

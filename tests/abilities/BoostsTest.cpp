@@ -10,7 +10,7 @@
 #include "abilities/LuckBoost.h"
 #include "abilities/RageBoost.h"
 #include "abilities/SecondChanceBoost.h"
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/ui/TimeSpeedPanelControl.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "foundation/ui/UIMenuManager.h"
+#include "screens/UIMenuManager.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 #include "foundation/ui/UIGameManager.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/Application.h"
