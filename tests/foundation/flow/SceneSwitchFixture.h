@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/flow/DefaultLoadingScreen.h"
+#include "screens/DefaultLoadingScreen.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/flow/LoadingLevelManager.h"
 #include "platform/engine/GameObject.h"

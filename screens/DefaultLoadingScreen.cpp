@@ -1,8 +1,9 @@
-#include "foundation/flow/DefaultLoadingScreen.h"
+#include "screens/DefaultLoadingScreen.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "screens/LoadingPicture.h"
 #include "profile/LocalizationManager.h"
 
 namespace tarnvale {
@@ -25,7 +26,7 @@ void DefaultLoadingScreen::PreInit() {
 
 void DefaultLoadingScreen::PostInit() {
     ShowTip();
-    ShowPicture(screen_.Get(), loadScreenKey_.Get());
+    LoadingPicture::Show(screen_.Get(), loadScreenKey_.Get());
 }
 
 void DefaultLoadingScreen::SceneWasLoaded() {
