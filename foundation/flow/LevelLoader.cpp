@@ -9,8 +9,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavGrid.h"
-#include "profile/LocalizationManager.h"
-#include "units/ai/AIAsset.h"
 
 namespace tarnvale {
 
@@ -77,9 +75,14 @@ engine::Routine LevelLoader::Loading(Scenes target, std::uint64_t switchNumber) 
     Console::DebugLog("LevelLoader", "StartLoading( " + ToString(target) + " )", "Level loaded");
 }
 
+bool LevelLoader::AddMemoryRelease(void (*release)()) {
+    if (release == nullptr || memoryReleaseCount_ == kMaxMemoryReleases) return false;
+    memoryReleases_[memoryReleaseCount_++] = release;
+    return true;
+}
+
 engine::Routine LevelLoader::ReleaseMemory() {
-    AIAsset::Release();
-    LocalizationManager::DisposeStatic();
+    for (std::size_t i = 0; i < memoryReleaseCount_; ++i) memoryReleases_[i]();
     // The scene's walkable grids go out of service after a few more navigation frames.
     const std::vector<nav::NavGrid*> grids = engine::FindActiveComponents<nav::NavGrid>();
     for (nav::NavGrid* navGrid : grids) {
