@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/flow/Startup.h"
 #include "foundation/flow/LoadingLevelManager.h"
 #include "foundation/flow/Scenes.h"
+#include "foundation/flow/Startup.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -10,9 +10,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/Sprite.h"
-#include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
 #include "units/HeroManager.h"
 

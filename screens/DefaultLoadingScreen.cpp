@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "screens/LoadingPicture.h"
 #include "profile/LocalizationManager.h"
+#include "screens/LoadingPicture.h"
 
 namespace tarnvale {
 

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/Bundle.h"
-#include "screens/MenuManager.h"
 #include "foundation/tools/Console.h"
 #include "net/NetworkConnection.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
 #include "profile/LocalizationManager.h"
+#include "screens/MenuManager.h"
 #include "social/FacebookManager.h"
 
 namespace tarnvale {

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "adventure/AdventureModeManager.h"
-#include "screens/MenuManager.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "screens/MenuManager.h"
 #include "social/AnalyticsManager.h"
 
 namespace tarnvale {

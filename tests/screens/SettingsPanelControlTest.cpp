@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/MenuManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/ui/TimeSpeedPanelControl.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Panel.h"
 #include "presentation/AudioManager.h"
 #include "profile/LocalizationManager.h"
+#include "screens/MenuManager.h"
 #include "social/FacebookManager.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
 
