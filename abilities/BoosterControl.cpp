@@ -7,7 +7,6 @@
 
 #include "abilities/BoostBase.h"
 #include "abilities/BoostsManager.h"
-#include "foundation/flow/MenuManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/SettingsJsonDefine.h"
@@ -15,6 +14,7 @@
 #include "presentation/AudioManager.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/PlayersManager.h"
+#include "screens/MenuManager.h"
 
 namespace tarnvale {
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/flow/MemoryManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -13,6 +14,13 @@ namespace tarnvale {
 
 TARNVALE_UI_SETTINGS(FPSdisplay::Settings, fpsLbl, logsLbl)
 TARNVALE_REGISTER_COMPONENT(FPSdisplay);
+
+namespace {
+
+// The low-memory notices go to this on-screen log wherever it is built.
+const bool kFpsNoticeLogWired = (MemoryManager::SetNoticeLog(&FPSdisplay::Log), true);
+
+}  // namespace
 
 void FPSdisplay::Log(std::string_view text) {
     if (!isOnLog_.Get()) return;

@@ -5,6 +5,7 @@
 
 #include "foundation/flow/LoadingLevelManager.h"
 #include "foundation/flow/Scenes.h"
+#include "foundation/flow/Startup.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -248,6 +249,9 @@ void AudioManager::OnCreate() {
     if (!listener_) Console::Error("AudioManager", "OnCreate()", "no SoundListener on", GetGameObject().Name());
     engine::KeepAcrossScenes(GetGameObject());
     Listen(engine::SceneManager::SceneLoaded, [this](const std::string&) { OnSceneLoaded(); });
+    Listen(Startup::OnCheckManagers, [](Startup::ExistingManagers& existing) {
+        existing.audioManager = existing.audioManager || IsInstanceExist();
+    });
     Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) {
         if (followHero_) TurnOffListener(&hero);
     });

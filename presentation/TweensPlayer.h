@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/tools/CachedComponent.h"
+#include "foundation/ui/ToggleTweens.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +16,7 @@ namespace tarnvale {
 // Moves one factor from 0 to 1 (or back) over a duration in game time, eases
 // it and hands it to every tween parameter on its object. It is enabled only
 // while it runs, so callers read Enabled() to learn whether it plays.
-class TweensPlayer final : public CachedComponent {
+class TweensPlayer final : public ToggleTweens {
 public:
     enum class PlayDirection : std::int32_t { Forward = 0, Reverse = 1 };
     enum class Method : std::int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3 };
@@ -34,9 +34,9 @@ public:
     engine::Event<void(TweensPlayer&)> OnFinished;
 
     void Play(PlayDirection direction);
-    void PlayForward() { Play(PlayDirection::Forward); }
+    void PlayForward() override { Play(PlayDirection::Forward); }
     void PlayReverse() { Play(PlayDirection::Reverse); }
-    void ResetForForwardPlaying();
+    void ResetForForwardPlaying() override;
     void ResetForReversePlaying();
     void ResetForPlaying(PlayDirection direction);
     void ResetDelay();

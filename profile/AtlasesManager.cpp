@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/flow/LoadingLevelManager.h"
+#include "foundation/flow/Scenes.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/Sprite.h"
 #include "profile/PlayersManager.h"
@@ -64,7 +65,7 @@ bool AtlasesManager::IsHDScreenResolution() const {
 }
 
 std::optional<std::string> AtlasesManager::AbilitiesAtlasPath() {
-    const Scenes scene = LoadingLevelManager::CurrentScene();
+    const Scenes scene = SceneByName(engine::SceneManager::ActiveSceneName());
     if (scene == Scenes::Menu) return std::string("Atlases/Abilities/All/Abilities_2048");
     const auto value = static_cast<std::int32_t>(scene);
     const bool level = value >= static_cast<std::int32_t>(Scenes::AdventureLevel1_summer) &&

@@ -1,8 +1,18 @@
 #include "profile/LocalizationExtentions.h"
 
+#include "foundation/ui/TextLocalization.h"
 #include "profile/LocalizationManager.h"
 
 namespace tarnvale {
+
+namespace {
+
+// The widgets below the profile show their keys through these texts.
+const bool kWidgetTextsLocalized =
+    (TextLocalization::SetLocalize(static_cast<std::string (*)(std::string_view)>(&LocalizationExtentions::Localized)),
+     true);
+
+}  // namespace
 
 std::string LocalizationExtentions::Localized(std::string_view key) { return LocalizationManager::GetText(key); }
 

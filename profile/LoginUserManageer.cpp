@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/flow/MenuManager.h"
+#include "foundation/flow/MenuRequests.h"
+#include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace tarnvale {
@@ -12,7 +14,9 @@ TARNVALE_REGISTER_COMPONENT(LoginUserManageer);
 
 void LoginUserManageer::InitUser() {
     if (!inputField_ || inputField_->Value().empty()) return;
-    if (MenuManager* menu = MenuManager::Instance()) menu->OnShowChooseHero();
+    if (!ActionExtension::SafeInvoke(MenuRequests::NeedShowChooseHero)) {
+        Console::Error("LoginUserManageer", "InitUser()", "no menu to show the hero choice");
+    }
 }
 
 }  // namespace tarnvale

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/flow/GameReport.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/CountersManager.h"
@@ -15,6 +16,7 @@
 #include "profile/PlayersManagerPrivate.h"
 #include "profile/TXTStorageData.h"
 #include "social/FacebookManager.h"
+#include "social/GameAnalytics.h"
 
 namespace tarnvale {
 
@@ -147,6 +149,25 @@ void PlayersManager::OnCreate() {
     Listen(RequestManager::OnUpdatePlayerProfile,
            [this](const InProtoUpdatePlayerProfile& update) { UpdatePlayerProfile(update); });
     Listen(RequestManager::OnNewOrderGetted, [this](const InProtoNewOrder& order) { ProcessingOrder(order); });
+    // Every level has a profile, so it counts each game and has it reported;
+    // only the registered manager does, so a stray copy counts nothing twice.
+    Listen(GameReport::OnEndGame, [this](GameResultEnum result, GameModeEnum mode) {
+        if (ExistingInstance() != this) return;
+        if (result == GameResultEnum::Win) {
+            WinGame(mode);
+        } else {
+            LoseGame(mode);
+        }
+    });
+    Listen(GameReport::OnReportStartGame, [this] {
+        if (ExistingInstance() == this) GameAnalytics::SendStartLocation();
+    });
+    Listen(GameReport::OnReportGameTime, [this](int played) {
+        if (ExistingInstance() == this) GameAnalytics::AddGameTime(played);
+    });
+    Listen(GameReport::OnReportGameOver, [this](const std::string& result, bool withGettedStars) {
+        if (ExistingInstance() == this) GameAnalytics::SendGameOver(result, withGettedStars);
+    });
 }
 
 void PlayersManager::OnDestroy() {

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "foundation/flow/LoadingLevelManager.h"
+#include "foundation/flow/Scenes.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
+#include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 #include "social/AnalyticsManager.h"
@@ -15,7 +16,7 @@ using namespace playersmanager;
 namespace {
 
 bool IsInLevelScene() {
-    const Scenes scene = LoadingLevelManager::CurrentScene();
+    const Scenes scene = SceneByName(engine::SceneManager::ActiveSceneName());
     return scene != Scenes::Loading && scene != Scenes::Menu;
 }
 

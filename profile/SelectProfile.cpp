@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/flow/MenuManager.h"
+#include "foundation/flow/MenuRequests.h"
+#include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "profile/LocalizationExtentions.h"
@@ -15,6 +17,14 @@ namespace tarnvale {
 TARNVALE_UI_EXTENDED_SETTINGS(SelectProfile::Settings, PanelControl::Settings, messageKey, message, useClientProfileBtn,
                               useServerProfileBtn)
 TARNVALE_REGISTER_COMPONENT(SelectProfile);
+
+namespace {
+
+void AskSelectProfileMenu(engine::StaticEvent<void()>& request, const char* operation) {
+    if (!ActionExtension::SafeInvoke(request)) Console::Error("SelectProfile", operation, "no menu to ask");
+}
+
+}  // namespace
 
 void SelectProfile::Configure(const Settings& settings) {
     PanelControl::Configure(settings);
@@ -47,7 +57,7 @@ void SelectProfile::DetectTwoProfile(const std::string& /*lastChandeData*/,
         useServerProfileBtn_->OnClick().Clear();
         Listen(useServerProfileBtn_->OnClick(), [this] { UseServerProfile(); });
     }
-    if (MenuManager* menu = MenuManager::Instance()) menu->OnShowSelectProfile();
+    AskSelectProfileMenu(MenuRequests::NeedShowSelectProfile, "DetectTwoProfile()");
 }
 
 void SelectProfile::UseClientProfile() { Choose(useClientProfileBtn_, useClientProfile_); }
@@ -61,7 +71,7 @@ void SelectProfile::Choose(engine::Ref<ui::Button>& button, std::function<void()
     useClientProfile_ = nullptr;
     useServerProfile_ = nullptr;
     callback();
-    if (MenuManager* menu = MenuManager::Instance()) menu->OnShowPrevious();
+    AskSelectProfileMenu(MenuRequests::NeedShowPrevious, "Choose()");
 }
 
 }  // namespace tarnvale

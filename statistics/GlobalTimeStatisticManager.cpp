@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/flow/Startup.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,9 @@ TARNVALE_REGISTER_COMPONENT(GlobalTimeStatisticManager);
 
 void GlobalTimeStatisticManager::OnCreate() {
     engine::KeepAcrossScenes(GetGameObject());
+    Listen(Startup::OnCheckManagers, [](Startup::ExistingManagers& existing) {
+        existing.globalTimeStatistic = existing.globalTimeStatistic || IsInstanceExist();
+    });
     lastTime_ = engine::StoredPreferences::GetFloat(activityKey, 0.0f);
 }
 

@@ -1,37 +1,15 @@
 #include "foundation/flow/GameManager.h"
 
-#include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameModeManager.h"
+#include "foundation/flow/GameReport.h"
 #include "foundation/flow/LoadingLevelManager.h"
 #include "foundation/tools/ActionExtension.h"
-#include "levels/RespawnHeroManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
-#include "profile/PlayersManager.h"
-#include "social/AnalyticsManager.h"
-#include "units/HeroManager.h"
 
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(GameManager);
-
-namespace {
-
-constexpr const char* kStartLocation = "Start location";
-constexpr const char* kGameOver = "Game over";
-
-HeroType SelectedHero() {
-    const PlayersManager* players = PlayersManager::Instance();
-    return players == nullptr ? HeroType::None : players->LastSelectHero();
-}
-
-nlohmann::ordered_json Flags(const std::vector<bool>& flags) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const bool flag : flags) list.push_back(flag);
-    return list;
-}
-
-}  // namespace
 
 GameStateEnum GameManager::CurrentState() {
     const GameManager* manager = ExistingInstance();
@@ -63,14 +41,7 @@ void GameManager::StartGame() {
     SetCurrentState(GameStateEnum::Game);
     resultGame_ = std::nullopt;
     ActionExtension::SafeInvoke(OnStartGame);
-    nlohmann::ordered_json properties = CommonProperties(std::nullopt);
-    if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
-        if (const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings()) {
-            properties["location"] = stage->Id;
-        }
-        properties["currentStarsCount"] = Flags(adventure->CurrentEpisodeInfo().Stars);
-    }
-    AnalyticsManager::LogEvent(kStartLocation, properties, AnalyticsPlugins::Both);
+    ActionExtension::SafeInvoke(GameReport::OnReportStartGame);
 }
 
 void GameManager::WinGame() {
@@ -140,18 +111,15 @@ void GameManager::OnDestroy() {
     OnPauseGame.Clear();
     OnResumeGame.Clear();
     OnOpenMenu.Clear();
+    GameReport::OnEndGame.Clear();
+    GameReport::OnReportStartGame.Clear();
+    GameReport::OnReportGameTime.Clear();
+    GameReport::OnReportGameOver.Clear();
 }
 
 void GameManager::EndGame(GameResultEnum result) {
     resultGame_ = result;
-    const GameModeEnum mode = GameModeManager::CurrentMode();
-    if (PlayersManager* players = PlayersManager::Instance()) {
-        if (result == GameResultEnum::Win) {
-            players->WinGame(mode);
-        } else {
-            players->LoseGame(mode);
-        }
-    }
+    ActionExtension::SafeInvoke(GameReport::OnEndGame, result, GameModeManager::CurrentMode());
     switch (result) {
         case GameResultEnum::Win: ActionExtension::SafeInvoke(OnWinGameSession); break;
         case GameResultEnum::Lose: ActionExtension::SafeInvoke(OnLoseGameSession); break;
@@ -167,40 +135,12 @@ void GameManager::LeaveGame() { EndGame(GameResultEnum::Leave); }
 void GameManager::GameOver() {
     // Whole seconds of this level, cut towards zero.
     const int played = static_cast<int>(engine::Time::TimeSinceSceneLoad());
-    AnalyticsManager::AddHeroGameTime(SelectedHero(), played);
-    AnalyticsManager::UpdateProfile();
+    ActionExtension::SafeInvoke(GameReport::OnReportGameTime, played);
     ActionExtension::SafeInvoke(OnGameOver);
 }
 
-nlohmann::ordered_json GameManager::CommonProperties(const std::optional<std::string>& result) {
-    nlohmann::ordered_json properties = nlohmann::ordered_json::object();
-    properties["mode"] = ToString(GameModeManager::CurrentMode());
-    if (result) properties["result"] = *result;
-    const HeroType hero = SelectedHero();
-    properties["hero"] = ToString(hero);
-    const PlayersManager* players = PlayersManager::ExistingInstance();
-    properties["heroLevel"] = players == nullptr ? 0 : players->GetHeroLevel(hero);
-    return properties;
-}
-
 void GameManager::SendGameOver(const std::string& result, bool withGettedStars) {
-    nlohmann::ordered_json properties = CommonProperties(result);
-    const PlayersManager* players = PlayersManager::ExistingInstance();
-    properties["spendGold"] = players == nullptr ? 0 : players->SpendGoldInGame();
-    properties["spendRune"] = players == nullptr ? 0 : players->SpendRuneInGame();
-    const RespawnHeroManager* respawn = RespawnHeroManager::ExistingInstance();
-    properties["useRespawnTimes"] = respawn == nullptr ? 0 : respawn->UseRespawnTimes();
-    const Hero* hero = HeroManager::CurrentHero();
-    properties["deadHeroTimes"] = hero == nullptr ? 0 : hero->DeadTimes();
-    properties["useBottleTimes"] = hero == nullptr ? 0 : hero->UseBottleTimes();
-    properties["useScrollTimes"] = hero == nullptr ? 0 : hero->UseScrollTimes();
-    if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
-        if (const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings()) {
-            properties["location"] = stage->Id;
-        }
-        if (withGettedStars) properties["gettedStarsCount"] = Flags(adventure->CurrentReward().stars);
-    }
-    AnalyticsManager::LogEvent(kGameOver, properties, AnalyticsPlugins::Both);
+    ActionExtension::SafeInvoke(GameReport::OnReportGameOver, result, withGettedStars);
 }
 
 }  // namespace tarnvale

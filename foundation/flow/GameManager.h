@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/flow/GameStateEnum.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
@@ -57,7 +55,6 @@ private:
     void LeaveGame();
     void GameOver();
     void SendGameOver(const std::string& result, bool withGettedStars);
-    static nlohmann::ordered_json CommonProperties(const std::optional<std::string>& result);
 
     GameStateEnum currentState_ = GameStateEnum::Launch;
     GameStateEnum previousState_ = GameStateEnum::Launch;

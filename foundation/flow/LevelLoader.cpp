@@ -9,8 +9,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/NavGrid.h"
-#include "profile/LocalizationManager.h"
-#include "units/ai/AIAsset.h"
 
 namespace tarnvale {
 
@@ -25,11 +23,7 @@ constexpr int kGridDisableFrames = 5;
 
 Scenes LevelLoader::GetSceneByName(std::string_view sceneName) {
     const std::string active = sceneName.empty() ? engine::SceneManager::ActiveSceneName() : std::string();
-    const std::string_view name = sceneName.empty() ? std::string_view(active) : sceneName;
-    for (const auto& [scene, sceneNameInTable] : kSceneNames) {
-        if (sceneNameInTable == name) return scene;
-    }
-    return Scenes::Menu;
+    return SceneByName(sceneName.empty() ? std::string_view(active) : sceneName);
 }
 
 std::string LevelLoader::GetNameScene(Scenes scene) {
@@ -81,9 +75,14 @@ engine::Routine LevelLoader::Loading(Scenes target, std::uint64_t switchNumber) 
     Console::DebugLog("LevelLoader", "StartLoading( " + ToString(target) + " )", "Level loaded");
 }
 
+bool LevelLoader::AddMemoryRelease(void (*release)()) {
+    if (release == nullptr || memoryReleaseCount_ == kMaxMemoryReleases) return false;
+    memoryReleases_[memoryReleaseCount_++] = release;
+    return true;
+}
+
 engine::Routine LevelLoader::ReleaseMemory() {
-    AIAsset::Release();
-    LocalizationManager::DisposeStatic();
+    for (std::size_t i = 0; i < memoryReleaseCount_; ++i) memoryReleases_[i]();
     // The scene's walkable grids go out of service after a few more navigation frames.
     const std::vector<nav::NavGrid*> grids = engine::FindActiveComponents<nav::NavGrid>();
     for (nav::NavGrid* navGrid : grids) {

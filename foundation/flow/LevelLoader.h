@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,11 +34,20 @@ public:
 
     void LoadLevel(Scenes targetScene);
 
+    // What every switch lets go of besides the pools (cached assets, texts):
+    // their owners sit above the flow and add their release once, when the
+    // program starts. Run in the order added; false when the list is full.
+    [[nodiscard]] static bool AddMemoryRelease(void (*release)());
+
 private:
     engine::Routine Loading(Scenes target, std::uint64_t switchNumber);
     engine::Routine ReleaseMemory();
 
     static inline engine::Static<std::shared_ptr<engine::AsyncOperation>> asyncLoading_{};
+    // Program-wide wiring, not game state: it outlives every runtime.
+    static constexpr std::size_t kMaxMemoryReleases = 8;
+    static inline std::array<void (*)(), kMaxMemoryReleases> memoryReleases_{};
+    static inline std::size_t memoryReleaseCount_ = 0;
 };
 
 }  // namespace tarnvale

@@ -9,8 +9,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ProgressBar.h"
-#include "platform/ui/TextureWidget.h"
-#include "profile/UITextures.h"
 
 namespace tarnvale {
 
@@ -34,8 +32,6 @@ public:
 
 protected:
     void SetProgressBar(engine::Ref<ui::ProgressBar> progress) { progressBar_ = std::move(progress); }
-    // The picture of a key on a texture widget, through the scene's atlases manager.
-    static void ShowPicture(ui::TextureWidget* widget, UITextures key);
 
     // Another entry than `last`, evenly at random: the same one never shows
     // twice in a row. `last` stays when there is nothing else to choose.

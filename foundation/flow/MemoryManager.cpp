@@ -8,10 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
-#ifdef TARNVALE_CHEATS
-#include "diagnostics/FPSdisplay.h"
-#endif
-
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(MemoryManager);
@@ -25,12 +21,12 @@ void MemoryManager::MemoryWarning(const std::string& msg) {
     // The device's text: printable only.
     const std::string line =
         engine::AsciiText::Printable(msg) + " " + TextFormat::FloatText(engine::Time::RealTimeSinceStart());
-#ifdef TARNVALE_CHEATS
-    FPSdisplay::Log(line);
-#else
-    // No on-screen log in this build; the notice still reaches a reader.
-    Console::Warning(line);
-#endif
+    if (noticeLog_ != nullptr) {
+        noticeLog_(line);
+    } else {
+        // No on-screen log in this build; the notice still reaches a reader.
+        Console::Warning(line);
+    }
 }
 
 }  // namespace tarnvale

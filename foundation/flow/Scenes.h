@@ -142,4 +142,12 @@ inline std::string ToString(Scenes scene) {
     return std::to_string(static_cast<std::int32_t>(scene));
 }
 
+// The scene a scene name belongs to; a name outside the table gives Menu.
+inline Scenes SceneByName(std::string_view sceneName) {
+    for (const auto& [scene, name] : kSceneNames) {
+        if (name == sceneName) return scene;
+    }
+    return Scenes::Menu;
+}
+
 }  // namespace tarnvale

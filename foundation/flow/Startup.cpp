@@ -5,13 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/MemoryManager.h"
+#include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/SystemBars.h"
-#include "presentation/AudioManager.h"
-#include "statistics/GlobalTimeStatisticManager.h"
 
 namespace tarnvale {
 
@@ -33,13 +32,15 @@ engine::GameObject* Create(const engine::TemplateRef& ref, const char* what) {
 }  // namespace
 
 void Startup::OnCreate() {
-    if (!AudioManager::IsInstanceExist()) (void)Create(settings_.audioManagerTemplate, "audio manager");
+    ExistingManagers existing;
+    (void)ActionExtension::SafeInvoke(OnCheckManagers, existing);
+    if (!existing.audioManager) (void)Create(settings_.audioManagerTemplate, "audio manager");
     if (!MemoryManager::IsInstanceExist()) {
         if (engine::GameObject* made = Create(settings_.memoryManagerTemplate, "memory manager")) {
             made->SetName(settings_.memoryManagerTemplate.Load()->name);
         }
     }
-    if (!GlobalTimeStatisticManager::IsInstanceExist()) {
+    if (!existing.globalTimeStatistic) {
         (void)Create(settings_.globalTimeStatistic, "activity-time counter");
     }
     if (!platform::SystemBars::StatusBarHidden()) {

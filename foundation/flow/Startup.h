@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/TemplateRef.h"
 
 namespace tarnvale {
@@ -16,6 +17,14 @@ public:
         engine::TemplateRef globalTimeStatistic;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
+
+    // The made managers that live above the flow answer for themselves: each,
+    // while it lives, marks itself here when asked; the unmarked ones are made.
+    struct ExistingManagers {
+        bool audioManager = false;
+        bool globalTimeStatistic = false;
+    };
+    static inline engine::StaticEvent<void(ExistingManagers&)> OnCheckManagers;
 
 protected:
     void OnCreate() override;

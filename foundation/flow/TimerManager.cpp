@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/GameClock.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -12,12 +11,6 @@
 namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(TimerManager);
-
-namespace {
-// Effect lifetimes and gameplay marks tick below the game's flow; they learn
-// of the pause through this one question, so they freeze with these timers.
-const bool kGameClockPauseWired = (GameClock::SetPausedQuery(&TimerManager::IsPaused), true);
-}  // namespace
 
 Timer& TimerManager::GetTimer(engine::GameObject& go, bool ignoreTimeScale) {
     Timer& timer = go.AddComponent<Timer>();

@@ -8,13 +8,13 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/TemplateCopy.h"
+#include "foundation/ui/TextLocalization.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/HeightTween.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "profile/LocalizationExtentions.h"
 
 namespace tarnvale {
 
@@ -40,7 +40,7 @@ std::vector<PopupItem*> Popup::Items() const {
 
 void Popup::SetCurrentValue(std::string value) {
     currentValue_ = std::move(value);
-    if (ui::Label* label = currentValueLbl_.Get()) label->SetText(LocalizationExtentions::Localized(currentValue_));
+    if (ui::Label* label = currentValueLbl_.Get()) label->SetText(TextLocalization::Localized(currentValue_));
     ActionExtension::SafeInvoke(selectValue_, currentValue_);
 }
 

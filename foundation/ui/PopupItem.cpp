@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/ui/TextLocalization.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "profile/LocalizationExtentions.h"
 
 namespace tarnvale {
 
@@ -24,7 +24,7 @@ ui::Button* PopupItem::CachedBtn() {
 
 void PopupItem::Init(std::string_view str) {
     value_.assign(str);
-    if (ui::Label* label = label_.Get()) label->SetText(LocalizationExtentions::Localized(value_));
+    if (ui::Label* label = label_.Get()) label->SetText(TextLocalization::Localized(value_));
 }
 
 void PopupItem::OnUpdate() {

@@ -25,7 +25,7 @@ ui::Sprite* SpriteToggle::Sprite() {
 
 void SpriteToggle::Apply(bool toggle) {
     const std::string& name = toggle ? activeSpriteName_ : normalSpriteName_;
-    TweensPlayer* tweens = tweens_.Get();
+    ToggleTweens* tweens = tweens_.Get();
     if (name.empty()) {
         if (tweens) tweens->ResetForForwardPlaying();
         return;

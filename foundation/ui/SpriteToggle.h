@@ -4,11 +4,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "foundation/ui/ToggleTweens.h"
 #include "foundation/ui/TwoStateToggle.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Sprite.h"
-#include "presentation/TweensPlayer.h"
 
 namespace tarnvale {
 
@@ -20,7 +20,7 @@ public:
     struct Settings : TwoStateToggle::Settings {
         std::string normalSpriteName{};
         std::string activeSpriteName{};
-        engine::Ref<TweensPlayer> tweens;  // optional
+        engine::Ref<ToggleTweens> tweens;  // optional
     };
     void Configure(const Settings& settings);
 
@@ -35,7 +35,7 @@ protected:
 private:
     std::string normalSpriteName_{};
     std::string activeSpriteName_{};
-    engine::Ref<TweensPlayer> tweens_;
+    engine::Ref<ToggleTweens> tweens_;
     engine::Ref<ui::Sprite> sprite_;
 };
 

@@ -10,13 +10,13 @@
 #include "abilities/LuckBoost.h"
 #include "abilities/RageBoost.h"
 #include "abilities/SecondChanceBoost.h"
-#include "foundation/flow/MenuManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "profile/PlayersManager.h"
+#include "screens/MenuManager.h"
 #include "tests/units/HeroTestSupport.h"
 
 namespace tarnvale::test {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/flow/MenuManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "profile/LocalizationExtentions.h"
 #include "profile/LoginUserManageer.h"
 #include "profile/PlayersManager.h"
+#include "screens/MenuManager.h"
 #include "tests/support/SceneFixture.h"
 #include "units/Warrior.h"
 

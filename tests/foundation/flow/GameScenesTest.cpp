@@ -10,13 +10,13 @@
 #include "foundation/flow/GameModeManager.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/flow/MemoryManager.h"
-#include "foundation/flow/MenuManager.h"
 #include "foundation/flow/TimerManager.h"
-#include "foundation/ui/UIMenuManager.h"
 #include "net/RequestManager.h"
 #include "platform/engine/Log.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GamePlayEffectsManager.h"
+#include "screens/MenuManager.h"
+#include "screens/UIMenuManager.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
 
 namespace tarnvale::test {

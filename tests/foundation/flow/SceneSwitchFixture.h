@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/flow/DefaultLoadingScreen.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/flow/LoadingLevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "screens/DefaultLoadingScreen.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {

@@ -9,6 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "profile/LocalizationManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -114,6 +115,25 @@ TEST_F(PopupTest, HeaderClickTogglesAndLosingTheSelectionFoldsAfterATenth) {
     EXPECT_TRUE(popup_->IsOpen());
     RunFor(0.1f);
     EXPECT_FALSE(popup_->IsOpen());
+}
+
+// The widgets sit below the texts and reach them only through the hook the
+// texts set: a key shown raw means the hook never reached this program.
+TEST_F(PopupTest, TheEntriesAndTheHeaderShowTheirKeysThroughTheGamesTexts) {
+    const std::string key = "LS_settings_login";
+    const std::string text = LocalizationManager::GetText(key);
+    ASSERT_NE(text, key) << "the texts give every key a text of its own, a missing one included";
+    popup_->Init({"A", key}, "A");
+    popup_->Show();
+    ASSERT_EQ(popup_->Items().size(), 1u);
+    PopupItem& entry = *popup_->Items()[0];
+    const ui::Label* label = entry.GetGameObject().GetComponent<ui::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), text);
+
+    popup_->ClickItem(entry);
+    EXPECT_EQ(popup_->CurrentValue(), key);
+    EXPECT_EQ(header_->Text(), text);
 }
 
 TEST_F(PopupTest, SingleValueCreatesNoEntryAndUnfoldsToNothing) {

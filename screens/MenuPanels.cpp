@@ -1,4 +1,4 @@
-#include "foundation/ui/MenuPanels.h"
+#include "screens/MenuPanels.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,10 @@
-#include "foundation/flow/DefaultLoadingScreen.h"
+#include "screens/DefaultLoadingScreen.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "profile/LocalizationManager.h"
+#include "screens/LoadingPicture.h"
 
 namespace tarnvale {
 
@@ -25,7 +26,7 @@ void DefaultLoadingScreen::PreInit() {
 
 void DefaultLoadingScreen::PostInit() {
     ShowTip();
-    ShowPicture(screen_.Get(), loadScreenKey_.Get());
+    LoadingPicture::Show(screen_.Get(), loadScreenKey_.Get());
 }
 
 void DefaultLoadingScreen::SceneWasLoaded() {

@@ -1,15 +1,15 @@
-#include "foundation/ui/SettingsPanelControl.h"
+#include "screens/SettingsPanelControl.h"
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/Bundle.h"
-#include "foundation/flow/MenuManager.h"
 #include "foundation/tools/Console.h"
 #include "net/NetworkConnection.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
 #include "profile/LocalizationManager.h"
+#include "screens/MenuManager.h"
 #include "social/FacebookManager.h"
 
 namespace tarnvale {

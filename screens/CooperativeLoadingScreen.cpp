@@ -1,8 +1,9 @@
-#include "foundation/flow/CooperativeLoadingScreen.h"
+#include "screens/CooperativeLoadingScreen.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "screens/LoadingPicture.h"
 
 namespace tarnvale {
 
@@ -17,6 +18,6 @@ void CooperativeLoadingScreen::Configure(const Settings& settings) {
 
 void CooperativeLoadingScreen::PreInit() { loadScreenKey_ = PickNext(screens_, loadScreenKey_.Get()); }
 
-void CooperativeLoadingScreen::PostInit() { ShowPicture(screen_.Get(), loadScreenKey_.Get()); }
+void CooperativeLoadingScreen::PostInit() { LoadingPicture::Show(screen_.Get(), loadScreenKey_.Get()); }
 
 }  // namespace tarnvale

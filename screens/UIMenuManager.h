@@ -5,8 +5,8 @@
 
 #include "adventure/Chest.h"
 #include "foundation/tools/SingletonComponent.h"
-#include "foundation/ui/MenuPanels.h"
 #include "platform/engine/Ref.h"
+#include "screens/MenuPanels.h"
 #include "screens/StoreType.h"
 #include "social/LeaderboardType.h"
 

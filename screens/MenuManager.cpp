@@ -1,10 +1,11 @@
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 
 #include <optional>
 
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameModeManager.h"
 #include "foundation/flow/LoadingLevelManager.h"
+#include "foundation/flow/MenuRequests.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -194,6 +195,12 @@ void MenuManager::StartCooperativeGame() {
 void MenuManager::SetNormalGameMode() { DifficultyManager::SetCurrentMode(DifficultyEnum::Normal); }
 void MenuManager::SetHardGameMode() { DifficultyManager::SetCurrentMode(DifficultyEnum::Hard); }
 void MenuManager::SetImpossibleGameMode() { DifficultyManager::SetCurrentMode(DifficultyEnum::Impossible); }
+
+void MenuManager::OnCreate() {
+    Listen(MenuRequests::NeedShowSelectProfile, [this] { OnShowSelectProfile(); });
+    Listen(MenuRequests::NeedShowChooseHero, [this] { OnShowChooseHero(); });
+    Listen(MenuRequests::NeedShowPrevious, [this] { OnShowPrevious(); });
+}
 
 void MenuManager::OnStart() {
     DifficultyManager::ResetOverrideCurrentMode();

@@ -1,4 +1,4 @@
-#include "foundation/flow/MultiplayerLoadingScreen.h"
+#include "screens/MultiplayerLoadingScreen.h"
 
 #include <nlohmann/json.hpp>
 

@@ -106,6 +106,7 @@ public:
     void SetImpossibleGameMode();
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

@@ -1,4 +1,4 @@
-#include "foundation/flow/MenuManager.h"
+#include "screens/MenuManager.h"
 
 #include <string>
 #include <vector>

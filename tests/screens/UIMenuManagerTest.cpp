@@ -1,4 +1,4 @@
-#include "foundation/ui/UIMenuManager.h"
+#include "screens/UIMenuManager.h"
 
 #include <string>
 #include <vector>
@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
-#include "foundation/flow/MenuManager.h"
 #include "foundation/ui/UIGameManager.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Panel.h"
+#include "screens/MenuManager.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/SceneFixture.h"
 

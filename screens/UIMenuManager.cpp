@@ -1,13 +1,13 @@
-#include "foundation/ui/UIMenuManager.h"
+#include "screens/UIMenuManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include "adventure/AdventureModeManager.h"
-#include "foundation/flow/MenuManager.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "screens/MenuManager.h"
 #include "social/AnalyticsManager.h"
 
 namespace tarnvale {

@@ -1,11 +1,10 @@
-#include "foundation/ui/SettingsPanelControl.h"
+#include "screens/SettingsPanelControl.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "foundation/flow/MenuManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/ui/TimeSpeedPanelControl.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Panel.h"
 #include "presentation/AudioManager.h"
 #include "profile/LocalizationManager.h"
+#include "screens/MenuManager.h"
 #include "social/FacebookManager.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
 
