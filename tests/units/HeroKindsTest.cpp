@@ -97,7 +97,8 @@ protected:
 
     // Enters the ability animation of that number.
     void EnterAbility(int number) {
-        animation->Attack(static_cast<AttackTypeEnum>(number));
+        // Whether it took is what the state check below says.
+        (void)animation->Attack(static_cast<AttackTypeEnum>(number));
         Step(3);
         ASSERT_EQ(animation->CurrentState(), GamePersonAnimation::State::Ability);
     }
