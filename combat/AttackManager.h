@@ -6,6 +6,7 @@
 #include "combat/Damage.h"
 #include "combat/DamageInfo.h"
 #include "combat/DamageTypeEnum.h"
+#include "foundation/tools/FrameOrder.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/Event.h"
 
@@ -57,6 +58,8 @@ public:
 
     // The orders waiting for the next drain.
     int PendingCount() const { return static_cast<int>(poolDamages_.size()); }
+
+    int ExecutionOrder() const override { return FrameOrder::kDamageDrain; }
 
 protected:
     void OnLateUpdate() override;

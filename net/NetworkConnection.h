@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tools/FrameOrder.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "net/Client.h"
 #include "net/EmitItem.h"
@@ -70,6 +71,8 @@ public:
     // when the text is no host list (no header, a row of one field, no row).
     // Rows whose address is not http(s) are left out with a log line.
     static std::optional<std::map<std::string, std::string>> ParseHosts(std::span<const std::uint8_t> bytes);
+
+    int ExecutionOrder() const override { return FrameOrder::kNetworkDispatch; }
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/HeroType.h"
+#include "foundation/tools/FrameOrder.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "net/EmitItem.h"
 #include "net/IMessage.h"
@@ -186,9 +187,7 @@ public:
     void GetFriendsLeaderboard(const std::vector<std::string>& friendIds);
     void GetLocalLeaderboard(const std::string& country);
 
-    // After the connection's dispatch, so a new connection's "open" is handled
-    // before anything pending goes out on it.
-    int ExecutionOrder() const override { return 10; }
+    int ExecutionOrder() const override { return FrameOrder::kNetworkRequests; }
 
 protected:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "foundation/tools/CachedComponent.h"
+#include "foundation/tools/FrameOrder.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
@@ -34,6 +35,8 @@ public:
     void HideTimer();
     // Whole seconds; below 1 shows nothing.
     void UpdateTimer(int value);
+
+    int ExecutionOrder() const override { return FrameOrder::kHud; }
 
 protected:
     void OnUpdate() override;

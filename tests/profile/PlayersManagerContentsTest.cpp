@@ -305,8 +305,13 @@ TEST_F(PlayersManagerContentsTest, AnUnreadableChestDateReadsAsNowAndIsKept) {
         disk.SetString("lastDateOfBoughtChest", "05/03/2024 14:07:09");
         disk.Flush();
     }
-    const auto before = std::chrono::system_clock::now() - std::chrono::seconds(2);
-    EXPECT_GE(Manager().LastDateOfBoughtChest(), before);
+    PlayersManager& m = Manager();
+    // "Now" is taken inside the call, so it lies between these two readings.
+    const auto before = std::chrono::system_clock::now();
+    const auto read = m.LastDateOfBoughtChest();
+    const auto after = std::chrono::system_clock::now();
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, after);
     EXPECT_TRUE(LogCapture().Contains("unreadable date"));
     EXPECT_EQ(Stored("lastDateOfBoughtChest"), "05/03/2024 14:07:09");
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Rigidbody.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestPerson.h"
 #include "tests/units/GamePersonTestSupport.h"
 #include "units/Ally.h"
 #include "units/AllyAnimation.h"
@@ -103,9 +104,7 @@ protected:
     AllyTargetEnemy& MakeEnemy(const engine::Vector3& at) {
         engine::GameObject& body = engine::GameObject::Create("Enemy");
         body.GetTransform().SetPosition(at);
-        auto& enemy = body.AddComponent<AllyTargetEnemy>();
-        const engine::Template templ = WarriorTemplate(AllyClass());
-        enemy.SetBaseParameters(&templ);
+        auto& enemy = AddTestPerson<AllyTargetEnemy>(body, AllyClass());
         enemy.Spawn();
         enemyManager->AddEnemyInGame(enemy);
         return enemy;

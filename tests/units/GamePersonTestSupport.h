@@ -7,6 +7,7 @@
 #include "combat/EffectBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/TestPerson.h"
 #include "units/GamePerson.h"
 #include "units/Warrior.h"
 
@@ -43,24 +44,6 @@ public:
     int GetMaxHealth(int) override { return maxHealthDelta; }
     float GetCriticalChance(float) override { return criticalChanceDelta; }
 };
-
-// A warrior class template made in code.
-inline engine::Template WarriorTemplate(const Warrior::Settings& settings) {
-    engine::Template templ;
-    templ.name = "WarriorClass";
-    templ.build = [settings](engine::GameObject& root) { root.AddComponent<Warrior>(settings); };
-    return templ;
-}
-
-// A unit of kind P in its container object, with its class copy installed.
-template <class P>
-P& MakeUnitOf(const Warrior::Settings& classSettings, const GamePerson::Settings& personSettings = {}) {
-    engine::GameObject& container = engine::GameObject::Create("Unit");
-    auto& person = engine::GameObject::Create("Person", &container.GetTransform()).AddComponent<P>(personSettings);
-    const engine::Template templ = WarriorTemplate(classSettings);
-    person.SetBaseParameters(&templ);
-    return person;
-}
 
 inline PlainPerson& MakeUnit(const Warrior::Settings& classSettings, const GamePerson::Settings& personSettings = {}) {
     return MakeUnitOf<PlainPerson>(classSettings, personSettings);

@@ -1,4 +1,7 @@
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,9 +97,86 @@ protected:
 
     // Enters the ability animation of that number.
     void EnterAbility(int number) {
-        animation->Attack(static_cast<AttackTypeEnum>(number));
+        // Whether it took is what the state check below says.
+        (void)animation->Attack(static_cast<AttackTypeEnum>(number));
         Step(3);
         ASSERT_EQ(animation->CurrentState(), GamePersonAnimation::State::Ability);
+    }
+
+    // A kind's model with every effect its table cases look at, by name.
+    struct KindEffects {
+        Hero* hero = nullptr;
+        std::map<std::string, AbilitiesParticleSystem*> effects;
+        AbilitiesParticleSystem& Effect(const std::string& name) const { return *effects.at(name); }
+    };
+    KindEffects BuildKind(HeroType kind) {
+        KindEffects rig;
+        const auto effect = [&](const std::string& name, const std::string& abilityId) {
+            AbilitiesParticleSystem* made = &MakeEffect(name, abilityId);
+            rig.effects[name] = made;
+            return made;
+        };
+        switch (kind) {
+            case HeroType::Bear: {
+                BearHero::Settings settings;
+                settings.whirWindEffect = effect("Whirl", "Whirlwind");
+                settings.rageEffect = effect("Rage", "Rage");
+                settings.slidingKickEffect = effect("Kick", "Kick");
+                rig.hero = &MakeKind<BearHero, BearAnimation>(settings);
+                break;
+            }
+            case HeroType::Fox: {
+                FoxHero::Settings settings;
+                settings.fastAttackEffect = effect("Fast", "FastAttack");
+                settings.jerkEffect = effect("Jerk", "Jerk");
+                settings.backstabEffect = effect("Backstab", "Backstab");
+                settings.lightningStrikeEffect = effect("Lightning", "Lightning");
+                rig.hero = &MakeKind<FoxHero>(settings);
+                break;
+            }
+            case HeroType::Hawk: {
+                HawkHero::Settings settings;
+                settings.cripplingShotAura = effect("Aura", "Crippling");
+                rig.hero = &MakeKind<HawkHero>(settings);
+                break;
+            }
+            case HeroType::Lion: {
+                LionHero::Settings settings;
+                settings.smashingBladesEffect = effect("Blades", "Blades");
+                settings.targetSmashingBlades = effect("Target", "Blades");
+                rig.hero = &MakeKind<LionHero>(settings);
+                break;
+            }
+            case HeroType::Crow: {
+                CrowHero::Settings settings;
+                settings.rainOfArrowsEffect = effect("Rain", "Rain");
+                rig.hero = &MakeKind<CrowHero, CrowAnimation>(settings);
+                break;
+            }
+            case HeroType::Snake: {
+                SnakeHero::Settings settings;
+                settings.invisibilityOnEffect = effect("On", "Invisibility");
+                settings.invisibilityOffEffect = effect("Off", "Invisibility");
+                rig.hero = &MakeKind<SnakeHero>(settings);
+                break;
+            }
+            case HeroType::Spider: {
+                SpiderHero::Settings settings;
+                settings.spiderBiteRootEffect = effect("Bite", "Bite");
+                settings.stickyСobwebsRootEffect = effect("Webs", "Webs");
+                rig.hero = &MakeKind<SpiderHero>(settings);
+                break;
+            }
+            case HeroType::Salamander: {
+                SalamanderHero::Settings settings;
+                settings.burningEffect = effect("Burning", "Burning");
+                settings.fireBallPreview = effect("Preview", "FireBall");
+                rig.hero = &MakeKind<SalamanderHero>(settings);
+                break;
+            }
+            default: ADD_FAILURE() << "no effects rig for this kind";
+        }
+        return rig;
     }
 };
 
@@ -142,39 +222,6 @@ TEST_F(HeroKindsTest, ATouchDuringTheBearsAbilitySteersWithoutBreakingIt) {
     EXPECT_EQ(animation->CurrentState(), GamePersonAnimation::State::Ability);
 }
 
-TEST_F(HeroKindsTest, TheBearsWhirlwindAndRageFollowTheirAbilities) {
-    AbilitiesParticleSystem& whirl = MakeEffect("Whirl", "Whirlwind");
-    AbilitiesParticleSystem& rage = MakeEffect("Rage", "Rage");
-    AbilitiesParticleSystem& kick = MakeEffect("Kick", "Kick");
-    BearHero::Settings settings;
-    settings.whirWindEffect = &whirl;
-    settings.rageEffect = &rage;
-    settings.slidingKickEffect = &kick;
-    BearHero& bear = MakeKind<BearHero, BearAnimation>(settings);
-    KindTestAbility& whirlAbility = MakeAbility("Whirlwind", AttackTypeEnum::Second, 0, true);
-    KindTestAbility& rageAbility = MakeAbility("Rage", AttackTypeEnum::First, 0, true);
-
-    whirlAbility.active = true;
-    bear.AbilitiesChanged(&whirlAbility);
-    EXPECT_TRUE(Emitting(whirl));
-    whirlAbility.active = false;
-    bear.AbilitiesChanged(&whirlAbility);
-    EXPECT_FALSE(Emitting(whirl));
-
-    rage.Play();
-    rageAbility.active = true;
-    bear.AbilitiesChanged(&rageAbility);
-    EXPECT_TRUE(Emitting(rage));
-    rageAbility.active = false;
-    bear.AbilitiesChanged(&rageAbility);
-    EXPECT_FALSE(Emitting(rage));
-
-    bear.AbilitiesChanged(&MakeAbility("Kick", AttackTypeEnum::Default, 0, false));
-    EXPECT_FALSE(Emitting(kick));
-    bear.AbilitiesChanged(&MakeAbility("Kick", AttackTypeEnum::Default, 0, true));
-    EXPECT_TRUE(Emitting(kick));
-}
-
 TEST_F(HeroKindsTest, TheBearsRageAuraEndsWithTheRage) {
     engine::ParticleEmitter& first = MakeEmitter("First");
     engine::ParticleEmitter& aura = MakeEmitter("Aura");
@@ -196,70 +243,26 @@ TEST_F(HeroKindsTest, TheBearsRageAuraEndsWithTheRage) {
     EXPECT_FALSE(aura.IsEmitting());
 }
 
-TEST_F(HeroKindsTest, TheFoxsMomentsAndItsDeath) {
-    AbilitiesParticleSystem& fast = MakeEffect("Fast", "FastAttack");
-    AbilitiesParticleSystem& jerk = MakeEffect("Jerk", "Jerk");
-    AbilitiesParticleSystem& backstab = MakeEffect("Backstab", "Backstab");
-    AbilitiesParticleSystem& lightning = MakeEffect("Lightning", "Lightning");
-    FoxHero::Settings settings;
-    settings.fastAttackEffect = &fast;
-    settings.jerkEffect = &jerk;
-    settings.backstabEffect = &backstab;
-    settings.lightningStrikeEffect = &lightning;
-    FoxHero& fox = MakeKind<FoxHero>(settings);
-
+TEST_F(HeroKindsTest, TheFoxsEffectsStopWithItsDeath) {
+    KindEffects fox = BuildKind(HeroType::Fox);
     animation->OnFirstAbilityStarted.Raise();
-    EXPECT_TRUE(Emitting(jerk));
-    EXPECT_FALSE(Emitting(fast));
     animation->OnSecondAbilityStarted.Raise();
     animation->OnCustomThreeCallEffect.Raise();
-    EXPECT_TRUE(Emitting(backstab));
-    EXPECT_TRUE(Emitting(lightning));
-    fox.AbilitiesChanged(&MakeAbility("Passive", AttackTypeEnum::Default, 1, false));
-    EXPECT_FALSE(Emitting(fast));
-    fox.AbilitiesChanged(&MakeAbility("Passive", AttackTypeEnum::Default, 1, true));
-    EXPECT_TRUE(Emitting(fast));
+    fox.hero->AbilitiesChanged(&MakeAbility("Passive", AttackTypeEnum::Default, 1, true));
+    ASSERT_TRUE(Emitting(fox.Effect("Fast")));
 
-    fox.KillSelf();
-    EXPECT_FALSE(Emitting(fast));
-    EXPECT_FALSE(Emitting(jerk));
-    EXPECT_FALSE(Emitting(backstab));
-    EXPECT_FALSE(Emitting(lightning));
-}
-
-TEST_F(HeroKindsTest, AHawksAuraComesWithTheFirstLevelOfItsPassive) {
-    AbilitiesParticleSystem& aura = MakeEffect("Aura", "Crippling");
-    HawkHero::Settings settings;
-    settings.cripplingShotAura = &aura;
-    HawkHero& hawk = MakeKind<HawkHero>(settings);
-    hawk.AbilitiesChanged(&MakeAbility("Crippling", AttackTypeEnum::Default, 1, false));
-    EXPECT_FALSE(Emitting(aura));
-    hawk.AbilitiesChanged(&MakeAbility("Crippling", AttackTypeEnum::Default, 2, true));
-    EXPECT_FALSE(Emitting(aura));
-    hawk.AbilitiesChanged(&MakeAbility("Crippling", AttackTypeEnum::Default, 1, true));
-    EXPECT_TRUE(Emitting(aura));
-}
-
-TEST_F(HeroKindsTest, TheLionsBladesPlayBothSystemsWithOrWithoutTheAbility) {
-    AbilitiesParticleSystem& blades = MakeEffect("Blades", "Blades");
-    AbilitiesParticleSystem& target = MakeEffect("Target", "Blades");
-    LionHero::Settings settings;
-    settings.smashingBladesEffect = &blades;
-    settings.targetSmashingBlades = &target;
-    MakeKind<LionHero>(settings);
-    animation->OnThirdAbilityStarted.Raise();
-    EXPECT_TRUE(Emitting(blades));
-    EXPECT_TRUE(Emitting(target));
-    EXPECT_FLOAT_EQ(blades.ParentSystem()->StartSize(), 1);
+    fox.hero->KillSelf();
+    EXPECT_FALSE(Emitting(fox.Effect("Fast")));
+    EXPECT_FALSE(Emitting(fox.Effect("Jerk")));
+    EXPECT_FALSE(Emitting(fox.Effect("Backstab")));
+    EXPECT_FALSE(Emitting(fox.Effect("Lightning")));
 }
 
 TEST_F(HeroKindsTest, TheCrowsArrowShowsAndHidesOnce) {
     engine::GameObject& arrow = engine::GameObject::Create("Arrow");
     arrow.SetActive(false);
-    AbilitiesParticleSystem& rain = MakeEffect("Rain", "Rain");
     CrowHero::Settings settings;
     settings.arrow = &arrow;
-    settings.rainOfArrowsEffect = &rain;
     MakeKind<CrowHero, CrowAnimation>(settings);
     auto* crow = dynamic_cast<CrowAnimation*>(animation);
     ASSERT_NE(crow, nullptr);
@@ -271,26 +274,6 @@ TEST_F(HeroKindsTest, TheCrowsArrowShowsAndHidesOnce) {
     EXPECT_FALSE(arrow.ActiveSelf());
     crow->GetGameObject().SendMessage("HideArrow");
     EXPECT_FALSE(arrow.ActiveSelf());
-    animation->OnCustomThreeCallEffect.Raise();
-    EXPECT_TRUE(Emitting(rain));
-}
-
-TEST_F(HeroKindsTest, TheSnakesInvisibilityEndingStopsOnAndPlaysOff) {
-    AbilitiesParticleSystem& on = MakeEffect("On", "Invisibility");
-    AbilitiesParticleSystem& off = MakeEffect("Off", "Invisibility");
-    SnakeHero::Settings settings;
-    settings.invisibilityOnEffect = &on;
-    settings.invisibilityOffEffect = &off;
-    SnakeHero& snake = MakeKind<SnakeHero>(settings);
-    KindTestAbility& invisibility = MakeAbility("Invisibility", AttackTypeEnum::First, 0, true);
-    invisibility.active = true;
-    snake.AbilitiesChanged(&invisibility);
-    EXPECT_TRUE(Emitting(on));
-    EXPECT_FALSE(Emitting(off));
-    invisibility.active = false;
-    snake.AbilitiesChanged(&invisibility);
-    EXPECT_FALSE(Emitting(on));
-    EXPECT_TRUE(Emitting(off));
 }
 
 TEST_F(HeroKindsTest, TheSnakesInvisibleIconShowsAMomentAfterTheEffect) {
@@ -308,30 +291,6 @@ TEST_F(HeroKindsTest, TheSnakesInvisibleIconShowsAMomentAfterTheEffect) {
     EXPECT_FALSE(icon.IsEmitting());
     RunFor(0.2f);
     EXPECT_TRUE(icon.IsEmitting());
-}
-
-TEST_F(HeroKindsTest, TheSpiderAndTheSalamanderShowTheirEffects) {
-    AbilitiesParticleSystem& bite = MakeEffect("Bite", "Bite");
-    AbilitiesParticleSystem& webs = MakeEffect("Webs", "Webs");
-    SpiderHero::Settings spiderSettings;
-    spiderSettings.spiderBiteRootEffect = &bite;
-    spiderSettings.stickyСobwebsRootEffect = &webs;
-    SpiderHero& spider = MakeKind<SpiderHero>(spiderSettings);
-    animation->OnCustomOneCallEffect.Raise();
-    EXPECT_TRUE(Emitting(bite));
-    spider.AbilitiesChanged(&MakeAbility("Webs", AttackTypeEnum::Default, 1, true));
-    EXPECT_TRUE(Emitting(webs));
-
-    AbilitiesParticleSystem& burning = MakeEffect("Burning", "Burning");
-    AbilitiesParticleSystem& preview = MakeEffect("Preview", "FireBall");
-    SalamanderHero::Settings salamanderSettings;
-    salamanderSettings.burningEffect = &burning;
-    salamanderSettings.fireBallPreview = &preview;
-    SalamanderHero& salamander = MakeKind<SalamanderHero>(salamanderSettings);
-    animation->OnFirstAbilityStarted.Raise();
-    EXPECT_TRUE(Emitting(preview));
-    salamander.AbilitiesChanged(&MakeAbility("Burning", AttackTypeEnum::Default, 1, true));
-    EXPECT_TRUE(Emitting(burning));
 }
 
 TEST_F(HeroKindsTest, ActivatingAnEffectTakesItsSettingsFromTheHeldAbility) {
@@ -369,6 +328,165 @@ TEST_F(HeroKindsTest, ActivatingAnEffectTakesItsSettingsFromTheHeldAbility) {
     EXPECT_TRUE(system.IsEmitting());
     EXPECT_FLOAT_EQ(system.StartSize(), 4);
 }
+
+// What happens to a kind: an animation moment, or an ability of the hero
+// changing (a fresh one of that id each time, as the hero hands it over).
+enum class KindMoment {
+    None,
+    FirstAbilityStarted,
+    SecondAbilityStarted,
+    ThirdAbilityStarted,
+    CustomOneCallEffect,
+    CustomThreeCallEffect
+};
+
+struct KindAbilityChange {
+    const char* id = "";
+    AttackTypeEnum type = AttackTypeEnum::Default;
+    int priority = 0;
+    bool open = false;
+    bool active = false;
+};
+
+struct KindExpected {
+    const char* effect;
+    bool emitting;
+    // Checked when set: the play keeps the effect's authored start size.
+    std::optional<float> startSize = std::nullopt;
+};
+
+struct KindEffectStep {
+    KindMoment moment = KindMoment::None;
+    KindAbilityChange change{};
+    std::vector<KindExpected> expected;
+};
+
+struct KindEffectCase {
+    const char* name;
+    HeroType kind;
+    // Effects already playing before the first step.
+    std::vector<const char*> playing;
+    std::vector<KindEffectStep> steps;
+};
+
+KindEffectStep KindStep(KindMoment moment, std::vector<KindExpected> expected) {
+    return {moment, {}, std::move(expected)};
+}
+KindEffectStep KindStep(KindAbilityChange change, std::vector<KindExpected> expected) {
+    return {KindMoment::None, change, std::move(expected)};
+}
+
+class HeroKindEffectsTest : public HeroKindsTest, public ::testing::WithParamInterface<KindEffectCase> {
+protected:
+    void Happen(Hero& kind, const KindEffectStep& step) {
+        switch (step.moment) {
+            case KindMoment::FirstAbilityStarted: animation->OnFirstAbilityStarted.Raise(); return;
+            case KindMoment::SecondAbilityStarted: animation->OnSecondAbilityStarted.Raise(); return;
+            case KindMoment::ThirdAbilityStarted: animation->OnThirdAbilityStarted.Raise(); return;
+            case KindMoment::CustomOneCallEffect: animation->OnCustomOneCallEffect.Raise(); return;
+            case KindMoment::CustomThreeCallEffect: animation->OnCustomThreeCallEffect.Raise(); return;
+            case KindMoment::None: break;
+        }
+        KindTestAbility& ability =
+            MakeAbility(step.change.id, step.change.type, step.change.priority, step.change.open);
+        ability.active = step.change.active;
+        kind.AbilitiesChanged(&ability);
+    }
+};
+
+// Each kind's ability effects follow its animation moments and its abilities.
+TEST_P(HeroKindEffectsTest, EffectsFollowTheKindsAbilities) {
+    KindEffects rig = BuildKind(GetParam().kind);
+    ASSERT_NE(rig.hero, nullptr);
+    for (const char* name : GetParam().playing) rig.Effect(name).Play();
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        const KindEffectStep& step = GetParam().steps[i];
+        Happen(*rig.hero, step);
+        for (const KindExpected& expected : step.expected) {
+            AbilitiesParticleSystem& effect = rig.Effect(expected.effect);
+            EXPECT_EQ(Emitting(effect), expected.emitting) << "step " << i << ", effect " << expected.effect;
+            if (expected.startSize) {
+                EXPECT_FLOAT_EQ(effect.ParentSystem()->StartSize(), *expected.startSize) << "step " << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HeroKindEffectsTest,
+    ::testing::Values(
+        KindEffectCase{
+            "BearWhirlwindFollowsItsActivity",
+            HeroType::Bear,
+            {},
+            {KindStep(KindAbilityChange{"Whirlwind", AttackTypeEnum::Second, 0, true, true}, {{"Whirl", true}}),
+             KindStep(KindAbilityChange{"Whirlwind", AttackTypeEnum::Second, 0, true, false}, {{"Whirl", false}})}},
+        KindEffectCase{"BearRageEndsWithItsActivity",
+                       HeroType::Bear,
+                       {"Rage"},
+                       {KindStep(KindAbilityChange{"Rage", AttackTypeEnum::First, 0, true, true}, {{"Rage", true}}),
+                        KindStep(KindAbilityChange{"Rage", AttackTypeEnum::First, 0, true, false}, {{"Rage", false}})}},
+        KindEffectCase{"BearSlidingKickNeedsAnOpenAbility",
+                       HeroType::Bear,
+                       {},
+                       {KindStep(KindAbilityChange{"Kick", AttackTypeEnum::Default, 0, false}, {{"Kick", false}}),
+                        KindStep(KindAbilityChange{"Kick", AttackTypeEnum::Default, 0, true}, {{"Kick", true}})}},
+        KindEffectCase{"FoxFirstAbilityJerks",
+                       HeroType::Fox,
+                       {},
+                       {KindStep(KindMoment::FirstAbilityStarted, {{"Jerk", true}, {"Fast", false}})}},
+        KindEffectCase{"FoxSecondAbilityBackstabs",
+                       HeroType::Fox,
+                       {},
+                       {KindStep(KindMoment::SecondAbilityStarted, {{"Backstab", true}})}},
+        KindEffectCase{"FoxThirdCallStrikesLightning",
+                       HeroType::Fox,
+                       {},
+                       {KindStep(KindMoment::CustomThreeCallEffect, {{"Lightning", true}})}},
+        KindEffectCase{"FoxFastAttackNeedsAnOpenPassive",
+                       HeroType::Fox,
+                       {},
+                       {KindStep(KindAbilityChange{"Passive", AttackTypeEnum::Default, 1, false}, {{"Fast", false}}),
+                        KindStep(KindAbilityChange{"Passive", AttackTypeEnum::Default, 1, true}, {{"Fast", true}})}},
+        KindEffectCase{"HawkAuraComesWithTheFirstLevelOfItsPassive",
+                       HeroType::Hawk,
+                       {},
+                       {KindStep(KindAbilityChange{"Crippling", AttackTypeEnum::Default, 1, false}, {{"Aura", false}}),
+                        KindStep(KindAbilityChange{"Crippling", AttackTypeEnum::Default, 2, true}, {{"Aura", false}}),
+                        KindStep(KindAbilityChange{"Crippling", AttackTypeEnum::Default, 1, true}, {{"Aura", true}})}},
+        KindEffectCase{"LionBladesPlayBothSystemsWithoutTheAbility",
+                       HeroType::Lion,
+                       {},
+                       {KindStep(KindMoment::ThirdAbilityStarted, {{"Blades", true, 1.0f}, {"Target", true}})}},
+        KindEffectCase{"CrowThirdCallRainsArrows",
+                       HeroType::Crow,
+                       {},
+                       {KindStep(KindMoment::CustomThreeCallEffect, {{"Rain", true}})}},
+        KindEffectCase{"SnakeInvisibilityEndingStopsOnAndPlaysOff",
+                       HeroType::Snake,
+                       {},
+                       {KindStep(KindAbilityChange{"Invisibility", AttackTypeEnum::First, 0, true, true},
+                                 {{"On", true}, {"Off", false}}),
+                        KindStep(KindAbilityChange{"Invisibility", AttackTypeEnum::First, 0, true, false},
+                                 {{"On", false}, {"Off", true}})}},
+        KindEffectCase{"SpiderFirstCallBites",
+                       HeroType::Spider,
+                       {},
+                       {KindStep(KindMoment::CustomOneCallEffect, {{"Bite", true}})}},
+        KindEffectCase{"SpiderCobwebsComeWithTheirAbility",
+                       HeroType::Spider,
+                       {},
+                       {KindStep(KindAbilityChange{"Webs", AttackTypeEnum::Default, 1, true}, {{"Webs", true}})}},
+        KindEffectCase{"SalamanderFirstAbilityPreviewsTheFireBall",
+                       HeroType::Salamander,
+                       {},
+                       {KindStep(KindMoment::FirstAbilityStarted, {{"Preview", true}})}},
+        KindEffectCase{
+            "SalamanderBurningComesWithItsAbility",
+            HeroType::Salamander,
+            {},
+            {KindStep(KindAbilityChange{"Burning", AttackTypeEnum::Default, 1, true}, {{"Burning", true}})}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace tarnvale::test

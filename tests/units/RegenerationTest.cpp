@@ -11,7 +11,7 @@
 #include "platform/engine/Rigidbody.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestHero.h"
-#include "tests/units/GamePersonTestSupport.h"
+#include "tests/support/TestPerson.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 #include "units/RegenerationPlace.h"
@@ -41,9 +41,7 @@ protected:
         SceneFixture::SetUp();
         engine::GameObject::Create("Timers").AddComponent<TimerManager>();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
-        person = &unit.AddComponent<RegenPerson>();
-        const engine::Template templ = WarriorTemplate({});
-        person->SetBaseParameters(&templ);
+        person = &AddTestPerson<RegenPerson>(unit);
         regeneration = &unit.AddComponent<Regeneration>();
         regeneration->Init(*person);
         // What the hero does: add, and start again while still below the maximum.

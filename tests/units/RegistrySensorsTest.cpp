@@ -43,10 +43,8 @@ protected:
     KindPerson& MakePerson(const std::string& name, PersonType kind, engine::Vector3 at) {
         engine::GameObject& object = engine::GameObject::Create(name);
         object.GetTransform().SetPosition(at);
-        auto& person = object.AddComponent<KindPerson>();
+        auto& person = AddTestPerson<KindPerson>(object);
         person.kind = kind;
-        const engine::Template templ = WarriorTemplate({});
-        person.SetBaseParameters(&templ);
         return person;
     }
     KindPerson& MakeEnemy(const std::string& name, engine::Vector3 at) {

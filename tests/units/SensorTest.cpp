@@ -32,10 +32,8 @@ protected:
         object.SetLayer(kUnitLayer);
         object.GetTransform().SetPosition(at);
         AddSphere(object, 0.5f);
-        auto& person = object.AddComponent<KindPerson>();
+        auto& person = AddTestPerson<KindPerson>(object);
         person.kind = kind;
-        const engine::Template templ = WarriorTemplate({});
-        person.SetBaseParameters(&templ);
         return person;
     }
     Sensor& MakeSensor(float range, int obstacleMask = 0) {

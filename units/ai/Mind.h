@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/tools/CachedComponent.h"
+#include "foundation/tools/FrameOrder.h"
 #include "platform/engine/Ref.h"
 #include "units/GamePerson.h"
 #include "units/Sensor.h"
@@ -61,6 +62,8 @@ public:
     void CheckActiveNodes();
     void Restart();
     void Release();
+
+    int ExecutionOrder() const override { return FrameOrder::kAi; }
 
     void AddToActivatedNodes(Node& node);
     void RemoveFromActivatedNodes(Node& node);

@@ -312,14 +312,12 @@ TEST_F(HttpTest, SlowResponseDoesNotBlockTheLoop) {
     auto request = client.Get(server_.Url("/slow"), kLimit, [&](const HttpResponse&) { delivered = true; });
     ASSERT_TRUE(WaitUntil([&] { return server_.RequestCount("/slow") == 1; }));
 
-    // The loop keeps turning while the server holds the body back.
-    int frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (; frames < 200; ++frames) {
+    // The loop keeps turning while the server holds the body back: a pump
+    // that waited for the body would never come back before the release.
+    for (int frame = 0; frame < 200; ++frame) {
         client.Pump();
     }
-    EXPECT_EQ(frames, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(server_.FinishedConnections(), 0);  // still held after every turn
     EXPECT_FALSE(delivered);
     EXPECT_FALSE(request->IsDone());
 
@@ -383,12 +381,12 @@ TEST_F(HttpTest, DestroyingTheClientMidTransferNeitherHangsNorCallsBack) {
     for (int i = 0; i < 20; ++i) {
         client->Get(server_.Url("/held"), kLimit, [&](const HttpResponse&) { called = true; });
     }
-    const auto start = std::chrono::steady_clock::now();
+    // Nothing is ever released: a client that waited for the held transfer
+    // would only come back once the server gave up on it, and the server would
+    // then not have seen the client go.
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_FALSE(called);
     EXPECT_FALSE(request->IsDone());
-    // The server sees the connection go away rather than waiting for a release.
     EXPECT_TRUE(WaitUntil([&] { return server_.SawClientDisconnect(); }));
 }
 

@@ -114,7 +114,7 @@ TEST_F(RuntimeTest, PausingSavesThePreferencesResumingDoesNot) {
 TEST_F(RuntimeTest, HttpResultArrivesOnTheMainThreadInALaterFrame) {
     test::LoopbackHttpServer server;
     ASSERT_TRUE(server.IsListening());
-    server.Handle("/slow", {200, "hello", "text/plain", std::chrono::milliseconds(200)});
+    server.Handle("/slow", {.body = "hello", .holdAfterBytes = 0});
     const auto mainThread = std::this_thread::get_id();
     int deliveredFrame = -1;
     engine::HttpResponse response;
@@ -126,10 +126,16 @@ TEST_F(RuntimeTest, HttpResultArrivesOnTheMainThreadInALaterFrame) {
         onMain = std::this_thread::get_id() == mainThread;
     });
     ASSERT_NE(request, nullptr);
-    const auto started = std::chrono::steady_clock::now();
-    Step();
-    // The first frame did not wait for the slow reply.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    for (int i = 0; i < 500 && server.RequestCount("/slow") == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(server.RequestCount("/slow"), 1);
+    // The server holds the body back until released: frames that waited for
+    // it would never come back.
+    Step(3);
+    EXPECT_EQ(deliveredFrame, -1);
+    EXPECT_FALSE(request->IsDone());
+    server.ReleaseHeld();
     for (int i = 0; i < 500 && deliveredFrame < 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         Step();

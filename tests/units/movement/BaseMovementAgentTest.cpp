@@ -10,7 +10,7 @@
 #include "platform/engine/Rigidbody.h"
 #include "platform/nav/DynamicObstacle.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/units/GamePersonTestSupport.h"
+#include "tests/support/TestPerson.h"
 #include "tests/units/movement/MovementTestSupport.h"
 
 namespace tarnvale::test {
@@ -32,9 +32,7 @@ protected:
         counter = &engine::GameObject::Create("Counter").AddComponent<StepCounter>();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
-        person = &avatar.AddComponent<MovablePerson>();
-        const engine::Template templ = WarriorTemplate({});
-        person->SetBaseParameters(&templ);
+        person = &AddTestPerson<MovablePerson>(avatar);
         engine::GameObject& proxy = engine::GameObject::Create("Proxy", &unit.GetTransform());
         engine::Rigidbody::Settings body;
         body.isKinematic = true;

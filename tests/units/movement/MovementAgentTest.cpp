@@ -14,7 +14,7 @@
 #include "platform/nav/NavGrid.h"
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/units/GamePersonTestSupport.h"
+#include "tests/support/TestPerson.h"
 #include "tests/units/movement/MovementTestSupport.h"
 #include "tests/units/movement/NavigationMessageCases.h"
 
@@ -32,9 +32,7 @@ protected:
         MakeOpenFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         avatar = &engine::GameObject::Create("Avatar", &unit.GetTransform());
-        person = &avatar->AddComponent<MovablePerson>();
-        const engine::Template templ = WarriorTemplate({});
-        person->SetBaseParameters(&templ);
+        person = &AddTestPerson<MovablePerson>(*avatar);
         avatar->AddComponent<engine::Collider>();
         proxy = &engine::GameObject::Create("Proxy", &unit.GetTransform());
         engine::Rigidbody::Settings bodySettings;

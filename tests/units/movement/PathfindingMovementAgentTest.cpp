@@ -12,7 +12,7 @@
 #include "platform/nav/NavGrid.h"
 #include "platform/nav/Navigation.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/units/GamePersonTestSupport.h"
+#include "tests/support/TestPerson.h"
 #include "tests/units/movement/MovementTestSupport.h"
 #include "tests/units/movement/NavigationMessageCases.h"
 #include "units/movement/EnemyMovementAgent.h"
@@ -27,9 +27,7 @@ protected:
         MakeOpenFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
-        auto& person = avatar.AddComponent<MovablePerson>();
-        const engine::Template templ = WarriorTemplate({});
-        person.SetBaseParameters(&templ);
+        (void)AddTestPerson<MovablePerson>(avatar);
         proxy = &engine::GameObject::Create("Proxy", &unit.GetTransform());
         engine::Rigidbody::Settings body;
         body.isKinematic = true;
