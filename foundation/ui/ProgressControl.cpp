@@ -53,7 +53,7 @@ void ProgressControl::UpdateTimer(int value) {
     label->SetText(value >= 1 ? std::to_string(value) : std::string());
 }
 
-void ProgressControl::OnUpdate() {
+void ProgressControl::OnLateUpdate() {
     if (!isOn_) return;
     engine::Transform* sprite = progressSprite_.Get();
     if (!sprite) return;

@@ -39,7 +39,8 @@ public:
     int ExecutionOrder() const override { return FrameOrder::kHud; }
 
 protected:
-    void OnUpdate() override;
+    // Turns in the late pass, after the damage drain, so it shows the frame's final state.
+    void OnLateUpdate() override;
 
 private:
     engine::Ref<engine::Transform> progressSprite_;

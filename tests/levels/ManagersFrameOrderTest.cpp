@@ -28,7 +28,19 @@ using Journal = std::vector<std::string>;
 // What the managers did this frame, in the order they did it.
 Journal* g_journal = nullptr;
 
+// The HUD's dial: a turn since the last entry is noted as the HUD's, before
+// the entry, so the journal shows where in the frame the HUD ran.
+const engine::Transform* g_dial = nullptr;
+engine::Quaternion g_dialSeen{1, 0, 0, 0};
+
+void NoteDial() {
+    if (g_journal == nullptr || g_dial == nullptr) return;
+    if (g_dial->LocalRotation() != g_dialSeen) g_journal->push_back("hud");
+    g_dialSeen = g_dial->LocalRotation();
+}
+
 void Note(const std::string& entry) {
+    NoteDial();
     if (g_journal != nullptr) g_journal->push_back(entry);
 }
 
@@ -61,33 +73,23 @@ public:
     engine::Ref<GamePerson> target;
 };
 
-// An ordinary unit component at the default order. It notes each of its
-// passes, and before that whether the HUD's dial turned since it last looked.
+// An ordinary unit component at the default order: it notes each of its passes.
 class PlainUnitPass final : public engine::Component {
 public:
     struct Settings {
         engine::Ref<engine::Transform> dial;
     };
     void Configure(const Settings& settings) { dial_ = settings.dial; }
+    const engine::Transform* Dial() const { return dial_.Get(); }
 
 protected:
-    void OnUpdate() override { Look("unit"); }
-    void OnLateUpdate() override { Look("unit late"); }
+    void OnUpdate() override { Note("unit"); }
+    void OnLateUpdate() override { Note("unit late"); }
 
 private:
-    void Look(const std::string& pass) {
-        const engine::Transform* dial = dial_.Get();
-        if (dial == nullptr) return;
-        if (seenOnce_ && dial->LocalRotation() != seen_) Note("hud");
-        seen_ = dial->LocalRotation();
-        seenOnce_ = true;
-        Note(pass);
-    }
-
     engine::Ref<engine::Transform> dial_;
-    engine::Quaternion seen_{1, 0, 0, 0};
-    bool seenOnce_ = false;
 };
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlainUnitPass::Settings, dial)
 TARNVALE_REGISTER_COMPONENT(PlainUnitPass);
 
@@ -122,6 +124,7 @@ protected:
     }
     void TearDown() override {
         g_journal = nullptr;
+        g_dial = nullptr;
         test::SceneFixture::TearDown();
     }
 
@@ -137,8 +140,8 @@ protected:
 };
 
 // Whichever way the file lists them: the mind thinks before the units act,
-// the HUD shows the units' update, and the damage queue drains after every
-// unit's late pass.
+// the damage queue drains after every unit's late pass, and the HUD shows
+// what the drain left.
 TEST_P(ManagersFrameOrderTest, ManagersKeepTheirPlaceWhateverTheFileOrder) {
     std::ofstream(root_ / "scenes" / "Battle.json", std::ios::binary) << SceneText(GetParam().order);
     engine::SceneManager::RegisterFromData("Battle");
@@ -165,12 +168,18 @@ TEST_P(ManagersFrameOrderTest, ManagersKeepTheirPlaceWhateverTheFileOrder) {
     dial->ShowProgress(0);  // the authored turn per frame
     Step();
 
+    const PlainUnitPass* unit = Named("Unit") != nullptr ? Named("Unit")->GetComponent<PlainUnitPass>() : nullptr;
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->Dial(), nullptr);
+    g_dial = unit->Dial();
+    g_dialSeen = g_dial->LocalRotation();
     g_journal = &journal_;
-    Step();
-    EXPECT_EQ(journal_, (Journal{"ai", "unit", "hud", "unit late", "drain"}));
-    journal_.clear();
-    Step();
-    EXPECT_EQ(journal_, (Journal{"ai", "unit", "hud", "unit late", "drain"}));
+    for (int frame = 0; frame < 2; ++frame) {
+        journal_.clear();
+        Step();
+        NoteDial();  // a turn after the last entry of the frame
+        EXPECT_EQ(journal_, (Journal{"ai", "unit", "unit late", "drain", "hud"})) << "frame " << frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FileOrders, ManagersFrameOrderTest,
