@@ -1,6 +1,8 @@
 #include "abilities/AbilitiesManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "abilities/AbilityBase.h"
 #include "abilities/AllyAbilityBase.h"
@@ -15,7 +17,7 @@ TARNVALE_REGISTER_COMPONENT(AbilitiesManager);
 
 void AbilitiesManager::OnCreate() {
     engine::Ref<AbilitiesManager> self(this);
-    releaseSubscription_ = LevelLoader::OnNeedPrepareToRelease.Subscribe([self] {
+    releaseSubscription_ = Listen(LevelLoader::OnNeedPrepareToRelease, [self] {
         if (AbilitiesManager* manager = self.Get()) manager->PrepareToRelease();
     });
 }
@@ -23,7 +25,6 @@ void AbilitiesManager::OnCreate() {
 void AbilitiesManager::OnDestroy() {
     abilityCopies_.ClearTemplates();
     allyAbilityCopies_.ClearTemplates();
-    releaseSubscription_ = engine::Subscription{};
     OnAbilityActivated.Clear();
     OnAbilityDeactivated.Clear();
     OnAbilityAnimationStarted.Clear();
@@ -91,16 +92,21 @@ std::vector<AllyAbilityBase*> AbilitiesManager::GetAllyAbilities(std::string_vie
 void AbilitiesManager::Relay(AbilityBase& ability) {
     using StaticRelay = engine::StaticEvent<void(AbilityBase&, GamePerson*)>;
     const auto relay = [](StaticRelay& to) { return [&to](AbilityBase& raised) { to.Raise(raised, raised.Owner()); }; };
-    Listen(ability.OnAbilityActivated, relay(OnAbilityActivated));
-    Listen(ability.OnAbilityDeactivated, relay(OnAbilityDeactivated));
-    Listen(ability.OnAbilityAnimationStarted, relay(OnAbilityAnimationStarted));
-    Listen(ability.OnAbilitySelected, relay(OnAbilitySelected));
-    Listen(ability.OnAbilityDeselected, relay(OnAbilityDeselected));
-    Listen(ability.OnAbilityLevelChanged, relay(OnAbilityLevelChanged));
+    // Every hero's copy is relayed: the relays go with the copy, not with the manager.
+    auto relays = std::make_shared<std::vector<engine::ListenHandle>>();
+    relays->push_back(Listen(ability.OnAbilityActivated, relay(OnAbilityActivated)));
+    relays->push_back(Listen(ability.OnAbilityDeactivated, relay(OnAbilityDeactivated)));
+    relays->push_back(Listen(ability.OnAbilityAnimationStarted, relay(OnAbilityAnimationStarted)));
+    relays->push_back(Listen(ability.OnAbilitySelected, relay(OnAbilitySelected)));
+    relays->push_back(Listen(ability.OnAbilityDeselected, relay(OnAbilityDeselected)));
+    relays->push_back(Listen(ability.OnAbilityLevelChanged, relay(OnAbilityLevelChanged)));
+    relays->push_back(Listen(ability.OnDestroyInstance(), [this, relays](IAbility&) {
+        for (engine::ListenHandle& handle : *relays) Drop(handle);
+    }));
 }
 
 void AbilitiesManager::PrepareToRelease() {
-    releaseSubscription_ = engine::Subscription{};
+    Drop(releaseSubscription_);
     abilityCopies_.DestroyAll();
     allyAbilityCopies_.DestroyAll();
 }

@@ -64,7 +64,7 @@ private:
     AbilityCopies abilityCopies_{kAbilitiesPath};
     AbilityCopies allyAbilityCopies_{kAllyAbilitiesPath};
     engine::Ref<engine::GameObject> currentInstance_;
-    engine::Subscription releaseSubscription_;
+    engine::ListenHandle releaseSubscription_;
 };
 
 }  // namespace tarnvale

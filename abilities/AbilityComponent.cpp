@@ -21,13 +21,14 @@ bool AbilityComponent::ListenActivation() {
         case AttackTypeEnum::Default: return false;
     }
     engine::Ref<AbilityComponent> self(this);
-    activation_ = event->Subscribe([self] {
+    Drop(activation_);
+    activation_ = Listen(*event, [self] {
         if (AbilityComponent* ability = self.Get()) ability->ActivateAbility();
     });
     return true;
 }
 
-void AbilityComponent::StopListenActivation() { activation_ = engine::Subscription{}; }
+void AbilityComponent::StopListenActivation() { Drop(activation_); }
 
 void AbilityComponent::OnDestroy() {
     StopListenActivation();

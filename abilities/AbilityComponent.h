@@ -36,14 +36,14 @@ protected:
     // number, never twice. False without a bridge.
     [[nodiscard]] bool ListenActivation();
     void StopListenActivation();
-    [[nodiscard]] bool IsListening() const { return activation_.IsHeld(); }
+    [[nodiscard]] bool IsListening() const { return engine::Component::IsListening(activation_); }
     // The animation event arrived; nothing here.
     virtual void ActivateAbility() {}
 
 private:
     const char* logClass_;
     engine::Event<void(IAbility&)> onDestroyInstance_;
-    engine::Subscription activation_;
+    engine::ListenHandle activation_;
 };
 
 }  // namespace tarnvale

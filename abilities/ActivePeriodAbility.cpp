@@ -45,7 +45,7 @@ void ActivePeriodAbility::StartActivePeriod(float seconds, bool everySecond) {
     StopSecondWork();
     if (everySecond) {
         engine::Ref<ActivePeriodAbility> self(this);
-        activeSecond_ = timer->OnSecondTick.Subscribe([self] {
+        activeSecond_ = Listen(timer->OnSecondTick, [self] {
             if (ActivePeriodAbility* ability = self.Get()) ability->OnActiveSecond();
         });
     }

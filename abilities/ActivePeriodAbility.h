@@ -41,10 +41,10 @@ protected:
     void StartGuardingPeriod(float seconds);
 
 private:
-    void StopSecondWork() { activeSecond_ = engine::Subscription{}; }
+    void StopSecondWork() { Drop(activeSecond_); }
 
     engine::Ref<Timer> activeTimer_;
-    engine::Subscription activeSecond_;
+    engine::ListenHandle activeSecond_;
 };
 
 }  // namespace tarnvale

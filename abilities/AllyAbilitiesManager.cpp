@@ -1,6 +1,8 @@
 #include "abilities/AllyAbilitiesManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "abilities/AllyAbilityBase.h"
 #include "foundation/flow/LevelLoader.h"
@@ -19,14 +21,13 @@ int AllyAbilitiesManager::ComparerAbilities::Compare(const AllyAbilityBase& x, c
 
 void AllyAbilitiesManager::OnCreate() {
     engine::Ref<AllyAbilitiesManager> self(this);
-    releaseSubscription_ = LevelLoader::OnNeedPrepareToRelease.Subscribe([self] {
+    releaseSubscription_ = Listen(LevelLoader::OnNeedPrepareToRelease, [self] {
         if (AllyAbilitiesManager* manager = self.Get()) manager->ForceDestroyAll();
     });
 }
 
 void AllyAbilitiesManager::OnDestroy() {
     abilityCopies_.ClearTemplates();
-    releaseSubscription_ = engine::Subscription{};
     OnAbilityAnimationStarted.Clear();
     OnAbilityLevelChanged.Clear();
 }
@@ -49,12 +50,17 @@ std::vector<AllyAbilityBase*> AllyAbilitiesManager::GetAbilities(std::string_vie
     std::vector<AllyAbilityBase*> abilities =
         SortedAbilities(abilityCopies_.MakeCopy(*templ, GetTransform(), kInstanceSuffix));
     for (AllyAbilityBase* ability : abilities) {
-        Listen(ability->OnAbilityAnimationStarted, [](AllyAbilityBase& raised) {
+        // Every ally's copy is relayed: the relays go with the copy, not with the manager.
+        auto relays = std::make_shared<std::vector<engine::ListenHandle>>();
+        relays->push_back(Listen(ability->OnAbilityAnimationStarted, [](AllyAbilityBase& raised) {
             ActionExtension::SafeInvoke(OnAbilityAnimationStarted, raised, raised.Owner());
-        });
-        Listen(ability->OnAbilityLevelChanged, [](AllyAbilityBase& raised) {
+        }));
+        relays->push_back(Listen(ability->OnAbilityLevelChanged, [](AllyAbilityBase& raised) {
             ActionExtension::SafeInvoke(OnAbilityLevelChanged, raised, raised.Owner());
-        });
+        }));
+        relays->push_back(Listen(ability->OnDestroyInstance(), [this, relays](IAbility&) {
+            for (engine::ListenHandle& handle : *relays) Drop(handle);
+        }));
     }
     return abilities;
 }
@@ -69,7 +75,7 @@ std::vector<AllyAbilityBase*> AllyAbilitiesManager::GetTemplatesAbilities(std::s
 }
 
 void AllyAbilitiesManager::ForceDestroyAll() {
-    releaseSubscription_ = engine::Subscription{};
+    Drop(releaseSubscription_);
     abilityCopies_.DestroyAll();
 }
 

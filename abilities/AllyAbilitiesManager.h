@@ -53,7 +53,7 @@ private:
 
     engine::Ref<engine::GameObject> currentInstance_;
     AbilityCopies abilityCopies_{kAbilitiesPath};
-    engine::Subscription releaseSubscription_;
+    engine::ListenHandle releaseSubscription_;
 };
 
 }  // namespace tarnvale

@@ -121,7 +121,12 @@ BoostBase* BoostsManager::GetBoost(std::string_view id, Hero& owner) {
         return nullptr;
     }
     if (boost->Id().empty()) boost->SetId(std::string(id));
-    Listen(boost->OnDestroyInstance, [this](BoostBase& gone) { InstanceDestroyed(gone); });
+    // Heard once per copy: its handle goes with it.
+    auto destroyed = std::make_shared<engine::ListenHandle>();
+    *destroyed = Listen(boost->OnDestroyInstance, [this, destroyed](BoostBase& gone) {
+        Drop(*destroyed);
+        InstanceDestroyed(gone);
+    });
     boost->SetOwner(owner);
     boostInstances_.emplace_back(boost);
     return boost;

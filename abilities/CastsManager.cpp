@@ -1,6 +1,7 @@
 #include "abilities/CastsManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -105,8 +106,13 @@ CastBase* CastsManager::GetCast(std::string_view castId) {
         return nullptr;
     }
     engine::Ref<CastsManager> self(this);
-    Listen(cast->OnDestroyInstance, [self](CastBase& gone) {
-        if (CastsManager* manager = self.Get()) manager->CastInstanceDestroed(gone);
+    // A copy per enemy: its handle goes with it, so a long fight leaves no list behind.
+    auto destroyed = std::make_shared<engine::ListenHandle>();
+    *destroyed = Listen(cast->OnDestroyInstance, [self, destroyed](CastBase& gone) {
+        CastsManager* manager = self.Get();
+        if (manager == nullptr) return;
+        manager->Drop(*destroyed);
+        manager->CastInstanceDestroed(gone);
     });
     castInstances_.emplace_back(cast);
     return cast;

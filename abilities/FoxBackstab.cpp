@@ -26,7 +26,8 @@ bool FoxBackstab::Run() {
     StartAnimation(Type());
     if (!ListenActivation()) return false;
     engine::Ref<FoxBackstab> self(this);
-    foxDeath_ = Owner()->OnDeath.Subscribe([self](GamePerson&) {
+    Drop(foxDeath_);
+    foxDeath_ = Listen(Owner()->OnDeath, [self](GamePerson&) {
         if (FoxBackstab* backstab = self.Get()) backstab->FoxDead();
     });
     return true;
@@ -61,7 +62,7 @@ engine::Routine FoxBackstab::StrikeBack(engine::Ref<GamePerson> attacker) {
 }
 
 void FoxBackstab::FoxDead() {
-    foxDeath_ = engine::Subscription{};
+    Drop(foxDeath_);
     hitEnemyCounter_ = 0;
     AuraOff();
 }

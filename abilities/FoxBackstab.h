@@ -53,7 +53,7 @@ private:
     engine::Ref<engine::Transform> effectTransform_;
     engine::TemplateRef hitEffectTemplate_;
     int hitEnemyCounter_ = 0;
-    engine::Subscription foxDeath_;
+    engine::ListenHandle foxDeath_;
 };
 
 void to_json(nlohmann::json& j, const FoxBackstab::Settings& settings);

@@ -30,10 +30,10 @@ void LionSmashingBlades::ActivateAbility() {
         Timer& timer = timers->GetTimer(GetGameObject(), false);
         activeTimer_ = &timer;
         engine::Ref<LionSmashingBlades> self(this);
-        secondTick_ = timer.OnSecondTick.Subscribe([self] {
+        secondTick_ = Listen(timer.OnSecondTick, [self] {
             if (LionSmashingBlades* blades = self.Get()) blades->Tick();
         });
-        timeOut_ = timer.OnTimeOutTick.Subscribe([self](Timer&) {
+        timeOut_ = Listen(timer.OnTimeOutTick, [self](Timer&) {
             if (LionSmashingBlades* blades = self.Get()) blades->StopTicks();
         });
         timer.StartTimer(kBladesTime);
@@ -52,10 +52,11 @@ void LionSmashingBlades::Tick() {
 }
 
 void LionSmashingBlades::StopTicks() {
+    // A timer destroyed under us leaves its handles behind: they go too.
+    Drop(secondTick_);
+    Drop(timeOut_);
     Timer* timer = activeTimer_.Get();
     if (timer == nullptr) return;
-    secondTick_ = engine::Subscription{};
-    timeOut_ = engine::Subscription{};
     engine::Destroy(timer);
     activeTimer_ = nullptr;
 }

@@ -32,8 +32,8 @@ private:
     void StopTicks();
 
     engine::Ref<Timer> activeTimer_;
-    engine::Subscription secondTick_;
-    engine::Subscription timeOut_;
+    engine::ListenHandle secondTick_;
+    engine::ListenHandle timeOut_;
 };
 
 }  // namespace tarnvale

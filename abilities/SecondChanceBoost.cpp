@@ -11,9 +11,9 @@ namespace tarnvale {
 TARNVALE_REGISTER_COMPONENT(SecondChanceBoost);
 
 void SecondChanceBoost::SetOwner(Hero& hero) {
-    ownerDeath_.Release();
+    Drop(ownerDeath_);
     BoostBase::SetOwner(hero);
-    ownerDeath_ = hero.OnDeath.Subscribe([this](GamePerson& person) { OwnerDeath(person); });
+    ownerDeath_ = Listen(hero.OnDeath, [this](GamePerson& person) { OwnerDeath(person); });
     isActive_ = true;
     passedOver_ = false;
 }
@@ -21,7 +21,7 @@ void SecondChanceBoost::SetOwner(Hero& hero) {
 void SecondChanceBoost::OwnerDeath(GamePerson& /*person*/) {
     // One revival at most: a hero that comes back by other means keeps the
     // boost shown, but it no longer answers deaths.
-    ownerDeath_.Release();
+    Drop(ownerDeath_);
     StartRoutine(ReviveLater(lastOwner_));
 }
 
@@ -38,7 +38,5 @@ engine::Routine SecondChanceBoost::ReviveLater(engine::Ref<Hero> owner) {
     // Removing destroys this boost at the end of the frame.
     hero->RemoveBoost(*this);
 }
-
-void SecondChanceBoost::OnDestroy() { ownerDeath_.Release(); }
 
 }  // namespace tarnvale

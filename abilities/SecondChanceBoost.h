@@ -31,17 +31,14 @@ public:
     [[nodiscard]] bool EffectIsActive() const override { return isActive_; }
     std::string EffectName() const override { return "DisplayedEffect_Second_Chance_name"; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OwnerDeath(GamePerson& person);
     engine::Routine ReviveLater(engine::Ref<Hero> owner);
 
     bool isActive_ = false;
     bool passedOver_ = false;
-    // Dropped at the death and at a change of owner, not with the boost.
-    engine::Subscription ownerDeath_;
+    // Dropped at the death and at a change of owner; a live one goes with the boost.
+    engine::ListenHandle ownerDeath_;
 };
 
 }  // namespace tarnvale

@@ -64,7 +64,8 @@ void SpiderPoisonPool::TakeEffect() {
         return;
     }
     engine::Ref<SpiderPoisonPool> self(this);
-    checkField_ = timer->OnSecondTick.Subscribe([self] {
+    Drop(checkField_);
+    checkField_ = Listen(timer->OnSecondTick, [self] {
         if (SpiderPoisonPool* pool = self.Get()) pool->CheckField();
     });
     // No length at all: the pool lasts until the ability is stopped.
@@ -87,7 +88,7 @@ void SpiderPoisonPool::CheckField() {
 
 void SpiderPoisonPool::ActiveEnd(Timer& timer) {
     if (!IsActive()) return;
-    checkField_ = engine::Subscription{};
+    Drop(checkField_);
     timer.StopTimer();
     timer.ResetTimer();
     if (Owner() != nullptr) StopListenActivation();
@@ -97,7 +98,7 @@ void SpiderPoisonPool::ActiveEnd(Timer& timer) {
 }
 
 void SpiderPoisonPool::Stop() {
-    checkField_ = engine::Subscription{};
+    Drop(checkField_);
     if (Timer* timer = activeTimer_.Get()) {
         timer->StopTimer();
         timer->ResetTimer();
@@ -112,7 +113,7 @@ void SpiderPoisonPool::Reset() {
 }
 
 void SpiderPoisonPool::Destroy() {
-    checkField_ = engine::Subscription{};
+    Drop(checkField_);
     if (Timer* timer = activeTimer_.Get()) engine::Destroy(timer);
     activeTimer_ = nullptr;
     AbilityCooldownBase::Destroy();

@@ -47,7 +47,7 @@ private:
     engine::Ref<AbilitiesParticleSystem> poolEffect_;
     engine::Vector3 targetPosition_{0, 0, 0};
     engine::Ref<Timer> activeTimer_;
-    engine::Subscription checkField_;
+    engine::ListenHandle checkField_;
 };
 
 void to_json(nlohmann::json& j, const SpiderPoisonPool::Settings& settings);

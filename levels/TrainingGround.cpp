@@ -44,15 +44,17 @@ void TrainingGround::OnStart() {
 void TrainingGround::HeroSpawned(Hero& hero) {
     const engine::Vector3 at = hero.Position();
     Console::Log(kClass, "hero spawned at", at.x, at.y, at.z);
-    Listen(hero.OnSetTouchDestination, [](Hero&, engine::Vector3 cell, float) {
+    for (engine::ListenHandle& handle : heroHandles_) Drop(handle);
+    heroHandles_.clear();
+    heroHandles_.push_back(Listen(hero.OnSetTouchDestination, [](Hero&, engine::Vector3 cell, float) {
         Console::Log(kClass, "hero walks to the cell at", cell.x, cell.y, cell.z);
-    });
-    Listen(hero.OnAimOfPersecutionChanged, [](GamePerson&, GamePerson* aim) {
+    }));
+    heroHandles_.push_back(Listen(hero.OnAimOfPersecutionChanged, [](GamePerson&, GamePerson* aim) {
         if (aim == nullptr) return;
         const engine::GameObject* container = aim->GetGameObject().Parent();
         Console::Log(kClass, "hero goes for", (container != nullptr ? container : &aim->GetGameObject())->Name());
-    });
-    Listen(hero.OnKill, [](Hero&) { Console::Log(kClass, "hero killed a target"); });
+    }));
+    heroHandles_.push_back(Listen(hero.OnKill, [](Hero&) { Console::Log(kClass, "hero killed a target"); }));
 }
 
 }  // namespace tarnvale

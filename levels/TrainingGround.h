@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 
 namespace tarnvale {
@@ -27,6 +29,9 @@ protected:
 
 private:
     void HeroSpawned(Hero& hero);
+
+    // The logged hero's; a hero spawned later replaces them.
+    std::vector<engine::ListenHandle> heroHandles_;
 };
 
 }  // namespace tarnvale

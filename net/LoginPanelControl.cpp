@@ -63,7 +63,7 @@ void LoginPanelControl::Show() {
 
 void LoginPanelControl::Hide() {
     PanelControl::Hide();
-    waiting_.Release();
+    Drop(waiting_);
 }
 
 void LoginPanelControl::Reset() {
@@ -76,9 +76,9 @@ void LoginPanelControl::Login() {
     AudioManager::PlayGUIsound(GuiSounds::Click);
     if (!CanLogin() || isLoggining_ || !engine::Application::InternetReachableViaLocalAreaNetwork()) return;
     isLoggining_ = true;
-    waiting_.Release();
-    waiting_ = RequestManager::OnLoginResult.Subscribe(
-        [this](RequestManager::LoginResult result) { LoginRequestResult(result); });
+    Drop(waiting_);
+    waiting_ = Listen(RequestManager::OnLoginResult,
+                      [this](RequestManager::LoginResult result) { LoginRequestResult(result); });
 }
 
 void LoginPanelControl::LoginWithLastUserName() {
@@ -102,7 +102,7 @@ void LoginPanelControl::ReadInputs() {
 
 void LoginPanelControl::StopWaiting() {
     isLoggining_ = false;
-    waiting_.Release();
+    Drop(waiting_);
 }
 
 }  // namespace tarnvale

@@ -57,7 +57,7 @@ private:
     bool isLoggining_ = false;
     // The login result is listened to only while one is awaited, so this
     // subscription comes and goes with the waiting; it dies with the panel.
-    engine::Subscription waiting_;
+    engine::ListenHandle waiting_;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(LoginPanelControl::Settings);

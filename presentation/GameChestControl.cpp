@@ -1,5 +1,7 @@
 #include "presentation/GameChestControl.h"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/tools/ActionExtension.h"
@@ -67,8 +69,13 @@ void GameChestControl::PlayFlyEffect() {
     clone->PlayForward();
     engine::Ref<GameChestControl> self(this);
     engine::Ref<TweensPlayer> flying(clone);
-    Listen(clone->OnFinished, [self, flying](TweensPlayer&) {
-        if (GameChestControl* chest = self.Get()) chest->PlayEffectDone(flying.Get());
+    // Each flight's finish is heard once: the copy goes with it.
+    auto finished = std::make_shared<engine::ListenHandle>();
+    *finished = Listen(clone->OnFinished, [self, flying, finished](TweensPlayer&) {
+        GameChestControl* chest = self.Get();
+        if (chest == nullptr) return;
+        chest->Drop(*finished);
+        chest->PlayEffectDone(flying.Get());
     });
 }
 

@@ -52,7 +52,7 @@ void GamePlayEffect::Play() {
     LeaveOwnerDeath();
     if (GamePerson* owner = owner_.Get()) {
         engine::Ref<GamePlayEffect> self(this);
-        ownerDeath_ = owner->OnDeath.Subscribe([self](GamePerson& dead) {
+        ownerDeath_ = Listen(owner->OnDeath, [self](GamePerson& dead) {
             if (GamePlayEffect* effect = self.Get()) effect->OwnerKilled(dead);
         });
     }

@@ -54,7 +54,7 @@ protected:
     void OnStartEffectEvent(GamePlayEffect& effect);
     void OnEndEffectEvent(GamePlayEffect& effect);
     void OnDestroyEffectEvent(GamePlayEffect& effect);
-    void LeaveOwnerDeath() { ownerDeath_.Release(); }
+    void LeaveOwnerDeath() { Drop(ownerDeath_); }
 
 private:
     enum class TimeOut { KillSelf, Stop };
@@ -69,7 +69,7 @@ private:
     // Game-time countdown; it stands still while the object is inactive or the game is paused.
     std::optional<Timer> timer_;
     // The owner changes per play, so this one link is held and dropped by hand.
-    engine::Subscription ownerDeath_;
+    engine::ListenHandle ownerDeath_;
 };
 
 // The hero-bound kinds read the same fields from scene data.

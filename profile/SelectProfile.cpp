@@ -49,13 +49,15 @@ void SelectProfile::DetectTwoProfile(const std::string& /*lastChandeData*/,
     useClientProfile_ = std::move(useClientProfileCallback);
     useServerProfile_ = std::move(useServerProfileCallback);
     if (message_) message_->SetText(LocalizationExtentions::Localized(messageKey_));
+    Drop(clientClick_);
+    Drop(serverClick_);
     if (useClientProfileBtn_) {
         useClientProfileBtn_->OnClick().Clear();
-        Listen(useClientProfileBtn_->OnClick(), [this] { UseClientProfile(); });
+        clientClick_ = Listen(useClientProfileBtn_->OnClick(), [this] { UseClientProfile(); });
     }
     if (useServerProfileBtn_) {
         useServerProfileBtn_->OnClick().Clear();
-        Listen(useServerProfileBtn_->OnClick(), [this] { UseServerProfile(); });
+        serverClick_ = Listen(useServerProfileBtn_->OnClick(), [this] { UseServerProfile(); });
     }
     AskSelectProfileMenu(MenuRequests::NeedShowSelectProfile, "DetectTwoProfile()");
 }

@@ -42,6 +42,9 @@ private:
     engine::Ref<ui::Label> message_;
     engine::Ref<ui::Button> useClientProfileBtn_;
     engine::Ref<ui::Button> useServerProfileBtn_;
+    // One question at a time: a later one replaces these.
+    engine::ListenHandle clientClick_;
+    engine::ListenHandle serverClick_;
     std::function<void()> useClientProfile_;
     std::function<void()> useServerProfile_;
 };

@@ -19,7 +19,8 @@ ui::Label* UILabelLocalization::Target() {
 }
 
 void UILabelLocalization::OnStart() {
-    localChanged_ = LocalizationManager::OnLocalChanged.Subscribe([this] { UpdateLocalization(); });
+    // For the label's life; OnStart runs once per life, a pooled reuse included.
+    Listen(LocalizationManager::OnLocalChanged, [this] { UpdateLocalization(); });
     if (mode_ != UpdateMode::Auto) return;
     if (std::optional<std::string> remote = RemoteText()) {
         Show(*remote);
@@ -35,8 +36,6 @@ void UILabelLocalization::UpdateLocalization() {
     }
     if (std::optional<std::string> remote = RemoteText()) Show(*remote);
 }
-
-void UILabelLocalization::OnDestroy() { localChanged_.Release(); }
 
 std::optional<std::string> UILabelLocalization::RemoteText() { return onNeedUpdateLocalization_.Raise(key_); }
 

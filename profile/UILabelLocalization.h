@@ -52,7 +52,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     std::optional<std::string> RemoteText();
@@ -62,7 +61,6 @@ private:
     UpdateMode mode_ = UpdateMode::Auto;
     engine::Ref<ui::Label> target_;
     engine::Event<std::string(const std::string&)> onNeedUpdateLocalization_;
-    engine::Subscription localChanged_;
 };
 
 }  // namespace tarnvale

@@ -47,7 +47,7 @@ void SettingsPanelControl::Init() {
     if (ui::Button* fb = settings_.fbBtn.Get()) Listen(fb->OnClick(), [this] { ClickFacebook(); });
 }
 
-void SettingsPanelControl::Relese() { backOnLogin_.Release(); }
+void SettingsPanelControl::Relese() { Drop(backOnLogin_); }
 
 void SettingsPanelControl::Show() {
     GetGameObject().SetActive(true);
@@ -55,7 +55,8 @@ void SettingsPanelControl::Show() {
     UpdateFBButton();
     // Replaced, not added: however often the panel is shown, one finished
     // login takes the menu back once.
-    backOnLogin_ = FacebookManager::OnLoginStatusChanged.Subscribe([this] { Back(); });
+    Drop(backOnLogin_);
+    backOnLogin_ = Listen(FacebookManager::OnLoginStatusChanged, [this] { Back(); });
     PanelControl::Show();
 }
 
@@ -107,7 +108,7 @@ void SettingsPanelControl::ClickFacebook() {
 }
 
 void SettingsPanelControl::Back() {
-    backOnLogin_.Release();
+    Drop(backOnLogin_);
     AudioManager::PlayGUIsound(GuiSounds::ClickWhoosh);
     if (MenuManager* menu = MenuManager::Instance()) menu->OnShowPrevious();
 }

@@ -49,12 +49,12 @@ public:
     void Back();
 
     // Whether a finished login would take the menu back now.
-    bool WaitsForLogin() const { return backOnLogin_.IsHeld(); }
+    bool WaitsForLogin() const { return IsListening(backOnLogin_); }
 
 private:
     Settings settings_;
     // One at a time: each Show replaces it, Back and the release drop it.
-    engine::Subscription backOnLogin_;
+    engine::ListenHandle backOnLogin_;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(SettingsPanelControl::Settings);

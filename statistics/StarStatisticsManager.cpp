@@ -50,6 +50,7 @@ void StarStatisticsManager::GameSessionStarted() {
         old->ResetTickListeners();
     }
     gameSessionTimer_ = engine::Ref<Timer>();
+    Drop(minuteTick_);
     TimerManager* timers = TimerManager::Instance();
     if (timers == nullptr) {
         Console::Error(kClass, "GameSessionStarted()", "no timer manager in the scene; minutes are not counted");
@@ -57,7 +58,7 @@ void StarStatisticsManager::GameSessionStarted() {
     }
     Timer& timer = timers->GetTimer(GetGameObject(), true);
     gameSessionTimer_ = &timer;
-    Listen(timer.OnMinuteTick, [this] {
+    minuteTick_ = Listen(timer.OnMinuteTick, [this] {
         if (currentGameSession_) ++currentGameSession_->minutesInGame;
     });
     timer.StartTimer();

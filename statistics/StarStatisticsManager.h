@@ -83,6 +83,8 @@ private:
 
     std::optional<GameSessionStatistics> currentGameSession_;
     engine::Ref<Timer> gameSessionTimer_;
+    // The minutes of the game being played; a new game's replaces it.
+    engine::ListenHandle minuteTick_;
 };
 
 }  // namespace tarnvale

@@ -162,7 +162,9 @@ void AbilitiesParticleSystem::Play(float destroyTime) {
     tarnvale::Timer* timer = Timer();
     if (timer == nullptr) return;
     timer->StartTimer(settings_.autoDestroyTime);
-    Listen(timer->OnTimeOutTick, [this](tarnvale::Timer& fired) { DestroySelf(fired); });
+    // Played again, it still goes once: the earlier wait is replaced.
+    Drop(autoDestroy_);
+    autoDestroy_ = Listen(timer->OnTimeOutTick, [this](tarnvale::Timer& fired) { DestroySelf(fired); });
 }
 
 tarnvale::Timer* AbilitiesParticleSystem::Timer() {

@@ -81,6 +81,7 @@ public:
 private:
     Settings settings_;
     engine::Ref<tarnvale::Timer> timer_;
+    engine::ListenHandle autoDestroy_;
 };
 
 // Shared with the projector, which reads the same fields.

@@ -1,7 +1,9 @@
 #include "units/Ally.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "abilities/AbilitiesContainer.h"
 #include "abilities/AbilitiesManager.h"
@@ -104,12 +106,10 @@ void Ally::Init(const engine::Template* parameters, int level, int /*experience*
 }
 
 void Ally::BindShot() {
+    Drop(onAttackHitted_);
     AllyAnimation* animator = Animator();
-    if (animator == nullptr) {
-        onAttackHitted_.Release();
-        return;
-    }
-    onAttackHitted_ = animator->OnAttackHitted.Subscribe([this] { ShotActivate(); });
+    if (animator == nullptr) return;
+    onAttackHitted_ = Listen(animator->OnAttackHitted, [this] { ShotActivate(); });
 }
 
 void Ally::Spawn() {
@@ -200,7 +200,13 @@ void Ally::InitAbilities(std::string_view abilitiesKey, const std::vector<std::s
         if (ability->Id().empty() || entry == abilitiesData.end()) continue;
         ability->Init(*this, entry->substr(prefix.size()));
         AbilitiesContainer().Add(*ability);
-        Listen(ability->OnAbilityLevelChanged, [this](AllyAbilityBase& changed) { AbilitiesChanged(changed); });
+        // Each copy is followed while it lives: its handles go with it.
+        auto follow = std::make_shared<std::vector<engine::ListenHandle>>();
+        follow->push_back(
+            Listen(ability->OnAbilityLevelChanged, [this](AllyAbilityBase& changed) { AbilitiesChanged(changed); }));
+        follow->push_back(Listen(ability->OnDestroyInstance(), [this, follow](IAbility&) {
+            for (engine::ListenHandle& handle : *follow) Drop(handle);
+        }));
         AbilitiesChanged(*ability);
     }
 }
@@ -316,7 +322,7 @@ void Ally::RotateToTarget() {
 void Ally::PersonDestroy() {
     AllyDestroy();
     StopAllRoutines();
-    onAttackHitted_.Release();
+    Drop(onAttackHitted_);
     OnLevelChanged.Clear();
     OnKill.Clear();
 }

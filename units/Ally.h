@@ -148,7 +148,7 @@ private:
     std::shared_ptr<ClassLayer> classLayer_;
     std::shared_ptr<tarnvale::AbilitiesContainer> abilitiesContainer_;
     float lastMoveSpeed_ = 0;
-    engine::Subscription onAttackHitted_;
+    engine::ListenHandle onAttackHitted_;
 };
 
 }  // namespace tarnvale

@@ -125,8 +125,10 @@ void Enemy::Init(const engine::Template* parameters, const EnemyCost& costs, flo
     WriteMemory(TreeMemoryKeys::kIsWasAttacked, false);
     if (EnemyAnimation* animator = Animator()) {
         animator->Reset();
-        onAttackHitted_ = animator->OnAttackHitted.Subscribe([this] { AttackHit(); });
-        onAttackHitRunned_ = animator->OnAttackHitRunned.Subscribe([this] { ShotActivate(); });
+        Drop(onAttackHitted_);
+        Drop(onAttackHitRunned_);
+        onAttackHitted_ = Listen(animator->OnAttackHitted, [this] { AttackHit(); });
+        onAttackHitRunned_ = Listen(animator->OnAttackHitRunned, [this] { ShotActivate(); });
     }
     WriteMemory(TreeMemoryKeys::kEnemyRoute, route != nullptr ? MemoryValue(engine::Ref<Route>(route)) : MemoryValue());
     routeNumber_ = route != nullptr ? route->RouteNumber() : 0;
@@ -210,11 +212,12 @@ void Enemy::TurnOffAttack() {
     const float attackSpeed = AttackSpeed();
     // An enemy that cannot attack at all waits as long as the timer allows.
     lock->StartTimer(attackSpeed > 0 ? 1.0f / attackSpeed : std::numeric_limits<float>::max());
-    onLockTimeOut_ = lock->OnTimeOutTick.Subscribe([this](Timer& ticked) { TurnOnAttack(ticked); });
+    Drop(onLockTimeOut_);
+    onLockTimeOut_ = Listen(lock->OnTimeOutTick, [this](Timer& ticked) { TurnOnAttack(ticked); });
 }
 
 void Enemy::TurnOnAttack(Timer& timer) {
-    onLockTimeOut_.Release();
+    Drop(onLockTimeOut_);
     timer.StopTimer();
     timer.ResetTimer();
 }
@@ -425,9 +428,9 @@ void Enemy::PersonUpdate() {
 
 void Enemy::PersonDestroy() {
     EnemyDestroy();
-    onLockTimeOut_.Release();
-    onAttackHitted_.Release();
-    onAttackHitRunned_.Release();
+    Drop(onLockTimeOut_);
+    Drop(onAttackHitted_);
+    Drop(onAttackHitRunned_);
     DropTimer(lockAttackTimer_);
     OnSelectionChanged.Clear();
     OnStartAttackAnimation.Clear();

@@ -186,9 +186,9 @@ private:
     bool manualLockAttack_ = false;
 
     // Dropped one by one, not with the enemy.
-    engine::Subscription onLockTimeOut_;
-    engine::Subscription onAttackHitted_;
-    engine::Subscription onAttackHitRunned_;
+    engine::ListenHandle onLockTimeOut_;
+    engine::ListenHandle onAttackHitted_;
+    engine::ListenHandle onAttackHitRunned_;
 };
 
 }  // namespace tarnvale

@@ -62,9 +62,9 @@ void EnemyBoss::EnemyCreate() {
 void EnemyBoss::Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
                      const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts) {
     Enemy::Init(parameters, costs, visualRange, route, spawnPoint, casts);
-    onSuperHit_.Release();
+    Drop(onSuperHit_);
     if (EnemyAnimation* animator = Animator()) {
-        onSuperHit_ = animator->OnCustomOneCall.Subscribe([this] { AttackSuperHit(); });
+        onSuperHit_ = Listen(animator->OnCustomOneCall, [this] { AttackSuperHit(); });
     }
 }
 
@@ -146,7 +146,7 @@ engine::Routine EnemyBoss::ActivateEffectSteps(engine::Ref<engine::ParticleEmitt
 void EnemyBoss::EnemyDestroy() {
     BossDestroy();
     StopAllRoutines();
-    onSuperHit_.Release();
+    Drop(onSuperHit_);
 }
 
 }  // namespace tarnvale

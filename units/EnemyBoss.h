@@ -105,7 +105,7 @@ private:
     int hitCounter_ = 0;
 
     // Renewed on every Init so that one stays.
-    engine::Subscription onSuperHit_;
+    engine::ListenHandle onSuperHit_;
 };
 
 }  // namespace tarnvale

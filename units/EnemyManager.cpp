@@ -199,9 +199,16 @@ int EnemyManager::PooledCount(const engine::Template& templ) const {
                                           [](const engine::Ref<Enemy>& enemy) { return static_cast<bool>(enemy); }));
 }
 
+EnemyManager::Hooks* EnemyManager::FindHooks(const Enemy& enemy) {
+    for (Hooks& hooks : hooks_) {
+        if (hooks.enemy.Get() == &enemy) return &hooks;
+    }
+    return nullptr;
+}
+
 EnemyManager::Hooks& EnemyManager::HooksOf(Enemy& enemy) {
     // Entries of enemies that have gone are dropped on the way.
-    std::erase_if(hooks_, [](const Hooks& hooks) { return !hooks.enemy; });
+    SweepHooks(nullptr);
     for (Hooks& hooks : hooks_) {
         if (hooks.enemy.Get() == &enemy) return hooks;
     }
@@ -224,21 +231,23 @@ Enemy* EnemyManager::Create(const engine::Template& templ, bool hidden) {
     ContainerOf(*enemy).SetActive(true);
 
     Hooks& hooks = HooksOf(*enemy);
+    // A pooled enemy comes back with its old hooks: they go before the new ones.
+    DropHooks(hooks);
     engine::Ref<Enemy> held(enemy);
-    hooks.onDeath = enemy->OnDeath.Subscribe([this, hidden, held](GamePerson&) {
+    hooks.onDeath = Listen(enemy->OnDeath, [this, hidden, held](GamePerson&) {
         if (Enemy* killed = held.Get()) EnemyKilled(*killed, hidden);
     });
-    hooks.onSpawn = enemy->OnSpawn.Subscribe([this, hidden, held](GamePerson&) {
+    hooks.onSpawn = Listen(enemy->OnSpawn, [this, hidden, held](GamePerson&) {
         if (Enemy* spawned = held.Get()) EnemySpawned(*spawned, hidden);
     });
-    hooks.onPause = OnPause.Subscribe([held] {
+    hooks.onPause = Listen(OnPause, [held] {
         if (Enemy* live = held.Get()) live->Pause();
     });
-    hooks.onResume = OnResume.Subscribe([held] {
+    hooks.onResume = Listen(OnResume, [held] {
         if (Enemy* live = held.Get()) live->Resume();
     });
     // The sender itself: by now the enemy may no longer answer a Ref.
-    hooks.onDestroyed = enemy->OnObjectDestroyed.Subscribe([this](GamePerson& gone) { EnemyDestroyed(gone); });
+    hooks.onDestroyed = Listen(enemy->OnObjectDestroyed, [this](GamePerson& gone) { EnemyDestroyed(gone); });
 
     (void)enemyInstances_.Add(*enemy);
     (void)enemies_.Add(*enemy);
@@ -248,28 +257,55 @@ Enemy* EnemyManager::Create(const engine::Template& templ, bool hidden) {
 
 void EnemyManager::EnemySpawned(Enemy& enemy, bool hidden) {
     Hooks& hooks = HooksOf(enemy);
-    hooks.onSpawn.Release();
+    Drop(hooks.onSpawn);
     if (!hidden) ActionExtension::SafeInvoke(OnEnemySpawned, enemy);
-    hooks.onAttackAnimation =
-        enemy.OnStartAttackAnimation.Subscribe(EventRelay::To(OnEnemyStartAttackAnimation, enemy));
-    hooks.onHealth = enemy.OnHealthChanged.Subscribe(EventRelay::To(OnEnemyHealthChanged, enemy));
-    hooks.onMoveTo = enemy.OnMoveToChanged.Subscribe(EventRelay::To(OnEnemyMoveToChanged, enemy));
+    // The spawn event's handlers may have moved the list, or destroyed the enemy.
+    Hooks* relays = FindHooks(enemy);
+    if (relays == nullptr) return;
+    Drop(relays->onAttackAnimation);
+    Drop(relays->onHealth);
+    Drop(relays->onMoveTo);
+    relays->onAttackAnimation =
+        Listen(enemy.OnStartAttackAnimation, EventRelay::To(OnEnemyStartAttackAnimation, enemy));
+    relays->onHealth = Listen(enemy.OnHealthChanged, EventRelay::To(OnEnemyHealthChanged, enemy));
+    relays->onMoveTo = Listen(enemy.OnMoveToChanged, EventRelay::To(OnEnemyMoveToChanged, enemy));
 }
 
 void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
     Hooks& hooks = HooksOf(enemy);
-    hooks.onDeath.Release();
-    hooks.onPause.Release();
-    hooks.onResume.Release();
+    Drop(hooks.onDeath);
+    Drop(hooks.onPause);
+    Drop(hooks.onResume);
     // An enemy may have left the list already; the rest of the death runs all the same.
     (void)enemies_.Remove(enemy);
     if (!hidden) {
         ActionExtension::SafeInvoke(OnEnemyKilled, enemy);
         ActionExtension::SafeInvoke(EnemyLifeEvents::OnEnemyKilled, static_cast<GamePerson&>(enemy), enemy.Type());
     }
-    hooks.onAttackAnimation.Release();
-    hooks.onHealth.Release();
-    hooks.onMoveTo.Release();
+    // The death's handlers may have moved the list, or destroyed the enemy with its hooks.
+    if (Hooks* relays = FindHooks(enemy)) {
+        Drop(relays->onAttackAnimation);
+        Drop(relays->onHealth);
+        Drop(relays->onMoveTo);
+    }
+}
+
+void EnemyManager::SweepHooks(const GamePerson* gone) {
+    for (Hooks& hooks : hooks_) {
+        if (!hooks.enemy || hooks.enemy.Get() == gone) DropHooks(hooks);
+    }
+    std::erase_if(hooks_, [gone](const Hooks& hooks) { return !hooks.enemy || hooks.enemy.Get() == gone; });
+}
+
+void EnemyManager::DropHooks(Hooks& hooks) {
+    Drop(hooks.onSpawn);
+    Drop(hooks.onDeath);
+    Drop(hooks.onPause);
+    Drop(hooks.onResume);
+    Drop(hooks.onDestroyed);
+    Drop(hooks.onAttackAnimation);
+    Drop(hooks.onHealth);
+    Drop(hooks.onMoveTo);
 }
 
 void EnemyManager::EnemyDestroyed(const GamePerson& enemy) {
@@ -277,6 +313,8 @@ void EnemyManager::EnemyDestroyed(const GamePerson& enemy) {
     (void)enemyInstances_.Remove(enemy);
     // A body destroyed before it died leaves play with its object.
     (void)enemies_.Remove(enemy);
+    // Its hooks go with it, whether or not it still answers a Ref.
+    SweepHooks(&enemy);
 }
 
 // ---- queries -----------------------------------------------------------------------------
@@ -346,7 +384,7 @@ void EnemyManager::Restart() {
 }
 
 void EnemyManager::GameOver() {
-    onGameOver_.Release();
+    Drop(onGameOver_);
     const std::vector<engine::Ref<GamePerson>> inGame = enemies_.Persons();
     for (const engine::Ref<GamePerson>& held : inGame) {
         auto* enemy = dynamic_cast<Enemy*>(held.Get());
@@ -355,7 +393,7 @@ void EnemyManager::GameOver() {
 }
 
 void EnemyManager::ForceDestroyAll() {
-    onPrepareToRelease_.Release();
+    Drop(onPrepareToRelease_);
     const std::vector<engine::Ref<GamePerson>> instances = enemyInstances_.Persons();
     for (const engine::Ref<GamePerson>& held : instances) {
         if (GamePerson* enemy = held.Get()) enemy->DestroySelfForce();
@@ -373,12 +411,12 @@ void EnemyManager::OnCreate() {
 }
 
 void EnemyManager::OnStart() {
-    onGameOver_ = GameManager::OnGameOver.Subscribe([this] { GameOver(); });
+    onGameOver_ = Listen(GameManager::OnGameOver, [this] { GameOver(); });
     Listen(GameManager::OnPauseGame, [this] { PauseAll(); });
     Listen(GameManager::OnResumeGame, [this] { ResumeAll(); });
     Listen(GameManager::OnStartGame, [this] { ResumeAll(); });
     Listen(GameManager::OnRestartGame, [this] { Restart(); });
-    onPrepareToRelease_ = LevelLoader::OnNeedPrepareToRelease.Subscribe([this] { ForceDestroyAll(); });
+    onPrepareToRelease_ = Listen(LevelLoader::OnNeedPrepareToRelease, [this] { ForceDestroyAll(); });
 }
 
 void EnemyManager::OnDestroy() {
@@ -389,8 +427,6 @@ void EnemyManager::OnDestroy() {
     OnEnemyMoveToChanged.Clear();
     OnPause.Clear();
     OnResume.Clear();
-    onGameOver_.Release();
-    onPrepareToRelease_.Release();
     hooks_.clear();
 }
 

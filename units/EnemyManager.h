@@ -99,22 +99,28 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the manager follows of one enemy; each handle goes when it is done
+    // (the spawn at the spawn, the fight at the death, the object with it).
     struct Hooks {
         engine::Ref<Enemy> enemy;
-        engine::Subscription onSpawn;
-        engine::Subscription onDeath;
-        engine::Subscription onPause;
-        engine::Subscription onResume;
-        engine::Subscription onDestroyed;
-        engine::Subscription onAttackAnimation;
-        engine::Subscription onHealth;
-        engine::Subscription onMoveTo;
+        engine::ListenHandle onSpawn;
+        engine::ListenHandle onDeath;
+        engine::ListenHandle onPause;
+        engine::ListenHandle onResume;
+        engine::ListenHandle onDestroyed;
+        engine::ListenHandle onAttackAnimation;
+        engine::ListenHandle onHealth;
+        engine::ListenHandle onMoveTo;
     };
 
     Enemy* Create(const engine::Template& templ, bool hidden);
     // A fresh copy of the template under the manager; nothing without an enemy in it.
     Enemy* Instantiate(const engine::Template& templ);
     Hooks& HooksOf(Enemy& enemy);
+    Hooks* FindHooks(const Enemy& enemy);
+    void DropHooks(Hooks& hooks);
+    // Drops the entry of `gone` (nullptr: none in particular) and of every enemy no longer there.
+    void SweepHooks(const GamePerson* gone);
     void EnemySpawned(Enemy& enemy, bool hidden);
     void EnemyKilled(Enemy& enemy, bool hidden);
     void EnemyDestroyed(const GamePerson& enemy);
@@ -129,8 +135,8 @@ private:
     std::optional<EnemyInterpreter> currentEnemyInterpreter_;
 
     // Each drops itself once it has run.
-    engine::Subscription onGameOver_;
-    engine::Subscription onPrepareToRelease_;
+    engine::ListenHandle onGameOver_;
+    engine::ListenHandle onPrepareToRelease_;
 };
 
 }  // namespace tarnvale

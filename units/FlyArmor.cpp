@@ -26,13 +26,13 @@ void FlyArmor::Spawn() {
     Timer* invisibility = InvisibilityTimer();
     Timer* visibility = VisibilityTimer();
     if (visibility != nullptr) {
-        onStartInvisible_ = visibility->OnTimeOutTick.Subscribe([this](Timer& timer) { StartInvisible(timer); });
+        onStartInvisible_ = Listen(visibility->OnTimeOutTick, [this](Timer& timer) { StartInvisible(timer); });
     }
     if (invisibility != nullptr) {
-        onEndInvisible_ = invisibility->OnTimeOutTick.Subscribe([this](Timer& timer) { EndInvisible(timer); });
+        onEndInvisible_ = Listen(invisibility->OnTimeOutTick, [this](Timer& timer) { EndInvisible(timer); });
     }
     onTargetChanged_ =
-        OnLastTargetChanged.Subscribe([this](GamePerson& owner, GamePerson* target) { TargetChanged(owner, target); });
+        Listen(OnLastTargetChanged, [this](GamePerson& owner, GamePerson* target) { TargetChanged(owner, target); });
     sensors_.clear();
     // The model keeps its sensors on child objects of the body.
     for (Sensor* sensor : GetGameObject().GetComponentsInChildren<Sensor>(true)) sensors_.emplace_back(sensor);
@@ -75,15 +75,15 @@ void FlyArmor::TurnOffInvisible() {
 void FlyArmor::TargetChanged(GamePerson& /*owner*/, GamePerson* target) {
     if (target == nullptr || target->PersonType() != PersonType::Altar) return;
     isBlockedAbility_ = true;
-    onTargetChanged_.Release();
+    Drop(onTargetChanged_);
     // Visible for good: a visibility period already running starts no invisible one.
     if (Timer* invisibility = InvisibilityTimer()) EndInvisible(*invisibility);
 }
 
 void FlyArmor::ReleaseCycle() {
-    onStartInvisible_.Release();
-    onEndInvisible_.Release();
-    onTargetChanged_.Release();
+    Drop(onStartInvisible_);
+    Drop(onEndInvisible_);
+    Drop(onTargetChanged_);
 }
 
 void FlyArmor::Death() {

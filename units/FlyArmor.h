@@ -61,9 +61,9 @@ private:
     engine::Ref<Timer> visibilityTimer_;
 
     // Renewed on every spawn so that one of each stays.
-    engine::Subscription onStartInvisible_;
-    engine::Subscription onEndInvisible_;
-    engine::Subscription onTargetChanged_;
+    engine::ListenHandle onStartInvisible_;
+    engine::ListenHandle onEndInvisible_;
+    engine::ListenHandle onTargetChanged_;
 };
 
 }  // namespace tarnvale

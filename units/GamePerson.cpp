@@ -77,8 +77,14 @@ void GamePerson::AddEffect(std::shared_ptr<EffectBase> effect) {
     // Held here too: an effect that was taken in has no other owner left.
     const std::shared_ptr<EffectBase> offered = effect;
     EffectsContainer().Add(std::move(effect));
+    // Effects come and go all fight long: the ends of those gone are let go first.
+    for (EffectEnd& end : effectEnds_) {
+        if (end.effect.expired()) Drop(end.handle);
+    }
+    std::erase_if(effectEnds_, [](const EffectEnd& end) { return end.effect.expired(); });
     // Also for an effect that was taken in: it still announces its own end.
-    Listen(offered->RemoveEffectEvent, [this](EffectBase& ended) { EffectsChanged(ended); });
+    effectEnds_.push_back(
+        {offered, Listen(offered->RemoveEffectEvent, [this](EffectBase& ended) { EffectsChanged(ended); })});
     ActionExtension::SafeInvoke(OnEffectsChanged, *this);
 }
 

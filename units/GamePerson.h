@@ -260,6 +260,12 @@ private:
     engine::Ref<GamePerson> lastTarget_;
     std::optional<int> personId_;
     std::unique_ptr<tarnvale::EffectsContainer> effectsContainer_;
+    // The end of every effect offered, heard until that effect is gone.
+    struct EffectEnd {
+        std::weak_ptr<EffectBase> effect;
+        engine::ListenHandle handle;
+    };
+    std::vector<EffectEnd> effectEnds_;
 };
 
 }  // namespace tarnvale

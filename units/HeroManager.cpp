@@ -58,6 +58,9 @@ void HeroManager::SetCurrentHero(Hero* hero) {
 }
 
 void HeroManager::TakeHero(Hero& hero) {
+    // Only taken while no hero is held: the last one's handlers have nothing left to follow.
+    for (engine::ListenHandle& handle : heroHandles_) Drop(handle);
+    heroHandles_.clear();
     if (SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero()) {
         const std::shared_ptr<const engine::Template> parameters = entry->HeroParameters();
         hero.InitParameters(parameters.get());
@@ -77,8 +80,8 @@ void HeroManager::TakeHero(Hero& hero) {
     }
     (void)hero.InitThings(ThingsManager::GetHeroThings(hero.Type()));
     // The statistics hear the kill and the death from the class-level events.
-    Listen(hero.OnKill, EventRelay::To(OnHeroKilledEnemy, hero));
-    Listen(hero.OnDeath, [this](GamePerson& body) { WasKilledHero(body); });
+    heroHandles_.push_back(Listen(hero.OnKill, EventRelay::To(OnHeroKilledEnemy, hero)));
+    heroHandles_.push_back(Listen(hero.OnDeath, [this](GamePerson& body) { WasKilledHero(body); }));
     currentHero_ = &hero;
 }
 
@@ -88,7 +91,7 @@ void HeroManager::OnCreate() {
     Listen(GameManager::OnStartGame, [] { ResumeAll(); });
     Listen(GameManager::OnResumeGame, [] { ResumeAll(); });
     Listen(GameManager::OnPauseGame, [] { PauseAll(); });
-    prepareToRelease_ = LevelLoader::OnNeedPrepareToRelease.Subscribe([this] { ForceDestroy(); });
+    prepareToRelease_ = Listen(LevelLoader::OnNeedPrepareToRelease, [this] { ForceDestroy(); });
 }
 
 void HeroManager::OnDestroy() {
@@ -104,8 +107,6 @@ void HeroManager::OnDestroy() {
     OnHeroStartAttackAnimation.Clear();
     OnPauseHero.Clear();
     OnResumeHero.Clear();
-    spawnByStartGame_.Release();
-    prepareToRelease_.Release();
     if (SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero()) entry->Release();
 }
 
@@ -144,31 +145,31 @@ void HeroManager::SpawnHero(int personId, engine::Transform* point) {
     Hero& hero = *made;
     hero.SetPersonId(personId);
     const engine::Ref<Hero> heroRef(hero);
-    Listen(OnPauseHero, [heroRef] {
+    heroHandles_.push_back(Listen(OnPauseHero, [heroRef] {
         if (Hero* alive = heroRef.Get()) alive->Pause();
-    });
-    Listen(OnResumeHero, [heroRef] {
+    }));
+    heroHandles_.push_back(Listen(OnResumeHero, [heroRef] {
         if (Hero* alive = heroRef.Get()) alive->Resume();
-    });
+    }));
     PlaceAt(hero, *point);
     hero.Respawn();
     // Bound after the first Respawn, so the first appearance is no revival.
-    Listen(hero.OnRespawn, [this](Hero& revived) { HeroRespawned(revived); });
+    heroHandles_.push_back(Listen(hero.OnRespawn, [this](Hero& revived) { HeroRespawned(revived); }));
     OnHeroSpawned.Raise(hero);
     BindHeroEvents(hero);
     UpdateDifficultCoef();
 }
 
 void HeroManager::BindHeroEvents(Hero& hero) {
-    Listen(hero.OnMoveToChanged, EventRelay::To(OnHeroMoveToChanged, hero));
-    Listen(hero.OnLevelChanged, [this](Hero& changed, int level) {
+    heroHandles_.push_back(Listen(hero.OnMoveToChanged, EventRelay::To(OnHeroMoveToChanged, hero)));
+    heroHandles_.push_back(Listen(hero.OnLevelChanged, [this](Hero& changed, int level) {
         UpdateDifficultCoef(&changed, level);
         OnHeroLevelChanged.Raise(changed, level);
-    });
-    Listen(hero.OnExperienceChanged, EventRelay::To(OnHeroExperienceChanged, hero));
-    Listen(hero.OnHealthChanged, EventRelay::To(OnHeroHealthChanged, hero));
-    Listen(hero.OnManaChanged, EventRelay::To(OnHeroManaChanged, hero));
-    Listen(hero.OnStartAttackAnimation, EventRelay::To(OnHeroStartAttackAnimation, hero));
+    }));
+    heroHandles_.push_back(Listen(hero.OnExperienceChanged, EventRelay::To(OnHeroExperienceChanged, hero)));
+    heroHandles_.push_back(Listen(hero.OnHealthChanged, EventRelay::To(OnHeroHealthChanged, hero)));
+    heroHandles_.push_back(Listen(hero.OnManaChanged, EventRelay::To(OnHeroManaChanged, hero)));
+    heroHandles_.push_back(Listen(hero.OnStartAttackAnimation, EventRelay::To(OnHeroStartAttackAnimation, hero)));
 }
 
 void HeroManager::WasKilledHero(GamePerson& body) {
@@ -239,11 +240,11 @@ std::vector<engine::Ref<GamePerson>> HeroManager::GetAlliesInRange(const engine:
     return manager->allies_.InRange(position, range, false);
 }
 
-void HeroManager::OffSpawnByStartGame() { spawnByStartGame_.Release(); }
+void HeroManager::OffSpawnByStartGame() { Drop(spawnByStartGame_); }
 
 void HeroManager::OnSpawnByStartGame() {
-    spawnByStartGame_.Release();
-    spawnByStartGame_ = GameManager::OnSpawnHero.Subscribe([this] { SpawnHero(); });
+    Drop(spawnByStartGame_);
+    spawnByStartGame_ = Listen(GameManager::OnSpawnHero, [this] { SpawnHero(); });
 }
 
 void HeroManager::PauseAll() { OnPauseHero.Raise(); }
@@ -251,7 +252,7 @@ void HeroManager::PauseAll() { OnPauseHero.Raise(); }
 void HeroManager::ResumeAll() { OnResumeHero.Raise(); }
 
 void HeroManager::ForceDestroy() {
-    prepareToRelease_.Release();
+    Drop(prepareToRelease_);
     if (Hero* hero = currentHero_.Get()) hero->DestroySelfForce();
 }
 

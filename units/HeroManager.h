@@ -109,8 +109,10 @@ private:
     PersonRegistry<GamePerson> allies_;
     float difficultCoef_ = 1;
     // Switched on and off one by one, so held apart from the component's own.
-    engine::Subscription spawnByStartGame_;
-    engine::Subscription prepareToRelease_;
+    // What the manager follows of the hero it holds; the next hero's replace them.
+    std::vector<engine::ListenHandle> heroHandles_;
+    engine::ListenHandle spawnByStartGame_;
+    engine::ListenHandle prepareToRelease_;
 };
 
 }  // namespace tarnvale

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -47,13 +48,12 @@ const TemplateOfEnemy* MarkerOf(Enemy& enemy) {
 
 void NeutralsManager::OnCreate() {
     engine::Ref<NeutralsManager> self(this);
-    onSpawnHero_ = GameManager::OnSpawnHero.Subscribe([self] {
+    onSpawnHero_ = Listen(GameManager::OnSpawnHero, [self] {
         if (NeutralsManager* manager = self.Get()) manager->SpawnNeutralEnemies();
     });
 }
 
 void NeutralsManager::OnDestroy() {
-    onSpawnHero_.Release();
     activeNeutrals_.clear();
     OnSpawnEnemy.Clear();
     OnKillEnemy.Clear();
@@ -81,7 +81,7 @@ void NeutralsManager::Init() {
 }
 
 void NeutralsManager::SpawnNeutralEnemies() {
-    onSpawnHero_.Release();
+    Drop(onSpawnHero_);
     const std::vector<NeutralSpawnPoint*> points = NeutralSpawnPoint::GetSpawnPoints();
     if (points.empty()) return;
     if (spawnPointPresets_.empty()) {
@@ -144,7 +144,12 @@ Enemy* NeutralsManager::SpawnNeutral(NeutralSpawnPoint& point, const std::string
         activeNeutrals_.push_back(PointNeutrals{engine::Ref<NeutralSpawnPoint>(&point), {}});
         list = &activeNeutrals_.back();
     }
-    Listen(enemy->OnDeath, [this](GamePerson& person) { KillEnemy(person); });
+    // One death per neutral: the handle goes at it, so a long fight leaves no list behind.
+    auto death = std::make_shared<engine::ListenHandle>();
+    *death = Listen(enemy->OnDeath, [this, death](GamePerson& person) {
+        Drop(*death);
+        KillEnemy(person);
+    });
     enemy->SetControlType(ControlTypeEnum::Client);
     enemy->Init(templ.preferences.get(), cost, templ.visualRange, point.GetNextRoute(), point.SpawnPoint(), {});
     // Each draw's own chest, even when several neutrals share a template.

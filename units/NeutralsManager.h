@@ -80,7 +80,7 @@ private:
     // In the order the points first got a neutral.
     std::vector<PointNeutrals> activeNeutrals_;
     // Dropped at the first spawn, so a respawn of the hero places nothing.
-    engine::Subscription onSpawnHero_;
+    engine::ListenHandle onSpawnHero_;
 };
 
 }  // namespace tarnvale

@@ -23,13 +23,13 @@ void Ork::Spawn() {
     Enemy::Spawn();
     ReleaseAbility();
     if (EnemyAnimation* animator = Animator()) {
-        onActivateAbility_ = animator->OnCustomOneCall.Subscribe([this] { ActivateAbility(); });
+        onActivateAbility_ = Listen(animator->OnCustomOneCall, [this] { ActivateAbility(); });
         // A heal broken off before it lands would otherwise leave the cooldown stopped for good.
-        onAbilityBreak_ = animator->OnAbilityBreak.Subscribe([this] { RestartCooldown(); });
+        onAbilityBreak_ = Listen(animator->OnAbilityBreak, [this] { RestartCooldown(); });
     }
     Timer* timer = CooldownAbility();
     if (timer == nullptr) return;
-    onStartAbility_ = timer->OnTimeOutTick.Subscribe([this](Timer& ticked) { StartAbility(ticked); });
+    onStartAbility_ = Listen(timer->OnTimeOutTick, [this](Timer& ticked) { StartAbility(ticked); });
     if (HealIsOn()) timer->StartTimer(restoreHealtInterval_);
 }
 
@@ -63,9 +63,9 @@ void Ork::RestartCooldown() {
 }
 
 void Ork::ReleaseAbility() {
-    onActivateAbility_.Release();
-    onStartAbility_.Release();
-    onAbilityBreak_.Release();
+    Drop(onActivateAbility_);
+    Drop(onStartAbility_);
+    Drop(onAbilityBreak_);
 }
 
 void Ork::Death() {

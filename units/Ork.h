@@ -51,9 +51,9 @@ private:
     engine::Ref<Timer> cooldownAbility_;
 
     // Renewed on every spawn so that one of each stays.
-    engine::Subscription onActivateAbility_;
-    engine::Subscription onStartAbility_;
-    engine::Subscription onAbilityBreak_;
+    engine::ListenHandle onActivateAbility_;
+    engine::ListenHandle onStartAbility_;
+    engine::ListenHandle onAbilityBreak_;
 };
 
 }  // namespace tarnvale

@@ -1,5 +1,7 @@
 #include "units/PoseidonBoss.h"
 
+#include <memory>
+
 #include "abilities/StatusEffects.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/tools/ActionExtension.h"
@@ -26,7 +28,12 @@ void PoseidonBoss::ActivatePassiveAbility(Timer& timer) {
     // Create logs and gives nothing for a lifetime that would never end.
     std::shared_ptr<EffectBase> shield = StatusEffects::DamageShield(durationEffect_, capacityDamage_);
     if (!shield) return;
-    Listen(shield->RemoveEffectEvent, [this](EffectBase& effect) { PassiveAbilityOver(effect); });
+    // A shield every interval: each one's end is heard once, then let go.
+    auto over = std::make_shared<engine::ListenHandle>();
+    *over = Listen(shield->RemoveEffectEvent, [this, over](EffectBase& effect) {
+        Drop(*over);
+        PassiveAbilityOver(effect);
+    });
     if (engine::ParticleEmitter* effect = passiveAbilityEffect_.Get()) {
         effect->Stop();
         effect->Play();

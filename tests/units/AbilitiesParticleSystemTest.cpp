@@ -216,6 +216,32 @@ TEST_F(AbilitiesParticleSystemTest, ATimedPlayDestroysTheEffectAfterItsTime) {
     EXPECT_EQ(announced, 1);
 }
 
+// Played again before its time is up, the effect waits afresh and still goes,
+// and announces it, once.
+TEST_F(AbilitiesParticleSystemTest, ATimedPlayRepeatedWaitsAfreshAndGoesOnce) {
+    engine::ParticleEmitter& root = MakeEmitter("Root");
+    AbilitiesParticleSystem::Settings settings;
+    settings.parentSystem = &root;
+    settings.autoDestroyTime = 1.5f;
+    auto& effect = root.GetGameObject().AddComponent<AbilitiesParticleSystem>(settings);
+    const engine::Ref<AbilitiesParticleSystem> alive(&effect);
+    int announced = 0;
+    std::vector<engine::Subscription> subscriptions;
+    subscriptions.push_back(effect.OnDestroySystem.Subscribe([&](AbilitiesParticleSystem&) { ++announced; }));
+
+    effect.Play(5.0f);
+    RunFor(1.0f);
+    const int tokensPlaying = engine::Subscription::LiveTokens();
+    effect.Play(5.0f);
+    EXPECT_EQ(engine::Subscription::LiveTokens(), tokensPlaying);
+    RunFor(1.0f);
+    EXPECT_TRUE(alive);
+    RunFor(0.6f);
+    Step();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(AbilitiesParticleSystemTest, ATimedPlayOfZeroWaitsThePlaybackTimeAndATenth) {
     engine::ParticleEmitter& root = MakeEmitter("Root");
     AbilitiesParticleSystem::Settings settings;

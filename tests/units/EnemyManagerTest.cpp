@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
+#include "foundation/flow/TimerManager.h"
 #include "foundation/tools/CsvFileReader.h"
 #include "profile/PreloadCSVConfigsManager.h"
 #include "tests/units/EnemyTestSupport.h"
@@ -451,6 +452,46 @@ TEST_F(EnemyManagerTest, TheGamesPauseAndResumeReachEveryEnemy) {
     GameManager::OnRestartGame.Raise();
     GameManager::OnPauseGame.Raise();
     EXPECT_FALSE(enemy.IsPaused());
+}
+
+// The manager follows every enemy it hands out: a long fight must not leave
+// a trail of handlers behind it, neither at the deaths nor when the bodies go.
+TEST_F(EnemyManagerTest, AThousandEnemiesThatDieAndGoLeaveNoSubscriptionBehind) {
+    // The timer manager keeps its own note of every timer it hands an enemy;
+    // the count here is the enemy manager's, so the level does without one.
+    engine::DestroyNow(&TimerManager::ExistingInstance()->GetGameObject());
+    // A first enemy brings up what the level sets up once, on first use.
+    Enemy& first = SpawnEnemy();
+    first.KillSelf();
+    first.DestroySelfForce();
+    Step();
+    const int tokensBefore = engine::Subscription::LiveTokens();
+    std::vector<engine::Ref<Enemy>> enemies;
+    for (int i = 0; i < 1000; ++i) {
+        enemies.emplace_back(SpawnEnemy({static_cast<float>(i % 40) * 3, 0, static_cast<float>(i / 40) * 3}));
+    }
+    ASSERT_EQ(manager->EnemiesInScene(), 1000);
+    int healthRelayed = 0;
+    {
+        auto onHealth = EnemyManager::OnEnemyHealthChanged.Subscribe([&](Enemy&, int, int) { ++healthRelayed; });
+        for (const engine::Ref<Enemy>& enemy : enemies) enemy->KillSelf();
+        // Dead, the bodies still stand: nothing of them is relayed any more.
+        for (const engine::Ref<Enemy>& enemy : enemies) enemy->SetHealth(1);
+    }
+    EXPECT_EQ(healthRelayed, 0);
+    EXPECT_EQ(manager->EnemiesInScene(), 0);
+
+    for (const engine::Ref<Enemy>& enemy : enemies) enemy->DestroySelfForce();
+    Step();
+    for (const engine::Ref<Enemy>& enemy : enemies) EXPECT_FALSE(enemy);
+    EXPECT_TRUE(manager->EnemyInstances().empty());
+    EXPECT_EQ(engine::Subscription::LiveTokens(), tokensBefore);
+
+    // Still at work for the next one.
+    Enemy& next = SpawnEnemy();
+    EXPECT_EQ(manager->EnemiesInScene(), 1);
+    next.KillSelf();
+    EXPECT_EQ(manager->EnemiesInScene(), 0);
 }
 
 TEST_F(EnemyManagerTest, AtTheGameOverEnemiesWithoutATargetAreCleaned) {

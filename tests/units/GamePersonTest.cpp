@@ -361,6 +361,31 @@ TEST_F(GamePersonTest, EveryEffectChangeReappliesTheParametersOnce) {
     EXPECT_TRUE(unit.Effects().empty());
 }
 
+// Effects come and go all fight long; the unit hears each one's end, and
+// lets go of it once the effect is gone, not only when the unit goes.
+TEST_F(GamePersonTest, EffectsThatComeAndGoLeaveAtMostTheLastEndHeard) {
+    PlainPerson& unit = test::MakeUnit(Sturdy());
+    Step();
+    const int tokensBefore = engine::Subscription::LiveTokens();
+    for (int i = 0; i < 500; ++i) {
+        auto effect = std::make_shared<StatEffect>();
+        unit.AddEffect(effect);
+        effect->OnRemoveEffectEvent();
+        effect.reset();
+        Step();
+    }
+    EXPECT_EQ(unit.updates, 1000);
+    EXPECT_TRUE(unit.Effects().empty());
+    EXPECT_LE(engine::Subscription::LiveTokens(), tokensBefore + 1);
+
+    // A live effect's end is still heard.
+    auto lasting = std::make_shared<StatEffect>();
+    unit.AddEffect(lasting);
+    const int updates = unit.updates;
+    lasting->OnRemoveEffectEvent();
+    EXPECT_EQ(unit.updates, updates + 1);
+}
+
 struct DestroyCase {
     std::string name;
     bool force;

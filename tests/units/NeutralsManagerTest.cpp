@@ -1,11 +1,13 @@
 #include "units/NeutralsManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameManager.h"
+#include "foundation/flow/TimerManager.h"
 #include "levels/ControlPoint.h"
 #include "levels/NeutralSpawnPoint.h"
 #include "tests/units/EnemyTestSupport.h"
@@ -224,6 +226,51 @@ TEST_F(NeutralsManagerTest, TheLastDeathsReportPointThenLevelInOrder) {
     test::RewardedPerson& stranger = MakeAttacker(PersonType::Enemy);
     neutrals.KillEnemy(stranger);
     EXPECT_EQ(record, (std::vector<std::string>{"all"}));
+}
+
+// Each neutral's death is heard once and then let go, so that a camp fought
+// through leaves the manager holding nothing of it.
+TEST_F(NeutralsManagerTest, AThousandNeutralsThatDieLeaveNoSubscriptionBehind) {
+    // The timer manager keeps its own note of every timer it hands an enemy;
+    // the count here is the managers', so the level does without one.
+    engine::DestroyNow(&TimerManager::ExistingInstance()->GetGameObject());
+    NeutralsManager& neutrals = MakeNeutrals("A\nMelee\n");
+    for (int i = 0; i < 1000; ++i) {
+        points.push_back(&MakePoint({static_cast<float>(i % 40) * 4, 0, static_cast<float>(i / 40) * 4}));
+    }
+    Record(neutrals);
+    // A first enemy brings up what the level sets up once, on first use.
+    Enemy& first = SpawnEnemy();
+    first.Death();
+    first.DestroySelfForce();
+    Step();
+    const int tokensBefore = engine::Subscription::LiveTokens();
+    GameManager::OnSpawnHero.Raise();
+    ASSERT_EQ(neutrals.CountActiveNeutrals(), 1000);
+    std::vector<engine::Ref<Enemy>> placed;
+    for (NeutralSpawnPoint* point : points) {
+        for (Enemy* enemy : neutrals.ActiveNeutrals(*point)) placed.emplace_back(enemy);
+    }
+    ASSERT_EQ(placed.size(), 1000u);
+    record.clear();
+
+    for (const engine::Ref<Enemy>& enemy : placed) enemy->Death();
+    EXPECT_EQ(neutrals.CountActiveNeutrals(), 0);
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back(), "all");
+    const auto kills =
+        std::count_if(record.begin(), record.end(), [](const std::string& line) { return line.starts_with("kill:"); });
+    EXPECT_EQ(kills, 1000);
+    // A second death of the same body is no news to the manager.
+    record.clear();
+    placed.front()->Death();
+    EXPECT_TRUE(record.empty());
+
+    for (const engine::Ref<Enemy>& enemy : placed) enemy->DestroySelfForce();
+    Step();
+    for (const engine::Ref<Enemy>& enemy : placed) EXPECT_FALSE(enemy);
+    // The hero's spawn was heard once as well: one fewer than before the camp.
+    EXPECT_EQ(engine::Subscription::LiveTokens(), tokensBefore - 1);
 }
 
 TEST_F(NeutralsManagerTest, ItsEventsAreClearedWithTheManager) {

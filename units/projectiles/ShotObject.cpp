@@ -35,14 +35,14 @@ void ShotObject::OnCreate() {
 }
 
 void ShotObject::TakeTarget(GamePerson* target) {
-    onTargetDeath_.Release();
+    Drop(onTargetDeath_);
     target_ = target;
     if (target == nullptr) {
         EndFlight();
         DestroySelf();
         return;
     }
-    onTargetDeath_ = target->OnDeath.Subscribe([this](GamePerson& person) { TargetDead(person); });
+    onTargetDeath_ = Listen(target->OnDeath, [this](GamePerson& person) { TargetDead(person); });
     lastTargetPosition_ = TargetPosition();
     if (target->IsDeath()) TargetDead(*target);
 }
@@ -70,7 +70,7 @@ engine::Vector3 ShotObject::TargetPosition() {
 }
 
 void ShotObject::TargetDead(GamePerson& /*person*/) {
-    onTargetDeath_.Release();
+    Drop(onTargetDeath_);
     target_.Reset();
 }
 
@@ -193,7 +193,7 @@ void ShotObject::OnTriggerEnter(engine::Collider& other) {
 }
 
 void ShotObject::OnDestroy() {
-    onTargetDeath_.Release();
+    Drop(onTargetDeath_);
     StopEffect(State::Start);
     StopEffect(State::Flight);
     StopEffect(State::End);

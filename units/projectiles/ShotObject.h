@@ -91,7 +91,7 @@ private:
     engine::Ref<GamePerson> target_;
     engine::Vector3 targetPosition_{0, 0, 0};
     engine::Vector3 lastTargetPosition_{0, 0, 0};
-    engine::Subscription onTargetDeath_;
+    engine::ListenHandle onTargetDeath_;
 };
 
 }  // namespace tarnvale
