@@ -16,8 +16,9 @@ Timer& TimerManager::GetTimer(engine::GameObject& go, bool ignoreTimeScale) {
     Timer& timer = go.AddComponent<Timer>();
     timer.SetUseRealTime(ignoreTimeScale);
     // Only while this manager lives: a timer that outlives it reports to nobody.
-    Listen(timer.OnDestroyTimer, [this](Timer& destroyed) { RemoveFromList(destroyed); });
-    workedTimers_.emplace_back(&timer);
+    engine::ListenHandle destroyed =
+        Listen(timer.OnDestroyTimer, [this](Timer& destroyedTimer) { RemoveFromList(destroyedTimer); });
+    workedTimers_.push_back({engine::Ref<Timer>(&timer), destroyed});
     return timer;
 }
 
@@ -56,8 +57,8 @@ void TimerManager::OnDestroy() {
     pauseDepth_ = 0;
     // Deferred: the timers go at the end of the frame, after this manager's
     // subscriptions, so none of them calls back into it.
-    for (const engine::Ref<Timer>& ref : workedTimers_) {
-        if (Timer* timer = ref.Get()) engine::Destroy(timer);
+    for (const WorkedTimer& worked : workedTimers_) {
+        if (Timer* timer = worked.timer.Get()) engine::Destroy(timer);
     }
     workedTimers_.clear();
     OnPause.Clear();
@@ -65,7 +66,13 @@ void TimerManager::OnDestroy() {
 }
 
 void TimerManager::RemoveFromList(Timer& timer) {
-    std::erase_if(workedTimers_, [&timer](const engine::Ref<Timer>& ref) { return !ref || ref.Get() == &timer; });
+    // Timers gone without their destroy handler leave with it, so the list
+    // and the subscriptions do not grow through a level.
+    std::erase_if(workedTimers_, [this, &timer](WorkedTimer& worked) {
+        if (worked.timer && worked.timer.Get() != &timer) return false;
+        Drop(worked.destroyed);
+        return true;
+    });
 }
 
 }  // namespace tarnvale

@@ -43,7 +43,11 @@ protected:
 private:
     void RemoveFromList(Timer& timer);
 
-    std::vector<engine::Ref<Timer>> workedTimers_;
+    struct WorkedTimer {
+        engine::Ref<Timer> timer;
+        engine::ListenHandle destroyed;  // dropped when the timer leaves the list
+    };
+    std::vector<WorkedTimer> workedTimers_;
     static inline engine::Static<std::int32_t> timeScaleIndex_{0};
     static inline engine::Static<std::int32_t> pauseDepth_{0};
 };

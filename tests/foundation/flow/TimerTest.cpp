@@ -299,5 +299,22 @@ TEST_F(TimerTest, APauseEndsWithTheManagerHoweverDeepItWas) {
     EXPECT_GT(GameClock::FrameStep(), 0.0f);
 }
 
+// Timers made and destroyed all through a level leave neither list entries
+// nor subscriptions behind; those that stay hold what one timer holds.
+TEST_F(TimerTest, TimersThatComeAndGoLeaveNoSubscriptionBehind) {
+    const int tokensBefore = engine::Subscription::LiveTokens();
+    (void)NewTimer();
+    const int perTimer = engine::Subscription::LiveTokens() - tokensBefore;
+    ASSERT_GE(perTimer, 1);
+    for (int round = 0; round < 200; ++round) {
+        Timer& gone = NewTimer();
+        (void)NewTimer();
+        engine::Destroy(&gone.GetGameObject());
+        Step();
+    }
+    EXPECT_EQ(Manager().TimerCount(), 201);
+    EXPECT_EQ(engine::Subscription::LiveTokens(), tokensBefore + 201 * perTimer);
+}
+
 }  // namespace
 }  // namespace tarnvale::test
