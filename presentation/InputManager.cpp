@@ -60,6 +60,7 @@ void InputManager::OnStart() {
     // Every manager of the level's scene has been created by now.
     levelCamera_ = CameraManager::ExistingInstance();
     flight_ = StartLevelCameraManager::ExistingInstance();
+    effects_ = GamePlayEffectsManager::ExistingInstance();
     // From the next frame on, in the input slot after the tracker: routing
     // needs the references above, and reads what the tracker wrote this frame.
     engine::Ref<InputManager> self(this);
@@ -78,9 +79,7 @@ bool InputManager::FlightRunning() const {
 
 void InputManager::ClickToPoint(const engine::Vector3& point) {
     if (GameManager::IsGameOver()) return;
-    if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
-        effects->PlayEffect(point, GamePlayEffectType::Tap);
-    }
+    if (GamePlayEffectsManager* effects = effects_.Get()) effects->PlayEffect(point, GamePlayEffectType::Tap);
 }
 
 void InputManager::OnCreate() {

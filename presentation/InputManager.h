@@ -16,6 +16,7 @@
 namespace tarnvale {
 
 class CameraManager;
+class GamePlayEffectsManager;
 class StartLevelCameraManager;
 
 // The game's input router. In the engine's input slot, after the UI camera
@@ -86,10 +87,11 @@ private:
     float maxDeltaDist_ = 0;
     engine::Ref<engine::Camera> mainCamera_;
     engine::Ref<nav::NavGrid> worldGrid_;
-    // The level's camera rig and fly-over, looked up once at start: they
-    // come with the level's scene.
+    // The level's camera rig, fly-over and effects, looked up once at start:
+    // they come with the level's scene.
     engine::Ref<CameraManager> levelCamera_;
     engine::Ref<StartLevelCameraManager> flight_;
+    engine::Ref<GamePlayEffectsManager> effects_;
     float currentTime_ = 0;
     bool LockInput_ = false;
 };

@@ -287,13 +287,20 @@ struct TapMarkCase {
 
 void PrintTo(const TapMarkCase& c, std::ostream* os) { *os << c.name; }
 
-class TapMarkTest : public InputManagerTest, public ::testing::WithParamInterface<TapMarkCase> {};
+// The effects manager comes with the level's scene, like the fly-over.
+class TapMarkTest : public InputManagerTest, public ::testing::WithParamInterface<TapMarkCase> {
+protected:
+    void AddLevelManagers() override {
+        GamePlayEffectsManager::Settings effects;
+        effects.effecTap.path = "Effects/Tap";
+        effects_ = &engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
+    }
+    GamePlayEffectsManager* effects_ = nullptr;
+};
 
 TEST_P(TapMarkTest, GroundTapsAreMarkedWhileTheGameIsOn) {
     const TapMarkCase& c = GetParam();
-    GamePlayEffectsManager::Settings effects;
-    effects.effecTap.path = "Effects/Tap";
-    auto& manager = engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
+    GamePlayEffectsManager& manager = *effects_;
     game_->StartGame();
     if (c.gameOver) game_->WinGame();
     if (c.onBuilding) {
