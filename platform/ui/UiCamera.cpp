@@ -54,6 +54,7 @@ void UiCamera::OnEnable() {
     current = engine::Ref<UiCamera>(this);
     if (!readsInput_) return;
     engine::Ref<UiCamera> self(this);
+    Drop(inputSystem_);  // one input system, however often it is switched on
     inputSystem_ = Keep(engine::Runtime::Current().AddSystem(
         engine::FrameSlot::Input,
         [self] {
