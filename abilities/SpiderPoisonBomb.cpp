@@ -10,7 +10,6 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "presentation/InputManager.h"
 #include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
 
@@ -51,8 +50,7 @@ GamePerson* SpiderPoisonBomb::TappedEnemy(engine::GameObject& touched, std::int3
 void SpiderPoisonBomb::OnTouchToPoint(const engine::Vector3& /*point*/) { DeferEndListenInput(); }
 
 void SpiderPoisonBomb::OnTouchToObject(engine::GameObject& touched) {
-    const InputManager* input = InputManager::ExistingInstance();
-    GamePerson* target = TappedEnemy(touched, input != nullptr ? input->EnemyMask() : 0);
+    GamePerson* target = TappedEnemy(touched, TouchEnemyMask());
     if (target == nullptr || target->IsDeath()) {
         CancelAim();
         return;

@@ -1,6 +1,7 @@
 #include "abilities/TargetTapAbility.h"
 
 #include "combat/AbilityOwnerControls.h"
+#include "combat/InputFocus.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameStateEnum.h"
 #include "platform/engine/Camera.h"
@@ -21,10 +22,9 @@ bool TargetTapAbility::Run() {
     }
     if (State() != AbilityState::Ready) return false;
     GamePerson* owner = Owner();
-    engine::Ref<TargetTapAbility> self(this);
-    ownerDeath_ = owner->OnDeath.Subscribe([self](GamePerson&) {
-        if (TargetTapAbility* ability = self.Get()) ability->HeroDead();
-    });
+    // Follows this aim only: dropped when the aim ends.
+    Drop(ownerDeath_);
+    ownerDeath_ = Listen(owner->OnDeath, [this](GamePerson&) { HeroDead(); });
     owner->StopMovement();
     StartListenInput();
     return true;
@@ -32,36 +32,35 @@ bool TargetTapAbility::Run() {
 
 void TargetTapAbility::StartListenInput() {
     AbilitySelected();
-    if (AbilityOwnerControls* controls = OwnerControls()) controls->DontListenInput();
+    // Over the hero: the taps come here, and none to the hero, until OwnerListensAgain.
+    takesTaps_ = InputFocusStack::Push(*this);
     SetState(AbilityState::Wait);
-    engine::Ref<TargetTapAbility> self(this);
-    if (TakesRoutedTaps()) {
-        touch_ = InputManager::OnTouchedToPoint.Subscribe([self](const engine::Vector3& point) {
-            if (TargetTapAbility* ability = self.Get()) ability->OnTouchToPoint(point);
-        });
-        touchObject_ = InputManager::OnTouchedToObject.Subscribe([self](engine::GameObject& touched) {
-            if (TargetTapAbility* ability = self.Get()) ability->OnTouchToObject(touched);
-        });
-    } else {
-        touch_ = InputManager::OnTouch.Subscribe([self](const engine::Vector2& position) {
-            if (TargetTapAbility* ability = self.Get()) ability->OnTouch(position);
-        });
-    }
-    touchUi_ = InputManager::OnTouchUI.Subscribe([self](engine::GameObject& touched) {
-        if (TargetTapAbility* ability = self.Get()) ability->OnTouchUI(touched);
-    });
 }
 
 void TargetTapAbility::EndListenInput() {
-    ownerDeath_ = engine::Subscription{};
+    Drop(ownerDeath_);
     AbilityDeselected();
-    touch_ = engine::Subscription{};
-    touchObject_ = engine::Subscription{};
-    touchUi_ = engine::Subscription{};
+    takesTaps_ = false;
 }
 
-void TargetTapAbility::OwnerListensAgain() {
-    if (AbilityOwnerControls* controls = OwnerControls()) controls->ListenInput();
+void TargetTapAbility::OwnerListensAgain() { InputFocusStack::Pop(*this); }
+
+void TargetTapAbility::TakeTouchToPoint(const engine::Vector3& point) {
+    if (takesTaps_ && TakesRoutedTaps()) OnTouchToPoint(point);
+}
+
+void TargetTapAbility::TakeTouchToObject(engine::GameObject& object, std::int32_t enemyMask) {
+    if (!takesTaps_ || !TakesRoutedTaps()) return;
+    touchEnemyMask_ = enemyMask;
+    OnTouchToObject(object);
+}
+
+void TargetTapAbility::TakeTouch(const engine::Vector2& screenPosition) {
+    if (takesTaps_ && !TakesRoutedTaps()) OnTouch(screenPosition);
+}
+
+void TargetTapAbility::TakeTouchUI(engine::GameObject& widget) {
+    if (takesTaps_) OnTouchUI(widget);
 }
 
 void TargetTapAbility::OnTouch(const engine::Vector2& screenPosition) {
@@ -150,14 +149,6 @@ void TargetTapAbility::ActivateAbility() {
     OwnerListensAgain();
     if (NeedsTargetPoint()) targetPoint_.reset();
     (void)AbilityBase::Run();
-}
-
-void TargetTapAbility::OnDestroy() {
-    ownerDeath_ = engine::Subscription{};
-    touch_ = engine::Subscription{};
-    touchObject_ = engine::Subscription{};
-    touchUi_ = engine::Subscription{};
-    AbilityBase::OnDestroy();
 }
 
 }  // namespace tarnvale

@@ -1,17 +1,21 @@
 #include "presentation/InputManager.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
+#include "combat/InputFocus.h"
 #include "foundation/flow/GameManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/Navigation.h"
-#include "platform/ui/Widget.h"
 #include "presentation/CameraManager.h"
 #include "presentation/GamePlayEffectsManager.h"
+#include "presentation/InputOrder.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "presentation/TouchManager.h"
 
@@ -25,19 +29,14 @@ namespace {
 
 bool InMask(std::int32_t mask, int layer) { return (static_cast<std::uint32_t>(mask) >> layer) & 1u; }
 
-bool FlightRunning() {
-    const StartLevelCameraManager* flight = StartLevelCameraManager::ExistingInstance();
-    return flight && flight->IsCameraMoving();
-}
+// The focus a routing delivers to, while its owner lives.
+InputFocus* RoutedFocus(const engine::Ref<engine::Component>& owner) { return dynamic_cast<InputFocus*>(owner.Get()); }
 
-// The widgets of the object, else those of its descendants; any one shown counts.
-bool IsVisibleObjects(const engine::GameObject& object) {
-    const auto own = object.GetComponents<ui::Widget>();
-    const auto widgets = own.empty() ? object.GetComponentsInChildren<ui::Widget>() : own;
-    for (const ui::Widget* widget : widgets) {
-        if (widget && widget->IsVisible()) return true;
-    }
-    return false;
+// The finger the UI camera knows the tracker's first slot by.
+std::optional<int> UiFingerOfFirstSlot() {
+    const std::optional<int> finger = TouchManager::SlotFinger(0);
+    if (finger && *finger == TouchManager::kMouseFinger) return ui::UiCamera::kMouse;
+    return finger;
 }
 
 }  // namespace
@@ -58,14 +57,29 @@ nav::Grid* InputManager::WorldGrid() {
 }
 
 void InputManager::OnStart() {
-    Listen(OnTouchedToPoint, [this](const engine::Vector3& point) { ClickToPoint(point); });
+    // Every manager of the level's scene has been created by now.
+    levelCamera_ = CameraManager::ExistingInstance();
+    flight_ = StartLevelCameraManager::ExistingInstance();
+    effects_ = GamePlayEffectsManager::ExistingInstance();
+    // From the next frame on, in the input slot after the tracker: routing
+    // needs the references above, and reads what the tracker wrote this frame.
+    engine::Ref<InputManager> self(this);
+    Keep(engine::Runtime::Current().AddSystem(
+        engine::FrameSlot::Input,
+        [self] {
+            if (InputManager* input = self.Get(); input && input->IsActiveAndEnabled()) input->ProcessInput();
+        },
+        input_order::kInputRouter));
+}
+
+bool InputManager::FlightRunning() const {
+    const StartLevelCameraManager* flight = flight_.Get();
+    return flight && flight->IsCameraMoving();
 }
 
 void InputManager::ClickToPoint(const engine::Vector3& point) {
     if (GameManager::IsGameOver()) return;
-    if (GamePlayEffectsManager* effects = GamePlayEffectsManager::ExistingInstance()) {
-        effects->PlayEffect(point, GamePlayEffectType::Tap);
-    }
+    if (GamePlayEffectsManager* effects = effects_.Get()) effects->PlayEffect(point, GamePlayEffectType::Tap);
 }
 
 void InputManager::OnCreate() {
@@ -108,7 +122,7 @@ void InputManager::ReportPhases() {
     }
 }
 
-void InputManager::OnUpdate() {
+void InputManager::ProcessInput() {
     if (currentTime_ < settings_.customDeltaTime) currentTime_ += engine::Time::DeltaTime();
     const bool flight = FlightRunning();
     const bool playing = GameManager::CurrentState() == GameStateEnum::Game && !LockInput_;
@@ -122,43 +136,45 @@ void InputManager::OnUpdate() {
     touchItem_ = TouchManager::GetTouchItem(0);
     if (touchItem_ == TouchItem::zero()) return;
     const engine::Vector2 position = touchItem_.position;
+    // One focus takes the whole of this touch, even if it leaves the stack halfway.
+    const engine::Ref<engine::Component> focus(InputFocusStack::TopOwner());
     if (!flight) {
         currentTime_ -= settings_.customDeltaTime;
-        Route(position);
-        // A widget took the touch: nothing else hears of it.
-        if (routedToUi_) return;
+        if (Route(position, focus)) return;
     }
     OnTouch.Raise(position);
+    if (InputFocus* taker = RoutedFocus(focus)) taker->TakeTouch(position);
 }
 
-void InputManager::Route(const engine::Vector2& position) {
-    routedToUi_ = false;
-    if (ui::UiCamera* uiCamera = settings_.uiCamera.Get()) {
-        const ui::UiCamera::Ray ray = uiCamera->RayThrough(position);
-        for (const engine::RaycastHit& hit :
-             engine::Physics::RaycastAll(ray.origin, ray.direction, engine::Physics::kUnlimited, settings_.uiMask)) {
-            if (!hit.collider) continue;
-            engine::GameObject& object = hit.collider->GetGameObject();
-            if (IsVisibleObjects(object)) {
-                routedToUi_ = true;
-                OnTouchUI.Raise(object);
-                return;
-            }
+bool InputManager::Route(const engine::Vector2& position, const engine::Ref<engine::Component>& focus) {
+    ui::UiCamera* uiCamera = settings_.uiCamera.Get();
+    if (!uiCamera) uiCamera = ui::UiCamera::Current();
+    const std::optional<int> finger = UiFingerOfFirstSlot();
+    if (uiCamera && finger) {
+        if (engine::GameObject* widget = uiCamera->WidgetTookTouch(*finger)) {
+            OnTouchUI.Raise(*widget);
+            if (InputFocus* taker = RoutedFocus(focus)) taker->TakeTouchUI(*widget);
+            return true;
         }
     }
     engine::Camera* camera = nullptr;
-    if (CameraManager* rig = CameraManager::ExistingInstance()) camera = rig->MainCamera();
+    if (CameraManager* rig = levelCamera_.Get()) camera = rig->MainCamera();
     if (!camera) camera = MainCamera();
-    if (!camera) return;
+    if (!camera) return false;
     const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(position.x, position.y, 0)),
                                               engine::Physics::kUnlimited, settings_.processingMask);
-    if (!hit || !hit->collider) return;
+    if (!hit || !hit->collider) return false;
     engine::GameObject& object = hit->collider->GetGameObject();
     if (InMask(settings_.navigationMask, object.Layer())) {
+        // The tap mark, then the listeners, then the focus: the mark always came before the hero.
+        ClickToPoint(hit->point);
         OnTouchedToPoint.Raise(hit->point);
+        if (InputFocus* taker = RoutedFocus(focus)) taker->TakeTouchToPoint(hit->point);
     } else {
         OnTouchedToObject.Raise(object);
+        if (InputFocus* taker = RoutedFocus(focus)) taker->TakeTouchToObject(object, settings_.enemyMask);
     }
+    return false;
 }
 
 }  // namespace tarnvale

@@ -15,15 +15,24 @@
 
 namespace tarnvale {
 
-// Turns the tracked touches into the level's input: the phases of the first
-// two touches every frame, and, at a limited rate, the first touch routed to
-// a visible widget, else walkable ground, else an object of the level.
+class CameraManager;
+class GamePlayEffectsManager;
+class StartLevelCameraManager;
+
+// The game's input router. In the engine's input slot, after the UI camera
+// and the touch tracker, it reports the phases of the first two touches
+// every frame and, at a limited rate, routes the first touch: to the widget
+// the UI camera says took it, else to walkable ground, else to an object of
+// the level. Besides its events, each routed touch goes to the focus on top
+// of the input focus stack (the hero, or an aimed ability pushed over it).
 class InputManager final : public SingletonComponent<InputManager> {
 public:
     struct Settings {
         std::int32_t processingMask = -1;
         std::int32_t enemyMask = 0;
         std::int32_t navigationMask = 0;
+        // Still read from scene data, no longer used for routing: the UI
+        // camera's own hit test decides what a widget takes.
         std::int32_t uiMask = 0;
         engine::Ref<ui::UiCamera> uiCamera;
         float customDeltaTime = 0.1f;
@@ -60,13 +69,16 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void StateChanged();
+    // The frame's step, in the input slot.
+    void ProcessInput();
     void ReportPhases();
-    void Route(const engine::Vector2& position);
+    [[nodiscard]] bool FlightRunning() const;
+    // True when a widget took the touch: then nothing else hears of it.
+    [[nodiscard]] bool Route(const engine::Vector2& position, const engine::Ref<engine::Component>& focus);
     // Marks the ground where a tap sent the hero.
     void ClickToPoint(const engine::Vector3& point);
 
@@ -75,9 +87,13 @@ private:
     float maxDeltaDist_ = 0;
     engine::Ref<engine::Camera> mainCamera_;
     engine::Ref<nav::NavGrid> worldGrid_;
+    // The level's camera rig, fly-over and effects, looked up once at start:
+    // they come with the level's scene.
+    engine::Ref<CameraManager> levelCamera_;
+    engine::Ref<StartLevelCameraManager> flight_;
+    engine::Ref<GamePlayEffectsManager> effects_;
     float currentTime_ = 0;
     bool LockInput_ = false;
-    bool routedToUi_ = false;
 };
 
 }  // namespace tarnvale

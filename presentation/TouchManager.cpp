@@ -8,7 +8,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/ScreenText.h"
+#include "presentation/InputOrder.h"
 
 namespace tarnvale {
 
@@ -28,6 +30,17 @@ TouchPhaseEnum ToPhase(engine::TouchPhase phase) {
 }
 
 }  // namespace
+
+void TouchManager::OnCreate() {
+    // Every reader of the records (the router, the camera, the joystick) runs after this.
+    engine::Ref<TouchManager> self(this);
+    Keep(engine::Runtime::Current().AddSystem(
+        engine::FrameSlot::Input,
+        [self] {
+            if (const TouchManager* tracker = self.Get(); tracker && tracker->IsActiveAndEnabled()) ProcessTouches();
+        },
+        input_order::kTouchTracker));
+}
 
 void TouchManager::OnDestroy() {
     TouchBeganEvent.Clear();
@@ -60,6 +73,11 @@ TouchItem TouchManager::GetTouchItem(int id) {
         return TouchItem::zero();
     }
     return touchCache_->at(static_cast<std::size_t>(id));
+}
+
+std::optional<int> TouchManager::SlotFinger(int id) {
+    if (GetTouchItem(id).Equals(TouchItem::zero())) return std::nullopt;
+    return slotFinger_->at(static_cast<std::size_t>(id));
 }
 
 bool TouchManager::GetTouchPos(int id, engine::Vector2& position) {
@@ -234,6 +252,7 @@ void TouchManager::ProcessRealTouches() {
         }
         touchCache_->at(static_cast<std::size_t>(slot)) = touchItem_.Get();
         slotThisFrame_->at(static_cast<std::size_t>(slot)) = true;
+        slotFinger_->at(static_cast<std::size_t>(slot)) = touch.fingerId;
     }
 }
 
@@ -291,6 +310,7 @@ void TouchManager::ProcessMouseEvents() {
     count_ = 0;
     // The mouse only ever plays the first finger.
     slotThisFrame_.Set({true, false});
+    slotFinger_->at(0) = kMouseFinger;
     TouchItem& item = touchItem_.Get();
     if (engine::Input::MouseButtonPressed(0) && !mouseLeftButtonDown_.Get()) {
         mouseLeftButtonDown_ = true;

@@ -23,8 +23,9 @@ namespace tarnvale {
 
 // Tracks at most two touches per frame in a two-slot cache, recognises taps
 // and swipes when a touch ends, and raises the touch events. Its state is
-// class-level: one scene component runs the frame's step, and the cache
-// outlives a scene switch. Off the phone it follows the left mouse button.
+// class-level: one scene component runs the frame's step, in the engine's
+// input slot after the UI camera, and the cache outlives a scene switch. Off
+// the phone it follows the left mouse button.
 class TouchManager final : public engine::Component {
 public:
     static constexpr int MAX_TOUCHES = 2;
@@ -35,6 +36,8 @@ public:
     static constexpr float kMoveEventSqr = 25.0f;
     // How far a tap looks for an object.
     static constexpr float kTapRayLength = 10.0f;
+    // The finger a slot reports when the mouse plays it.
+    static constexpr int kMouseFinger = -1;
 
     static inline engine::StaticEvent<void(const TouchItem&)> TouchBeganEvent;
     static inline engine::StaticEvent<void(const TouchItem&)> TouchMoveEvent;
@@ -60,6 +63,9 @@ public:
     // mouse button leaves nothing behind) and a touch wrote the slot this
     // frame (so a lifted first finger never shows through the second).
     static TouchItem GetTouchItem(int id);
+    // The platform finger that wrote the slot this frame (kMouseFinger for
+    // the mouse); nullopt when the slot holds nothing this frame.
+    static std::optional<int> SlotFinger(int id);
     [[nodiscard]] static bool GetTouchPos(int id, engine::Vector2& position);
     [[nodiscard]] static bool GetTouchStartPos(int id, engine::Vector2& position);
     [[nodiscard]] static bool GetTouchDeltaPos(int id, engine::Vector2& delta);
@@ -99,7 +105,7 @@ public:
     static const TouchItem& WorkingItem() { return touchItem_.Get(); }
 
 protected:
-    void OnUpdate() override { ProcessTouches(); }
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
@@ -125,6 +131,7 @@ private:
     static inline engine::Static<bool> blockEvents_{false};
     static inline engine::Static<TouchItem> touchItem_{};
     static inline engine::Static<std::array<bool, MAX_TOUCHES>> slotThisFrame_{};
+    static inline engine::Static<std::array<int, MAX_TOUCHES>> slotFinger_{};
 };
 
 }  // namespace tarnvale

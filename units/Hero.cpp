@@ -13,6 +13,7 @@
 #include "combat/Damage.h"
 #include "combat/IAbility.h"
 #include "combat/IDisplayedEffect.h"
+#include "combat/InputFocus.h"
 #include "combat/TreeMemoryKeys.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
@@ -32,7 +33,6 @@
 #include "platform/nav/Navigation.h"
 #include "platform/nav/NavigationUnit.h"
 #include "platform/nav/UnitProperties.h"
-#include "presentation/InputManager.h"
 #include "profile/PlayersManager.h"
 #include "units/AbilitiesParticleSystem.h"
 #include "units/EnemyManager.h"
@@ -103,15 +103,18 @@ Regeneration& Hero::Regeneration() {
 // ---- touch control ----------------------------------------------------------
 
 void Hero::ListenInput() {
-    onTouchedToPoint_ =
-        InputManager::OnTouchedToPoint.Subscribe([this](const engine::Vector3& point) { TouchedToPoint(point); });
-    onTouchedToObject_ =
-        InputManager::OnTouchedToObject.Subscribe([this](engine::GameObject& object) { TouchedToTheObject(object); });
+    takesTouches_ = true;
+    if (!InputFocusStack::Holds(*this)) (void)InputFocusStack::PushAtBottom(*this);
 }
 
-void Hero::DontListenInput() {
-    onTouchedToPoint_.Release();
-    onTouchedToObject_.Release();
+void Hero::DontListenInput() { takesTouches_ = false; }
+
+void Hero::TakeTouchToPoint(const engine::Vector3& point) {
+    if (takesTouches_) TouchedToPoint(point);
+}
+
+void Hero::TakeTouchToObject(engine::GameObject& object, std::int32_t enemyMask) {
+    if (takesTouches_) TouchedToTheObject(object, enemyMask);
 }
 
 void Hero::TouchedToPoint(const engine::Vector3& point) {
@@ -135,10 +138,8 @@ void Hero::SetTouchedDestination(const engine::Vector3& point) {
     SetPointOfMovement(point);
 }
 
-void Hero::TouchedToTheObject(engine::GameObject& object) {
+void Hero::TouchedToTheObject(engine::GameObject& object, std::int32_t enemyMask) {
     if (IsDeath() || GameManager::IsGameOver()) return;
-    const InputManager* input = InputManager::ExistingInstance();
-    const std::int32_t enemyMask = input != nullptr ? input->EnemyMask() : 0;
     if (LayerInMask(object.Layer(), enemyMask)) {
         GamePerson* target = object.GetComponent<GamePerson>();
         if (SetAimOfPersecution(target)) ActionExtension::SafeInvoke(OnSetTouchTarget, *this, *target);
@@ -176,11 +177,12 @@ bool Hero::SetAimOfPersecution(GamePerson* target) {
     bool changed = false;
     if (GamePerson* current = AimOfPersecution(); target != current) {
         if (current != nullptr) {
-            onAimDeath_.Release();
             if (tarnvale::Mind* mind = Mind()) mind->Restart();
         }
         AssignAimOfPersecution(target);
-        onAimDeath_ = target->OnDeath.Subscribe([this](GamePerson& person) { AimOfPersecutionDeath(person); });
+        // Follows this aim only: the old aim's goes first.
+        Drop(onAimDeath_);
+        onAimDeath_ = Listen(target->OnDeath, [this](GamePerson& person) { AimOfPersecutionDeath(person); });
         // The base only records the aim; the hero has already taken it.
         (void)GamePerson::SetAimOfPersecution(target);
         changed = true;
@@ -192,14 +194,14 @@ bool Hero::SetAimOfPersecution(GamePerson* target) {
 
 void Hero::ClearAimOfPersecution() {
     if (AimOfPersecution() == nullptr) return;
-    onAimDeath_.Release();
+    Drop(onAimDeath_);
     AssignAimOfPersecution(nullptr);
     SetPointOfMovement(Position());
     if (tarnvale::Mind* mind = Mind()) mind->Restart();
 }
 
 void Hero::AimOfPersecutionDeath(GamePerson& person) {
-    onAimDeath_.Release();
+    Drop(onAimDeath_);
     if (&person == AimOfPersecution()) ClearAimOfPersecution();
 }
 
@@ -304,11 +306,12 @@ void Hero::TurnOffAttack() {
     const float attackSpeed = AttackSpeed();
     // A hero that cannot attack at all waits as long as the timer allows.
     timer.StartTimer(attackSpeed > 0 ? 1.0f / attackSpeed : std::numeric_limits<float>::max());
-    onLockTimeOut_ = timer.OnTimeOutTick.Subscribe([this](Timer& ticked) { TurnOnAttack(ticked); });
+    Drop(onLockTimeOut_);
+    onLockTimeOut_ = Listen(timer.OnTimeOutTick, [this](Timer& ticked) { TurnOnAttack(ticked); });
 }
 
 void Hero::TurnOnAttack(Timer& timer) {
-    onLockTimeOut_.Release();
+    Drop(onLockTimeOut_);
     timer.StopTimer();
     timer.ResetTimer();
 }
@@ -399,8 +402,11 @@ void Hero::Respawn() {
     }
     if (HeroAnimation* animator = Animator()) {
         animator->Reset();
-        onAttackHitted_ = animator->OnAttackHitted.Subscribe([this] { AttackHit(); });
-        onAttackHitRunned_ = animator->OnAttackHitRunned.Subscribe([this] { ShotActivate(); });
+        // Every respawn binds them again: the old pair goes first.
+        Drop(onAttackHitted_);
+        Drop(onAttackHitRunned_);
+        onAttackHitted_ = Listen(animator->OnAttackHitted, [this] { AttackHit(); });
+        onAttackHitRunned_ = Listen(animator->OnAttackHitRunned, [this] { ShotActivate(); });
     }
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
     if (Timer* lock = LockAttackTimer()) TurnOnAttack(*lock);
@@ -474,7 +480,7 @@ void Hero::Resume() {
 void Hero::AssignInfoBar() {
     // The info panel that shows the bar is not part of the game yet; the
     // hero only stops waiting for the start of the game.
-    onStartGame_.Release();
+    Drop(onStartGame_);
 }
 
 void Hero::KilledEnemy() { ActionExtension::SafeInvoke(OnKill, *this); }
@@ -511,7 +517,7 @@ engine::Routine Hero::ActivateEffectRoutine(engine::Ref<engine::ParticleEmitter>
 // ---- handlers ---------------------------------------------------------------------------
 
 void Hero::PersonCreate() {
-    onStartGame_ = GameManager::OnStartGame.Subscribe([this] { AssignInfoBar(); });
+    onStartGame_ = Listen(GameManager::OnStartGame, [this] { AssignInfoBar(); });
     HeroCreate();
 }
 

@@ -10,6 +10,8 @@
 #include "combat/AbilityOwnerControls.h"
 #include "combat/AttackTypeEnum.h"
 #include "combat/HeroType.h"
+#include "combat/InputFocus.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -39,13 +41,15 @@ class Regeneration;
 class ThingBase;
 class Timer;
 
-// The player's own unit on a level. Taps steer it: the ground sends it to
-// the nearest walkable cell, an enemy becomes its aim. Between taps its
-// behaviour tree walks, chases and attacks through the hero's agent. It also
-// carries the player's progress: the five-layer stat chain (class, boosts,
-// things, abilities, effects), the stored level and experience, the things
-// and the counters the end of a game reports. Each hero kind answers Type.
-class Hero : public GamePerson, public AbilityOwnerControls {
+// The player's own unit on a level. Taps steer it: it is the default focus
+// of the input stack (an aimed ability goes over it while it waits), the
+// ground sends it to the nearest walkable cell, an enemy becomes its aim.
+// Between taps its behaviour tree walks, chases and attacks through the
+// hero's agent. It also carries the player's progress: the five-layer stat
+// chain (class, boosts, things, abilities, effects), the stored level and
+// experience, the things and the counters the end of a game reports. Each
+// hero kind answers Type.
+class Hero : public GamePerson, public AbilityOwnerControls, public InputFocus {
 public:
     // At or below this squared length a turn direction is ignored.
     static constexpr float ROTATE_FACTOR = 0.1f;
@@ -90,9 +94,14 @@ public:
     virtual float RotationSpeed() { return 2.0f; }
 
     // ---- touch control -------------------------------------------------
+    // Takes the routed taps again (on the focus stack, at the bottom when it
+    // was not there yet); DontListenInput lets them pass it by unheard, as
+    // while a volley flies or the hero is dead. Neither moves it in the stack.
     void ListenInput() override;
     void DontListenInput() override;
-    void TouchedToTheObject(engine::GameObject& object);
+    void TakeTouchToPoint(const engine::Vector3& point) override;
+    void TakeTouchToObject(engine::GameObject& object, std::int32_t enemyMask) override;
+    void TouchedToTheObject(engine::GameObject& object, std::int32_t enemyMask);
     virtual void TouchedToPoint(const engine::Vector3& point);
     virtual void SetTouchedDestination(const engine::Vector3& point);
     void Go(const engine::Vector3& point) { TouchedToPoint(point); }
@@ -257,6 +266,7 @@ protected:
 
 private:
     [[nodiscard]] bool IsBonusStage() const;
+    void DropThingSubscriptions(int thingId);
 
     engine::Ref<HeroAnimation> animator_;
     engine::Ref<HeroMovementAgent> agent_;
@@ -277,19 +287,19 @@ private:
     bool manualLockMove_ = false;
     bool manualLockRotation_ = false;
     bool listenersLookedUp_ = false;
+    bool takesTouches_ = false;
 
-    // Subscriptions that are dropped one by one, not with the hero.
-    engine::Subscription onTouchedToPoint_;
-    engine::Subscription onTouchedToObject_;
-    engine::Subscription onAimDeath_;
-    engine::Subscription onLockTimeOut_;
-    engine::Subscription onAttackHitted_;
-    engine::Subscription onAttackHitRunned_;
-    engine::Subscription onStartGame_;
-    engine::Subscription onInventoryChanged_;
-    std::vector<engine::Subscription> abilitySubscriptions_;
+    // Subscriptions dropped one by one as what they follow ends; whatever is
+    // left goes with the hero.
+    engine::ListenHandle onAimDeath_;
+    engine::ListenHandle onLockTimeOut_;
+    engine::ListenHandle onAttackHitted_;
+    engine::ListenHandle onAttackHitRunned_;
+    engine::ListenHandle onStartGame_;
+    engine::ListenHandle onInventoryChanged_;
+    std::vector<engine::ListenHandle> abilitySubscriptions_;
     // By the thing's instance id; an entry goes with its thing.
-    std::map<int, std::vector<engine::Subscription>> thingSubscriptions_;
+    std::map<int, std::vector<engine::ListenHandle>> thingSubscriptions_;
 };
 
 }  // namespace tarnvale

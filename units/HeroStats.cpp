@@ -73,7 +73,7 @@ Inventory& Hero::Inventory() {
         inventory_ =
             std::make_shared<tarnvale::Inventory>(HeroSlots(), LayerRef<IParametersContainer>(boostsContainer_));
         onInventoryChanged_ =
-            inventory_->OnInventoryChanged.Subscribe([this](tarnvale::Inventory& changed) { SaveThings(changed); });
+            Listen(inventory_->OnInventoryChanged, [this](tarnvale::Inventory& changed) { SaveThings(changed); });
     }
     return *inventory_;
 }
@@ -306,9 +306,9 @@ void Hero::InitAbilities(std::string_view abilitiesKey) {
     for (AbilityBase* ability : manager->GetAbilities(abilitiesKey)) {
         ability->Init(*this, storedLevels(*ability));
         const auto changed = [this](AbilityBase& which) { AbilitiesChanged(&which); };
-        abilitySubscriptions_.push_back(ability->OnAbilityActivated.Subscribe(changed));
-        abilitySubscriptions_.push_back(ability->OnAbilityDeactivated.Subscribe(changed));
-        abilitySubscriptions_.push_back(ability->OnAbilityLevelChanged.Subscribe(changed));
+        abilitySubscriptions_.push_back(Listen(ability->OnAbilityActivated, changed));
+        abilitySubscriptions_.push_back(Listen(ability->OnAbilityDeactivated, changed));
+        abilitySubscriptions_.push_back(Listen(ability->OnAbilityLevelChanged, changed));
         AbilitiesContainer().Add(*ability);
         AbilitiesChanged(ability);
     }
@@ -402,19 +402,28 @@ bool Hero::CreateAndAddThing(std::string_view id, int addTo) {
     ThingBase* thing = manager != nullptr ? manager->GetThing(id, this) : nullptr;
     if (thing == nullptr) return false;
     const int thingId = thing->InstanceId();
-    std::vector<engine::Subscription>& bound = thingSubscriptions_[thingId];
-    bound.push_back(thing->OnThingActivated.Subscribe([this](ThingBase& used) {
+    DropThingSubscriptions(thingId);
+    std::vector<engine::ListenHandle>& bound = thingSubscriptions_[thingId];
+    bound.push_back(Listen(thing->OnThingActivated, [this](ThingBase& used) {
         ThingsActivated(used);
         ThingsChanged(&used);
     }));
-    bound.push_back(thing->OnThingDeactivated.Subscribe([this](ThingBase& stopped) { ThingsChanged(&stopped); }));
-    // A thing that goes takes its entry with it; its events go with it anyway.
-    bound.push_back(
-        thing->OnDestroyInstance.Subscribe([this, thingId](ThingBase&) { thingSubscriptions_.erase(thingId); }));
+    bound.push_back(Listen(thing->OnThingDeactivated, [this](ThingBase& stopped) { ThingsChanged(&stopped); }));
+    // A thing that goes takes its entry with it.
+    bound.push_back(Listen(thing->OnDestroyInstance, [this, thingId](ThingBase&) { DropThingSubscriptions(thingId); }));
     if (Inventory().TryAdd(*thing, *this, addTo)) return true;
-    thingSubscriptions_.erase(thingId);
+    DropThingSubscriptions(thingId);
     thing->Destroy();
     return false;
+}
+
+void Hero::DropThingSubscriptions(int thingId) {
+    const auto entry = thingSubscriptions_.find(thingId);
+    if (entry == thingSubscriptions_.end()) return;
+    // Out of the map first: a drop never reaches back into it.
+    std::vector<engine::ListenHandle> bound = std::move(entry->second);
+    thingSubscriptions_.erase(entry);
+    for (engine::ListenHandle& handle : bound) Drop(handle);
 }
 
 bool Hero::AddThings(int addTo, const std::vector<std::string>& ids) {

@@ -21,6 +21,86 @@
 #endif
 
 namespace tarnvale::engine {
+
+namespace detail {
+
+// One slot's engine systems, kept sorted by (order in the slot, addition
+// order). Tokens name entries by id; while the slot runs, a removal only
+// marks its entry and an addition waits, so the walk never sees the list move.
+class SystemList final : public EventCoreBase {
+public:
+    std::uint64_t Add(int order, std::function<void()> run) {
+        const std::uint64_t id = nextId_++;
+        Entry entry{order, id, std::move(run), false};
+        if (running_ > 0) {
+            pending_.push_back(std::move(entry));
+        } else {
+            Insert(std::move(entry));
+        }
+        return id;
+    }
+
+    void Unsubscribe(std::uint64_t id) override {
+        const auto it =
+            std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.removed; });
+        if (it != entries_.end()) {
+            if (running_ > 0) {
+                it->removed = true;
+                dirty_ = true;
+            } else {
+                entries_.erase(it);
+            }
+            return;
+        }
+        std::erase_if(pending_, [id](const Entry& e) { return e.id == id; });
+    }
+
+    bool IsEmpty() const { return entries_.empty(); }
+
+    void Run() {
+        ++running_;
+        // By index: nothing is added to or erased from the list while it runs.
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (!entries_[i].removed) entries_[i].run();
+        }
+        --running_;
+        if (running_ == 0) Settle();
+    }
+
+private:
+    struct Entry {
+        int order;
+        std::uint64_t id;
+        std::function<void()> run;
+        bool removed;
+    };
+
+    void Insert(Entry entry) {
+        // After every entry of the same order: those were added earlier.
+        const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry.order,
+                                         [](int order, const Entry& e) { return order < e.order; });
+        entries_.insert(at, std::move(entry));
+    }
+
+    void Settle() {
+        if (dirty_) {
+            std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+            dirty_ = false;
+        }
+        std::vector<Entry> waiting;
+        waiting.swap(pending_);
+        for (Entry& entry : waiting) Insert(std::move(entry));
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<Entry> pending_;  // added while the slot ran: joins after it
+    std::uint64_t nextId_ = 1;
+    int running_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace detail
+
 namespace {
 
 Runtime* g_current = nullptr;
@@ -154,6 +234,7 @@ void Runtime::RunFrame() {
     http_->Pump();
     AdvanceInput();
     // The slots in FrameSlot order: the runtime's own pass, then the systems.
+    RunSystems(FrameSlot::Input);
     RunPhysicsSteps();  // the Physics slot's systems run after each step
     RunStarts();
     RunSystems(FrameSlot::Starts);
@@ -179,13 +260,16 @@ void Runtime::RunFrame() {
     CollectGarbage();
 }
 
-Subscription Runtime::AddSystem(FrameSlot slot, std::function<void()> run) {
+Subscription Runtime::AddSystem(FrameSlot slot, std::function<void()> run, int orderInSlot) {
     const auto index = static_cast<std::size_t>(slot);
     if (index >= kFrameSlotCount || !run) {
         Log::Error("Runtime: an engine system needs a known slot and something to run; it is not added");
         return {};
     }
-    return systems_[index].Subscribe(std::move(run));
+    std::shared_ptr<detail::SystemList>& systems = systems_[index];
+    if (!systems) systems = std::make_shared<detail::SystemList>();
+    const std::uint64_t id = systems->Add(orderInSlot, std::move(run));
+    return Subscription(std::weak_ptr<detail::EventCoreBase>(systems), id);
 }
 
 void Runtime::RunPhysicsSteps() {
@@ -200,10 +284,10 @@ void Runtime::RunPhysicsSteps() {
 }
 
 void Runtime::RunSystems(FrameSlot slot) {
-    Event<void()>& systems = systems_[static_cast<std::size_t>(slot)];
-    if (!systems.HasSubscribers()) return;
+    detail::SystemList* systems = systems_[static_cast<std::size_t>(slot)].get();
+    if (!systems || systems->IsEmpty()) return;
     Dispatch d(dispatchDepth_);
-    systems.Raise();
+    systems->Run();
 }
 
 void Runtime::RunFrames(int count) {

@@ -33,6 +33,7 @@ class Scene;
 
 namespace detail {
 struct RuntimeAccess;
+class SystemList;
 }  // namespace detail
 
 struct RuntimeOptions {
@@ -45,9 +46,10 @@ struct RuntimeOptions {
 };
 
 // The fixed places of a frame, in frame order. The runtime's own passes run
-// in their slot first; then the engine systems added to the slot, in the
-// order they were added.
+// in their slot first; then the engine systems added to the slot, by their
+// order in the slot (lower first), then in the order they were added.
 enum class FrameSlot {
+    Input,        // systems only, right after the clock and the engine's input: the frame's touches are routed here
     Physics,      // per fixed step: OnPhysicsStep, then the slot's systems (contacts, triggers)
     Starts,       // pending OnStarts
     Updates,      // all OnUpdates
@@ -91,11 +93,12 @@ public:
     Preferences& Prefs() { return *preferences_; }
     HttpClient& Http() { return *http_; }
 
-    // How a platform layer (physics contacts, animation, tweens, navigation,
-    // sound) takes part in the frame: `run` is called in its slot every frame
-    // (every fixed step for Physics) until the returned token is released.
-    // Added during its own slot, it first runs in the next frame.
-    [[nodiscard]] Subscription AddSystem(FrameSlot slot, std::function<void()> run);
+    // How a platform layer (input, physics contacts, animation, tweens,
+    // navigation, sound) takes part in the frame: `run` is called in its slot
+    // every frame (every fixed step for Physics) until the returned token is
+    // released. Within the slot, a lower `orderInSlot` runs first, then the
+    // earlier added. Added during its own slot, it first runs in the next frame.
+    [[nodiscard]] Subscription AddSystem(FrameSlot slot, std::function<void()> run, int orderInSlot = 0);
 
 private:
     // The engine's own classes reach the runtime's state through this one
@@ -235,7 +238,7 @@ private:
     std::vector<std::unique_ptr<Scene>> deadScenes_;
     std::vector<GameObject*> objectsWithDeadComponents_;
     std::vector<Ref<GameObject>> persistentWhileBuilding_;
-    std::array<Event<void()>, kFrameSlotCount> systems_;
+    std::array<std::shared_ptr<detail::SystemList>, kFrameSlotCount> systems_;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t structureVersion_ = 1;
     std::vector<std::uint64_t> searchVersions_;  // per search id; 0 = never asked in this runtime

@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Static.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/SettingsJsonDefine.h"
@@ -53,14 +54,19 @@ void UiCamera::OnEnable() {
     current = engine::Ref<UiCamera>(this);
     if (!readsInput_) return;
     engine::Ref<UiCamera> self(this);
-    inputSystem_ = engine::Runtime::Current().AddSystem(engine::FrameSlot::Starts, [self] {
-        if (UiCamera* camera = self.Get()) camera->ReadInput();
-    });
+    Drop(inputSystem_);  // one input system, however often it is switched on
+    inputSystem_ = Keep(engine::Runtime::Current().AddSystem(
+        engine::FrameSlot::Input,
+        [self] {
+            if (UiCamera* camera = self.Get()) camera->ReadInput();
+        },
+        kInputOrder));
 }
 
 void UiCamera::OnDisable() {
-    inputSystem_.Release();
+    Drop(inputSystem_);
     pointers_.clear();
+    frameHits_.clear();
 }
 
 UiRoot* UiCamera::Root() const { return UiRoot::Find(GetGameObject()); }
@@ -91,6 +97,7 @@ UiCamera::Ray UiCamera::RayThrough(const engine::Vector2& screen) const {
 }
 
 Widget* UiCamera::WidgetAt(const engine::Vector2& screen) const {
+    ++hitTests_;
     const UiRoot* root = Root();
     if (!root) return nullptr;
     const engine::Vector3 point = ScreenToWorld(screen);
@@ -137,9 +144,10 @@ bool UiCamera::IsDragging(int finger) const {
     return p && p->dragging;
 }
 
-void UiCamera::Press(int finger, const engine::Vector2& screen) {
-    if (Find(finger)) Release(finger, screen);  // a lost release: end the old press first
-    Widget* hit = WidgetAt(screen);
+void UiCamera::Press(int finger, const engine::Vector2& screen) { PressOn(finger, screen, WidgetAt(screen)); }
+
+void UiCamera::PressOn(int finger, const engine::Vector2& screen, Widget* hit) {
+    if (Find(finger)) ReleaseOn(finger, screen, hit);  // a lost release: end the old press first
     engine::GameObject* object = hit ? &hit->GetGameObject() : nullptr;
     pointers_.push_back(Pointer{finger, engine::Ref<engine::GameObject>(object), screen, screen, false});
     if (engine::GameObject* old = selected_.Get(); old != object) {
@@ -153,10 +161,7 @@ void UiCamera::Press(int finger, const engine::Vector2& screen) {
 void UiCamera::Move(int finger, const engine::Vector2& screen) {
     Pointer* p = Find(finger);
     if (!p) {
-        if (finger == kMouse) {
-            Widget* hit = WidgetAt(screen);
-            SetHovered(hit ? &hit->GetGameObject() : nullptr);
-        }
+        if (finger == kMouse) Hover(WidgetAt(screen));
         return;
     }
     const engine::Vector2 deltaPixels = screen - p->last;
@@ -177,6 +182,11 @@ void UiCamera::Move(int finger, const engine::Vector2& screen) {
 }
 
 void UiCamera::Release(int finger, const engine::Vector2& screen) {
+    if (!Find(finger)) return;
+    ReleaseOn(finger, screen, WidgetAt(screen));
+}
+
+void UiCamera::ReleaseOn(int finger, const engine::Vector2& screen, Widget* hit) {
     Pointer* p = Find(finger);
     if (!p) return;
     if (screen != p->last) Move(finger, screen);
@@ -188,10 +198,11 @@ void UiCamera::Release(int finger, const engine::Vector2& screen) {
     if (ended.dragging) Deliver(object, [](PointerHandler& h) { h.OnPointerDragEnd(); });
     Deliver(object, [](PointerHandler& h) { h.OnPointerPress(false); });
     if (!ended.dragging && object) {
-        Widget* hit = WidgetAt(screen);
         if (hit && &hit->GetGameObject() == object) Deliver(object, [](PointerHandler& h) { h.OnPointerClick(); });
     }
 }
+
+void UiCamera::Hover(Widget* hit) { SetHovered(hit ? &hit->GetGameObject() : nullptr); }
 
 void UiCamera::SetHovered(engine::GameObject* object) {
     engine::GameObject* old = hovered_.Get();
@@ -201,24 +212,59 @@ void UiCamera::SetHovered(engine::GameObject* object) {
     Deliver(object, [](PointerHandler& h) { h.OnPointerHover(true); });
 }
 
+engine::GameObject* UiCamera::WidgetTookTouch(int finger) const {
+    if (frameHitsFrame_ != engine::Time::FrameCount()) return nullptr;
+    const auto it =
+        std::find_if(frameHits_.begin(), frameHits_.end(), [finger](const TouchHit& h) { return h.finger == finger; });
+    return it == frameHits_.end() ? nullptr : it->shownWidget.Get();
+}
+
+Widget* UiCamera::HitForTouch(int finger, const engine::Vector2& screen) {
+    Widget* hit = WidgetAt(screen);
+    engine::GameObject* object = hit ? &hit->GetGameObject() : nullptr;
+    // The touch counts as the UI's when any widget of the object hit shows:
+    // an invisible hit area over the world leaves the touch to the game.
+    bool shown = false;
+    if (object) {
+        const auto widgets = object->GetComponents<Widget>();
+        shown = std::any_of(widgets.begin(), widgets.end(), [](const Widget* w) { return w && w->IsVisible(); });
+    }
+    std::erase_if(frameHits_, [finger](const TouchHit& h) { return h.finger == finger; });
+    frameHits_.push_back(TouchHit{finger, engine::Ref<engine::GameObject>(shown ? object : nullptr)});
+    return hit;
+}
+
 void UiCamera::ReadInput() {
+    frameHits_.clear();
+    frameHitsFrame_ = engine::Time::FrameCount();
     for (int i = 0; i < engine::Input::TouchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
+        Widget* hit = HitForTouch(touch.fingerId, touch.position);
         switch (touch.phase) {
-            case engine::TouchPhase::Began: Press(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Began: PressOn(touch.fingerId, touch.position, hit); break;
             case engine::TouchPhase::Moved:
-            case engine::TouchPhase::Stationary: Move(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Stationary:
+                // A held finger drags what it pressed; one not pressed here hovers nothing.
+                if (Find(touch.fingerId)) Move(touch.fingerId, touch.position);
+                break;
             case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Canceled: Release(touch.fingerId, touch.position); break;
+            case engine::TouchPhase::Canceled: ReleaseOn(touch.fingerId, touch.position, hit); break;
         }
     }
     const engine::Vector2 mouse = engine::Input::MousePosition();
-    if (engine::Input::MouseButtonPressed(0)) {
-        Press(kMouse, mouse);
-    } else if (engine::Input::MouseButtonReleased(0)) {
-        Release(kMouse, mouse);
-    } else if (mouse != lastMouse_ || Find(kMouse)) {
-        Move(kMouse, mouse);  // a still mouse hovers over what it did
+    const bool pressed = engine::Input::MouseButtonPressed(0);
+    const bool released = engine::Input::MouseButtonReleased(0);
+    if (pressed || released || mouse != lastMouse_ || Find(kMouse)) {
+        Widget* hit = HitForTouch(kMouse, mouse);
+        if (pressed) {
+            PressOn(kMouse, mouse, hit);
+        } else if (released) {
+            ReleaseOn(kMouse, mouse, hit);
+        } else if (Find(kMouse)) {
+            Move(kMouse, mouse);
+        } else {
+            Hover(hit);  // a mouse moved with no button down
+        }
     }
     lastMouse_ = mouse;
 }

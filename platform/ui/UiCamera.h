@@ -21,8 +21,10 @@ class Widget;
 // points into points and rays of the UI, finds the widget under a point, and
 // delivers each finger's (and the mouse's) press, click and drag to the
 // pointer handlers of the object hit. While `readsInput` is on it takes the
-// engine's touches and mouse every frame, before the updates; tests may also
-// drive it with Press, Move and Release.
+// engine's touches and mouse every frame, first in the input slot; tests may
+// also drive it with Press, Move and Release. Reading input, it hit-tests each
+// touch once and remembers what it found, so the game's input router asks it
+// instead of testing the UI again.
 class UiCamera final : public engine::Component {
 public:
     struct Settings {
@@ -38,6 +40,8 @@ public:
     };
 
     static constexpr int kMouse = -1;  // the finger id of the mouse
+    // Its place in the input slot: before any reader of the game's.
+    static constexpr int kInputOrder = -100;
 
     // The root this camera looks at; nullptr when it sits under none.
     UiRoot* Root() const;
@@ -61,6 +65,13 @@ public:
     engine::GameObject* HoveredObject() const { return hovered_.Get(); }
     engine::GameObject* SelectedObject() const { return selected_.Get(); }
 
+    // The object of the visible widget that this finger's touch (or the
+    // mouse's, kMouse) met in this frame's input; nullptr when it met none,
+    // only hidden ones, or the camera read no input this frame.
+    engine::GameObject* WidgetTookTouch(int finger) const;
+    // Hit tests made so far (WidgetAt calls), so a test can count them.
+    int HitTestCount() const { return hitTests_; }
+
     // Some finger of the current camera holds the object pressed.
     static bool IsHeldDown(const engine::GameObject& object);
 
@@ -79,18 +90,32 @@ private:
         engine::Vector2 last{0, 0};
         bool dragging = false;
     };
+    // What one touch met in this frame's input.
+    struct TouchHit {
+        int finger = 0;
+        engine::Ref<engine::GameObject> shownWidget;
+    };
     Pointer* Find(int finger);
     const Pointer* Find(int finger) const;
+    // The pointer operations on a hit already made.
+    void PressOn(int finger, const engine::Vector2& screen, Widget* hit);
+    void ReleaseOn(int finger, const engine::Vector2& screen, Widget* hit);
+    void Hover(Widget* hit);
+    // One hit test for a touch of this frame, remembered by finger.
+    Widget* HitForTouch(int finger, const engine::Vector2& screen);
     void ReadInput();
     void SetHovered(engine::GameObject* object);
     float UnitsPerPixel() const;
 
     std::vector<Pointer> pointers_;
+    std::vector<TouchHit> frameHits_;
+    int frameHitsFrame_ = -1;  // the frame frameHits_ belong to
+    mutable int hitTests_ = 0;
     engine::Ref<engine::GameObject> hovered_;
     engine::Ref<engine::GameObject> selected_;
     engine::Vector2 lastMouse_{0, 0};
     // The engine system that feeds it input while it is enabled.
-    engine::Subscription inputSystem_;
+    engine::ListenHandle inputSystem_;
     float dragThreshold_ = 10;
     std::int32_t eventMask_ = -1;
     bool readsInput_ = true;

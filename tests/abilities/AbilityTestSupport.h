@@ -10,6 +10,7 @@
 #include "abilities/TargetTapAbility.h"
 #include "combat/AbilityOwnerControls.h"
 #include "combat/AttackManager.h"
+#include "combat/InputFocus.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
@@ -20,8 +21,9 @@
 namespace tarnvale::test {
 
 // A hero as the abilities see it: mana the test sets, taps it takes or
-// gives up, and the rotation lock.
-class AbilityTestHero final : public GamePerson, public AbilityOwnerControls {
+// gives up (the default input focus, under whatever an ability pushes), and
+// the rotation lock.
+class AbilityTestHero final : public GamePerson, public AbilityOwnerControls, public InputFocus {
 public:
     int mana = 0;
     bool listensInput = true;
@@ -46,6 +48,9 @@ public:
     }
     bool ManualLockRotation() const override { return rotationLocked; }
     void SetManualLockRotation(bool value) override { rotationLocked = value; }
+
+    // The routed taps reach it: nothing is pushed over it.
+    bool HasFocus() const { return InputFocusStack::TopOwner() == this; }
 };
 
 // A passive ability: no animation, counts while held.
@@ -130,6 +135,7 @@ protected:
     AbilityTestHero& MakeHero(int mana = 100) {
         engine::GameObject& body = engine::GameObject::Create("Hero");
         AbilityTestHero& hero = body.AddComponent<AbilityTestHero>();
+        (void)InputFocusStack::PushAtBottom(hero);
         bridge = &body.AddComponent<GamePersonAnimation>();
         hero.mana = mana;
         return hero;

@@ -12,6 +12,7 @@
 #include "presentation/GamePlayEffect.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
+#include "tests/support/FocusTouches.h"
 #include "units/AbilitiesParticleSystem.h"
 #include "units/Enemy.h"
 #include "units/projectiles/ShotObject.h"
@@ -111,9 +112,9 @@ protected:
     // Taps the screen's centre with the camera straight above the point.
     void TapAt(const engine::Vector3& point) {
         eye->GetTransform().SetPosition({point.x, 10, point.z});
-        InputManager::OnTouch.Raise(engine::Vector2(960, 540));
+        TouchScreenOnFocus(engine::Vector2(960, 540));
     }
-    static void TapSky() { InputManager::OnTouch.Raise(engine::Vector2(1, 1)); }
+    static void TapSky() { TouchScreenOnFocus(engine::Vector2(1, 1)); }
 
     TouchableEnemy& Touchable(const engine::Vector3& at) {
         engine::GameObject& body = engine::GameObject::Create("TouchableEnemy");

@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/HeroKitSupport.h"
+#include "tests/support/FocusTouches.h"
 #include "tests/support/OverheadCamera.h"
 #include "units/AbilitiesParticleSystem.h"
 #include "units/GamePerson.h"
@@ -61,7 +62,7 @@ protected:
         Step();
     }
 
-    static void TapGroundAtOrigin() { InputManager::OnTouch.Raise(engine::Vector2(960, 540)); }
+    static void TapGroundAtOrigin() { TouchScreenOnFocus(engine::Vector2(960, 540)); }
 
     // A plain attack of the hero as its abilities see it, handed to the queue.
     void PlainAttack(GamePerson& target, float amount = 10) {

@@ -13,6 +13,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Resources.h"
 #include "tests/abilities/LiveEnemySupport.h"
+#include "tests/support/FocusTouches.h"
 
 namespace tarnvale {
 namespace {
@@ -183,7 +184,7 @@ TEST_P(SpiderBombTapTest, OnlyALiveEnemyOrAPartOfOneIsTaken) {
     ASSERT_NE(touched, nullptr);
     ASSERT_TRUE(bomb.Run());
     ASSERT_EQ(bomb.State(), AbilityState::Wait);
-    InputManager::OnTouchedToObject.Raise(*touched);
+    test::TouchObjectOnFocus(*touched);
     if (tested.selects) {
         EXPECT_EQ(bomb.State(), AbilityState::Activating);
         EXPECT_EQ(bomb.CurrentTarget(), &enemy);
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, SpiderBombTapTest,
 TEST_F(SpiderBombTest, ATapOnTheGroundCancelsTheAimShortlyAfter) {
     SpiderPoisonBomb& bomb = Bomb();
     ASSERT_TRUE(bomb.Run());
-    InputManager::OnTouchedToPoint.Raise(engine::Vector3(1, 0, 1));
+    test::TouchPointOnFocus(engine::Vector3(1, 0, 1));
     EXPECT_EQ(bomb.State(), AbilityState::Wait) << "not at once";
     Step();
     EXPECT_EQ(bomb.State(), AbilityState::Ready) << "one quarter-second frame later";
@@ -218,7 +219,7 @@ TEST_F(SpiderBombTest, TheEventThrowsABombOfTheHerosDamageOnTheTarget) {
     test::LiveEnemy& enemy = Foe({4, 0, 0});
     test::LiveEnemy& neighbour = Foe({6, 0, 0});
     ASSERT_TRUE(bomb.Run());
-    InputManager::OnTouchedToObject.Raise(enemy.GetGameObject());
+    test::TouchObjectOnFocus(enemy.GetGameObject());
     bridge->OnCustomTwoCall.Raise();
     EXPECT_EQ(bomb.State(), AbilityState::Recharge);
     EXPECT_EQ(hero->mana, 80);
@@ -247,7 +248,7 @@ TEST_F(SpiderBombTest, ATargetGoneBeforeTheEventCostsTheManaAndTheCooldownButThr
     SpiderPoisonBomb& bomb = Bomb();
     test::LiveEnemy& enemy = Foe({4, 0, 0});
     ASSERT_TRUE(bomb.Run());
-    InputManager::OnTouchedToObject.Raise(enemy.GetGameObject());
+    test::TouchObjectOnFocus(enemy.GetGameObject());
     engine::DestroyNow(&enemy.GetGameObject());
     bridge->OnCustomTwoCall.Raise();
     EXPECT_EQ(bomb.State(), AbilityState::Recharge);
@@ -281,7 +282,7 @@ TEST_F(SpiderPoolTest, APoolCastOnAnObjectStrikesAroundItOnceASecondForItsTime) 
     test::LiveEnemy& inside = Foe({9, 0, 1});
     test::LiveEnemy& outside = Foe({5, 0, 0});
     ASSERT_TRUE(ability.Run());
-    InputManager::OnTouchedToObject.Raise(barrel);
+    test::TouchObjectOnFocus(barrel);
     EXPECT_EQ(ability.State(), AbilityState::Activating);
     bridge->OnCustomThreeCall.Raise();
     EXPECT_EQ(pool->GetTransform().Position(), engine::Vector3(8, 0, 0));
@@ -304,7 +305,7 @@ TEST_F(SpiderPoolTest, APoolWithoutATimeStrikesUntilTheAbilityIsStopped) {
     SpiderPoisonPool& ability = Pool("");
     test::LiveEnemy& inside = Foe({0, 0, 1});
     ASSERT_TRUE(ability.Run());
-    InputManager::OnTouchedToPoint.Raise(engine::Vector3(0, 0, 0));
+    test::TouchPointOnFocus(engine::Vector3(0, 0, 0));
     bridge->OnCustomThreeCall.Raise();
     Run(20.0f);
     EXPECT_EQ(inside.hits.size(), 20u);
@@ -332,7 +333,7 @@ TEST_F(SpiderAbilitiesTest, TheKitsPoolAndBiteCarryTheirVisualsAndThePoolStrikes
     hero->Abilities().Add(*pool);
     test::LiveEnemy& enemy = Foe({6, 0, 0});
     ASSERT_TRUE(pool->Run());
-    InputManager::OnTouchedToPoint.Raise(engine::Vector3(6, 0, 1));
+    test::TouchPointOnFocus(engine::Vector3(6, 0, 1));
     bridge->OnCustomThreeCall.Raise();
     EXPECT_TRUE(pool->PoolEffect()->ParentSystem()->IsPlaying());
     Run(6.0f);

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "presentation/InputManager.h"
 #include "tests/abilities/AbilityTestSupport.h"
+#include "tests/support/FocusTouches.h"
 #include "tests/support/OverheadCamera.h"
 
 namespace tarnvale {
@@ -48,11 +49,11 @@ protected:
 
     // The default screen is 1920 by 1080.
     static engine::Vector2 Centre() { return {960, 540}; }
-    static void TapGround() { InputManager::OnTouch.Raise(Centre()); }
-    static void TapSky() { InputManager::OnTouch.Raise(engine::Vector2(1, 1)); }
+    static void TapGround() { test::TouchScreenOnFocus(Centre()); }
+    static void TapSky() { test::TouchScreenOnFocus(engine::Vector2(1, 1)); }
     static void TouchButton() {
         engine::GameObject& button = engine::GameObject::Create("Button");
-        InputManager::OnTouchUI.Raise(button);
+        test::TouchUiOnFocus(button);
     }
 
     test::AbilityTestHero* hero = nullptr;
@@ -64,7 +65,7 @@ protected:
 TEST_F(TargetTapAbilityTest, RunWaitsForATapInsteadOfTheHero) {
     ASSERT_TRUE(aimed->Run());
     EXPECT_EQ(aimed->State(), AbilityState::Wait);
-    EXPECT_FALSE(hero->listensInput);
+    EXPECT_FALSE(hero->HasFocus());
     EXPECT_EQ(hero->stopMovementCalls, 1);
     EXPECT_EQ(seen, std::vector<std::string>{"Selected"});
 }
@@ -86,7 +87,7 @@ TEST_F(TargetTapAbilityTest, AGroundTapAimsAndTheAnimationEventTakesEffect) {
     bridge->OnCustomTwoCall.Raise();
     EXPECT_EQ(aimed->effects, 1);
     EXPECT_FALSE(hero->rotationLocked);
-    EXPECT_TRUE(hero->listensInput);
+    EXPECT_TRUE(hero->HasFocus());
     EXPECT_EQ(aimed->State(), AbilityState::Recharge);
     EXPECT_FALSE(aimed->CanActive());
 }
@@ -95,7 +96,7 @@ TEST_F(TargetTapAbilityTest, ATapOnTheSkyLeavesItReadyAndTheHeroListening) {
     ASSERT_TRUE(aimed->Run());
     TapSky();
     EXPECT_EQ(aimed->State(), AbilityState::Ready);
-    EXPECT_TRUE(hero->listensInput);
+    EXPECT_TRUE(hero->HasFocus());
     EXPECT_FALSE(hero->rotationLocked);
     TapGround();
     EXPECT_EQ(aimed->State(), AbilityState::Ready) << "it stopped listening";
@@ -109,7 +110,7 @@ TEST_F(TargetTapAbilityTest, AnInterfaceTouchCancelsAfterAFifthOfASecond) {
     EXPECT_EQ(aimed->State(), AbilityState::Wait);
     Step();  // 0.25 s: past the delay
     EXPECT_EQ(aimed->State(), AbilityState::Ready);
-    EXPECT_TRUE(hero->listensInput);
+    EXPECT_TRUE(hero->HasFocus());
     EXPECT_EQ(seen, (std::vector<std::string>{"Selected", "Deselected"}));
 }
 
@@ -137,6 +138,15 @@ TEST_F(TargetTapAbilityTest, TheOwnersDeathWhileWaitingReturnsItToReady) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Selected", "Deselected"}));
     TapGround();
     EXPECT_EQ(aimed->State(), AbilityState::Ready) << "no longer reacts to taps";
+}
+
+TEST_F(TargetTapAbilityTest, AnAbilityDestroyedWhileWaitingLeavesTheTapsToTheHero) {
+    ASSERT_TRUE(aimed->Run());
+    ASSERT_FALSE(hero->HasFocus());
+    engine::Destroy(&aimed->GetGameObject());
+    aimed = nullptr;
+    Step();
+    EXPECT_TRUE(hero->HasFocus());
 }
 
 TEST_F(TargetTapAbilityTest, RunWhileWaitingStopsListeningAndRefuses) {
@@ -182,10 +192,10 @@ TEST_P(DeferredCancelTest, AGroundTapInsideTheDelayKeepsTheAim) {
     ASSERT_TRUE(ability->Run());
     TouchButton();
     TapGround();
-    EXPECT_FALSE(hero->listensInput);
+    EXPECT_FALSE(hero->HasFocus());
     Step();
     EXPECT_EQ(ability->State(), AbilityState::Activating);
-    EXPECT_EQ(hero->listensInput, GetParam().heroListensAfterDelay);
+    EXPECT_EQ(hero->HasFocus(), GetParam().heroListensAfterDelay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DeferredCancelTest,

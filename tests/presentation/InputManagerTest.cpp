@@ -51,9 +51,8 @@ protected:
         uiRoot.AddComponent<ui::UiRoot>();
         engine::GameObject& uiEye = engine::GameObject::Create("UICamera");
         uiEye.GetTransform().SetParent(&uiRoot.GetTransform(), false);
-        ui::UiCamera::Settings uiCamera;
-        uiCamera.readsInput = false;
-        uiCamera_ = &uiEye.AddComponent<ui::UiCamera>(uiCamera);
+        // It reads the touches itself: its hit test is what decides a widget took one.
+        uiCamera_ = &uiEye.AddComponent<ui::UiCamera>();
 
         InputManager::Settings input;
         input.processingMask = (1 << kGroundLayer) | (1 << kBuildingLayer);
@@ -61,6 +60,7 @@ protected:
         input.uiMask = 1 << kUiLayer;
         input.uiCamera = engine::Ref<ui::UiCamera>(uiCamera_);
         input_ = &engine::GameObject::Create("Input").AddComponent<InputManager>(input);
+        AddLevelManagers();
 
         subs_.push_back(
             InputManager::OnTouchUI.Subscribe([this](engine::GameObject& o) { seen_.push_back("UI:" + o.Name()); }));
@@ -79,14 +79,19 @@ protected:
         SceneFixture::TearDown();
     }
 
+    // What a level's scene holds besides, made before the first frame.
+    virtual void AddLevelManagers() {}
+
+    // A sprite with a hit area over the whole screen.
     engine::GameObject& Button(const std::string& name) {
         engine::GameObject& button = engine::GameObject::Create(name);
         button.SetLayer(kUiLayer);
         button.GetTransform().SetParent(&uiCamera_->Root()->GetTransform(), false);
-        button.AddComponent<ui::Sprite>();
-        engine::Collider::Settings box;
-        box.size = {4000, 4000, 1};
-        button.AddComponent<engine::Collider>(box);
+        ui::Sprite::Settings look;
+        look.collider = true;
+        look.width = 4000;
+        look.height = 4000;
+        button.AddComponent<ui::Sprite>(look);
         return button;
     }
 
@@ -113,8 +118,44 @@ TEST_F(InputManagerTest, TapOnGroundRoutesAPointThenTheTouch) {
 TEST_F(InputManagerTest, TapOnVisibleWidgetRaisesOnlyTheUiEvent) {
     game_->StartGame();
     Button("Shop");
+    const int hitTests = uiCamera_->HitTestCount();
+    engine::Input::QueueTouch({0, kCentre, {0, 0}, TouchPhase::Began});
+    Step();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"UI:Shop"}));
+    EXPECT_EQ(uiCamera_->HitTestCount() - hitTests, 1) << "one hit test decided the touch";
+    engine::Input::QueueTouch({0, kCentre, {0, 0}, TouchPhase::Ended});
+    Step();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"UI:Shop", "TouchEnd"}));
+}
+
+// The UI camera in the settings may be missing: the current one decides then.
+TEST_F(InputManagerTest, WithoutAUiCameraSetTheCurrentOneDecides) {
+    InputManager::Settings input;
+    input.processingMask = (1 << kGroundLayer) | (1 << kBuildingLayer);
+    input.navigationMask = 1 << kGroundLayer;
+    input_->Configure(input);
+    game_->StartGame();
+    Button("Shop");
     Tap();
     EXPECT_EQ(seen_, (std::vector<std::string>{"UI:Shop", "TouchEnd"}));
+}
+
+// A held finger is decided afresh at each routing: slid off the button, it
+// reaches the ground.
+TEST_F(InputManagerTest, AFingerSlidOffAWidgetIsRoutedToTheWorld) {
+    game_->StartGame();
+    engine::GameObject& shop = Button("Shop");
+    shop.GetComponent<ui::Sprite>()->SetDimensions(200, 200);
+    engine::Input::QueueTouch({0, kCentre, {0, 0}, TouchPhase::Began});
+    Step();
+    EXPECT_EQ(seen_, (std::vector<std::string>{"UI:Shop"}));
+    seen_.clear();
+    for (int frame = 0; frame < 12; ++frame) {
+        engine::Input::QueueTouch({0, kCentre + Vector2(400, 0), {0, 0}, TouchPhase::Moved});
+        Step();
+    }
+    EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "UI:Shop"), 0);
+    EXPECT_GE(std::count(seen_.begin(), seen_.end(), "Point"), 1);
 }
 
 TEST_F(InputManagerTest, TapOnHiddenWidgetFallsThroughToTheWorld) {
@@ -210,20 +251,28 @@ TEST_F(InputManagerTest, FlickRaisesMoveEndBeforeTouchEnd) {
     EXPECT_EQ(seen_[1], "TouchEnd");
 }
 
-TEST_F(InputManagerTest, DuringTheFlightATouchOnlyEndsIt) {
-    engine::GameObject& rig = engine::GameObject::Create("Rig");
-    engine::GameObject& a = engine::GameObject::Create("A");
-    engine::GameObject& b = engine::GameObject::Create("B");
-    b.GetTransform().SetPosition({100, 0, 0});
-    StartLevelCameraManager::Settings flight;
-    flight.isWork = true;
-    flight.cameraTransform = engine::Ref<engine::GameObject>(&rig);
-    flight.movePoints = {engine::Ref<engine::GameObject>(&a), engine::Ref<engine::GameObject>(&b)};
-    auto& fly = engine::GameObject::Create("Flight").AddComponent<StartLevelCameraManager>(flight);
+// The fly-over comes with the level's scene, so the router knows it from its start.
+class InputManagerFlightTest : public InputManagerTest {
+protected:
+    void AddLevelManagers() override {
+        engine::GameObject& rig = engine::GameObject::Create("Rig");
+        engine::GameObject& a = engine::GameObject::Create("A");
+        engine::GameObject& b = engine::GameObject::Create("B");
+        b.GetTransform().SetPosition({100, 0, 0});
+        StartLevelCameraManager::Settings flight;
+        flight.isWork = true;
+        flight.cameraTransform = engine::Ref<engine::GameObject>(&rig);
+        flight.movePoints = {engine::Ref<engine::GameObject>(&a), engine::Ref<engine::GameObject>(&b)};
+        fly_ = &engine::GameObject::Create("Flight").AddComponent<StartLevelCameraManager>(flight);
+    }
+    StartLevelCameraManager* fly_ = nullptr;
+};
+
+TEST_F(InputManagerFlightTest, DuringTheFlightATouchOnlyEndsIt) {
     Step();
-    ASSERT_TRUE(fly.IsCameraMoving());
+    ASSERT_TRUE(fly_->IsCameraMoving());
     Tap();
-    EXPECT_FALSE(fly.IsCameraMoving());
+    EXPECT_FALSE(fly_->IsCameraMoving());
     // Not even the menu's state stops the touch that ends the flight; no world event.
     EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Touch"), 1);
     EXPECT_EQ(std::count(seen_.begin(), seen_.end(), "Point"), 0);
@@ -238,13 +287,20 @@ struct TapMarkCase {
 
 void PrintTo(const TapMarkCase& c, std::ostream* os) { *os << c.name; }
 
-class TapMarkTest : public InputManagerTest, public ::testing::WithParamInterface<TapMarkCase> {};
+// The effects manager comes with the level's scene, like the fly-over.
+class TapMarkTest : public InputManagerTest, public ::testing::WithParamInterface<TapMarkCase> {
+protected:
+    void AddLevelManagers() override {
+        GamePlayEffectsManager::Settings effects;
+        effects.effecTap.path = "Effects/Tap";
+        effects_ = &engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
+    }
+    GamePlayEffectsManager* effects_ = nullptr;
+};
 
 TEST_P(TapMarkTest, GroundTapsAreMarkedWhileTheGameIsOn) {
     const TapMarkCase& c = GetParam();
-    GamePlayEffectsManager::Settings effects;
-    effects.effecTap.path = "Effects/Tap";
-    auto& manager = engine::GameObject::Create("Effects").AddComponent<GamePlayEffectsManager>(effects);
+    GamePlayEffectsManager& manager = *effects_;
     game_->StartGame();
     if (c.gameOver) game_->WinGame();
     if (c.onBuilding) {

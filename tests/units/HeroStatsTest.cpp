@@ -291,6 +291,60 @@ TEST_F(HeroStatsTest, FreeTalentPointsAreTheLevelLessTheSpentOnes) {
     EXPECT_EQ(hero->UpgradeFreePoints(), std::max(0, 4 - spent));
 }
 
+// ---- subscriptions ----------------------------------------------------------------------
+
+// Destroyed in the middle of a fight (an aim followed, the attack pause
+// running, abilities and a thing bound, the start of the game awaited), the
+// hero leaves no subscription behind. What the fight made around it goes
+// too: the ability copies and their manager, the thing, and the timer
+// manager, which keeps a subscription per timer it made for as long as it lives.
+TEST_F(HeroStatsTest, AHeroDestroyedMidFightLeavesNoSubscriptionBehind) {
+    RegisterKit();
+    ThingBase::Settings sword;
+    sword.thingId = "StrongSword";
+    RegisterThing(sword, 1.0f);
+    PlainPerson& enemy = MakeEnemy({3, 0, 0});
+    // The engine starts its animation and navigation passes with the first
+    // unit that needs them and keeps them for the runtime: a first hero,
+    // gone at once, starts them before the count.
+    MakeHero();
+    engine::Destroy(hero->GetGameObject().Parent());
+    engine::DestroyNow(&TimerManager::Instance()->GetGameObject());
+    Step();
+    const int before = engine::Subscription::LiveTokens();
+
+    auto& timers = engine::GameObject::Create("FightTimers").AddComponent<TimerManager>();
+    auto& abilities = engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    MakeHero();
+    hero->InitAbilities("HeroKit");
+    ASSERT_EQ(hero->Abilities().size(), 2u);
+    ASSERT_TRUE(hero->CreateAndAddThing("StrongSword"));
+    ASSERT_TRUE(hero->SetAimOfPersecution(&enemy));
+    hero->TurnOffAttack();
+    ASSERT_NE(hero->LockAttackTimer(), nullptr);
+    ASSERT_TRUE(hero->LockAttackTimer()->IsWork());
+    Step();
+    ASSERT_GT(engine::Subscription::LiveTokens(), before);
+
+    std::vector<engine::GameObject*> fight{hero->GetGameObject().Parent(), &abilities.GetGameObject(),
+                                           &timers.GetGameObject()};
+    for (IAbility* ability : hero->Abilities()) {
+        fight.push_back(dynamic_cast<engine::Component&>(*ability).GetGameObject().Parent());
+    }
+    for (ThingBase* thing : hero->Things()) fight.push_back(&thing->GetGameObject());
+    hero = nullptr;
+    for (engine::GameObject* gone : fight) engine::Destroy(gone);
+    // The aim dies in the very frame the hero goes, after its destroy
+    // handling and before the engine lets go of it: nothing of the hero may hear it.
+    engine::Subscription killer = Runtime().AddSystem(engine::FrameSlot::Destruction, [&enemy] {
+        if (!enemy.IsDeath()) enemy.KillSelf();
+    });
+    Step();
+    killer.Release();
+    EXPECT_TRUE(enemy.IsDeath());
+    EXPECT_EQ(engine::Subscription::LiveTokens(), before);
+}
+
 // ---- displayed effects --------------------------------------------------------------
 
 TEST_F(HeroStatsTest, AnEffectThatEndedIsNoLongerDisplayed) {

@@ -7,9 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/InputFocus.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRoot.h"
 #include "presentation/InputManager.h"
+#include "presentation/TouchManager.h"
+#include "tests/support/FocusTouches.h"
+#include "tests/support/OverheadCamera.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/ai/FSMmemory.h"
 
@@ -47,7 +56,7 @@ TEST_F(HeroTest, AGroundTapClearsTheAimAndSendsTheHeroToTheGridCell) {
         speeds.push_back(speed);
     }));
 
-    InputManager::OnTouchedToPoint.Raise(engine::Vector3(2.3f, 0, 1.8f));
+    TouchPointOnFocus(engine::Vector3(2.3f, 0, 1.8f));
 
     EXPECT_EQ(hero->AimOfPersecution(), nullptr);
     ASSERT_EQ(cells.size(), 1u);
@@ -63,7 +72,7 @@ TEST_F(HeroTest, TapsAreIgnoredOnceTheHeroIsDead) {
     int raised = 0;
     subscriptions.push_back(hero->OnSetTouchDestination.Subscribe([&](Hero&, engine::Vector3, float) { ++raised; }));
     hero->KillSelf();
-    InputManager::OnTouchedToPoint.Raise(engine::Vector3(2, 0, 2));
+    TouchPointOnFocus(engine::Vector3(2, 0, 2));
     EXPECT_EQ(raised, 0);
 }
 
@@ -74,12 +83,12 @@ TEST_F(HeroTest, TappingTheAimAgainRaisesNothingButDropsThePointOfMovement) {
     subscriptions.push_back(
         hero->OnSetTouchTarget.Subscribe([&](Hero&, GamePerson& target) { targets.push_back(&target); }));
 
-    InputManager::OnTouchedToObject.Raise(enemy.GetGameObject());
+    TouchObjectOnFocus(enemy.GetGameObject());
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0], &enemy);
     hero->SetPointOfMovement(engine::Vector3(1, 0, 1));
 
-    InputManager::OnTouchedToObject.Raise(enemy.GetGameObject());
+    TouchObjectOnFocus(enemy.GetGameObject());
     EXPECT_EQ(targets.size(), 1u);
     EXPECT_TRUE(PointOfMovementIsNone());
     EXPECT_EQ(hero->AimOfPersecution(), &enemy);
@@ -92,7 +101,7 @@ TEST_F(HeroTest, ATapOnAChildColliderOfAnEnemyChoosesTheEnemy) {
     std::vector<GamePerson*> targets;
     subscriptions.push_back(
         hero->OnSetTouchTarget.Subscribe([&](Hero&, GamePerson& target) { targets.push_back(&target); }));
-    InputManager::OnTouchedToObject.Raise(part);
+    TouchObjectOnFocus(part);
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0], &enemy);
 }
@@ -105,8 +114,8 @@ TEST_F(HeroTest, ATapOnADeadEnemyOrOffTheEnemyLayersChangesNothing) {
     friendly.GetGameObject().SetLayer(0);
     int raised = 0;
     subscriptions.push_back(hero->OnSetTouchTarget.Subscribe([&](Hero&, GamePerson&) { ++raised; }));
-    InputManager::OnTouchedToObject.Raise(dead.GetGameObject());
-    InputManager::OnTouchedToObject.Raise(friendly.GetGameObject());
+    TouchObjectOnFocus(dead.GetGameObject());
+    TouchObjectOnFocus(friendly.GetGameObject());
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(hero->AimOfPersecution(), nullptr);
 }
@@ -312,6 +321,181 @@ TEST_F(HeroWithoutTimersTest, RespawnAndAttackLockRunWithoutATimerManager) {
     EXPECT_TRUE(hero.CanAttack());
     hero.SetManualLockAttack(true);
     EXPECT_FALSE(hero.CanAttack());
+}
+
+// ---- routed touches --------------------------------------------------------------
+
+constexpr int kRoutedGroundLayer = 8;
+const engine::Vector2 kTouchOnTheButton{960, 540};
+const engine::Vector2 kTouchBesideTheButton{1460, 540};
+
+// Something pushed over the hero (an aim, a placement): it notes what reaches it.
+class NotedFocus final : public engine::Component, public InputFocus {
+public:
+    std::vector<std::string> noted;
+    void TakeTouchToPoint(const engine::Vector3&) override { noted.push_back("Point"); }
+    void TakeTouchToObject(engine::GameObject& object, std::int32_t) override {
+        noted.push_back("Object:" + object.Name());
+    }
+    void TakeTouch(const engine::Vector2&) override { noted.push_back("Touch"); }
+    void TakeTouchUI(engine::GameObject& widget) override { noted.push_back("UI:" + widget.Name()); }
+};
+
+// A level's input made in the wrong order on purpose: the input manager
+// first, its frame step in the input slot before the touch tracker's and the
+// UI camera's, so only the slot's own order can put them right. A shown
+// button covers the centre of the screen; the ground lies under all of it.
+class HeroRoutedTouchTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        InputManager::Settings routing;
+        routing.processingMask = (1 << kRoutedGroundLayer) | (1 << kEnemyLayer);
+        routing.navigationMask = 1 << kRoutedGroundLayer;
+        routing.enemyMask = 1 << kEnemyLayer;
+        InputManager::ExistingInstance()->Configure(routing);
+        Step();  // the router starts and takes its place in the input slot
+
+        game = &engine::GameObject::Create("Game").AddComponent<GameManager>();
+        TouchManager::SetLikeIPhone(true);
+        engine::GameObject::Create("Touches").AddComponent<TouchManager>();
+        MakeOverheadCamera();
+        MakeGroundSlab(40, kRoutedGroundLayer);
+        engine::GameObject& uiRoot = engine::GameObject::Create("UIRoot");
+        uiRoot.GetTransform().SetPosition({5000, 0, 0});
+        uiRoot.AddComponent<ui::UiRoot>();
+        uiCamera = &engine::GameObject::Create("UICamera", &uiRoot.GetTransform()).AddComponent<ui::UiCamera>();
+        ui::Sprite::Settings look;
+        look.collider = true;
+        look.width = 200;
+        look.height = 200;
+        button = &engine::GameObject::Create("Button", &uiRoot.GetTransform()).AddComponent<ui::Sprite>(look);
+
+        MakeHero();
+        subscriptions.push_back(hero->OnSetTouchDestination.Subscribe(
+            [this](Hero&, engine::Vector3 cell, float) { destinations.push_back(cell); }));
+        subscriptions.push_back(InputManager::OnTouchUI.Subscribe(
+            [this](engine::GameObject& widget) { routed.push_back("UI:" + widget.Name()); }));
+        subscriptions.push_back(
+            InputManager::OnTouchedToPoint.Subscribe([this](const engine::Vector3&) { routed.push_back("Point"); }));
+        subscriptions.push_back(InputManager::OnTouchedToObject.Subscribe(
+            [this](engine::GameObject& object) { routed.push_back("Object:" + object.Name()); }));
+        subscriptions.push_back(
+            InputManager::OnTouch.Subscribe([this](const engine::Vector2&) { routed.push_back("Touch"); }));
+        game->StartGame();
+        RunFor(0.2f);  // the routing clock fills
+    }
+    void TearDown() override {
+        subscriptions.clear();
+        HeroFixture::TearDown();
+    }
+
+    // The frame a finger comes down in; it is routed in that very frame.
+    void Press(const engine::Vector2& at) {
+        engine::Input::QueueTouch({0, at, {0, 0}, engine::TouchPhase::Began});
+        Step();
+    }
+    // Lifts it, and waits until the routing clock is full again.
+    void Lift(const engine::Vector2& at) {
+        engine::Input::QueueTouch({0, at, {0, 0}, engine::TouchPhase::Ended});
+        Step();
+        RunFor(0.2f);
+    }
+
+    NotedFocus& PushFocus() {
+        NotedFocus& focus = engine::GameObject::Create("Aim").AddComponent<NotedFocus>();
+        EXPECT_TRUE(InputFocusStack::Push(focus));
+        return focus;
+    }
+
+    GameManager* game = nullptr;
+    ui::UiCamera* uiCamera = nullptr;
+    ui::Sprite* button = nullptr;
+    std::vector<engine::Vector3> destinations;
+    std::vector<std::string> routed;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+struct RoutedCase {
+    const char* name;
+    bool buttonShown;
+    bool onTheButton;
+    bool focusPushed;
+    std::vector<std::string> routed;  // the input manager's events, in order
+    bool heroSent;
+    std::vector<std::string> focusNoted;
+};
+
+class HeroRoutedTouchCases : public HeroRoutedTouchTest, public ::testing::WithParamInterface<RoutedCase> {};
+
+TEST_P(HeroRoutedTouchCases, OneHitTestDecidesAndTheTopFocusTakesTheRest) {
+    const RoutedCase& c = GetParam();
+    if (!c.buttonShown) button->SetAlpha(0);
+    NotedFocus* focus = c.focusPushed ? &PushFocus() : nullptr;
+    const int hitTests = uiCamera->HitTestCount();
+
+    Press(c.onTheButton ? kTouchOnTheButton : kTouchBesideTheButton);
+
+    EXPECT_EQ(uiCamera->HitTestCount() - hitTests, 1) << "the UI camera's one test decided the touch";
+    EXPECT_EQ(routed, c.routed);
+    EXPECT_EQ(destinations.size(), c.heroSent ? 1u : 0u);
+    if (c.heroSent && !destinations.empty()) {
+        // The cell under the touch: the screen's centre looks at the origin.
+        if (c.onTheButton) {
+            EXPECT_NEAR(destinations[0].x, 0.0f, 1.0f);
+        } else {
+            EXPECT_GT(destinations[0].x, 1.0f) << "to the right of the screen's centre";
+        }
+        EXPECT_NEAR(destinations[0].z, 0.0f, 1.0f);
+    }
+    if (focus != nullptr) {
+        EXPECT_EQ(focus->noted, c.focusNoted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, HeroRoutedTouchCases,
+    ::testing::Values(
+        RoutedCase{"OnAShownButton", true, true, false, {"UI:Button"}, false, {}},
+        RoutedCase{"OnAHiddenButton", false, true, false, {"Point", "Touch"}, true, {}},
+        RoutedCase{"BesideTheButton", true, false, false, {"Point", "Touch"}, true, {}},
+        RoutedCase{"BesideWithAnAimPushed", true, false, true, {"Point", "Touch"}, false, {"Point", "Touch"}},
+        RoutedCase{"OnTheButtonWithAnAimPushed", true, true, true, {"UI:Button"}, false, {"UI:Button"}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(HeroRoutedTouchTest, OnceTheAimIsPoppedTheHeroTakesTheTouchesAgain) {
+    NotedFocus& aim = PushFocus();
+    Press(kTouchBesideTheButton);
+    Lift(kTouchBesideTheButton);
+    EXPECT_EQ(aim.noted, (std::vector<std::string>{"Point", "Touch"}));
+    EXPECT_TRUE(destinations.empty());
+
+    InputFocusStack::Pop(aim);
+    Press(kTouchBesideTheButton);
+    Lift(kTouchBesideTheButton);
+    EXPECT_EQ(aim.noted.size(), 2u) << "popped, it hears nothing more";
+    EXPECT_EQ(destinations.size(), 1u);
+}
+
+TEST_F(HeroRoutedTouchTest, AnAimThatIsDestroyedLeavesTheStackByItself) {
+    NotedFocus& aim = PushFocus();
+    engine::Destroy(&aim.GetGameObject());
+    Step();
+    EXPECT_EQ(InputFocusStack::TopOwner(), hero);
+    Press(kTouchBesideTheButton);
+    EXPECT_EQ(destinations.size(), 1u);
+}
+
+TEST_F(HeroRoutedTouchTest, ADeadHeroHearsNoTouchButKeepsItsPlaceForTheRespawn) {
+    hero->KillSelf();
+    EXPECT_TRUE(InputFocusStack::Holds(*hero));
+    Press(kTouchBesideTheButton);
+    Lift(kTouchBesideTheButton);
+    EXPECT_TRUE(destinations.empty());
+    hero->Respawn();
+    Press(kTouchBesideTheButton);
+    EXPECT_EQ(destinations.size(), 1u);
+    EXPECT_EQ(InputFocusStack::Depth(), 1) << "a respawn does not push it twice";
 }
 
 }  // namespace

@@ -81,12 +81,19 @@ TEST_F(FrameOrderTest, OneFrameRunsThePassesInOrder) {
 TEST_F(FrameOrderTest, EngineSystemsRunInTheirSlots) {
     using engine::FrameSlot;
     const std::vector<std::pair<FrameSlot, std::string>> slots = {
-        {FrameSlot::SceneSwitch, "sceneSwitch"},     {FrameSlot::Destruction, "destruction"},
-        {FrameSlot::EndOfFrame, "endOfFrameSystem"}, {FrameSlot::Sound, "sound"},
-        {FrameSlot::Navigation, "navigation"},       {FrameSlot::Tweens, "tweens"},
-        {FrameSlot::LateUpdates, "lateSystem"},      {FrameSlot::Animation, "animation"},
-        {FrameSlot::Routines, "routineSystem"},      {FrameSlot::Updates, "updateSystem"},
-        {FrameSlot::Starts, "startSystem"},          {FrameSlot::Physics, "physicsSystem"},
+        {FrameSlot::SceneSwitch, "sceneSwitch"},
+        {FrameSlot::Destruction, "destruction"},
+        {FrameSlot::EndOfFrame, "endOfFrameSystem"},
+        {FrameSlot::Sound, "sound"},
+        {FrameSlot::Navigation, "navigation"},
+        {FrameSlot::Tweens, "tweens"},
+        {FrameSlot::LateUpdates, "lateSystem"},
+        {FrameSlot::Animation, "animation"},
+        {FrameSlot::Routines, "routineSystem"},
+        {FrameSlot::Updates, "updateSystem"},
+        {FrameSlot::Starts, "startSystem"},
+        {FrameSlot::Physics, "physicsSystem"},
+        {FrameSlot::Input, "input"},
     };
     std::vector<engine::Subscription> systems;
     for (const auto& [slot, name] : slots) {
@@ -97,7 +104,7 @@ TEST_F(FrameOrderTest, EngineSystemsRunInTheirSlots) {
     j.clear();
     s.destroyAtEnd = true;
     Step();  // frame 4: one physics step, and the object goes at the end
-    EXPECT_EQ(j, (Journal{"physics", "physicsSystem", "startSystem", "update", "updateSystem", "routine",
+    EXPECT_EQ(j, (Journal{"input", "physics", "physicsSystem", "startSystem", "update", "updateSystem", "routine",
                           "routineSystem", "animation", "late", "lateSystem", "tweens", "navigation", "sound",
                           "endOfFrame", "endOfFrameSystem", "destroy", "destruction", "sceneSwitch"}));
 }
@@ -137,6 +144,52 @@ TEST_F(FrameOrderTest, SystemsAddedDuringTheFrameJoinAtTheirSlot) {
     j.clear();
     Step();
     EXPECT_EQ(j, (Journal{"same", "later"}));
+}
+
+// The input slot's readers depend on each other (the UI first, then the
+// touch tracker, then the router), so a slot runs by order, whatever order
+// the systems were added in; equal orders keep their addition order.
+TEST_F(FrameOrderTest, WithinASlotLowerOrdersRunFirstThenEarlierAdditions) {
+    const std::vector<std::pair<int, std::string>> added = {
+        {20, "router"}, {10, "tracker"}, {0, "ui"}, {20, "routerLate"}, {10, "trackerLate"}, {-5, "first"},
+    };
+    std::vector<engine::Subscription> systems;
+    for (const auto& [order, name] : added) {
+        systems.push_back(Runtime().AddSystem(
+            engine::FrameSlot::Input, [this, label = name] { j.push_back(label); }, order));
+    }
+    Step();
+    EXPECT_EQ(j, (Journal{"first", "ui", "tracker", "trackerLate", "router", "routerLate"}));
+    j.clear();
+    systems[1].Release();  // "tracker"
+    Step();
+    EXPECT_EQ(j, (Journal{"first", "ui", "trackerLate", "router", "routerLate"}));
+}
+
+// Added while its slot runs, a system with a lower order still waits for the
+// next frame, and then takes its place by order; one released mid-slot by an
+// earlier system is skipped at once.
+TEST_F(FrameOrderTest, ASystemAddedDuringItsSlotJoinsByOrderInTheNextFrame) {
+    engine::Subscription early;
+    engine::Subscription late;
+    late = Runtime().AddSystem(
+        engine::FrameSlot::Input, [this] { j.push_back("late"); }, 10);
+    auto adder = Runtime().AddSystem(
+        engine::FrameSlot::Input,
+        [&] {
+            j.push_back("adder");
+            if (!early.IsHeld()) {
+                early = Runtime().AddSystem(
+                    engine::FrameSlot::Input, [this] { j.push_back("early"); }, -10);
+                late.Release();
+            }
+        },
+        0);
+    Step();
+    EXPECT_EQ(j, (Journal{"adder"}));
+    j.clear();
+    Step();
+    EXPECT_EQ(j, (Journal{"early", "adder"}));
 }
 
 TEST_F(FrameOrderTest, ASystemWithNothingToRunIsRefused) {

@@ -147,6 +147,92 @@ TEST_F(UiCameraTest, EngineTouchesReachTheButtonUnderTheFinger) {
     EXPECT_EQ(button.Target()->SpriteName(), "button_normal");
 }
 
+// What the camera keeps of each frame's input for the game's router: the
+// object of the visible widget a touch met, from the one hit test that
+// touch gets in the frame (the press, the hold and the lift alike).
+struct TookCase {
+    const char* name;
+    float alpha;
+    bool onTheWidget;
+    bool mouse;
+    bool took;
+};
+
+class UiCameraTookTest : public UiCameraTest, public ::testing::WithParamInterface<TookCase> {
+protected:
+    void Frame(const engine::Vector2& at, engine::TouchPhase phase) {
+        if (GetParam().mouse) {
+            engine::Input::QueueMousePosition(at);
+            if (phase == engine::TouchPhase::Began) engine::Input::QueueMouseButton(0, true);
+            if (phase == engine::TouchPhase::Ended) engine::Input::QueueMouseButton(0, false);
+        } else {
+            engine::Input::QueueTouch({kFinger, at, {0, 0}, phase});
+        }
+        Step();
+    }
+    static constexpr int kFinger = 3;
+};
+
+TEST_P(UiCameraTookTest, EachTouchIsHitTestedOncePerFrameAndRemembered) {
+    const TookCase& c = GetParam();
+    ui::Widget& widget = Hit("Panel", {0, 0});
+    widget.SetAlpha(c.alpha);
+    engine::GameObject* const took = c.took ? &widget.GetGameObject() : nullptr;
+    const int finger = c.mouse ? ui::UiCamera::kMouse : kFinger;
+    const engine::Vector2 at = c.onTheWidget ? Screen(0, 0) : Screen(300, 0);
+    const int before = camera_->HitTestCount();
+
+    Frame(at, engine::TouchPhase::Began);
+    EXPECT_EQ(camera_->HitTestCount() - before, 1);
+    EXPECT_EQ(camera_->WidgetTookTouch(finger), took);
+    // A hidden hit area still takes the press; it only leaves the touch to the game.
+    EXPECT_EQ(camera_->PressedObject(finger), c.onTheWidget ? &widget.GetGameObject() : nullptr);
+
+    Frame(at, engine::TouchPhase::Stationary);
+    EXPECT_EQ(camera_->HitTestCount() - before, 2);
+    EXPECT_EQ(camera_->WidgetTookTouch(finger), took);
+
+    Frame(at, engine::TouchPhase::Ended);
+    EXPECT_EQ(camera_->HitTestCount() - before, 3) << "the click check used the frame's test";
+    EXPECT_EQ(camera_->WidgetTookTouch(finger), took);
+
+    Step();
+    EXPECT_EQ(camera_->HitTestCount() - before, 3) << "no touch, no test";
+    EXPECT_EQ(camera_->WidgetTookTouch(finger), nullptr) << "what a frame met is not kept into the next";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, UiCameraTookTest,
+                         ::testing::Values(TookCase{"AShownWidgetUnderAFinger", 1, true, false, true},
+                                           TookCase{"AHiddenWidgetUnderAFinger", 0, true, false, false},
+                                           TookCase{"NothingUnderAFinger", 1, false, false, false},
+                                           TookCase{"AShownWidgetUnderTheMouse", 1, true, true, true},
+                                           TookCase{"NothingUnderTheMouse", 1, false, true, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(UiCameraTest, APressAndItsClickTakeOneHitTestPerFrame) {
+    Journal(Hit("Ok", {0, 0}).GetGameObject());
+    const int before = camera_->HitTestCount();
+    engine::Input::QueueTouch({0, Screen(0, 0), {0, 0}, engine::TouchPhase::Began});
+    Step();
+    engine::Input::QueueTouch({0, Screen(0, 0), {0, 0}, engine::TouchPhase::Ended});
+    Step();
+    EXPECT_EQ(journal_, (std::vector<std::string>{"Ok press", "Ok release", "Ok click"}));
+    EXPECT_EQ(camera_->HitTestCount() - before, 2);
+}
+
+TEST_F(UiCameraTest, ACameraThatReadsNoInputRemembersNothing) {
+    Hit("Ok", {0, 0});
+    ui::UiCamera::Settings quiet;
+    quiet.readsInput = false;
+    camera_->SetEnabled(false);
+    camera_->Configure(quiet);
+    camera_->SetEnabled(true);
+    engine::Input::QueueTouch({0, Screen(0, 0), {0, 0}, engine::TouchPhase::Began});
+    Step();
+    EXPECT_EQ(camera_->WidgetTookTouch(0), nullptr);
+    EXPECT_EQ(camera_->PressedObject(0), nullptr);
+}
+
 TEST_F(UiCameraTest, DisabledButtonIgnoresTapsAndShowsItsDisabledSprite) {
     ui::Widget& hit = Hit("Buy", {0, 0});
     ui::Sprite::Settings ss;
