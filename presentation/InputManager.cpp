@@ -6,6 +6,7 @@
 
 #include "combat/InputFocus.h"
 #include "foundation/flow/GameManager.h"
+#include "foundation/tools/FrameOrder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -15,11 +16,12 @@
 #include "platform/nav/Navigation.h"
 #include "presentation/CameraManager.h"
 #include "presentation/GamePlayEffectsManager.h"
-#include "presentation/InputOrder.h"
 #include "presentation/StartLevelCameraManager.h"
 #include "presentation/TouchManager.h"
 
 namespace tarnvale {
+
+static_assert(FrameOrder::kUiCamera == ui::UiCamera::kInputOrder, "the UI camera reads the touches first");
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(InputManager::Settings, processingMask, enemyMask, navigationMask,
                                                 uiMask, uiCamera, customDeltaTime)
@@ -69,7 +71,7 @@ void InputManager::OnStart() {
         [self] {
             if (InputManager* input = self.Get(); input && input->IsActiveAndEnabled()) input->ProcessInput();
         },
-        input_order::kInputRouter));
+        FrameOrder::kInputRouting));
 }
 
 bool InputManager::FlightRunning() const {

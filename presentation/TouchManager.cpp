@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/tools/FrameOrder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ScreenText.h"
-#include "presentation/InputOrder.h"
 
 namespace tarnvale {
 
@@ -39,7 +39,7 @@ void TouchManager::OnCreate() {
         [self] {
             if (const TouchManager* tracker = self.Get(); tracker && tracker->IsActiveAndEnabled()) ProcessTouches();
         },
-        input_order::kTouchTracker));
+        FrameOrder::kTouchTracking));
 }
 
 void TouchManager::OnDestroy() {

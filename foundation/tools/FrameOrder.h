@@ -6,11 +6,15 @@
 // keep the default 0 and run between the AI and the damage drain.
 namespace tarnvale::FrameOrder {
 
-// The touch cache is filled before anything asks where a touch went.
-inline constexpr int kTouchTracking = -300;
-// The frame's touches reach the hero, an aim or a placement before any unit
-// thinks, so a tap acts in the frame it lands.
-inline constexpr int kInputRouting = -290;
+// Within the engine's input slot, which runs before every pass: the UI camera
+// decides what a widget takes, then the touch cache is filled, then the
+// router hands what is left to the focus stack (the hero, an aim or a
+// placement), so a tap acts in the frame it lands.
+inline constexpr int kUiCamera = -100;  // ui::UiCamera::kInputOrder, held to it where the router adds itself
+inline constexpr int kTouchTracking = kUiCamera + 10;
+inline constexpr int kInputRouting = kUiCamera + 20;
+
+// Within the frame's passes:
 // Minds decide before their units move, animate and tick their effects, so a
 // choice is carried out in the frame it is made.
 inline constexpr int kAi = -200;
