@@ -134,18 +134,19 @@ std::vector<Scene*> LoadedScenes() {
 std::uint64_t StructureVersion() { return g_current ? RuntimeAccess::StructureVersion() : 0; }
 
 namespace {
-// Facts of the program's types, so they outlive runtimes. Main thread only.
+// Facts of the program's types, so they outlive runtimes, a runtime torn
+// down at exit included: never destroyed. Main thread only.
 std::vector<SearchMatch>& SearchMatchers() {
-    static std::vector<SearchMatch> matchers;
-    return matchers;
+    static auto* matchers = new std::vector<SearchMatch>();
+    return *matchers;
 }
 struct TypeSearches {
     std::size_t checked = 0;  // searches this component type was tested against
     std::vector<int> matching;
 };
 std::vector<TypeSearches>& SearchesByType() {
-    static std::vector<TypeSearches> byType;
-    return byType;
+    static auto* byType = new std::vector<TypeSearches>();
+    return *byType;
 }
 }  // namespace
 
