@@ -44,6 +44,14 @@ protected:
         return engine::GameObject::Create(name, parent).AddComponent<engine::ParticleEmitter>(settings);
     }
 
+    // An effect on the emitter that destroys itself 1.5 s after a timed play.
+    static AbilitiesParticleSystem& MakeTimedEffect(engine::ParticleEmitter& root) {
+        AbilitiesParticleSystem::Settings settings;
+        settings.parentSystem = &root;
+        settings.autoDestroyTime = 1.5f;
+        return root.GetGameObject().AddComponent<AbilitiesParticleSystem>(settings);
+    }
+
     static AbilitiesParticleSystem::ParticleSystemSettings Mapping(ParameterEnum key, ParticleSystemParameter what,
                                                                    float min, float max,
                                                                    engine::ParticleEmitter* system) {
@@ -197,14 +205,11 @@ TEST_F(AbilitiesParticleSystemTest, PlayAndStopTakeTheChildrenAlong) {
 
 TEST_F(AbilitiesParticleSystemTest, ATimedPlayDestroysTheEffectAfterItsTime) {
     engine::ParticleEmitter& root = MakeEmitter("Root");
-    AbilitiesParticleSystem::Settings settings;
-    settings.parentSystem = &root;
-    settings.autoDestroyTime = 1.5f;
-    auto& effect = root.GetGameObject().AddComponent<AbilitiesParticleSystem>(settings);
+    AbilitiesParticleSystem& effect = MakeTimedEffect(root);
     const engine::Ref<AbilitiesParticleSystem> alive(&effect);
     int announced = 0;
-    std::vector<engine::Subscription> subscriptions;
-    subscriptions.push_back(effect.OnDestroySystem.Subscribe([&](AbilitiesParticleSystem&) { ++announced; }));
+    const engine::Subscription counting =
+        effect.OnDestroySystem.Subscribe([&](AbilitiesParticleSystem&) { ++announced; });
 
     effect.Play(5.0f);
     EXPECT_TRUE(root.IsEmitting());
@@ -220,14 +225,11 @@ TEST_F(AbilitiesParticleSystemTest, ATimedPlayDestroysTheEffectAfterItsTime) {
 // and announces it, once.
 TEST_F(AbilitiesParticleSystemTest, ATimedPlayRepeatedWaitsAfreshAndGoesOnce) {
     engine::ParticleEmitter& root = MakeEmitter("Root");
-    AbilitiesParticleSystem::Settings settings;
-    settings.parentSystem = &root;
-    settings.autoDestroyTime = 1.5f;
-    auto& effect = root.GetGameObject().AddComponent<AbilitiesParticleSystem>(settings);
+    AbilitiesParticleSystem& effect = MakeTimedEffect(root);
     const engine::Ref<AbilitiesParticleSystem> alive(&effect);
     int announced = 0;
-    std::vector<engine::Subscription> subscriptions;
-    subscriptions.push_back(effect.OnDestroySystem.Subscribe([&](AbilitiesParticleSystem&) { ++announced; }));
+    const engine::Subscription counting =
+        effect.OnDestroySystem.Subscribe([&](AbilitiesParticleSystem&) { ++announced; });
 
     effect.Play(5.0f);
     RunFor(1.0f);
