@@ -210,6 +210,13 @@ TEST_F(RunnerTest, HelpListsEveryOption) {
     EXPECT_NE(r.output.find("<seconds> <phase> <finger> <x> <y>"), std::string::npos);
 }
 
+// The cheats and diagnostics are only compiled in with the cheats on.
+#ifdef TARNVALE_CHEATS
+constexpr bool kDiagnosticsBuilt = true;
+#else
+constexpr bool kDiagnosticsBuilt = false;
+#endif
+
 // The types the game's own sources register (not the tests' or benchmarks'),
 // read from the sources, so the list cannot go stale and does not depend on
 // what the linker kept.
@@ -227,6 +234,7 @@ std::set<std::string> TypesRegisteredInSources() {
             const bool topLevel = it.depth() == 0;
             const bool skipped = name.starts_with(".") || name == "node_modules" ||
                                  (topLevel && (name == "tests" || name == "bench" || name == "tools")) ||
+                                 (topLevel && name == "diagnostics" && !kDiagnosticsBuilt) ||
                                  fs::exists(path / "CMakeCache.txt", ec);  // a build folder
             if (skipped) it.disable_recursion_pending();
             continue;
