@@ -56,6 +56,12 @@ public:
         }
     }
 
+    // The game is over for this client: its id and its chat go before anyone hears of it.
+    static void EndGame() {
+        RequestManager::ResetGameId();
+        RequestManager::CooperativeSettings().ClearChat();
+    }
+
     static void AuthenticationError(const InProtoAuthenticationError& record) {
         Console::DebugWarning(kClass, "AuthenticationError()", "Error", Text(record.message));
         RequestManager::lastRequestToken_.Get().clear();
@@ -104,7 +110,7 @@ public:
     static void CancelCurrentGame(const IMessage&) {
         Console::DebugLog(kClass, "CancelCurrentGame()", "Server cancel current game with id",
                           RequestManager::gameId_.Get().value_or(-1));
-        RequestManager::ResetGameId();
+        EndGame();
         ActionExtension::SafeInvoke(RequestManager::OnCancelGame);
     }
 
@@ -144,13 +150,13 @@ public:
     static void YouAreWin(const InProtoYouAreWin& record) {
         Console::DebugWarning(kClass, "YouAreWin()", "You are WIN!", record.currentMultiplayerRank,
                               record.rankRatePercent, record.percentToNextRank);
-        RequestManager::ResetGameId();
+        EndGame();
         ActionExtension::SafeInvoke(RequestManager::OnYouAreWin, record);
     }
 
     static void YouAreLose(const IMessage&) {
         Console::DebugWarning(kClass, "YouAreLose()", "You are LOSE!");
-        RequestManager::ResetGameId();
+        EndGame();
         ActionExtension::SafeInvoke(RequestManager::OnYouAreLose);
     }
 

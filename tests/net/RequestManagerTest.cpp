@@ -304,6 +304,30 @@ TEST_P(GameEndTest, SubscribersFindTheGameIdAlreadyGone) {
     EXPECT_EQ(seen, (std::vector<std::string>{"run 42 Rival", "end none"}));
 }
 
+TEST_P(GameEndTest, TheChatGoesWithTheGame) {
+    const GameEndCase& c = GetParam();
+    Connect();
+    std::vector<std::string> seen;
+    auto ended = c.listen(seen);
+    ASSERT_TRUE(ServerSends("runCooperativeGame", "InProtoRunCooperativeGame", {{"gameId", 8}}));
+    for (const char* line : {"one", "two"}) {
+        ASSERT_TRUE(ServerSends("chatActivity", "InProtoChatActivity", {{"userName", "Al"}, {"message", line}}));
+    }
+    ASSERT_TRUE(StepUntil([] { return RM::CooperativeSettings().Chat().size() == 2; }));
+    if (std::string(c.type).empty()) {
+        ASSERT_TRUE(ServerSendsBare(c.name));
+    } else {
+        ASSERT_TRUE(ServerSends(c.name, c.type, {{"currentMultiplayerRank", 4}}));
+    }
+    ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }));
+    EXPECT_TRUE(RM::CooperativeSettings().Chat().empty());
+    // The next game's chat starts empty and fills again.
+    ASSERT_TRUE(ServerSends("chatActivity", "InProtoChatActivity", {{"userName", "Bo"}, {"message", "three"}}));
+    ASSERT_TRUE(StepUntil([] { return !RM::CooperativeSettings().Chat().empty(); }));
+    ASSERT_EQ(RM::CooperativeSettings().Chat().size(), 1u);
+    EXPECT_EQ(RM::CooperativeSettings().Chat()[0].message, "three");
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, GameEndTest,
                          ::testing::Values(GameEndCase{"YouAreWin", "youAreWin", "InProtoYouAreWin",
                                                        [](std::vector<std::string>& seen) {
