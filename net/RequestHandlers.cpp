@@ -70,6 +70,13 @@ public:
 
     static void ActivateUserResultGot(const InProtoActivateUserResult& record) {
         Console::DebugLog(kClass, "ActivateUserResult()", "Activate user result", static_cast<int>(record.result));
+        // An answer nobody on this connection asked for (replayed, late, or
+        // after a logout) would bring back a session that was ended.
+        if (RequestManager::activationsOutstanding_.Get() <= 0) {
+            Console::Warning(kClass, "ActivateUserResult()", "an activation result no activation asked for; ignored");
+            return;
+        }
+        RequestManager::activationsOutstanding_ = RequestManager::activationsOutstanding_.Get() - 1;
         if (record.result == ActivateUserResult::OK) {
             RequestManager::lastRequestToken_ = Text(record.token);
         } else {
@@ -87,6 +94,8 @@ public:
             Console::Warning(kClass, "LoginResult()", "a login result for another login request; ignored");
             return;
         }
+        // Answered: the same answer again is a replay.
+        RequestManager::lastLoginRequestKey_ = std::nullopt;
         if (record.result == LoginResult::OK) {
             RequestManager::lastRequestToken_ = Text(record.token);
         } else {
