@@ -23,7 +23,7 @@ std::optional<Message::Bytes> AckMessage::GetEncoded() const {
     return out;
 }
 
-std::shared_ptr<AckMessage> AckMessage::Deserialize(ByteView rawData) {
+std::shared_ptr<AckMessage> AckMessage::Deserialize(ByteView rawData, MessageDecoder::Complaints* complaints) {
     auto message = std::make_shared<AckMessage>();
     message->rawData_ = Bytes(rawData.begin(), rawData.end());
     const auto parts = Split(rawData, SEPARATOR, 4);
@@ -49,7 +49,8 @@ std::shared_ptr<AckMessage> AckMessage::Deserialize(ByteView rawData) {
             message->priority_ = envelope->priority;
         } else {
             // The same report as an event's broken envelope: one text to look for.
-            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.Error().message);
+            MessageDecoder::Complaints::Write(
+                complaints, "EventMessage::Deserialize( rawData ) Exception: " + envelope.Error().message);
         }
     }
     return message;

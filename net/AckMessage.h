@@ -22,7 +22,8 @@ public:
     // The acknowledgements' own id counter, apart from the events'.
     static std::int32_t GetAckID();
 
-    static std::shared_ptr<AckMessage> Deserialize(ByteView rawData);
+    // A broken envelope is logged to `complaints` when given, else straight to the log.
+    static std::shared_ptr<AckMessage> Deserialize(ByteView rawData, MessageDecoder::Complaints* complaints = nullptr);
 
 private:
     AckCallBack callBack_;

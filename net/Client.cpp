@@ -59,7 +59,8 @@ Client::Client(std::string url, int sendPriorityCount, GameServer settings,
       address_(ServerAddress::Parse(url_)),
       settings_(settings),
       sendingQueue_(sendPriorityCount),
-      receivedQueue_(sendPriorityCount, settings.receivedQueueMaxMessages, settings.receivedQueueMaxBytes) {
+      receivedQueue_(sendPriorityCount, settings.receivedQueueMaxMessages, settings.receivedQueueMaxBytes),
+      frameComplaints_(heartbeatClock) {
     heartbeatTimer_ = std::make_unique<HeartbeatWatchdog>(
         [this](std::uint64_t connection) { OnHeartbeatTimerCallback(connection); }, std::move(heartbeatClock));
     connectTask_ = std::thread([this] { ThreadConnect(); });
@@ -297,7 +298,7 @@ void Client::OnSocketOpen(std::uint64_t connection) {
 }
 
 void Client::OnSocketMessage(std::uint64_t connection, const MessageBytes& frame) {
-    auto decoded = MessageDecoder::Decode(frame);
+    auto decoded = MessageDecoder::Decode(frame, &frameComplaints_);
     switch (decoded.action) {
         case MessageDecoder::Action::Heartbeat: {
             std::shared_ptr<WebSocket> socket;
@@ -321,7 +322,8 @@ void Client::OnSocketMessage(std::uint64_t connection, const MessageBytes& frame
         case MessageDecoder::Action::Drop: return;
         case MessageDecoder::Action::Queue: break;
     }
-    if (!decoded.message || !MessageDecoder::HasQueueablePriority(*decoded.message, receivedQueue_.PriorityCount())) {
+    if (!decoded.message ||
+        !MessageDecoder::HasQueueablePriority(*decoded.message, receivedQueue_.PriorityCount(), &frameComplaints_)) {
         return;
     }
     const bool closesClient =
@@ -669,6 +671,8 @@ void Client::RaiseSignal(ReceivedQueue::Signal signal) {
 }
 
 int Client::DequeuReceivedMessages(int maxDequeuCount) {
+    // A count of bad frames still owed is written even when the garbage stopped.
+    frameComplaints_.Flush();
     int taken = 0;
     ReceivedQueue::Entry entry;
     while (taken < maxDequeuCount && receivedQueue_.TryTake(entry)) {

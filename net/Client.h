@@ -19,6 +19,7 @@
 #include "net/HeartbeatWatchdog.h"
 #include "net/IClient.h"
 #include "net/IMessage.h"
+#include "net/MessageDecoder.h"
 #include "net/PriorityQueue.h"
 #include "net/ReceivedQueue.h"
 #include "net/RegistrationManager.h"
@@ -169,6 +170,8 @@ private:
     PriorityQueue<MessageBytes> sendingQueue_;  // changed under senderMutex_
     ReceivedQueue receivedQueue_;
     RegistrationManager registrationManager_;
+    // Bad frames are logged through it, on the watchdog's clock.
+    MessageDecoder::Complaints frameComplaints_;
 
     // Lock order: webSocketLocker_, then senderMutex_, the received queue's
     // lock, the watchdog's, the retired sockets' and the log's.

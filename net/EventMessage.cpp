@@ -64,7 +64,7 @@ std::optional<Message::Bytes> EventMessage::EnvelopeArgs(const std::optional<Byt
     return envelope->args;
 }
 
-std::shared_ptr<EventMessage> EventMessage::Deserialize(ByteView rawData) {
+std::shared_ptr<EventMessage> EventMessage::Deserialize(ByteView rawData, MessageDecoder::Complaints* complaints) {
     auto message = std::make_shared<EventMessage>();
     const auto body = message->ReadFourPartFrame(rawData);
     if (body && !body->empty()) {
@@ -75,7 +75,8 @@ std::shared_ptr<EventMessage> EventMessage::Deserialize(ByteView rawData) {
             message->priority_ = envelope->priority;
         } else {
             // Kept with its data and no name, so it reaches the unbound path.
-            Console::Error("EventMessage::Deserialize( rawData ) Exception:", envelope.Error().message);
+            MessageDecoder::Complaints::Write(
+                complaints, "EventMessage::Deserialize( rawData ) Exception: " + envelope.Error().message);
         }
     }
     return message;

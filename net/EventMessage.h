@@ -8,6 +8,7 @@
 #include <string>
 
 #include "net/Message.h"
+#include "net/MessageDecoder.h"
 #include "platform/engine/Static.h"
 
 namespace tarnvale {
@@ -37,7 +38,9 @@ public:
     // The next acknowledgement id: 1 first, and 0 after the largest.
     static std::int32_t GetAckID();
 
-    static std::shared_ptr<EventMessage> Deserialize(ByteView rawData);
+    // A broken envelope is logged to `complaints` when given, else straight to the log.
+    static std::shared_ptr<EventMessage> Deserialize(ByteView rawData,
+                                                     MessageDecoder::Complaints* complaints = nullptr);
 
     // Envelope helpers shared with acknowledgements. Absent when `data` is
     // absent, empty or not an envelope.

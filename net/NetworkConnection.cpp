@@ -16,6 +16,7 @@
 #include "platform/engine/Http.h"
 #include "platform/engine/Time.h"
 #include "profile/LoadFromWWWManager.h"
+#include "profile/PreloadCSVConfigsManager.h"
 
 namespace tarnvale {
 
@@ -145,7 +146,12 @@ engine::Routine NetworkConnection::LoadHostsData(std::string url) {
     } else {
         const std::string& body = (*answer)->body;
         const std::vector<std::uint8_t> bytes(body.begin(), body.end());
-        if (auto parsed = ParseHosts(bytes)) {
+        // A list cut inside an address still parses, and its address would
+        // be tried for the rest of the run: it must be whole first.
+        if (const auto fault = PreloadCSVConfigsManager::DownloadFault(bytes)) {
+            Console::Error(kClass, "LoadHostsData()", "File", url, "is no whole host list (" + *fault + ")",
+                           "; the host table stays as it was");
+        } else if (auto parsed = ParseHosts(bytes)) {
             for (auto& [key, address] : *parsed) {
                 Console::DebugLog(kClass, "LoadHostsData()", "Add to host list", key, address);
                 hosts_.Get()[key] = std::move(address);
@@ -186,6 +192,10 @@ engine::Routine NetworkConnection::TryConnect(std::string pingUrl) {
                        answer->has_value() ? (*answer)->error : std::string("no answer"));
     }
     connectProcessing_ = false;
+    // The address may be gone for good (moved, or taken from a bad list):
+    // once a round of attempts failed, and after each later failed probe, the
+    // list is asked for again. What it brings replaces the address.
+    if (!reachable && failedProbes_ >= settings_.tryConnectCount) LoadHosts();
 }
 
 void NetworkConnection::CreateClient(const std::string& url) {

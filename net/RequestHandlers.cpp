@@ -56,6 +56,12 @@ public:
         }
     }
 
+    // The game is over for this client: its id and its chat go before anyone hears of it.
+    static void EndGame() {
+        RequestManager::ResetGameId();
+        RequestManager::CooperativeSettings().ClearChat();
+    }
+
     static void AuthenticationError(const InProtoAuthenticationError& record) {
         Console::DebugWarning(kClass, "AuthenticationError()", "Error", Text(record.message));
         RequestManager::lastRequestToken_.Get().clear();
@@ -64,6 +70,13 @@ public:
 
     static void ActivateUserResultGot(const InProtoActivateUserResult& record) {
         Console::DebugLog(kClass, "ActivateUserResult()", "Activate user result", static_cast<int>(record.result));
+        // An answer nobody on this connection asked for (replayed, late, or
+        // after a logout) would bring back a session that was ended.
+        if (RequestManager::activationsOutstanding_.Get() <= 0) {
+            Console::Warning(kClass, "ActivateUserResult()", "an activation result no activation asked for; ignored");
+            return;
+        }
+        RequestManager::activationsOutstanding_ = RequestManager::activationsOutstanding_.Get() - 1;
         if (record.result == ActivateUserResult::OK) {
             RequestManager::lastRequestToken_ = Text(record.token);
         } else {
@@ -81,6 +94,8 @@ public:
             Console::Warning(kClass, "LoginResult()", "a login result for another login request; ignored");
             return;
         }
+        // Answered: the same answer again is a replay.
+        RequestManager::lastLoginRequestKey_ = std::nullopt;
         if (record.result == LoginResult::OK) {
             RequestManager::lastRequestToken_ = Text(record.token);
         } else {
@@ -104,7 +119,7 @@ public:
     static void CancelCurrentGame(const IMessage&) {
         Console::DebugLog(kClass, "CancelCurrentGame()", "Server cancel current game with id",
                           RequestManager::gameId_.Get().value_or(-1));
-        RequestManager::ResetGameId();
+        EndGame();
         ActionExtension::SafeInvoke(RequestManager::OnCancelGame);
     }
 
@@ -144,13 +159,13 @@ public:
     static void YouAreWin(const InProtoYouAreWin& record) {
         Console::DebugWarning(kClass, "YouAreWin()", "You are WIN!", record.currentMultiplayerRank,
                               record.rankRatePercent, record.percentToNextRank);
-        RequestManager::ResetGameId();
+        EndGame();
         ActionExtension::SafeInvoke(RequestManager::OnYouAreWin, record);
     }
 
     static void YouAreLose(const IMessage&) {
         Console::DebugWarning(kClass, "YouAreLose()", "You are LOSE!");
-        RequestManager::ResetGameId();
+        EndGame();
         ActionExtension::SafeInvoke(RequestManager::OnYouAreLose);
     }
 

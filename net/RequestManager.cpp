@@ -63,6 +63,12 @@ std::string RequestManager::NewLoginKey() {
     return key;
 }
 
+void RequestManager::ForgetSession() {
+    lastRequestToken_.Get().clear();
+    lastLoginRequestKey_ = std::nullopt;
+    activationsOutstanding_ = 0;
+}
+
 float RequestManager::TimeMarker() const { return engine::Time::RealTimeSinceStart(); }
 
 void RequestManager::ConnectionOpened(const IMessage& /*message*/) {
@@ -75,6 +81,10 @@ void RequestManager::ConnectionOpened(const IMessage& /*message*/) {
         items.insert(items.begin(),
                      EmitItem("activateUser", MakeProto<OutProtoActivateUser>(lastRequestToken_.Get(), DeviceId()), 1));
     }
+    // What an earlier connection sent is not answered on this one: only the
+    // activations that leave on it are awaited.
+    activationsOutstanding_ = static_cast<int>(std::count_if(
+        items.begin(), items.end(), [](const EmitItem& item) { return item.EmiteName() == "activateUser"; }));
     items.emplace_back("applicationBackgroundActivity", MakeProto<OutProtoApplicationBackgroundActivity>(false), 1);
     connectionGreeted_ = true;
 }
@@ -162,6 +172,7 @@ void RequestManager::ApplicationBackgroundRequest(bool state) {
 void RequestManager::ActivateUserRequest(const std::string& token) {
     Console::DebugLog(kClass, "ActivateUserRequest()", "Try activate user");
     AddEmitRequest("activateUser", MakeProto<OutProtoActivateUser>(token, DeviceId()), 1);
+    activationsOutstanding_ = activationsOutstanding_.Get() + 1;
 }
 
 void RequestManager::LoginViaFacebook(const std::string& fbUserId, const std::string& accessToken) {
@@ -178,7 +189,7 @@ void RequestManager::HideLoginViaFacebook(const std::string& fbUserId, const std
 
 void RequestManager::LogoutViaFacebook(const std::string& fbUserId) {
     Console::DebugLog(kClass, "LogoutViaFacebook()", "Logout by", fbUserId);
-    lastRequestToken_.Get().clear();
+    ForgetSession();
     AddEmitRequest("logoutViaFacebook", MakeProto<OutProtoLogoutViaFacebook>(fbUserId, DeviceId()), 0);
 }
 
@@ -196,7 +207,7 @@ void RequestManager::HideLoginViaOrvane(const std::string& signInCode, const std
 
 void RequestManager::LogoutViaOrvane(const std::string& signInCode) {
     Console::DebugLog(kClass, "LogoutViaOrvane()", "Logout by");
-    lastRequestToken_.Get().clear();
+    ForgetSession();
     AddEmitRequest("logoutViaOrvane", MakeProto<OutProtoLogoutViaOrvane>(signInCode, DeviceId()), 0);
 }
 

@@ -104,7 +104,12 @@ public:
     // Whether a login token is held; the token itself never leaves this class
     // except into the "activateUser" record.
     static bool HasLoginToken() { return !lastRequestToken_.Get().empty(); }
+    // The key of the login whose answer is awaited; none once it was answered
+    // or a logout followed, so a replayed or late answer finds nothing.
     static const std::optional<std::string>& LastLoginRequestKey() { return lastLoginRequestKey_.Get(); }
+    // "activateUser" requests of this connection (queued or sent) whose
+    // answer has not come; an "activateUserResult" is taken only while one is.
+    static int ActivationsOutstanding() { return activationsOutstanding_.Get(); }
 
     // The 41 received names bound to their handlers on a new client.
     static void InitServerRequests(IClient& client);
@@ -199,10 +204,14 @@ protected:
 private:
     static void ClearStaticEvents();
     static std::string NewLoginKey();
+    // A logout ends the session here at once: no answer to an earlier login
+    // or activation may bring it back.
+    static void ForgetSession();
 
     static inline engine::Static<std::vector<EmitItem>> emitItems_{};
     static inline engine::Static<std::string> lastRequestToken_{};
     static inline engine::Static<std::optional<std::string>> lastLoginRequestKey_{};
+    static inline engine::Static<int> activationsOutstanding_{0};
     static inline engine::Static<std::optional<std::int32_t>> gameId_{};
     static inline engine::Static<std::unique_ptr<MultiplayerSettingsContainer>> multiplayerSettings_{};
     static inline engine::Static<std::unique_ptr<CooperativeSettingsContainer>> cooperativeSettings_{};

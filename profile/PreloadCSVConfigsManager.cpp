@@ -157,6 +157,14 @@ std::optional<std::string> PreloadCSVConfigsManager::TableFault(std::span<const 
     return std::nullopt;
 }
 
+std::optional<std::string> PreloadCSVConfigsManager::DownloadFault(std::span<const std::uint8_t> bytes) {
+    if (auto fault = TableFault(bytes)) return fault;
+    // Clean text by now (TableFault checked): a wide encoding's line break reads as one here too.
+    const auto text = CleanText(bytes);
+    if (!text || !text->ends_with('\n')) return std::string("it does not end with a line break: cut short");
+    return std::nullopt;
+}
+
 std::vector<std::uint8_t> PreloadCSVConfigsManager::LoadCsvFile(std::string_view fileName) {
     const std::string_view last = LastPart(fileName);
     if (!IsDataFileName(last)) {
@@ -239,7 +247,7 @@ void PreloadCSVConfigsManager::OnTableDownloaded(const std::string& fileName, co
         Console::Warning(kClassName, operation, "the download is empty; the cached table stays");
         return;
     }
-    if (const auto fault = TableFault(bytes)) {
+    if (const auto fault = DownloadFault(bytes)) {
         Console::Warning(kClassName, operation, "the download is not a table (" + *fault + "); the cached table stays");
         return;
     }

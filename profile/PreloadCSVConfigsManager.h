@@ -48,6 +48,11 @@ public:
     // shape of one: clean text, no markup, a header row, every row with the
     // header's field count, no rows after an empty line.
     static std::optional<std::string> TableFault(std::span<const std::uint8_t> bytes);
+    // TableFault, and the text must end with a line break. Our HTTP answers
+    // don't say whether the server gave the length, and a body without one
+    // that a clean close cut short looks whole; every table we serve ends
+    // with a line break, so a body that doesn't was cut.
+    static std::optional<std::string> DownloadFault(std::span<const std::uint8_t> bytes);
 
     const std::vector<std::string>& FileNames() const { return fileNames_; }
     void SetFileNames(std::vector<std::string> fileNames) { fileNames_ = std::move(fileNames); }

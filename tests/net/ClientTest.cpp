@@ -480,6 +480,34 @@ TEST_F(ClientTest, ReceivedEventsAreDispatchedByPriorityAndBadPrioritiesDropped)
     EXPECT_EQ(opened_, 1);
 }
 
+TEST_F(ClientTest, TwentyThousandGarbageFramesGiveOneLineAndThenOneCountPerSecond) {
+    auto& client = MakeClient();
+    ConnectOpen();
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "raw"}, {"hex", "ff013a00"}, {"repeat", 19990}}));
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "event"}, {"name", "bad"}, {"priority", 9}, {"repeat", 10}}));
+    // Frames come in order: once this one is queued every garbage frame was read.
+    ASSERT_TRUE(server_.Run(Json{{"cmd", "event"}, {"name", "after"}}));
+    ASSERT_TRUE(WaitReceived(2));
+    const auto linesAbout = [this](const std::string& fragment) {
+        int n = 0;
+        for (const auto& line : log_.Lines()) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(linesAbout("Unknown message received"), 1);
+    EXPECT_EQ(linesAbout("Priority out of range"), 0);
+    EXPECT_EQ(linesAbout("made no message"), 0);
+
+    // The dispatch writes the count once the second is over, and only then.
+    EXPECT_EQ(client.DequeuReceivedMessages(20), 2);
+    EXPECT_EQ(linesAbout("made no message"), 0);
+    clock_->Advance(1s);
+    client.DequeuReceivedMessages(20);
+    client.DequeuReceivedMessages(20);
+    EXPECT_EQ(linesAbout("Client::WebSocketMessageReceived() 19999 more received frames made no message"), 1);
+    EXPECT_EQ(linesAbout("made no message"), 1);
+    EXPECT_EQ(client.ReadyState(), WebSocketState::Open);
+}
+
 TEST_F(ClientTest, EventsKeepTheirPlaceAmongTheMessagesOfEachConnection) {
     auto& client = MakeClient();
     ConnectOpen();

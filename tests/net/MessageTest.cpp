@@ -21,6 +21,7 @@
 #include "records/codec/ProtoLoader.h"
 #include "records/protocol/ProtoPairNameArgs.h"
 #include "tests/support/LogCaptureTest.h"
+#include "tests/support/ManualWatchdogClock.h"
 
 namespace tarnvale {
 namespace {
@@ -378,6 +379,56 @@ TEST_F(MessageTest, AReceivedPriorityOutsideTheQueueIsDroppedWithALogLine) {
     EXPECT_TRUE(MessageDecoder::QueueReceived(queue, good.message));
     EXPECT_EQ(queue.Count(), 1);
     EXPECT_EQ(queue.Dequeue()->EventName(), "fine");
+}
+
+int LinesWith(const engine::CaptureLogSink& log, const std::string& fragment) {
+    const auto lines = log.Lines();
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const auto& line) { return line.text.find(fragment) != std::string::npos; }));
+}
+
+TEST_F(MessageTest, BadFramesGiveTheirFirstLineAndThenACountEachSecond) {
+    using namespace std::chrono_literals;
+    auto clock = std::make_shared<test::ManualWatchdogClock>();
+    MessageDecoder::Complaints complaints(clock);
+    const Bytes unknown{'9', ':', ':'};
+    const Bytes broken = Cat(B("5:::"), Bytes{0x0A, 0x7F, 'x'});
+    const auto tooHigh = Cat(B("5:::"), Envelope("late", {}, 3));
+
+    // Every way a frame makes no message goes through the same count.
+    EXPECT_EQ(MessageDecoder::Decode(unknown, &complaints).action, MessageDecoder::Action::Drop);
+    EXPECT_EQ(MessageDecoder::Decode(Bytes{}, &complaints).action, MessageDecoder::Action::Drop);
+    (void)MessageDecoder::Decode(broken, &complaints);
+    const auto late = MessageDecoder::Decode(tooHigh, &complaints);
+    EXPECT_FALSE(MessageDecoder::HasQueueablePriority(*late.message, 3, &complaints));
+    for (int i = 0; i < 996; ++i) (void)MessageDecoder::Decode(unknown, &complaints);
+    EXPECT_EQ(log_.Lines().size(), 1u);
+    EXPECT_TRUE(log_.Contains("Unknown message received 9::"));
+    EXPECT_EQ(complaints.Counted(), 999u);
+
+    clock->Advance(999ms);
+    complaints.Flush();
+    EXPECT_EQ(log_.Lines().size(), 1u);
+    clock->Advance(1ms);
+    complaints.Flush();
+    EXPECT_EQ(LinesWith(log_, "Client::WebSocketMessageReceived() 999 more received frames made no message"), 1);
+    EXPECT_EQ(complaints.Counted(), 0u);
+
+    // Still within a second of the count: counted, and written with the next
+    // bad frame after the second is over.
+    (void)MessageDecoder::Decode(unknown, &complaints);
+    clock->Advance(1s);
+    (void)MessageDecoder::Decode(unknown, &complaints);
+    EXPECT_EQ(LinesWith(log_, "2 more received frames made no message"), 1);
+    EXPECT_EQ(log_.Lines().size(), 3u);
+
+    // After a quiet second the next bad frame is written whole again.
+    clock->Advance(1s);
+    complaints.Flush();
+    EXPECT_EQ(log_.Lines().size(), 3u);
+    (void)MessageDecoder::Decode(broken, &complaints);
+    EXPECT_EQ(log_.Lines().size(), 4u);
+    EXPECT_EQ(LinesWith(log_, "EventMessage::Deserialize( rawData ) Exception:"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "net/RequestManager.h"
 #include "platform/engine/Time.h"
 #include "tests/net/OnlineFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace tarnvale {
 namespace {
@@ -152,6 +153,66 @@ INSTANTIATE_TEST_SUITE_P(Answers, RefusedHostListTest,
                                            RefusedDownloadCase{"Garbage", test::SettingsServerProcess::kGarbage},
                                            RefusedDownloadCase{"Dropped", test::SettingsServerProcess::kDrop}),
                          [](const auto& p) { return std::string(p.param.label); });
+
+// A host list served without a length, so a clean close ends its body
+// wherever the server stopped.
+class CutHostListTest : public OnlineFixture {
+protected:
+    static constexpr const char* kCutInsideAnAddress = "version,address\n1.0.4,http://127.0.0.1:43";
+
+    void SetUp() override {
+        OnlineFixture::SetUp();
+        ASSERT_TRUE(hostsServer_.IsListening());
+        engine::Settings::Override(LoadFromWWWManager::kAddressSetting, hostsServer_.Url(""));
+    }
+    void ServeHosts(std::string body) {
+        test::LoopbackHttpServer::Reply reply;
+        reply.body = std::move(body);
+        reply.contentLength = test::LoopbackHttpServer::kNoLength;
+        hostsServer_.Handle("/get-settings", reply);
+    }
+    std::string WholeList() const {
+        return "version,address\n" + std::string(RequestManager::REQUEST_MANAGER_VERSION) + "," + game_.BaseUrl() +
+               "\n";
+    }
+    int HostListRequests() const { return hostsServer_.RequestCount("/get-settings"); }
+
+    test::LoopbackHttpServer hostsServer_;
+};
+
+TEST_F(CutHostListTest, AListCutInsideAnAddressIsRefusedAndAskedForAgain) {
+    ServeHosts(kCutInsideAnAddress);
+    StartOnline();
+    ASSERT_TRUE(StepUntil([&] { return HostListRequests() >= 1 && !connection_->IsLoadingHosts(); }));
+    EXPECT_TRUE(NetworkConnection::Hosts().empty());
+    EXPECT_TRUE(LogCapture().Contains("is no whole host list (it does not end with a line break")) << LogText();
+
+    // Nothing was taken, so the list is asked for again, and the whole one connects.
+    ServeHosts(WholeList());
+    ASSERT_TRUE(StepUntil([] { return NetworkConnection::ReadyState() == platform::WebSocketState::Open; }));
+    EXPECT_EQ(HostListRequests(), 2);
+    EXPECT_EQ(connection_->Url(), game_.BaseUrl());
+}
+
+TEST_F(CutHostListTest, WhenTheProbesOnItsAddressFailTheListIsAskedForAgainAndACutOneLeavesTheKeptAddress) {
+    ServeHosts(WholeList());
+    ASSERT_TRUE(game_.Run(Json{{"cmd", "ping"}, {"status", 500}}));
+    StartOnline();
+    ASSERT_TRUE(StepUntil([] { return NetworkConnection::HostExist(); }));
+    EXPECT_EQ(HostListRequests(), 1);
+
+    // A round of failed probes asks for the list again; this time it comes cut.
+    ServeHosts(kCutInsideAnAddress);
+    ASSERT_TRUE(StepUntil([&] { return HostListRequests() >= 2 && !connection_->IsLoadingHosts(); }));
+    EXPECT_EQ(connection_->Url(), game_.BaseUrl());
+    EXPECT_TRUE(LogCapture().Contains("is no whole host list")) << LogText();
+
+    // The kept address serves once the server answers its probe again.
+    ASSERT_TRUE(game_.Run(Json{{"cmd", "ping"}, {"status", 200}}));
+    ASSERT_TRUE(StepUntil([] { return NetworkConnection::ReadyState() == platform::WebSocketState::Open; },
+                          std::chrono::seconds(30)));
+    EXPECT_EQ(connection_->Url(), game_.BaseUrl());
+}
 
 TEST_F(NetworkConnectionTest, FiveFailedHandshakesBackToBackThenAPauseOfMoreThanFiveSeconds) {
     ASSERT_TRUE(game_.Run(Json{{"cmd", "handshake"}, {"status", 500}, {"body", "no"}}));

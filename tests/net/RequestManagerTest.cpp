@@ -62,6 +62,15 @@ protected:
                                        {"echo", {{"loginRequestKey", "loginRequestKey"}}}}));
         }
     }
+    // Asks for an activation and has the server answer it: the way a held
+    // token comes back on a connection.
+    void ActivateWith(int result, const std::string& token) {
+        requests_->ActivateUserRequest("earlier-token");
+        Json record{{"result", result}};
+        if (!token.empty()) record["token"] = token;
+        ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", record));
+        ASSERT_TRUE(StepUntil([] { return RM::ActivationsOutstanding() == 0; }));
+    }
     bool SendLoginResult(int result, const std::optional<std::string>& key, const std::string& token) {
         Json record{{"result", result}, {"token", token}};
         if (key) record["loginRequestKey"] = *key;
@@ -128,10 +137,11 @@ TEST_F(RequestManagerTest, AfterAReconnectTheHeldLoginIsRestoredBeforeAnythingEl
 
 TEST_F(RequestManagerTest, WithoutATokenANewConnectionSendsOnlyTheBackgroundNotice) {
     Connect();
-    ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t2"}}));
-    ASSERT_TRUE(StepUntil([] { return RM::HasLoginToken(); }));
-    ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 2}}));
-    ASSERT_TRUE(StepUntil([] { return !RM::HasLoginToken(); }));
+    ActivateWith(1, "t2");
+    ASSERT_TRUE(RM::HasLoginToken());
+    ActivateWith(2, "");
+    ASSERT_FALSE(RM::HasLoginToken());
+    ASSERT_TRUE(StepUntilSent(3));
     const std::size_t before = SentEvents().size();
     Reconnect();
     ASSERT_TRUE(StepUntilSent(before + 1));
@@ -165,24 +175,129 @@ TEST_F(RequestManagerTest, OnlyTheLatestLoginKeyCountsAndAStaleOrKeylessAnswerCh
     ASSERT_TRUE(SendLoginResult(1, latest, "good"));
     EXPECT_EQ(results, std::vector<RM::LoginResult>{RM::LoginResult::OK});
     ASSERT_TRUE(RM::HasLoginToken());
-    // An answer to an earlier request, and one with no key: the token stays, nothing is raised.
+    // Taken: the key is spent, so the same answer again is a replay.
+    EXPECT_FALSE(RM::LastLoginRequestKey().has_value());
+    // An answer to an earlier request, one with no key, and the latest key's
+    // answer again: the token stays, nothing is raised.
     if (earlier != latest) {
         ASSERT_TRUE(SendLoginResult(4, earlier, ""));
     }
     ASSERT_TRUE(SendLoginResult(4, std::nullopt, ""));
+    ASSERT_TRUE(SendLoginResult(4, latest, ""));
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(RM::HasLoginToken());
-    // The latest key with another result clears the token and is raised.
-    ASSERT_TRUE(SendLoginResult(4, latest, ""));
+    // The answer to the next login, with another result, clears the token and is raised.
+    requests_->LoginViaOrvane("code", "sig");
+    const std::string next = *RM::LastLoginRequestKey();
+    ASSERT_TRUE(SendLoginResult(4, next, ""));
     EXPECT_EQ(results, (std::vector<RM::LoginResult>{RM::LoginResult::OK, RM::LoginResult::LOCKED}));
     EXPECT_FALSE(RM::HasLoginToken());
+}
+
+// After a logout no answer to what came before it brings the session back:
+// neither the login's answer replayed or late, nor an activation answer.
+struct StaleAnswerCase {
+    const char* label;
+    bool facebook;
+    // Sends the stale answer; `key` is the key of the login before the logout.
+    std::function<Json(const std::string& key)> record;
+    const char* name;
+    const char* type;
+};
+
+void PrintTo(const StaleAnswerCase& c, std::ostream* os) { *os << c.label; }
+
+class StaleAnswerTest : public RequestManagerTest, public ::testing::WithParamInterface<StaleAnswerCase> {};
+
+TEST_P(StaleAnswerTest, AfterALogoutBringsNoTokenAndNoActivation) {
+    const StaleAnswerCase& c = GetParam();
+    Connect();
+    AnswerLoginsWith("first-token");
+    requests_->LoginViaFacebook("fb", "access");
+    const std::string key = *RM::LastLoginRequestKey();
+    ASSERT_TRUE(StepUntil([] { return RM::HasLoginToken(); }));
+    if (c.facebook) {
+        requests_->LogoutViaFacebook("fb");
+    } else {
+        requests_->LogoutViaOrvane("code");
+    }
+    EXPECT_FALSE(RM::LastLoginRequestKey().has_value());
+
+    int raised = 0;
+    auto logins = RM::OnLoginResult.Subscribe([&](RM::LoginResult) { ++raised; });
+    auto activations = RM::OnActivateUserResult.Subscribe([&](RM::ActivateUserResult) { ++raised; });
+    ASSERT_TRUE(Deliver(c.name, c.type, c.record(key)));
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(RM::HasLoginToken());
+    EXPECT_FALSE(RM::IsLoggedIn());
+    EXPECT_TRUE(LogCapture().Contains("ignored")) << LogText();
+
+    // The next connection does not activate the old session. The logout is
+    // on the server's record first (greeting, login, logout).
+    ASSERT_TRUE(StepUntilSent(3));
+    const std::size_t before = SentEvents().size();
+    Reconnect();
+    ASSERT_TRUE(StepUntilSent(before + 1));
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_EQ(NamesFrom(before), std::vector<std::string>{"applicationBackgroundActivity"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StaleAnswerTest,
+    ::testing::Values(
+        StaleAnswerCase{"LoginAnswerReplayedAfterFacebookLogout", true,
+                        [](const std::string& key) {
+                            return Json{{"result", 1}, {"token", "first-token"}, {"loginRequestKey", key}};
+                        },
+                        "loginResult", "InProtoLoginResult"},
+        StaleAnswerCase{"LoginAnswerReplayedAfterOrvaneLogout", false,
+                        [](const std::string& key) {
+                            return Json{{"result", 1}, {"token", "first-token"}, {"loginRequestKey", key}};
+                        },
+                        "loginResult", "InProtoLoginResult"},
+        StaleAnswerCase{"ActivationNobodyAskedFor", true,
+                        [](const std::string&) {
+                            return Json{{"result", 1}, {"token", "first-token"}};
+                        },
+                        "activateUserResult", "InProtoActivateUserResult"}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST_F(RequestManagerTest, AnActivationAnswerIsTakenOnlyForTheActivationThisConnectionSent) {
+    Connect();
+    int raised = 0;
+    auto subscription = RM::OnActivateUserResult.Subscribe([&](RM::ActivateUserResult) { ++raised; });
+    // Unasked: ignored.
+    ASSERT_TRUE(Deliver("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(RM::HasLoginToken());
+    // Asked once: one answer taken, the second is a replay.
+    requests_->ActivateUserRequest("held");
+    EXPECT_EQ(RM::ActivationsOutstanding(), 1);
+    ASSERT_TRUE(Deliver("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(RM::HasLoginToken());
+    ASSERT_TRUE(Deliver("activateUserResult", "InProtoActivateUserResult", {{"result", 2}}));
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(RM::HasLoginToken());
+
+    // Sent on a connection that then dropped: its answer cannot come on the next
+    // one, which awaits only the activation it sends itself.
+    requests_->ActivateUserRequest("held");
+    ASSERT_TRUE(StepUntil([] { return RM::PendingRequests().empty(); }));
+    Reconnect();
+    EXPECT_EQ(RM::ActivationsOutstanding(), 1);  // the held token's, sent first on the new connection
+    ASSERT_TRUE(Deliver("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t3"}}));
+    EXPECT_EQ(raised, 2);
+    ASSERT_TRUE(Deliver("activateUserResult", "InProtoActivateUserResult", {{"result", 2}}));
+    EXPECT_EQ(raised, 2);
+    EXPECT_TRUE(RM::HasLoginToken());
 }
 
 TEST_F(RequestManagerTest, LogoutsClearTheTokenBeforeTheyAreQueued) {
     Connect();
     for (const bool facebook : {true, false}) {
-        ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
-        ASSERT_TRUE(StepUntil([] { return RM::HasLoginToken(); }));
+        ActivateWith(1, "t");
+        ASSERT_TRUE(RM::HasLoginToken());
         if (facebook) {
             requests_->LogoutViaFacebook("fb");
         } else {
@@ -201,6 +316,8 @@ TEST_F(RequestManagerTest, NoLogLineCarriesATokenAnAccessTokenASignInCodeOrASign
     requests_->LoginViaOrvane(secrets[1], secrets[2]);
     requests_->HideLoginViaOrvane(secrets[1], secrets[2]);
     ASSERT_TRUE(StepUntil([] { return RM::HasLoginToken(); }));
+    // The greeting and the four logins on the server's record before counting.
+    ASSERT_TRUE(StepUntilSent(5));
     const std::size_t before = SentEvents().size();
     Reconnect();
     ASSERT_TRUE(StepUntilSent(before + 2));
@@ -224,12 +341,14 @@ TEST_F(RequestManagerTest, NoLogLineCarriesATokenAnAccessTokenASignInCodeOrASign
 
 TEST_F(RequestManagerTest, ARecordThatDoesNotDecodeChangesNothingRaisesNothingAndDispatchGoesOn) {
     Connect();
-    ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
-    ASSERT_TRUE(StepUntil([] { return RM::HasLoginToken(); }));
+    ActivateWith(1, "t");
+    ASSERT_TRUE(RM::HasLoginToken());
     int chats = 0;
     int activations = 0;
     auto chat = RM::OnUpdateChatActivity.Subscribe([&](const InProtoChatActivity&) { ++chats; });
     auto activated = RM::OnActivateUserResult.Subscribe([&](RM::ActivateUserResult) { ++activations; });
+    // Awaited, so only the broken record itself keeps it from being taken.
+    requests_->ActivateUserRequest("t");
     // A length past the end, then a field of a wire type the record can't hold.
     ASSERT_TRUE(game_.Run(Json{{"cmd", "event"}, {"name", "chatActivity"}, {"argsHex", "0a05"}}));
     ASSERT_TRUE(game_.Run(Json{{"cmd", "event"}, {"name", "activateUserResult"}, {"argsHex", "0d00000000"}}));
@@ -304,6 +423,30 @@ TEST_P(GameEndTest, SubscribersFindTheGameIdAlreadyGone) {
     EXPECT_EQ(seen, (std::vector<std::string>{"run 42 Rival", "end none"}));
 }
 
+TEST_P(GameEndTest, TheChatGoesWithTheGame) {
+    const GameEndCase& c = GetParam();
+    Connect();
+    std::vector<std::string> seen;
+    auto ended = c.listen(seen);
+    ASSERT_TRUE(ServerSends("runCooperativeGame", "InProtoRunCooperativeGame", {{"gameId", 8}}));
+    for (const char* line : {"one", "two"}) {
+        ASSERT_TRUE(ServerSends("chatActivity", "InProtoChatActivity", {{"userName", "Al"}, {"message", line}}));
+    }
+    ASSERT_TRUE(StepUntil([] { return RM::CooperativeSettings().Chat().size() == 2; }));
+    if (std::string(c.type).empty()) {
+        ASSERT_TRUE(ServerSendsBare(c.name));
+    } else {
+        ASSERT_TRUE(ServerSends(c.name, c.type, {{"currentMultiplayerRank", 4}}));
+    }
+    ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }));
+    EXPECT_TRUE(RM::CooperativeSettings().Chat().empty());
+    // The next game's chat starts empty and fills again.
+    ASSERT_TRUE(ServerSends("chatActivity", "InProtoChatActivity", {{"userName", "Bo"}, {"message", "three"}}));
+    ASSERT_TRUE(StepUntil([] { return !RM::CooperativeSettings().Chat().empty(); }));
+    ASSERT_EQ(RM::CooperativeSettings().Chat().size(), 1u);
+    EXPECT_EQ(RM::CooperativeSettings().Chat()[0].message, "three");
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, GameEndTest,
                          ::testing::Values(GameEndCase{"YouAreWin", "youAreWin", "InProtoYouAreWin",
                                                        [](std::vector<std::string>& seen) {
@@ -338,6 +481,8 @@ struct ReceivedCase {
     // Subscribes to the event; the handler writes what it saw.
     std::function<engine::Subscription(std::string&)> listen;
     const char* expected;
+    // What the client asked first, when the event answers a request.
+    std::function<void(RequestManager&)> before = {};
 };
 
 void PrintTo(const ReceivedCase& c, std::ostream* os) { *os << c.label; }
@@ -368,7 +513,8 @@ std::vector<ReceivedCase> Received() {
                  seen = Num(static_cast<int>(r)) + " token=" + Num(RM::HasLoginToken());
              });
          },
-         "1 token=1"},
+         "1 token=1",
+         [](RequestManager& requests) { requests.ActivateUserRequest("held"); }},
         {"UpdatePlayerProfile",
          "updatePlayerProfile",
          "InProtoUpdatePlayerProfile",
@@ -651,6 +797,7 @@ TEST_P(EachReceivedEventTest, DecodesChangesStateAndRaisesItsEvent) {
     Connect();
     std::string seen;
     auto subscription = c.listen(seen);
+    if (c.before) c.before(*requests_);
     if (std::string(c.type).empty()) {
         ASSERT_TRUE(ServerSendsBare(c.name));
     } else {
@@ -726,8 +873,8 @@ TEST_F(RequestManagerTest, LoggedInNeedsAHeldTokenAndASocketNeitherClosingNorClo
     Connect();
     EXPECT_FALSE(RM::IsLoggedIn());
     EXPECT_TRUE(RM::CanDoRequest());
-    ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
-    ASSERT_TRUE(StepUntil([] { return RM::HasLoginToken(); }));
+    ActivateWith(1, "t");
+    ASSERT_TRUE(RM::HasLoginToken());
     EXPECT_TRUE(RM::IsLoggedIn());
     NetworkConnection::WorkClient()->Close();
     EXPECT_FALSE(RM::IsLoggedIn());

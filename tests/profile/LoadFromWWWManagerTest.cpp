@@ -22,6 +22,8 @@ using Manager = PreloadCSVConfigsManager;
 
 constexpr const char* kOld = "key,value\nold,1\n";
 constexpr const char* kNew = "key,value\nnew,2\nmore,3\n";
+// Its first half ends inside the last row's last field: every row whole in shape.
+constexpr const char* kHalfInAField = "key,value\nnew,2222222222222222\n";
 constexpr const char* kRequestTbl = "/get-settings?time=&filename=release/1/a/b/tbl.csv";
 
 // ---- request addresses ----------------------------------------------------
@@ -284,6 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedDownload{"CutShortOfItsLength", SettingsServerProcess::kCut, kNew, "(HTTP status 200)"},
                       FailedDownload{"CutWithoutALengthMidRow", SettingsServerProcess::kUnsizedCut, kNew,
                                      "is not a table (row 2 has 1 fields, the header 2)"},
+                      FailedDownload{"CutWithoutALengthInsideTheLastField", SettingsServerProcess::kUnsizedCut,
+                                     kHalfInAField, "is not a table (it does not end with a line break: cut short)"},
                       FailedDownload{"RowWithAFieldTooMany", SettingsServerProcess::kRagged, kNew,
                                      "is not a table (row 3 has 3 fields, the header 2)"},
                       FailedDownload{"OversizedAnnounced", SettingsServerProcess::kBig, kNew,

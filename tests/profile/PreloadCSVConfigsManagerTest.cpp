@@ -249,8 +249,39 @@ TEST_F(BundledDataTest, BundledTablesHaveTheShapeOfADownload) {
         ASSERT_FALSE(bytes.empty()) << name;
         const auto fault = Manager::TableFault(bytes);
         EXPECT_FALSE(fault.has_value()) << name << ": " << *fault;
+        const auto downloadFault = Manager::DownloadFault(bytes);
+        EXPECT_FALSE(downloadFault.has_value()) << name << ": " << *downloadFault;
     }
 }
+
+// A download must be a table that ends with a line break: a body that a
+// clean close cut short, with no length to tell, ends anywhere else.
+class DownloadFaultTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(DownloadFaultTest, SaysWhyADownloadIsNoWholeTable) {
+    const std::vector<std::uint8_t> bytes(GetParam().bytes.begin(), GetParam().bytes.end());
+    const auto fault = PreloadCSVConfigsManager::DownloadFault(bytes);
+    if (*GetParam().fault == '\0') {
+        EXPECT_FALSE(fault.has_value()) << *fault;
+    } else {
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_NE(fault->find(GetParam().fault), std::string::npos) << *fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, DownloadFaultTest,
+    ::testing::Values(
+        ShapeCase{"Whole", "key,value\na,1\nb,2\n", ""}, ShapeCase{"WholeWithCrLf", "key,value\r\na,1\r\n", ""},
+        ShapeCase{"WholeUtf16Le", std::string("\xFF\xFEk\0,\0v\0\n\0a\0,\0\x31\0\n\0", 18), ""},
+        ShapeCase{"CutInsideTheLastField", "key,value\na,1\nb,2000", "does not end with a line break"},
+        ShapeCase{"CutInsideAnAddress", "version,address\n1.0.4,http://127.0.0.1:43", "does not end with a line break"},
+        ShapeCase{"HeaderOnlyWithoutLineEnd", "key,value", "does not end with a line break"},
+        ShapeCase{"CutInsideAQuotedField", "key,value\ngreeting,\"Hello, Tarn", "does not end with a line break"},
+        // The table's own fault is named first.
+        ShapeCase{"CutInsideARow", "key,value\na,1\nb", "row 3 has 1 fields, the header 2"},
+        ShapeCase{"SignInPage", "<html><body>Sign in</body></html>", "it starts with '<'"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace tarnvale::test
