@@ -152,6 +152,8 @@ public:
 
     // ---- levels ------------------------------------------------------
     int UserExperienceToNextUserLevel() const;
+    // The highest user level the level rule can count to.
+    int MaxUserLevel() const;
     // At most one level per call; the rest carries over.
     void AddUserExperience(int amount);
     int GetHeroLevel(HeroType type, bool isBonusStage = false) const;

@@ -105,6 +105,16 @@ inline int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
+// a * b + c held to the int range, whatever the operands: the level rules
+// multiply stored numbers that a server copy may have set to anything.
+inline int SaturatingMulAdd(long long a, long long b, long long c) {
+    long long product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT_MIN : INT_MAX;
+    long long sum = 0;
+    if (__builtin_add_overflow(product, c, &sum)) return c < 0 ? INT_MIN : INT_MAX;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 inline std::string HeroKey(const char* prefix, HeroType type) { return std::string(prefix) + ToString(type); }
 
 }  // namespace tarnvale::playersmanager
