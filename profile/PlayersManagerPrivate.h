@@ -45,6 +45,8 @@ constexpr const char* kHeroThings = "heroThings_";
 constexpr const char* kDefaultHeroThings = ",,,,,,";
 constexpr const char* kBagThings = "bagThings";
 constexpr const char* kShopBagCount = "shopBagCount";
+// Things one bag slot stacks.
+constexpr int kBagSlotCapacity = 5;
 constexpr int kDefaultShopBagCount = 8;
 constexpr const char* kBoosts = "boosts";
 constexpr const char* kLastBoostsForGame = "lastBoostsForGame";
