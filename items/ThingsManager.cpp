@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <string>
 #include <utility>
 
@@ -40,8 +41,23 @@ ThingBase* ThingsManager::GetThing(std::string_view id, Hero* owner) {
     return thing;
 }
 
-std::map<std::string, int> ThingsManager::ParseThings(std::string_view text) {
-    std::map<std::string, int> things;
+namespace {
+
+// One entry's count: a missing, unreadable or non-positive one counts 1, and
+// digits past the int range count as many as an int holds.
+int StoredThingCount(std::string_view digits) {
+    int parsed = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, parsed);
+    if (end != last || digits.empty() || digits.front() == '-') return 1;
+    if (error == std::errc::result_out_of_range) return INT_MAX;
+    return error == std::errc{} && parsed > 0 ? parsed : 1;
+}
+
+}  // namespace
+
+ThingsManager::StoredThings ThingsManager::CountThings(std::string_view text) {
+    StoredThings stored;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
@@ -50,19 +66,34 @@ std::map<std::string, int> ThingsManager::ParseThings(std::string_view text) {
         if (!entry.empty()) {
             const std::size_t semicolon = entry.find(';');
             const std::string_view id = entry.substr(0, semicolon);
-            int count = 1;
-            if (semicolon != std::string_view::npos) {
-                const std::string_view digits = entry.substr(semicolon + 1);
-                int parsed = 0;
-                const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-                if (error == std::errc{} && end == digits.data() + digits.size() && parsed > 0) count = parsed;
+            const int count = semicolon == std::string_view::npos ? 1 : StoredThingCount(entry.substr(semicolon + 1));
+            if (!id.empty()) {
+                int& held = stored.counts[std::string(id)];
+                held = static_cast<int>(std::min<long long>(static_cast<long long>(held) + count, INT_MAX));
+                stored.total =
+                    static_cast<int>(std::min<long long>(static_cast<long long>(stored.total) + count, INT_MAX));
             }
-            if (!id.empty()) things[std::string(id)] += count;
         }
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    return things;
+    return stored;
+}
+
+std::map<std::string, int> ThingsManager::ParseThings(std::string_view text) {
+    StoredThings stored = CountThings(text);
+    const int capacity = Hero::ThingsCapacity();
+    if (stored.total <= capacity) return std::move(stored.counts);
+    // More than any inventory holds: kept in identifier order while they fit.
+    int room = capacity;
+    for (auto& [id, count] : stored.counts) {
+        count = std::min(count, room);
+        room -= count;
+    }
+    std::erase_if(stored.counts, [](const auto& entry) { return entry.second == 0; });
+    Console::Error("ThingsManager", "ParseThings()", "stored things hold", stored.total, "things, an inventory",
+                   capacity, ": the rest is left out");
+    return std::move(stored.counts);
 }
 
 std::string ThingsManager::FormatThings(const std::vector<ThingBase*>& things) {

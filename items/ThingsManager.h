@@ -29,7 +29,15 @@ public:
     static std::map<std::string, int> GetHeroThings(HeroType heroType);
     // Counts the things per identifier and stores them for the hero.
     static void SetHeroThings(HeroType heroType, const std::vector<ThingBase*>& things);
-    // The text form both of them use.
+    // The stored text's counts as written; every count and the total
+    // saturate at the int range.
+    struct StoredThings {
+        std::map<std::string, int> counts;
+        int total = 0;
+    };
+    static StoredThings CountThings(std::string_view text);
+    // The text form both of them use, read as CountThings and cut to what a
+    // hero's inventory holds (the cut is logged).
     static std::map<std::string, int> ParseThings(std::string_view text);
     static std::string FormatThings(const std::vector<ThingBase*>& things);
 };

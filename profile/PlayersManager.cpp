@@ -8,6 +8,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/CountersManager.h"
+#include "net/NetworkConnection.h"
 #include "net/RequestManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -149,6 +150,14 @@ void PlayersManager::OnCreate() {
     Listen(RequestManager::OnUpdatePlayerProfile,
            [this](const InProtoUpdatePlayerProfile& update) { UpdatePlayerProfile(update); });
     Listen(RequestManager::OnNewOrderGetted, [this](const InProtoNewOrder& order) { ProcessingOrder(order); });
+    // Outstanding order confirmations go again on every connection that
+    // opens logged in, and after every login.
+    Listen(NetworkConnection::OnConnectionOpened, [this](IClient&) {
+        if (ExistingInstance() == this) ResendOrderConfirmations();
+    });
+    Listen(RequestManager::OnLoginResult, [this](RequestManager::LoginResult result) {
+        if (ExistingInstance() == this && result == RequestManager::LoginResult::OK) ResendOrderConfirmations();
+    });
     // Every level has a profile, so it counts each game and has it reported;
     // only the registered manager does, so a stray copy counts nothing twice.
     Listen(GameReport::OnEndGame, [this](GameResultEnum result, GameModeEnum mode) {

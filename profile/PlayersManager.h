@@ -4,15 +4,18 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "combat/HeroType.h"
 #include "foundation/flow/GameModeEnum.h"
 #include "foundation/tools/SingletonComponent.h"
+#include "net/EventMessage.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Static.h"
 #include "presentation/SoundCategories.h"
@@ -152,6 +155,8 @@ public:
 
     // ---- levels ------------------------------------------------------
     int UserExperienceToNextUserLevel() const;
+    // The highest user level the level rule can count to.
+    int MaxUserLevel() const;
     // At most one level per call; the rest carries over.
     void AddUserExperience(int amount);
     int GetHeroLevel(HeroType type, bool isBonusStage = false) const;
@@ -302,7 +307,13 @@ private:
     static void AcknowledgeReasons(const std::string& identity, const playersmanager::SentReasons& sent);
     static void ForgetSentReasons(std::string_view key);
     static void ForgetSentReasons();
-    static void AcknowledgeOrder(const std::string& identity, const std::string& productId);
+    // Sends again, on a logged-in connection, the confirmation of every order
+    // the open profile credited and the server has not acknowledged.
+    static void ResendOrderConfirmations();
+    // The acknowledgement handler of one confirmation of the product's
+    // credit; `newCredit` starts a credit of its own.
+    static AckCallBack OrderConfirmed(const std::string& identity, const std::string& productId, bool newCredit);
+    static void AcknowledgeOrder(const std::string& identity, const std::string& productId, std::uint64_t credit);
     static std::vector<std::string> DeliveredOrders();
     // The two answers of a two-profile choice; each acts only on the identity
     // the choice was asked for.
@@ -312,6 +323,9 @@ private:
     static inline engine::Static<std::array<playersmanager::ReasonLogCursor, 2>> reasonCursors_{};
 
     static inline engine::Static<std::unique_ptr<IStorageData>> currentPlayer_{};
+    // The credit each outstanding confirmation stands for, by identity and product.
+    static inline engine::Static<std::map<std::pair<std::string, std::string>, std::uint64_t>> orderCredits_{};
+    static inline engine::Static<std::uint64_t> orderCreditCount_{0};
 
     Settings settings_;
     int gettedGoldInGame_ = 0;

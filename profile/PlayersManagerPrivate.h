@@ -45,6 +45,8 @@ constexpr const char* kHeroThings = "heroThings_";
 constexpr const char* kDefaultHeroThings = ",,,,,,";
 constexpr const char* kBagThings = "bagThings";
 constexpr const char* kShopBagCount = "shopBagCount";
+// Things one bag slot stacks.
+constexpr int kBagSlotCapacity = 5;
 constexpr int kDefaultShopBagCount = 8;
 constexpr const char* kBoosts = "boosts";
 constexpr const char* kLastBoostsForGame = "lastBoostsForGame";
@@ -102,6 +104,16 @@ inline std::string_view EntryId(std::string_view entry, char separator) {
 
 inline int SaturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+// a * b + c held to the int range, whatever the operands: the level rules
+// multiply stored numbers that a server copy may have set to anything.
+inline int SaturatingMulAdd(long long a, long long b, long long c) {
+    long long product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT_MIN : INT_MAX;
+    long long sum = 0;
+    if (__builtin_add_overflow(product, c, &sum)) return c < 0 ? INT_MIN : INT_MAX;
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 

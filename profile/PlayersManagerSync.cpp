@@ -7,12 +7,14 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "foundation/ui/CountersManager.h"
+#include "items/ThingsManager.h"
 #include "net/RequestManager.h"
 #include "profile/OrderDeliveryReasonChange.h"
 #include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 #include "profile/RunePackCatalogue.h"
 #include "profile/TXTStorageData.h"
+#include "units/Hero.h"
 #include "units/HeroManager.h"
 
 namespace tarnvale {
@@ -72,6 +74,18 @@ ProtoRef<ProtoReason> ReasonRecord(const std::string& text) {
         return value.value_or(0);
     };
     return MakeProto<ProtoReason>(number(1), number(2), text);
+}
+
+// Every item of a stored bag ("id-count" joined by ",") within one bag slot's stack.
+bool BagFitsItsSlots(std::string_view bag) {
+    if (bag.empty()) return true;
+    for (const std::string& item : Split(bag, ',')) {
+        const std::vector<std::string> parts = Split(item, '-');
+        if (parts.size() < 2) continue;  // an id alone is a stack of one
+        const std::optional<std::int32_t> count = TextFormat::ParseInt32(parts[1]);
+        if (!count || *count < 0 || *count > kBagSlotCapacity) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -216,6 +230,11 @@ void PlayersManager::ForgetSentReasons() {
 // ---- the server's copy ----------------------------------------------------------------
 
 void PlayersManager::UpdatePlayerProfile(const InProtoUpdatePlayerProfile& update) {
+    // Account data is only taken from a connection that logged in to that account.
+    if (!RequestManager::IsLoggedIn()) {
+        Console::Warning(kClass, "UpdatePlayerProfile()", "profile update before a login ignored");
+        return;
+    }
     if (!update.profile) {
         Console::Warning(kClass, "UpdatePlayerProfile()", "update without a profile record ignored");
         return;
@@ -313,6 +332,26 @@ bool PlayersManager::RewritePlayerProfile(const ProtoPlayerProfile& profile) {
                        profile.userExperience, ")");
         return false;
     }
+    // A level past the game's top would overflow the next level-up.
+    if (profile.userLevel > MaxUserLevel()) {
+        Console::Error(kClass, "RewritePlayerProfile()", "server profile refused: user level", profile.userLevel,
+                       "above the top level", MaxUserLevel());
+        return false;
+    }
+    if (profile.heroProgressList) {
+        for (const ProtoRef<HeroProgressInfo>& hero : *profile.heroProgressList) {
+            if (hero && hero->level > Hero::MAX_HERO_LEVEL) {
+                Console::Error(kClass, "RewritePlayerProfile()", "server profile refused: hero type", hero->type,
+                               "level", hero->level, "above the top level", Hero::MAX_HERO_LEVEL);
+                return false;
+            }
+        }
+    }
+    const bool bagFits = BagFitsItsSlots(profile.bag.value_or(""));
+    if (!bagFits) {
+        Console::Error(kClass, "RewritePlayerProfile()", "bag of the server profile left out: a stack holds more than",
+                       kBagSlotCapacity, "things");
+    }
     IStorageData& store = CurrentPlayer();
     SetUserName(profile.userName.value_or(""));
     SetLocationCountry(profile.locationCountry.value_or(""));
@@ -329,6 +368,13 @@ bool PlayersManager::RewritePlayerProfile(const ProtoPlayerProfile& profile) {
                                "level", hero ? hero->level : -1);
                 continue;
             }
+            // Every thing stored is made at the hero's spawn.
+            const int things = ThingsManager::CountThings(hero->thingsData.value_or("")).total;
+            if (things > Hero::ThingsCapacity()) {
+                Console::Error(kClass, "RewritePlayerProfile()", "hero entry left out: type", hero->type, "holds",
+                               things, "things, an inventory", Hero::ThingsCapacity());
+                continue;
+            }
             const auto type = static_cast<HeroType>(hero->type - 1);
             SetHeroLevel(type, hero->level, false);
             SetHeroExperience(type, hero->experience);
@@ -336,7 +382,7 @@ bool PlayersManager::RewritePlayerProfile(const ProtoPlayerProfile& profile) {
             SetHeroThings(type, hero->thingsData.value_or(""));
         }
     }
-    SetBagThings(profile.bag.value_or(""));
+    if (bagFits) SetBagThings(profile.bag.value_or(""));
     store.DeleteKey(kGoldReasons);
     SetGold(profile.goldCount, 0);
     CountersManager::UpdateCounters(CouterValueType::Gold);
@@ -375,6 +421,11 @@ void PlayersManager::ProcessingOrder(const InProtoNewOrder& order) {
         Console::Warning(kClass, "ProcessingOrder()", "no request layer: order", productId, "left for later");
         return;
     }
+    if (!RequestManager::IsLoggedIn()) {
+        // Unconfirmed, the order comes again once this connection has logged in.
+        Console::Warning(kClass, "ProcessingOrder()", "order", productId, "before a login: left unconfirmed");
+        return;
+    }
     if (order.quantity < 1) {
         // Nothing to credit: the order is settled as it stands.
         requests->ConfirmOrder(productId);
@@ -393,14 +444,11 @@ void PlayersManager::ProcessingOrder(const InProtoNewOrder& order) {
         return;
     }
     const std::string identity = OpenIdentity();
-    const auto onConfirmed = [identity, productId](const std::optional<MessageBytes>&) {
-        AcknowledgeOrder(identity, productId);
-    };
     std::vector<std::string> delivered = DeliveredOrders();
     if (std::find(delivered.begin(), delivered.end(), productId) != delivered.end()) {
-        // Delivered again before the server took our confirmation: credited already.
+        // Delivered again while our confirmation of it waits: credited already.
         Console::Warning(kClass, "ProcessingOrder()", "order", productId, "credited already: confirmed again");
-        requests->ConfirmOrder(productId, onConfirmed);
+        requests->ConfirmOrder(productId, OrderConfirmed(identity, productId, false));
         return;
     }
     if (order.quantity != *runes) {
@@ -416,8 +464,36 @@ void PlayersManager::ProcessingOrder(const InProtoNewOrder& order) {
     CurrentPlayer().SetString(kDeliveredOrders, Join(delivered, ';', true));
     // The credit is on disk before the server hears it was delivered.
     SaveProfile();
-    requests->ConfirmOrder(productId, onConfirmed);
+    requests->ConfirmOrder(productId, OrderConfirmed(identity, productId, true));
     SendProfile();
+}
+
+void PlayersManager::ResendOrderConfirmations() {
+    RequestManager* requests = RequestManager::ExistingInstance();
+    if (requests == nullptr || !RequestManager::IsLoggedIn() || !IsSocialProfileOpen()) return;
+    // A confirmation whose acknowledgement went down with a connection would
+    // otherwise stay outstanding, and every later order of that pack be taken
+    // for a redelivery.
+    const std::string identity = OpenIdentity();
+    for (const std::string& productId : DeliveredOrders()) {
+        Console::DebugLog(kSyncClass, "ProcessingOrder()", "confirmation of", productId, "sent again");
+        requests->ConfirmOrder(productId, OrderConfirmed(identity, productId, false));
+    }
+}
+
+AckCallBack PlayersManager::OrderConfirmed(const std::string& identity, const std::string& productId, bool newCredit) {
+    // Each credit gets a number of its own; every confirmation sent for it
+    // carries that number, so a late acknowledgement of an earlier credit
+    // cannot settle a later one of the same pack.
+    auto& credits = *orderCredits_;
+    const auto key = std::pair{identity, productId};
+    auto found = credits.find(key);
+    if (newCredit || found == credits.end()) {
+        found = credits.insert_or_assign(key, ++*orderCreditCount_).first;
+    }
+    return [identity, productId, credit = found->second](const std::optional<MessageBytes>&) {
+        AcknowledgeOrder(identity, productId, credit);
+    };
 }
 
 namespace {
@@ -438,8 +514,12 @@ bool ForgetDelivered(IStorageData& store, const std::string& productId) {
 
 }  // namespace
 
-void PlayersManager::AcknowledgeOrder(const std::string& identity, const std::string& productId) {
+void PlayersManager::AcknowledgeOrder(const std::string& identity, const std::string& productId, std::uint64_t credit) {
     if (identity.empty()) return;
+    auto& credits = *orderCredits_;
+    const auto found = credits.find(std::pair{identity, productId});
+    if (found == credits.end() || found->second != credit) return;  // an earlier credit's, settled already
+    credits.erase(found);
     if (OpenIdentity() == identity) {
         if (ForgetDelivered(CurrentPlayer(), productId)) SaveProfile();
         return;

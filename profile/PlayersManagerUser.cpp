@@ -105,8 +105,13 @@ void PlayersManager::SetMultiplayerPercentToNextRank(float value) {
 // ---- levels ----------------------------------------------------------------------
 
 int PlayersManager::UserExperienceToNextUserLevel() const {
-    const long long next = static_cast<long long>(UserLevel()) * settings_.userExperiencePerUserLevel + 1000;
-    return static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX));
+    return SaturatingMulAdd(UserLevel(), settings_.userExperiencePerUserLevel, 1000);
+}
+
+int PlayersManager::MaxUserLevel() const {
+    // Past this level the experience to the next one no longer fits a counter.
+    const int perLevel = settings_.userExperiencePerUserLevel;
+    return perLevel > 0 ? (INT_MAX - 1000) / perLevel : INT_MAX;
 }
 
 void PlayersManager::AddUserExperience(int amount) {
@@ -114,7 +119,9 @@ void PlayersManager::AddUserExperience(int amount) {
     int total = SaturatingAdd(UserExperience(), amount);
     const int next = UserExperienceToNextUserLevel();
     if (next > 0 && total >= next) {
-        SetUserLevel(UserLevel() + 1);
+        // At the top level the experience still wraps; the level stays.
+        const int level = UserLevel();
+        if (level < MaxUserLevel()) SetUserLevel(level + 1);
         total %= next;
     }
     UpdateUserExperience(total, amount);
@@ -143,9 +150,9 @@ int PlayersManager::GetHeroExperienceToNextHeroLevel(HeroType type) const {
 }
 
 int PlayersManager::GetHeroExperienceToNextHeroLevel(HeroType, int level) const {
-    const long long next = settings_.heroExperienceSecondCoefficient +
-                           static_cast<long long>(level) * level * settings_.heroExperienceFirstCoefficient;
-    return static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX));
+    // The square of any int fits 64 bits; the coefficient's product may not.
+    return SaturatingMulAdd(static_cast<long long>(level) * level, settings_.heroExperienceFirstCoefficient,
+                            settings_.heroExperienceSecondCoefficient);
 }
 
 }  // namespace tarnvale

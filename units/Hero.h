@@ -225,8 +225,11 @@ public:
     void BoostsChanged(BoostBase* boost);
 
     // ---- things --------------------------------------------------------
-    // Identifier to count, as the profile keeps them.
+    // Identifier to count, as the profile keeps them. No more are made than
+    // the inventory holds: the rest is logged and makes the answer false.
     [[nodiscard]] bool InitThings(const std::map<std::string, int>& things);
+    // How many things a hero's inventory holds, all slots full.
+    static int ThingsCapacity();
     // addTo: a slot index, or -1 for the inventory's own pick.
     [[nodiscard]] bool CreateAndAddThing(std::string_view id, int addTo = -1);
     bool AddThing(std::string_view id, int addTo = -1) { return CreateAndAddThing(id, addTo); }

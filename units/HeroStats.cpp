@@ -388,10 +388,26 @@ void Hero::BoostsChanged(BoostBase* /*boost*/) {
 
 // ---- things ---------------------------------------------------------------------------------
 
+int Hero::ThingsCapacity() {
+    int capacity = 0;
+    for (const InventorySlot& slot : HeroSlots()) capacity += slot.Capacity();
+    return capacity;
+}
+
 bool Hero::InitThings(const std::map<std::string, int>& things) {
     bool all = true;
+    // Counts come from stored text: a huge one must not become a loop of creations.
+    long long room = ThingsCapacity();
+    long long dropped = 0;
     for (const auto& [id, count] : things) {
-        for (int i = 0; i < count; ++i) all = CreateAndAddThing(id) && all;
+        const long long made = std::clamp<long long>(count, 0, room);
+        dropped += std::max<long long>(0, count - made);
+        room -= made;
+        for (long long i = 0; i < made; ++i) all = CreateAndAddThing(id) && all;
+    }
+    if (dropped > 0) {
+        Console::Error(kClass, "InitThings()", dropped, "things beyond what the inventory holds left out");
+        all = false;
     }
     return all;
 }

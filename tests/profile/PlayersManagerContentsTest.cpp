@@ -1,4 +1,5 @@
 #include <chrono>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,8 +66,42 @@ TEST_P(HeroExperienceTest, ExperienceToTheNextLevelIs200Plus100LSquared) {
     EXPECT_EQ(Manager().GetHeroExperienceToNextHeroLevel(HeroType::Crow, GetParam().first), GetParam().second);
 }
 
+// A level no rule reaches (a stored copy may hold one) is held at the int range.
 INSTANTIATE_TEST_SUITE_P(Levels, HeroExperienceTest,
-                         ::testing::Values(std::pair{1, 300}, std::pair{2, 600}, std::pair{3, 1100}));
+                         ::testing::Values(std::pair{1, 300}, std::pair{2, 600}, std::pair{3, 1100},
+                                           std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, INT_MAX}));
+
+struct TopUserLevel {
+    const char* name;
+    int (*stored)(int top);
+    int (*afterALevelUp)(int top);
+};
+
+class UserLevelAtTheTopTest : public PlayersManagerContentsTest, public ::testing::WithParamInterface<TopUserLevel> {};
+
+TEST_P(UserLevelAtTheTopTest, ALevelUpNeverGoesPastTheTopNorWraps) {
+    const int top = Manager().MaxUserLevel();
+    const int stored = GetParam().stored(top);
+    // The level as an older run or a server copy left it in the file.
+    RestartRuntime();
+    {
+        TXTStorageData disk(Device());
+        disk.SetInt("userLevel", stored);
+        disk.Flush();
+    }
+    AddManager();
+    ASSERT_EQ(PlayersManager::UserLevel(), stored);
+    Manager().AddUserExperience(INT_MAX);
+    EXPECT_EQ(PlayersManager::UserLevel(), GetParam().afterALevelUp(top));
+    EXPECT_GE(Manager().UserExperienceToNextUserLevel(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, UserLevelAtTheTopTest,
+    ::testing::Values(TopUserLevel{"BelowTheTop", [](int top) { return top - 1; }, [](int top) { return top; }},
+                      TopUserLevel{"AtTheTop", [](int top) { return top; }, [](int top) { return top; }},
+                      TopUserLevel{"AtTheIntMaximum", [](int) { return INT_MAX; }, [](int) { return INT_MAX; }}),
+    [](const ::testing::TestParamInfo<TopUserLevel>& tested) { return std::string(tested.param.name); });
 
 TEST_F(PlayersManagerContentsTest, UserLevelRuleAndAtMostOneLevelPerCall) {
     PlayersManager& m = Manager();

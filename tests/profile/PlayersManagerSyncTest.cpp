@@ -1,12 +1,16 @@
 // The profile's synchronisation with the loopback game server: what a send
 // carries and when its reasons leave the profile, how the server's copy is
 // applied, and how delivered orders are credited and confirmed.
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "net/NetworkConnection.h"
 #include "net/RequestManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +20,7 @@
 #include "profile/PlayersManager.h"
 #include "profile/TXTStorageData.h"
 #include "tests/net/OnlineFixture.h"
+#include "units/Hero.h"
 
 namespace tarnvale::test {
 namespace {
@@ -95,6 +100,43 @@ protected:
         }
         return false;
     }
+
+    // Logs this connection in: the server answers every social login with OK.
+    void LogIn() {
+        if (!loginAnswered_) {
+            ASSERT_TRUE(game_.Run(Json{{"cmd", "answer"},
+                                       {"when", "loginViaFacebook"},
+                                       {"name", "loginResult"},
+                                       {"type", "InProtoLoginResult"},
+                                       {"record", {{"result", 1}, {"token", "srv-token"}}},
+                                       {"echo", {{"loginRequestKey", "loginRequestKey"}}}}));
+            loginAnswered_ = true;
+        }
+        RequestManager::Instance()->LoginViaFacebook("fb1", "access");
+        ASSERT_TRUE(StepUntil([] { return RequestManager::IsLoggedIn(); }));
+    }
+
+    // Cuts the connection and steps until the layer is connected again.
+    void Reconnect() {
+        const std::size_t opens = game_.EventsOf("open").size();
+        ASSERT_TRUE(game_.Run(Json{{"cmd", "drop"}}));
+        ASSERT_TRUE(StepUntil([] { return NetworkConnection::ReadyState() != platform::WebSocketState::Open; }));
+        ASSERT_TRUE(StepUntil([&] { return game_.EventsOf("open").size() > opens; }));
+        ASSERT_TRUE(StepUntilOpen());
+    }
+
+    // Ends the runtime without a quit, as a kill does, and starts again connected.
+    void KillAndStartAgain() {
+        RestartRuntime();
+        engine::Settings::Override(LoadFromWWWManager::kAddressSetting, settings_->Address());
+        engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        const std::size_t opens = game_.EventsOf("open").size();
+        StartOnline();
+        ASSERT_TRUE(StepUntil([&] { return game_.EventsOf("open").size() > opens; }));
+        ASSERT_TRUE(StepUntilOpen());
+    }
+
+    bool loginAnswered_ = false;
 };
 
 // ---- SendProfile ------------------------------------------------------------------
@@ -225,13 +267,15 @@ protected:
     void SetUp() override {
         PlayersManagerSyncTest::SetUp();
         PlayersManager::InitializeByFbId("fb1", false);
+        ASSERT_NO_FATAL_FAILURE(LogIn());
         PlayersManager::SetMultiplayerRank(3);
         LogRuneReasons(2);
         PlayersManager::SaveProfile();
-        for (auto [event, name] : {std::pair{&PlayersManager::OnCurrentPlayerCreateOnServer, "create"},
+        for (const auto& raised : {std::pair{&PlayersManager::OnCurrentPlayerCreateOnServer, "create"},
                                    std::pair{&PlayersManager::OnCurrentPlayerRewriteOnClient, "onClient"},
                                    std::pair{&PlayersManager::OnCurrentPlayerRewriteOnServer, "onServer"}}) {
-            tokens_.push_back(event->Subscribe([this, name] { raised_.emplace_back(name); }));
+            const char* name = raised.second;
+            tokens_.push_back(raised.first->Subscribe([this, name] { raised_.emplace_back(name); }));
         }
     }
     void TearDown() override {
@@ -356,6 +400,122 @@ TEST_F(PlayersManagerUpdateTest, AChoiceActsOnlyWhileTheProfileItWasAskedForIsOp
     EXPECT_EQ(Sent("rewriteProfile").size(), 1u);
 }
 
+// A server copy past what the game can hold: refused whole, or the one part left out.
+struct OversizedCopy {
+    const char* name;
+    void (*edit)(Json& profile);
+    bool refusedWhole;
+    const char* logged;
+};
+
+class PlayersManagerOversizedCopyTest : public PlayersManagerUpdateTest,
+                                        public ::testing::WithParamInterface<OversizedCopy> {};
+
+TEST_P(PlayersManagerOversizedCopyTest, IsLoggedAndNothingPastTheLimitIsStored) {
+    const OversizedCopy& copy = GetParam();
+    Manager().SetBagThings("mine-1");
+    Json profile = ServerProfile("fb1", "dev-srv");
+    copy.edit(profile);
+    ASSERT_TRUE(DeliverUpdate(profile, true));
+    Flush();
+    EXPECT_TRUE(LogHas(copy.logged)) << copy.logged;
+    if (copy.refusedWhole) {
+        EXPECT_EQ(Manager().Gold(), 100);
+        EXPECT_EQ(PlayersManager::UserLevel(), 1);
+        EXPECT_EQ(Manager().GetHeroLevel(HeroType::Lion), 1);
+        EXPECT_TRUE(raised_.empty());
+        EXPECT_TRUE(Sent("rewriteProfile").empty());
+        return;
+    }
+    // The rest of the copy is taken; the hero's things or the bag stay as they were.
+    EXPECT_EQ(Manager().Gold(), 4321);
+    const bool heroTaken = profile["heroProgressList"][0]["thingsData"] == "t;1";
+    EXPECT_EQ(Manager().GetHeroLevel(HeroType::Lion), heroTaken ? 5 : 1);
+    EXPECT_EQ(Manager().GetHeroThings(HeroType::Lion), heroTaken ? "t;1" : ",,,,,,");
+    EXPECT_EQ(Manager().BagThings(), profile["bag"] == "b1" ? "b1" : "mine-1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, PlayersManagerOversizedCopyTest,
+    ::testing::Values(
+        OversizedCopy{"UserLevelAtTheIntMaximum", [](Json& p) { p["userLevel"] = INT_MAX; }, true,
+                      "above the top level"},
+        OversizedCopy{"HeroLevelAtTheIntMaximum", [](Json& p) { p["heroProgressList"][0]["level"] = INT_MAX; }, true,
+                      "above the top level"},
+        OversizedCopy{"HeroLevelOnePastTheTop", [](Json& p) { p["heroProgressList"][0]["level"] = 66; }, true,
+                      "above the top level"},
+        OversizedCopy{"TwoBillionOfOneThing", [](Json& p) { p["heroProgressList"][0]["thingsData"] = "x;2000000000"; },
+                      false, "things, an inventory"},
+        OversizedCopy{"TwoCountsOfOneIdPastTheIntRange",
+                      [](Json& p) { p["heroProgressList"][0]["thingsData"] = "x;2000000000,x;2000000000"; }, false,
+                      "things, an inventory"},
+        OversizedCopy{"ACountPastTheIntRange",
+                      [](Json& p) { p["heroProgressList"][0]["thingsData"] = "x;99999999999"; }, false,
+                      "things, an inventory"},
+        OversizedCopy{"OneThingMoreThanTheInventoryHolds",
+                      [](Json& p) { p["heroProgressList"][0]["thingsData"] = "x;8,y;8"; }, false,
+                      "things, an inventory"},
+        OversizedCopy{"ABagStackPastItsSlot", [](Json& p) { p["bag"] = "b-3,c-6"; }, false, "bag of the server"}),
+    [](const ::testing::TestParamInfo<OversizedCopy>& tested) { return std::string(tested.param.name); });
+
+TEST_F(PlayersManagerUpdateTest, ACopyAtTheGamesLimitsIsTakenWhole) {
+    Json profile = ServerProfile("fb1", "dev-srv");
+    profile["userLevel"] = Manager().MaxUserLevel();
+    profile["heroProgressList"][0]["level"] = Hero::MAX_HERO_LEVEL;
+    profile["heroProgressList"][0]["thingsData"] = "x;" + std::to_string(Hero::ThingsCapacity());
+    profile["bag"] = "b-5,-0";
+    ASSERT_TRUE(DeliverUpdate(profile, true));
+    EXPECT_EQ(PlayersManager::UserLevel(), Manager().MaxUserLevel());
+    EXPECT_EQ(Manager().GetHeroLevel(HeroType::Lion), Hero::MAX_HERO_LEVEL);
+    EXPECT_EQ(Manager().GetHeroThings(HeroType::Lion), "x;" + std::to_string(Hero::ThingsCapacity()));
+    EXPECT_EQ(Manager().BagThings(), "b-5,-0");
+    // The level-up past the top saturates instead of sending a negative level back.
+    Manager().AddUserExperience(INT_MAX);
+    EXPECT_EQ(PlayersManager::UserLevel(), Manager().MaxUserLevel());
+    Manager().SendProfile();
+    Flush();
+    const std::vector<Json> sent = Sent("profileChanged");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()["record"]["profile"]["userLevel"], Manager().MaxUserLevel());
+}
+
+// ---- account events before a login --------------------------------------------------------
+
+class PlayersManagerBeforeLoginTest : public PlayersManagerSyncTest {
+protected:
+    void SetUp() override {
+        PlayersManagerSyncTest::SetUp();
+        PlayersManager::InitializeByFbId("fb1", false);
+        ASSERT_FALSE(RequestManager::IsLoggedIn());
+    }
+};
+
+TEST_F(PlayersManagerBeforeLoginTest, AnOrderIsLeftUnconfirmedUntilTheLoginAndThenCreditedOnce) {
+    ASSERT_TRUE(
+        Deliver("processingNewOrder", "InProtoNewOrder", Json{{"productId", kPackM}, {"quantity", kPackMRunes}}));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200);
+    EXPECT_TRUE(Sent("confirmOrder").empty());
+    EXPECT_TRUE(LogHas("before a login"));
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    // Unconfirmed, the server delivers it again on the logged-in connection.
+    ASSERT_TRUE(
+        Deliver("processingNewOrder", "InProtoNewOrder", Json{{"productId", kPackM}, {"quantity", kPackMRunes}}));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    EXPECT_EQ(Sent("confirmOrder").size(), 1u);
+}
+
+TEST_F(PlayersManagerBeforeLoginTest, AForcedProfileCopyIsIgnored) {
+    ASSERT_TRUE(Deliver("updatePlayerProfile", "InProtoUpdatePlayerProfile",
+                        Json{{"profile", ServerProfile("fb1", "dev-srv")}, {"forceRewrite", true}}));
+    Flush();
+    EXPECT_EQ(Manager().Gold(), 100);
+    EXPECT_EQ(PlayersManager::UserLevel(), 1);
+    EXPECT_TRUE(Sent("rewriteProfile").empty());
+    EXPECT_TRUE(LogHas("before a login"));
+}
+
 // ---- orders -----------------------------------------------------------------------------
 
 class PlayersManagerOrderTest : public PlayersManagerSyncTest {
@@ -363,6 +523,7 @@ protected:
     void SetUp() override {
         PlayersManagerSyncTest::SetUp();
         PlayersManager::InitializeByFbId("fb1", false);
+        ASSERT_NO_FATAL_FAILURE(LogIn());
     }
     bool DeliverOrder(const std::string& productId, int quantity) {
         return Deliver("processingNewOrder", "InProtoNewOrder", Json{{"productId", productId}, {"quantity", quantity}});
@@ -399,10 +560,12 @@ TEST_F(PlayersManagerOrderTest, ACreditedOrderIsNotCreditedAgainAfterARestart) {
     Flush();
     QuitAndStartAgain();
     ASSERT_EQ(PlayersManager::FbId(), "fb1");
+    // The new run logs in again, and the unacknowledged confirmation goes with it.
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
     Flush();
     EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
-    EXPECT_EQ(ConfirmedProducts(), (std::vector<std::string>{kPackM, kPackM}));
+    EXPECT_EQ(ConfirmedProducts(), (std::vector<std::string>{kPackM, kPackM, kPackM}));
 }
 
 TEST_F(PlayersManagerOrderTest, OnceTheServerTookTheConfirmationTheNextOrderOfThatPackIsCredited) {
@@ -462,6 +625,94 @@ TEST_F(PlayersManagerOrderTest, TheCatalogueDecidesTheRunesOfAKnownPack) {
     ASSERT_TRUE(DeliverOrder(kPackM, 999999));
     EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
     EXPECT_TRUE(LogHas("differs from the pack's"));
+}
+
+// ---- acknowledgements lost with a connection or a run ---------------------------------
+
+class PlayersManagerLostAcknowledgementTest : public PlayersManagerOrderTest {
+protected:
+    // The server acknowledges confirmations from now on; the one sent before went unanswered.
+    void AcknowledgeFromNowOn() { ASSERT_TRUE(Acknowledge("confirmOrder")); }
+
+    // Delivers one purchase and steps until its confirmation was acknowledged.
+    void BuyAndSettle() {
+        ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+        ASSERT_TRUE(StepUntil([&] { return !SavedText("fb1", "deliveredOrders").has_value(); }));
+    }
+
+    std::vector<std::string> NamesFrom(std::size_t from) const {
+        const std::vector<std::string> names = SentNames();
+        return {names.begin() + static_cast<std::ptrdiff_t>(std::min(from, names.size())), names.end()};
+    }
+};
+
+TEST_F(PlayersManagerLostAcknowledgementTest, ThreePurchasesAreEachCreditedOnceWhenTheFirstAckGoesWithTheConnection) {
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    // Delivered again while its confirmation is outstanding: a redelivery.
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    EXPECT_EQ(ConfirmedProducts().size(), 2u);
+
+    AcknowledgeFromNowOn();
+    const std::size_t before = SentEvents().size();
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    // The new connection is activated, then hears the outstanding confirmation again.
+    ASSERT_TRUE(StepUntil([&] { return !SavedText("fb1", "deliveredOrders").has_value(); }));
+    const std::vector<std::string> names = NamesFrom(before);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "activateUser");
+    EXPECT_EQ(names[1], "confirmOrder");
+
+    ASSERT_NO_FATAL_FAILURE(BuyAndSettle());
+    ASSERT_NO_FATAL_FAILURE(BuyAndSettle());
+    EXPECT_EQ(Manager().Rune(), 200 + 3 * kPackMRunes);
+    EXPECT_EQ(ConfirmedProducts(), std::vector<std::string>(5, kPackM));
+}
+
+TEST_F(PlayersManagerLostAcknowledgementTest, ALateAcknowledgementOfAnEarlierCreditLeavesALaterOneOutstanding) {
+    const auto acknowledge = [&](std::size_t confirmation) {
+        const std::string id = Sent("confirmOrder").at(confirmation)["id"].get<std::string>();
+        return DeliverCommand(
+            Json{{"cmd", "ack"}, {"id", std::stoi(id.substr(0, id.size() - 1))}, {"name", "confirmOrder"}});
+    };
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));  // a redelivery: confirmed twice now
+    Flush();
+    ASSERT_EQ(Sent("confirmOrder").size(), 2u);
+    ASSERT_TRUE(acknowledge(0));
+    ASSERT_TRUE(StepUntil([&] { return !SavedText("fb1", "deliveredOrders").has_value(); }));
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));  // the next purchase
+    EXPECT_EQ(Manager().Rune(), 200 + 2 * kPackMRunes);
+    // The first credit's second confirmation is acknowledged only now.
+    ASSERT_TRUE(acknowledge(1));
+    EXPECT_EQ(SavedText("fb1", "deliveredOrders"), kPackM);
+    // So the second purchase delivered again is still a redelivery.
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    EXPECT_EQ(Manager().Rune(), 200 + 2 * kPackMRunes);
+}
+
+TEST_F(PlayersManagerLostAcknowledgementTest, AKillAfterTheSaveLosesNoPurchaseAndCreditsNoneTwice) {
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    ASSERT_NO_FATAL_FAILURE(KillAndStartAgain());
+    ASSERT_EQ(Manager().Rune(), 200 + kPackMRunes);  // saved before the confirmation went
+    const std::size_t confirmedBefore = ConfirmedProducts().size();
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    // The logged-in connection hears the outstanding confirmation again.
+    ASSERT_TRUE(StepUntil([&] { return ConfirmedProducts().size() > confirmedBefore; }));
+    // Still unacknowledged: a delivery of that pack now is the same order again.
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+
+    AcknowledgeFromNowOn();
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    ASSERT_TRUE(StepUntil([&] { return !SavedText("fb1", "deliveredOrders").has_value(); }));
+    EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
+    ASSERT_NO_FATAL_FAILURE(BuyAndSettle());
+    ASSERT_NO_FATAL_FAILURE(BuyAndSettle());
+    EXPECT_EQ(Manager().Rune(), 200 + 3 * kPackMRunes);
 }
 
 }  // namespace

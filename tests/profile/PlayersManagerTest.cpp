@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ui/CountersManager.h"
+#include "net/NetworkConnection.h"
 #include "net/RequestManager.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Preferences.h"
@@ -252,6 +253,8 @@ TEST_F(PlayersManagerIdentityTest, DestroyingTheManagerEmptiesAllItsEventsAndRel
     EXPECT_EQ(Manager().Gold(), 100);
     EXPECT_EQ(RequestManager::OnUpdatePlayerProfile.SubscriberCount(), 1);
     EXPECT_EQ(RequestManager::OnNewOrderGetted.SubscriberCount(), 1);
+    EXPECT_EQ(RequestManager::OnLoginResult.SubscriberCount(), 1);
+    EXPECT_EQ(NetworkConnection::OnConnectionOpened.SubscriberCount(), 1);
     int calls = 0;
     auto a = PlayersManager::OnGoldCountChanged.Subscribe([&](int, int) { ++calls; });
     auto b = PlayersManager::OnAdventureProgressChanged.Subscribe([&] { ++calls; });
@@ -267,6 +270,8 @@ TEST_F(PlayersManagerIdentityTest, DestroyingTheManagerEmptiesAllItsEventsAndRel
     EXPECT_FALSE(PlayersManager::OnDetectTwoProfile.HasSubscribers());
     EXPECT_EQ(RequestManager::OnUpdatePlayerProfile.SubscriberCount(), 0);
     EXPECT_EQ(RequestManager::OnNewOrderGetted.SubscriberCount(), 0);
+    EXPECT_EQ(RequestManager::OnLoginResult.SubscriberCount(), 0);
+    EXPECT_EQ(NetworkConnection::OnConnectionOpened.SubscriberCount(), 0);
     EXPECT_TRUE(PlayersManager::IsInitialized());  // the store outlives the component
     EXPECT_EQ(calls, 0);
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -204,6 +205,64 @@ TEST_F(HeroStatsTest, AUsedBottleCountsAndItsRemovalIsStored) {
     EXPECT_EQ(hero->UseScrollTimes(), 0);
     ASSERT_TRUE(hero->RemoveThing(*first));
     EXPECT_EQ(Players().GetHeroThings(HeroType::Lion), "Bottle;1");
+}
+
+// Stored thing counts come from files and server copies: however large, a
+// hero's spawn makes no more things than its inventory holds.
+struct StoredThingsCase {
+    const char* name;
+    const char* stored;
+    int made;
+    int held;
+};
+
+class HeroStoredThingsTest : public HeroStatsTest, public ::testing::WithParamInterface<StoredThingsCase> {
+protected:
+    // A bottle template that counts the copies made of it.
+    void RegisterCountedBottle() {
+        ThingBase::Settings bottle;
+        bottle.thingId = "Bottle";
+        bottle.thingType = InventoryType::Bottles;
+        engine::Template templ;
+        templ.name = "Bottle";
+        templ.build = [this, bottle](engine::GameObject& root) {
+            ++made;
+            root.AddComponent<StatThing>(bottle);
+        };
+        engine::Resources::RegisterTemplate(std::string(ThingsManager::kThingsFolder) + "Bottle", templ);
+    }
+    int made = 0;
+};
+
+TEST_P(HeroStoredThingsTest, MakeNoMoreThingsThanTheInventoryHolds) {
+    RegisterCountedBottle();
+    MakeHero();
+    Players().SetHeroThings(HeroType::Lion, GetParam().stored);
+    (void)hero->InitThings(ThingsManager::GetHeroThings(HeroType::Lion));
+    EXPECT_EQ(made, GetParam().made);
+    EXPECT_EQ(static_cast<int>(hero->Things().size()), GetParam().held);
+}
+
+// Two consumable slots of five: ten bottles fit, the rest of the fifteen the
+// inventory holds in all are made, refused and destroyed.
+INSTANTIATE_TEST_SUITE_P(
+    Things, HeroStoredThingsTest,
+    ::testing::Values(StoredThingsCase{"AFewBottles", "Bottle;3", 3, 3},
+                      StoredThingsCase{"TwoBillionBottles", "Bottle;2000000000", 15, 10},
+                      StoredThingsCase{"TwoCountsPastTheIntRange", "Bottle;2000000000,Bottle;2000000000", 15, 10},
+                      StoredThingsCase{"ACountPastTheIntRange", "Bottle;99999999999", 15, 10}),
+    [](const ::testing::TestParamInfo<StoredThingsCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(HeroStoredThingsTest, ACountHandedInDirectlyIsCutAtTheInventoryAndLogged) {
+    RegisterCountedBottle();
+    MakeHero();
+    EXPECT_FALSE(hero->InitThings({{"Bottle", INT_MAX}}));
+    EXPECT_EQ(made, Hero::ThingsCapacity());
+    EXPECT_EQ(hero->Things().size(), 10u);
+    bool logged = false;
+    for (const auto& line : LogCapture().Lines())
+        logged = logged || line.text.find("beyond what the inventory holds") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(HeroStatsTest, AnEmptyOrUnknownThingIdAddsNothing) {
