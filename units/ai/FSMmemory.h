@@ -54,6 +54,7 @@ public:
     // The same object, or both none.
     [[nodiscard]] static bool IsSame(const MemoryValue& a, const MemoryValue& b);
 
+    // The value as one of the kinds GetItem<T> reads, or that kind's default.
     template <class T>
     static T ValueAs(const MemoryValue& value);
 
