@@ -10,6 +10,7 @@
 #include "bench/BenchRuntime.h"
 #include "combat/DamageInfo.h"
 #include "combat/PersonActions.h"
+#include "combat/TreeMemoryKeys.h"
 #include "levels/ControlPoint.h"
 #include "platform/engine/GameObject.h"
 #include "units/GamePerson.h"
@@ -73,7 +74,7 @@ struct EnemyScene {
             mind.AddSensor(attack);
             mind.AddSensor(visible);
             mind.SetAiTree(asset);
-            mind.Memory()->SetItem("EnemyRoute", engine::Ref<Route>(&route));
+            mind.Memory()->SetItem(TreeMemoryKeys::kEnemyRoute, engine::Ref<Route>(&route));
             minds.push_back(&mind);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -80,6 +82,8 @@ struct ControllerData {
 namespace {
 
 constexpr const char* kFolder = "animation/";
+// Shorter clips would loop thousands of times a frame; none is made that short.
+constexpr float kShortestStateLength = 0.001f;
 
 // Reads a controller file; the first fault found is kept and nothing is built.
 class ControllerReader {
@@ -235,6 +239,9 @@ private:
         if (!name || name->empty() || !tag || !length || !(*length > 0) || !loop || !speed || *speed < 0) {
             return Refuse("layer '" + layer.name +
                           "' has a state without a name, or with a bad tag, length (> 0), loop flag or speed (>= 0)");
+        }
+        if (*length < kShortestStateLength) {
+            return Refuse("layer '" + layer.name + "' has state '" + *name + "' shorter than 1 ms");
         }
         if (StateIndex(layer, *name) >= 0)
             return Refuse("layer '" + layer.name + "' names state '" + *name + "' twice");
@@ -577,22 +584,37 @@ void AnimationController::AdvanceLayer(int layer, float seconds) {
     const detail::StateData& state = layerData.states[at.state];
     float rate = speed_ * state.speed;
     if (state.speedParameter >= 0) rate *= values_[static_cast<std::size_t>(state.speedParameter)].number;
-    if (!(rate > 0)) return;  // held still: nothing passes
+    if (!(rate > 0)) return;                // held still: nothing passes
+    constexpr int kMostLoopsPerFrame = 64;  // a clip far shorter than a frame plays at most this often per frame
     const float from = at.normalizedTime;
-    const float to = from + rate * seconds / state.length;
+    float step = rate * seconds / state.length;
+    if (std::isnan(step)) step = 0;  // a boundless speed over a frame of no time
+    float to = from + step;
+    if (state.loop) {
+        // The state's time moves on as far as its counted loops do, so it
+        // stays a number the next frame counts on from. A frame that counts
+        // its start stops just short of its end, which the next one counts.
+        float most = from + static_cast<float>(kMostLoopsPerFrame);
+        if (at.fresh) most = std::nextafter(most, from);
+        to = std::min(to, most);
+    } else if (!std::isfinite(to)) {
+        to = std::numeric_limits<float>::max();
+    }
     const bool includeFrom = at.fresh;
     at.normalizedTime = to;
     at.fresh = false;
     if (state.events.empty()) return;
 
     // Every event time passed on the way, loop after loop for a looping clip.
-    const int firstLoop = state.loop ? static_cast<int>(std::floor(from)) : 0;
-    const int lastLoop = state.loop ? static_cast<int>(std::floor(to)) : 0;
-    constexpr int kMostLoopsPerFrame = 64;  // a clip far shorter than a frame plays at most this often per frame
-    const int lastCounted = std::min(lastLoop, firstLoop + kMostLoopsPerFrame - 1);
-    for (int loop = firstLoop; loop <= lastCounted; ++loop) {
+    // The loops are counted from their clamped difference, so no time the
+    // state has reached makes a count that does not fit.
+    const float firstLoop = state.loop ? std::floor(from) : 0;
+    const double loopsOn =
+        std::clamp(static_cast<double>(std::floor(to)) - firstLoop, 0.0, static_cast<double>(kMostLoopsPerFrame));
+    const auto lastCounted = state.loop ? static_cast<std::int64_t>(loopsOn) : std::int64_t{0};
+    for (std::int64_t loop = 0; loop <= lastCounted; ++loop) {
         for (const detail::ClipEvent& e : state.events) {
-            const float when = static_cast<float>(loop) + e.time;
+            const float when = (firstLoop + static_cast<float>(loop)) + e.time;
             const bool passed = (includeFrom ? when >= from : when > from) && when <= to;
             if (!passed) continue;
             (void)GetGameObject().SendMessage(e.function);  // an event nobody receives is allowed

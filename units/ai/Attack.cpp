@@ -31,12 +31,12 @@ Node::NodePtr Attack::Clone() const {
     return copy;
 }
 
-void Attack::WriteOwnKeys(nlohmann::ordered_json& object) const { object["aimName"] = aimName_; }
+void Attack::WriteOwnKeys(nlohmann::ordered_json& object) const { object["aimName"] = aimName_.Text(); }
 
 Node::NodePtr Attack::Deserialize(const NodeData& data) {
     auto node = std::make_shared<Attack>();
     node->ReadFrame(data);
-    node->aimName_ = data.Text("aimName");
+    node->aimName_ = data.Key("aimName");
     return node;
 }
 

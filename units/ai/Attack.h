@@ -1,5 +1,6 @@
 #pragma once
 
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -11,8 +12,8 @@ public:
     std::string_view KindName() const override { return "Attack"; }
     NodeActionResult In(Mind& mind) override;
     void StopAction(Mind& mind) override;
-    const std::string& AimName() const { return aimName_; }
-    void SetAimName(std::string name) { aimName_ = std::move(name); }
+    const std::string& AimName() const { return aimName_.Text(); }
+    void SetAimName(std::string name) { aimName_ = MemoryKey(name); }
     NodePtr Clone() const override;
     static NodePtr Deserialize(const NodeData& data);
 
@@ -20,7 +21,7 @@ protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    std::string aimName_;
+    MemoryKey aimName_;
 };
 
 }  // namespace tarnvale

@@ -37,16 +37,16 @@ Node::NodePtr CheckPosition::Clone() const {
 }
 
 void CheckPosition::WriteOwnKeys(nlohmann::ordered_json& object) const {
-    object["variablePointName"] = variablePointName_;
-    object["variableBoolName"] = variableBoolName_;
+    object["variablePointName"] = variablePointName_.Text();
+    object["variableBoolName"] = variableBoolName_.Text();
     object["sqrDistance"] = sqrDistance_;
 }
 
 Node::NodePtr CheckPosition::Deserialize(const NodeData& data) {
     auto node = std::make_shared<CheckPosition>();
     node->ReadFrame(data);
-    node->variablePointName_ = data.Text("variablePointName");
-    node->variableBoolName_ = data.Text("variableBoolName");
+    node->variablePointName_ = data.Key("variablePointName");
+    node->variableBoolName_ = data.Key("variableBoolName");
     node->sqrDistance_ = data.Float("sqrDistance", 0.0f);
     return node;
 }

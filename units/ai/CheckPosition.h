@@ -1,5 +1,6 @@
 #pragma once
 
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -10,10 +11,10 @@ public:
     CheckPosition() : Node("CheckPosition. ") {}
     std::string_view KindName() const override { return "CheckPosition"; }
     NodeActionResult In(Mind& mind) override;
-    const std::string& VariablePointName() const { return variablePointName_; }
-    void SetVariablePointName(std::string name) { variablePointName_ = std::move(name); }
-    const std::string& VariableBoolName() const { return variableBoolName_; }
-    void SetVariableBoolName(std::string name) { variableBoolName_ = std::move(name); }
+    const std::string& VariablePointName() const { return variablePointName_.Text(); }
+    void SetVariablePointName(std::string name) { variablePointName_ = MemoryKey(name); }
+    const std::string& VariableBoolName() const { return variableBoolName_.Text(); }
+    void SetVariableBoolName(std::string name) { variableBoolName_ = MemoryKey(name); }
     float SqrDistance() const { return sqrDistance_; }
     void SetSqrDistance(float sqrDistance) { sqrDistance_ = sqrDistance; }
     NodePtr Clone() const override;
@@ -23,8 +24,8 @@ protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    std::string variablePointName_;
-    std::string variableBoolName_;
+    MemoryKey variablePointName_;
+    MemoryKey variableBoolName_;
     float sqrDistance_ = 0;
 };
 

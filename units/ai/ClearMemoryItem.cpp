@@ -18,12 +18,12 @@ Node::NodePtr ClearMemoryItem::Clone() const {
     return copy;
 }
 
-void ClearMemoryItem::WriteOwnKeys(nlohmann::ordered_json& object) const { object["valueName"] = valueName_; }
+void ClearMemoryItem::WriteOwnKeys(nlohmann::ordered_json& object) const { object["valueName"] = valueName_.Text(); }
 
 Node::NodePtr ClearMemoryItem::Deserialize(const NodeData& data) {
     auto node = std::make_shared<ClearMemoryItem>();
     node->ReadFrame(data);
-    node->valueName_ = data.Text("valueName");
+    node->valueName_ = data.Key("valueName");
     return node;
 }
 

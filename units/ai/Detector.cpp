@@ -33,7 +33,7 @@ Node::NodePtr Detector::Clone() const {
 void Detector::WriteOwnKeys(nlohmann::ordered_json& object) const {
     object["sensorName"] = sensorName_;
     object["personType"] = static_cast<std::int32_t>(personType_);
-    object["variableName"] = variableName_;
+    object["variableName"] = variableName_.Text();
 }
 
 Node::NodePtr Detector::Deserialize(const NodeData& data) {
@@ -41,7 +41,7 @@ Node::NodePtr Detector::Deserialize(const NodeData& data) {
     node->ReadFrame(data);
     node->sensorName_ = data.Text("sensorName");
     node->personType_ = static_cast<PersonType>(data.Int("personType", static_cast<int>(PersonType::Neutral), 0, 127));
-    node->variableName_ = data.Text("variableName");
+    node->variableName_ = data.Key("variableName");
     return node;
 }
 

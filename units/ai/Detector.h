@@ -3,6 +3,7 @@
 #include "combat/PersonType.h"
 #include "platform/engine/Ref.h"
 #include "units/Sensor.h"
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -15,8 +16,8 @@ public:
     NodeActionResult In(Mind& mind) override;
     const std::string& SensorName() const { return sensorName_; }
     void SetSensorName(std::string name) { sensorName_ = std::move(name); }
-    const std::string& VariableName() const { return variableName_; }
-    void SetVariableName(std::string name) { variableName_ = std::move(name); }
+    const std::string& VariableName() const { return variableName_.Text(); }
+    void SetVariableName(std::string name) { variableName_ = MemoryKey(name); }
     PersonType GetPersonType() const { return personType_; }
     void SetPersonType(PersonType type) { personType_ = type; }
     NodePtr Clone() const override;
@@ -27,7 +28,7 @@ protected:
 
 private:
     std::string sensorName_;
-    std::string variableName_;
+    MemoryKey variableName_;
     PersonType personType_ = PersonType::Neutral;
     engine::Ref<Sensor> sensor_;
 };

@@ -1,5 +1,7 @@
 #include "units/ai/FSMmemory.h"
 
+#include <unordered_map>
+
 #include "units/GamePerson.h"
 #include "units/ai/Route.h"
 
@@ -12,20 +14,61 @@ template <class T>
 const T* As(const MemoryValue& value) {
     return std::get_if<T>(&value);
 }
+
+struct KeyTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using KeyIds = std::unordered_map<std::string, std::uint32_t, KeyTextHash, std::equal_to<>>;
+
+// Every key text met so far. Trees cached in one runtime may be cloned in
+// the next, and a key made at start-up must keep its id: so the table is
+// never reset, and never destroyed (a runtime torn down at exit may still
+// read it).
+KeyIds& InternedKeys() {
+    static auto* ids = new KeyIds();
+    return *ids;
+}
 }  // namespace
 
-const MemoryValue& FSMmemory::GetItem(std::string_view key) const {
-    const auto found = cells_.find(key);
-    return found == cells_.end() ? kNone : found->second;
+MemoryKey::MemoryKey(std::string_view text) : text_(text), id_(Intern(text)) {}
+
+std::optional<std::uint32_t> MemoryKey::Find(std::string_view text) {
+    const KeyIds& ids = InternedKeys();
+    const auto found = ids.find(text);
+    if (found == ids.end()) return std::nullopt;
+    return found->second;
 }
 
-void FSMmemory::SetItem(std::string_view key, MemoryValue value) {
-    const auto found = cells_.find(key);
-    if (found != cells_.end()) {
-        found->second = std::move(value);
-    } else {
-        cells_.emplace(std::string(key), std::move(value));
-    }
+std::uint32_t MemoryKey::Intern(std::string_view text) {
+    KeyIds& ids = InternedKeys();
+    const auto found = ids.find(text);
+    if (found != ids.end()) return found->second;
+    const auto id = static_cast<std::uint32_t>(ids.size());
+    ids.emplace(std::string(text), id);
+    return id;
+}
+
+const MemoryValue& FSMmemory::Cell(std::uint32_t id) const {
+    // A cell never written holds none, as does one past the end.
+    return id < cells_.size() ? cells_[id].value : kNone;
+}
+
+const MemoryValue& FSMmemory::GetItem(std::string_view key) const {
+    const std::optional<std::uint32_t> id = MemoryKey::Find(key);
+    return id ? Cell(*id) : kNone;
+}
+
+bool FSMmemory::HasItem(std::string_view key) const {
+    const std::optional<std::uint32_t> id = MemoryKey::Find(key);
+    return id && IsSet(*id);
+}
+
+void FSMmemory::Put(std::uint32_t id, MemoryValue value) {
+    if (id >= cells_.size()) cells_.resize(static_cast<std::size_t>(id) + 1);
+    Slot& slot = cells_[id];
+    slot.value = std::move(value);
+    slot.set = true;
 }
 
 bool FSMmemory::IsNone(const MemoryValue& value) {
@@ -53,32 +96,32 @@ bool FSMmemory::IsSame(const MemoryValue& a, const MemoryValue& b) {
 }
 
 template <>
-bool FSMmemory::GetItem<bool>(std::string_view key) const {
-    const bool* v = As<bool>(GetItem(key));
+bool FSMmemory::ValueAs<bool>(const MemoryValue& value) {
+    const bool* v = As<bool>(value);
     return v && *v;
 }
 
 template <>
-std::int32_t FSMmemory::GetItem<std::int32_t>(std::string_view key) const {
-    const std::int32_t* v = As<std::int32_t>(GetItem(key));
+std::int32_t FSMmemory::ValueAs<std::int32_t>(const MemoryValue& value) {
+    const std::int32_t* v = As<std::int32_t>(value);
     return v ? *v : 0;
 }
 
 template <>
-Route* FSMmemory::GetItem<Route*>(std::string_view key) const {
-    const auto* v = As<engine::Ref<Route>>(GetItem(key));
+Route* FSMmemory::ValueAs<Route*>(const MemoryValue& value) {
+    const auto* v = As<engine::Ref<Route>>(value);
     return v ? v->Get() : nullptr;
 }
 
 template <>
-GamePerson* FSMmemory::GetItem<GamePerson*>(std::string_view key) const {
-    const auto* v = As<engine::Ref<GamePerson>>(GetItem(key));
+GamePerson* FSMmemory::ValueAs<GamePerson*>(const MemoryValue& value) {
+    const auto* v = As<engine::Ref<GamePerson>>(value);
     return v ? v->Get() : nullptr;
 }
 
 template <>
-std::shared_ptr<const PersonList> FSMmemory::GetItem<std::shared_ptr<const PersonList>>(std::string_view key) const {
-    const auto* v = As<std::shared_ptr<const PersonList>>(GetItem(key));
+std::shared_ptr<const PersonList> FSMmemory::ValueAs<std::shared_ptr<const PersonList>>(const MemoryValue& value) {
+    const auto* v = As<std::shared_ptr<const PersonList>>(value);
     return v ? *v : nullptr;
 }
 

@@ -50,13 +50,13 @@ Node::NodePtr MoveToPoint::Clone() const {
 }
 
 void MoveToPoint::WriteOwnKeys(nlohmann::ordered_json& object) const {
-    object["aimOfMovementName"] = aimOfMovementName_;
+    object["aimOfMovementName"] = aimOfMovementName_.Text();
 }
 
 Node::NodePtr MoveToPoint::Deserialize(const NodeData& data) {
     auto node = std::make_shared<MoveToPoint>();
     node->ReadFrame(data);
-    node->aimOfMovementName_ = data.Text("aimOfMovementName");
+    node->aimOfMovementName_ = data.Key("aimOfMovementName");
     return node;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Math.h"
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -14,8 +15,8 @@ public:
     void StartAction(Mind& mind) override;
     NodeActionResult In(Mind& mind) override;
     void StopAction(Mind& mind) override;
-    const std::string& AimOfMovementName() const { return aimOfMovementName_; }
-    void SetAimOfMovementName(std::string name) { aimOfMovementName_ = std::move(name); }
+    const std::string& AimOfMovementName() const { return aimOfMovementName_.Text(); }
+    void SetAimOfMovementName(std::string name) { aimOfMovementName_ = MemoryKey(name); }
     const engine::Vector3& RealAimOfMovement() const { return realAimOfMovement_; }
 
     // Closer than 0.5 to the destination counts as arrived.
@@ -27,7 +28,7 @@ protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    std::string aimOfMovementName_;
+    MemoryKey aimOfMovementName_;
     engine::Vector3 realAimOfMovement_{0, 0, 0};
 };
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "units/ai/MemoryKey.h"
+
 namespace tarnvale {
 
 // One parsed node object of a tree asset, with where it came from, so a bad
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] bool Has(std::string_view key) const { return object_.contains(key); }
     // The text form of whatever value stands there.
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
+    // The text under the key as a blackboard key, interned as the tree loads.
+    MemoryKey Key(std::string_view key) const { return MemoryKey(Text(key)); }
     // Any number, or a text holding one, rounded to a whole number; out of
     // [min, max] or unreadable: logged, fallback.
     std::int32_t Int(std::string_view key, std::int32_t fallback, std::int32_t min, std::int32_t max) const;

@@ -59,6 +59,7 @@ struct Entry {
     Node::NodePtr node;
     std::string_view kind;
     int index = 0;
+    int parent = -1;  // the entry that lists this node as a child
 };
 
 class Loader {
@@ -93,6 +94,9 @@ public:
                                  type, "and is left out");
                 continue;
             }
+            if (entries_.size() >= static_cast<std::size_t>(Root::kMaxNodes)) {
+                return Fail(index, "is one node more than a tree may have:", std::to_string(Root::kMaxNodes));
+            }
             Node::NodePtr node = kind->read(NodeData(object, source_, index));
             const std::string id = node->Id();
             if (byId_.contains(id)) return Fail(index, "repeats the node id", id);
@@ -112,6 +116,22 @@ public:
         return entries_[found->second].node;
     }
 
+    // Each copy of a tree copies a child once per parent that lists it, so a
+    // child shared along a chain doubles the copy at every level: a node has
+    // one parent, and is listed there once.
+    bool Adopt(Entry& parent, const std::string& childId) {
+        const auto found = byId_.find(childId);
+        if (found == byId_.end()) return false;
+        Entry& child = entries_[found->second];
+        if (child.parent == parent.index) return Fail(parent.index, "lists one child twice:", childId);
+        if (child.parent >= 0) {
+            return Fail(parent.index,
+                        "lists a child that entry " + std::to_string(child.parent) + " already has:", childId);
+        }
+        child.parent = parent.index;
+        return true;
+    }
+
     bool Link() {
         for (Entry& entry : entries_) {
             if (entry.object.contains("childs")) {
@@ -121,8 +141,9 @@ public:
                     const std::size_t end = std::min(childs.find('+', start), childs.size());
                     // An empty piece ("" or "a++b") names nothing and is passed over.
                     if (end > start) {
-                        Node::NodePtr child = Lookup(entry, "childs", childs.substr(start, end - start));
-                        if (!child) return false;
+                        const std::string childId = childs.substr(start, end - start);
+                        Node::NodePtr child = Lookup(entry, "childs", childId);
+                        if (!child || !Adopt(entry, childId)) return false;
                         entry.node->AddChild(std::move(child));
                     }
                     start = end + 1;

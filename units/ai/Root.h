@@ -30,6 +30,8 @@ public:
     // The deepest nesting a stored tree may have; deeper ones are refused so
     // that copying and running them stays well within the stack.
     static constexpr int kMaxDepth = 128;
+    // The most nodes a stored tree may have: every unit copies its tree.
+    static constexpr int kMaxNodes = 10000;
 
 private:
     Node::NodePtr mainNode_;

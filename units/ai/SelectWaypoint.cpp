@@ -15,7 +15,7 @@ void SelectWaypoint::StartAction(Mind& mind) {
 NodeActionResult SelectWaypoint::In(Mind& mind) {
     // Without a route the unit is taken to stand before the first leg.
     const int next = route_ ? route_->GetNearestNextPoint(mind.Body().Position()) : 1;
-    mind.Memory()->SetItem(WaypointsPatrol::kNextPointKey, next);
+    mind.Memory()->SetItem(WaypointsPatrol::NextPointKey(), next);
     state_ = NodeActionResult::Success;
     return state_;
 }
@@ -28,14 +28,14 @@ Node::NodePtr SelectWaypoint::Clone() const {
 }
 
 void SelectWaypoint::WriteOwnKeys(nlohmann::ordered_json& object) const {
-    object["routeName"] = routeName_;
+    object["routeName"] = routeName_.Text();
     object["variableName"] = variableName_;
 }
 
 Node::NodePtr SelectWaypoint::Deserialize(const NodeData& data) {
     auto node = std::make_shared<SelectWaypoint>();
     node->ReadFrame(data);
-    node->routeName_ = data.Text("routeName");
+    node->routeName_ = data.Key("routeName");
     node->variableName_ = data.Text("variableName");
     return node;
 }

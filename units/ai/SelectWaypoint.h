@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -18,8 +19,8 @@ public:
     NodePtr Clone() const override;
     static NodePtr Deserialize(const NodeData& data);
 
-    const std::string& RouteName() const { return routeName_; }
-    void SetRouteName(std::string name) { routeName_ = std::move(name); }
+    const std::string& RouteName() const { return routeName_.Text(); }
+    void SetRouteName(std::string name) { routeName_ = MemoryKey(name); }
     const std::string& VariableName() const { return variableName_; }
     void SetVariableName(std::string name) { variableName_ = std::move(name); }
 
@@ -27,7 +28,7 @@ protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    std::string routeName_;
+    MemoryKey routeName_;
     std::string variableName_;
     engine::Ref<Route> route_;
 };

@@ -57,8 +57,8 @@ Node::NodePtr Selector::Clone() const {
 
 void Selector::WriteOwnKeys(nlohmann::ordered_json& object) const {
     object["selectorType"] = static_cast<std::int32_t>(type_);
-    object["variableName"] = variableName_;
-    object["anotherVariableName"] = anotherVariableName_;
+    object["variableName"] = variableName_.Text();
+    object["anotherVariableName"] = anotherVariableName_.Text();
     if (trueBranch_) object["trueBranchNode"] = trueBranch_->StoredId();
     if (falseBranch_) object["falseBranchNode"] = falseBranch_->StoredId();
 }
@@ -67,8 +67,8 @@ Node::NodePtr Selector::Deserialize(const NodeData& data) {
     auto node = std::make_shared<Selector>();
     node->ReadFrame(data);
     node->type_ = static_cast<SelectorType>(data.Int("selectorType", static_cast<int>(SelectorType::NullOrNot), 0, 3));
-    node->variableName_ = data.Text("variableName");
-    node->anotherVariableName_ = data.Text("anotherVariableName");
+    node->variableName_ = data.Key("variableName");
+    node->anotherVariableName_ = data.Key("anotherVariableName");
     return node;
 }
 

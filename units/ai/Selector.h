@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -25,10 +26,10 @@ public:
 
     SelectorType Type() const { return type_; }
     void SetType(SelectorType type) { type_ = type; }
-    const std::string& VariableName() const { return variableName_; }
-    void SetVariableName(std::string name) { variableName_ = std::move(name); }
-    const std::string& AnotherVariableName() const { return anotherVariableName_; }
-    void SetAnotherVariableName(std::string name) { anotherVariableName_ = std::move(name); }
+    const std::string& VariableName() const { return variableName_.Text(); }
+    void SetVariableName(std::string name) { variableName_ = MemoryKey(name); }
+    const std::string& AnotherVariableName() const { return anotherVariableName_.Text(); }
+    void SetAnotherVariableName(std::string name) { anotherVariableName_ = MemoryKey(name); }
     Node* TrueBranch() const { return trueBranch_; }
     Node* FalseBranch() const { return falseBranch_; }
     // The node must stay alive as long as the selector: one of its
@@ -43,8 +44,8 @@ protected:
 
 private:
     SelectorType type_ = SelectorType::NullOrNot;
-    std::string variableName_;
-    std::string anotherVariableName_;
+    MemoryKey variableName_;
+    MemoryKey anotherVariableName_;
     Node* trueBranch_ = nullptr;
     Node* falseBranch_ = nullptr;
 };

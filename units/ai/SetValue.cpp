@@ -31,6 +31,10 @@ bool SetValue::Set(ValueType type, std::string value) {
             constant_ = v.value_or(false);
             break;
         }
+        case ValueType::Object:
+            constant_ = MemoryValue{};
+            sourceKey_ = MemoryKey(value_);
+            break;
         default: constant_ = MemoryValue{}; break;
     }
     if (!converted) {
@@ -43,7 +47,7 @@ bool SetValue::Set(ValueType type, std::string value) {
 NodeActionResult SetValue::In(Mind& mind) {
     FSMmemory& memory = *mind.Memory();
     if (valueType_ == ValueType::Object) {
-        memory.SetItem(valueKey_, MemoryValue(memory.GetItem(value_)));
+        memory.SetItem(valueKey_, MemoryValue(memory.GetItem(sourceKey_)));
     } else {
         memory.SetItem(valueKey_, constant_);
     }
@@ -56,19 +60,20 @@ Node::NodePtr SetValue::Clone() const {
     copy->valueKey_ = valueKey_;
     copy->value_ = value_;
     copy->constant_ = constant_;
+    copy->sourceKey_ = sourceKey_;
     return copy;
 }
 
 void SetValue::WriteOwnKeys(nlohmann::ordered_json& object) const {
     object["valueType"] = static_cast<std::int32_t>(valueType_);
-    object["valueKey"] = valueKey_;
+    object["valueKey"] = valueKey_.Text();
     object["value"] = value_;
 }
 
 Node::NodePtr SetValue::Deserialize(const NodeData& data) {
     auto node = std::make_shared<SetValue>();
     node->ReadFrame(data);
-    node->valueKey_ = data.Text("valueKey");
+    node->valueKey_ = data.Key("valueKey");
     const auto type = static_cast<ValueType>(data.Int("valueType", static_cast<int>(ValueType::Bool), 0, 4));
     const std::string value = data.Text("value");
     if (!node->Set(type, value)) data.Report("value", "does not convert to its \"valueType\":", value);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "units/ai/FSMmemory.h"
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -21,9 +22,9 @@ public:
     static NodePtr Deserialize(const NodeData& data);
 
     ValueType GetValueType() const { return valueType_; }
-    const std::string& ValueKey() const { return valueKey_; }
+    const std::string& ValueKey() const { return valueKey_.Text(); }
     const std::string& Value() const { return value_; }
-    void SetValueKey(std::string key) { valueKey_ = std::move(key); }
+    void SetValueKey(std::string key) { valueKey_ = MemoryKey(key); }
     // False (logged, and the type's default written) when the text does not
     // convert to the type.
     [[nodiscard]] bool Set(ValueType type, std::string value);
@@ -33,10 +34,12 @@ protected:
 
 private:
     ValueType valueType_ = ValueType::Bool;
-    std::string valueKey_;
+    MemoryKey valueKey_;
     std::string value_;
     // The converted constant, so a tick does not parse text.
     MemoryValue constant_{false};
+    // For an object value: the key it is copied from.
+    MemoryKey sourceKey_;
 };
 
 }  // namespace tarnvale

@@ -11,6 +11,11 @@
 
 namespace tarnvale {
 
+const MemoryKey& WaypointsPatrol::NextPointKey() {
+    static const MemoryKey key(kNextPointKey);
+    return key;
+}
+
 void WaypointsPatrol::StartAction(Mind& mind) {
     if (!route_) route_ = mind.Memory()->GetItem<Route*>(routeName_);
     Node::StartAction(mind);
@@ -41,7 +46,7 @@ bool WaypointsPatrol::NextPoint(Mind& mind, int index, engine::Vector3& point) {
         default: break;
     }
     point = route_->GetPoint(chosen);
-    mind.Memory()->SetItem(kNextPointKey, chosen + 1);
+    mind.Memory()->SetItem(NextPointKey(), chosen + 1);
     return true;
 }
 
@@ -50,7 +55,7 @@ NodeActionResult WaypointsPatrol::In(Mind& mind) {
     const NodeActionResult leg = move_ ? move_->State() : NodeActionResult::None;
     if (leg == NodeActionResult::None || leg == NodeActionResult::Success) {
         engine::Vector3 point{0, 0, 0};
-        if (NextPoint(mind, memory.GetItem<std::int32_t>(kNextPointKey), point)) {
+        if (NextPoint(mind, memory.GetItem<std::int32_t>(NextPointKey()), point)) {
             memory.SetItem(variableName_, point);
             state_ = NodeActionResult::Running;
         } else {
@@ -58,7 +63,7 @@ NodeActionResult WaypointsPatrol::In(Mind& mind) {
         }
     } else if (leg == NodeActionResult::Failure) {
         // The stored index already points past the leg that failed.
-        if (route_) memory.SetItem(variableName_, route_->GetPoint(memory.GetItem<std::int32_t>(kNextPointKey)));
+        if (route_) memory.SetItem(variableName_, route_->GetPoint(memory.GetItem<std::int32_t>(NextPointKey())));
         state_ = NodeActionResult::Running;
     }
     if (move_) Node::RunNode(*move_, mind);
@@ -75,8 +80,8 @@ Node::NodePtr WaypointsPatrol::Clone() const {
 }
 
 void WaypointsPatrol::WriteOwnKeys(nlohmann::ordered_json& object) const {
-    object["routeName"] = routeName_;
-    object["variableName"] = variableName_;
+    object["routeName"] = routeName_.Text();
+    object["variableName"] = variableName_.Text();
     object["mode"] = static_cast<std::int32_t>(mode_);
     if (move_) object["moveNode"] = move_->StoredId();
 }
@@ -84,8 +89,8 @@ void WaypointsPatrol::WriteOwnKeys(nlohmann::ordered_json& object) const {
 Node::NodePtr WaypointsPatrol::Deserialize(const NodeData& data) {
     auto node = std::make_shared<WaypointsPatrol>();
     node->ReadFrame(data);
-    node->routeName_ = data.Text("routeName");
-    node->variableName_ = data.Text("variableName");
+    node->routeName_ = data.Key("routeName");
+    node->variableName_ = data.Key("variableName");
     node->mode_ = static_cast<PatrolMode>(data.Int("mode", static_cast<int>(PatrolMode::Once), 0, 3));
     return node;
 }

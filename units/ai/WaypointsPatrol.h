@@ -5,6 +5,7 @@
 #include "combat/TreeMemoryKeys.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "units/ai/MemoryKey.h"
 #include "units/ai/Node.h"
 
 namespace tarnvale {
@@ -27,10 +28,10 @@ public:
     // Picks the point after `index`; false when there is none to go to.
     [[nodiscard]] bool NextPoint(Mind& mind, int index, engine::Vector3& point);
 
-    const std::string& RouteName() const { return routeName_; }
-    void SetRouteName(std::string name) { routeName_ = std::move(name); }
-    const std::string& VariableName() const { return variableName_; }
-    void SetVariableName(std::string name) { variableName_ = std::move(name); }
+    const std::string& RouteName() const { return routeName_.Text(); }
+    void SetRouteName(std::string name) { routeName_ = MemoryKey(name); }
+    const std::string& VariableName() const { return variableName_.Text(); }
+    void SetVariableName(std::string name) { variableName_ = MemoryKey(name); }
     PatrolMode Mode() const { return mode_; }
     void SetMode(PatrolMode mode) { mode_ = mode; }
     MoveToPoint* Move() const { return move_; }
@@ -38,13 +39,15 @@ public:
     void SetMove(MoveToPoint* move) { move_ = move; }
 
     static constexpr const char* kNextPointKey = TreeMemoryKeys::kNextRoutePointIndex;
+    // The same key, interned once.
+    static const MemoryKey& NextPointKey();
 
 protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    std::string routeName_;
-    std::string variableName_;
+    MemoryKey routeName_;
+    MemoryKey variableName_;
     PatrolMode mode_ = PatrolMode::Once;
     MoveToPoint* move_ = nullptr;
     engine::Ref<Route> route_;

@@ -1,6 +1,7 @@
 #include "platform/engine/AnimationController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -324,7 +325,12 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"parameters": [{"name": "p", "type": "double"}], "layers": [{"states": [{"name": "Idle"}]}]})",
                 "a type (bool, int, float, trigger)"},
         BadFile{"BadDefaultState", R"({"layers": [{"defaultState": "Run", "states": [{"name": "Idle"}]}]})",
-                "starts in an unknown state"}),
+                "starts in an unknown state"},
+        BadFile{"VanishinglyShortState",
+                R"({"layers": [{"states": [{"name": "Idle", "length": 1e-30, "loop": true}]}]})",
+                "state 'Idle' shorter than 1 ms"},
+        BadFile{"JustUnderAMillisecond", R"({"layers": [{"states": [{"name": "Idle", "length": 0.00099}]}]})",
+                "state 'Idle' shorter than 1 ms"}),
     [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
 TEST_F(AnimationFileTest, ANameOutsideTheDataFolderIsRefusedAndAGoodFileIsReadOnce) {
@@ -340,6 +346,53 @@ TEST_F(AnimationFileTest, ANameOutsideTheDataFolderIsRefusedAndAGoodFileIsReadOn
     auto& second = go.AddComponent<AnimationController>(AnimationController::Settings{"Idle", 1.0f});
     EXPECT_TRUE(second.HasController()) << "the file is read once per runtime";
 }
+
+// A looping clip of the shortest length allowed, played at speeds that run
+// it through many loops a frame.
+struct TinyClipCase {
+    const char* name;
+    const char* stateSpeed;  // as written in the file
+    float playback;
+    float rate;  // the speed parameter
+};
+
+void PrintTo(const TinyClipCase& c, std::ostream* os) { *os << c.name; }
+
+class TinyClipTest : public AnimationFileTest, public ::testing::WithParamInterface<TinyClipCase> {};
+
+TEST_P(TinyClipTest, DeliversEveryEventItsTimePassesAndAtMostSixtyFourLoopsOfThemAFrame) {
+    const TinyClipCase& c = GetParam();
+    Write("Buzz", std::string(R"({"parameters": [{"name": "rate", "type": "float", "default": 1}],
+        "layers": [{"states": [{"name": "Buzz", "length": 0.001, "loop": true, "speedParameter": "rate",
+        "speed": )") + c.stateSpeed +
+                      R"(, "events": [{"time": 0.5, "function": "OnBarrelTurn"}]}]}]})");
+    GameObject& go = GameObject::Create("Model");
+    const EventEars& ears = go.AddComponent<EventEars>();
+    AnimationController& model = go.AddComponent<AnimationController>(AnimationController::Settings{"Buzz", 1.0f});
+    ASSERT_TRUE(model.HasController());
+    model.SetSpeed(c.playback);
+    model.SetFloat("rate", c.rate);
+    int heard = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const int now = ears.Count("OnBarrelTurn");
+        EXPECT_GT(now, heard) << "frame " << frame << " delivered nothing";
+        EXPECT_LE(now - heard, 64) << "frame " << frame;
+        heard = now;
+    }
+    // Once per loop whose half-way point the clip time has passed.
+    const float reached = model.CurrentStateInfo().normalizedTime;
+    ASSERT_TRUE(std::isfinite(reached));
+    EXPECT_EQ(heard, static_cast<int>(std::floor(reached - 0.5f)) + 1) << "reached " << reached;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TinyClipTest,
+                         ::testing::Values(TinyClipCase{"AtItsOwnPace", "1", 1, 1},
+                                           TinyClipCase{"BoundlessPlayback", "1", 1e30f, 1},
+                                           TinyClipCase{"BoundlessSpeedParameter", "1", 1, 1e30f},
+                                           TinyClipCase{"BoundlessStateSpeed", "1e30", 1, 1},
+                                           TinyClipCase{"PastTheFloatRange", "1e30", 1e30f, 1e30f}),
+                         [](const ::testing::TestParamInfo<TinyClipCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AnimationControllerTest, ControllersAndClipPlayersComeFromTemplateData) {
     auto data = engine::SceneData::Parse(R"({"name": "Chest", "components": [

@@ -1,9 +1,12 @@
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDirectory.h"
 #include "tests/units/ai/TreeTestSupport.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Animate.h"
@@ -122,7 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"({"nodeType":"Parallel","nodeId":"a","childs":"b"})",
                   R"({"nodeType":"Parallel","nodeId":"b","childs":"a"})"},
                  "cycle"},
-        FailCase{"SelectorIsItsOwnBranch", {R"({"nodeType":"Selector","nodeId":"a","falseBranchNode":"a"})"}, "own"}),
+        FailCase{"SelectorIsItsOwnBranch", {R"({"nodeType":"Selector","nodeId":"a","falseBranchNode":"a"})"}, "own"},
+        FailCase{"ChildListedTwice",
+                 {R"({"nodeType":"Parallel","nodeId":"a","childs":"b+c+b"})", R"({"nodeType":"Stand","nodeId":"b"})",
+                  R"({"nodeType":"Stand","nodeId":"c"})"},
+                 "lists one child twice: b"},
+        FailCase{"ChildUnderTwoParents",
+                 {R"({"nodeType":"Parallel","nodeId":"a","childs":"b+c"})",
+                  R"({"nodeType":"Sequencer","nodeId":"b","childs":"d"})",
+                  R"({"nodeType":"Sequencer","nodeId":"c","childs":"d"})", R"({"nodeType":"Stand","nodeId":"d"})"},
+                 "lists a child that entry 1 already has: d"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RootLoadTreeTest, UnknownFirstKindIsLeftOutAndTheNextIsMain) {
@@ -250,6 +262,103 @@ TEST_F(AIAssetTest, MalformedAssetFileIsReportedWithItsPath) {
     for (const auto& line : LogCapture().Lines()) found = found || line.text.find("ai/NoSuchTree") != std::string::npos;
     EXPECT_TRUE(found);
 }
+
+// Each unit copies its tree; a child listed twice at every level of a chain
+// doubles the copy at each one, so this 30-line asset would be 2^27 leaves.
+const char* const kDoublingTree = R"({"serializedNodes": [
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n01\",\"childs\":\"n02+n02\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n02\",\"childs\":\"n03+n03\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n03\",\"childs\":\"n04+n04\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n04\",\"childs\":\"n05+n05\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n05\",\"childs\":\"n06+n06\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n06\",\"childs\":\"n07+n07\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n07\",\"childs\":\"n08+n08\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n08\",\"childs\":\"n09+n09\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n09\",\"childs\":\"n10+n10\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n10\",\"childs\":\"n11+n11\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n11\",\"childs\":\"n12+n12\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n12\",\"childs\":\"n13+n13\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n13\",\"childs\":\"n14+n14\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n14\",\"childs\":\"n15+n15\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n15\",\"childs\":\"n16+n16\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n16\",\"childs\":\"n17+n17\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n17\",\"childs\":\"n18+n18\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n18\",\"childs\":\"n19+n19\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n19\",\"childs\":\"n20+n20\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n20\",\"childs\":\"n21+n21\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n21\",\"childs\":\"n22+n22\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n22\",\"childs\":\"n23+n23\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n23\",\"childs\":\"n24+n24\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n24\",\"childs\":\"n25+n25\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n25\",\"childs\":\"n26+n26\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n26\",\"childs\":\"n27+n27\"}",
+  "{\"nodeType\":\"Sequencer\",\"nodeId\":\"n27\",\"childs\":\"n28+n28\"}",
+  "{\"nodeType\":\"Stand\",\"nodeId\":\"n28\"}"
+]})";
+
+class TreeAssetFileTest : public test::TreeFixture {
+protected:
+    void Configure(engine::RuntimeOptions& options) override { options.resourcesRoot = root_.Path(); }
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root_.Path() / path).parent_path());
+        std::ofstream(root_.Path() / (path + ".json")) << text;
+    }
+    bool Logged(const std::string& a, const std::string& b) {
+        for (const auto& line : LogCapture().Lines()) {
+            if (line.text.find(a) != std::string::npos && line.text.find(b) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    test::TempDirectory root_{"trees"};
+};
+
+TEST_F(TreeAssetFileTest, ATreeWhoseChildsDoubleAtEveryLevelIsRefusedAtTheUnitsSpawn) {
+    Write("ai/Doubling", kDoublingTree);
+    auto asset = AIAsset::Load("ai/Doubling");
+    ASSERT_NE(asset, nullptr) << "the file itself is well formed";
+    ASSERT_EQ(asset->SerializedNodes().size(), 28u);
+    mind->SetAiTree(asset);
+    EXPECT_EQ(mind->RootInstance(), nullptr);
+    EXPECT_TRUE(Logged("ai/Doubling", "lists one child twice: n02"));
+}
+
+struct TreeSizeCase {
+    const char* name;
+    int nodes;
+    bool loads;
+    friend void PrintTo(const TreeSizeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TreeSizeTest : public RootLoadTreeTest, public ::testing::WithParamInterface<TreeSizeCase> {};
+
+TEST_P(TreeSizeTest, ATreeLoadsUpToTheMostNodesAndNoFurther) {
+    // One sequencer over leaves: as many nodes as the case names.
+    const int leaves = GetParam().nodes - 1;
+    Texts texts{""};
+    std::string childs;
+    for (int i = 0; i < leaves; ++i) {
+        const std::string id = "leaf" + std::to_string(i);
+        childs += (i ? "+" : "") + id;
+        texts.push_back(R"({"nodeType":"Stand","nodeId":")" + id + R"("})");
+    }
+    texts[0] = R"({"nodeType":"Sequencer","nodeId":"main","childs":")" + childs + R"("})";
+    auto root = Load(texts, GetParam().loads);
+    if (GetParam().loads) {
+        ASSERT_NE(root->MainNode(), nullptr);
+        EXPECT_EQ(root->MainNode()->Childs().size(), static_cast<std::size_t>(leaves));
+        EXPECT_EQ(ErrorLines(), 0);
+    } else {
+        EXPECT_EQ(root->MainNode(), nullptr);
+        EXPECT_EQ(ErrorLines(), 1) << "one line naming the asset";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TreeSizeTest,
+                         ::testing::Values(TreeSizeCase{"AtTheMost", Root::kMaxNodes, true},
+                                           TreeSizeCase{"OneOverTheMost", Root::kMaxNodes + 1, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace tarnvale
