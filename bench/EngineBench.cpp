@@ -1,6 +1,8 @@
 // Speed of the engine core: the frame loop, event raising, object churn and
 // look-ups by type (targets: the eighth component's look-up under 20 ns, a
-// scene-wide search in a 2,000-object scene under 0.2 us once cached).
+// scene-wide search in a 2,000-object scene under 0.2 us once cached, a frame
+// of 10,000 empty updates under 0.1 ms, releasing 1,000 subscriptions under
+// 0.1 ms).
 #include <unistd.h>
 
 #include <filesystem>
@@ -51,6 +53,25 @@ void BM_RaiseEventWith1000Subscribers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaiseEventWith1000Subscribers)->Unit(benchmark::kMicrosecond);
+
+// A wave going: its 1,000 units let go of one class-level event, first
+// subscriber first. Subscribing again is set-up, not timed.
+void BM_Release1000SubscriptionsOfOneEvent(benchmark::State& state) {
+    engine::Event<void(int)> event;
+    std::vector<engine::Subscription> tokens;
+    tokens.reserve(1000);
+    long sum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 1000; ++i) tokens.push_back(event.Subscribe([&sum](int v) { sum += v; }));
+        state.ResumeTiming();
+        for (auto& token : tokens) token.Release();
+        tokens.clear();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["left"] = event.SubscriberCount();
+}
+BENCHMARK(BM_Release1000SubscriptionsOfOneEvent)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateAndDestroy10000ObjectsWith3Components(benchmark::State& state) {
     BenchRuntime rt;

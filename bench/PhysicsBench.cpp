@@ -1,7 +1,8 @@
 // Speed of the platform under the units: a physics step over a crowded
 // level with its trigger handlers (target: 1,000 moving trigger spheres among
 // 200 static boxes under 0.5 ms a step) and the animation pass (target:
-// 1,000 controllers advancing one frame under 0.2 ms), and sphere queries.
+// 1,000 controllers advancing one frame under 0.2 ms), and sphere queries
+// (one after a move among 1,200 colliders under 8 us).
 #include <cmath>
 #include <random>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -112,6 +114,67 @@ void BM_OverlapSphereAmong1200Colliders(benchmark::State& state) {
     state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_OverlapSphereAmong1200Colliders)->Unit(benchmark::kMicrosecond);
+
+// A tower's range check right after one unit took a step: the query has to
+// see the moved collider, and only that one changed (target: under 8 us).
+void BM_OverlapSphereAfterAMoveAmong1200Colliders(benchmark::State& state) {
+    bench::BenchRuntime rt("overlap-moved");
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> across(-50, 50);
+    std::vector<engine::Transform*> movers;
+    for (int i = 0; i < 1200; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("Thing");
+        go.GetTransform().SetPosition({across(random), 0, across(random)});
+        engine::Collider::Settings s;
+        s.shape = i % 6 == 0 ? engine::ColliderShape::Box : engine::ColliderShape::Sphere;
+        go.AddComponent<engine::Collider>(s);
+        movers.push_back(&go.GetTransform());
+    }
+    rt.runtime->RunFrame();
+    std::size_t found = 0;
+    std::size_t next = 0;
+    float step = 0.05f;
+    for (auto _ : state) {
+        engine::Transform& t = *movers[next];
+        next = (next + 1) % movers.size();
+        if (next == 0) step = -step;  // back and forth, so the crowd stays put
+        t.SetPosition(t.Position() + engine::Vector3(step, 0, 0));
+        found += engine::Physics::OverlapSphere({across(random), 0, across(random)}, 5).size();
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_OverlapSphereAfterAMoveAmong1200Colliders)->Unit(benchmark::kMicrosecond);
+
+// 1,000 bodies at rest (a wave standing at its spots) among 200 boxes: each
+// step should cost next to nothing when nobody moves.
+void BM_PhysicsStepWith1000RestingBodies(benchmark::State& state) {
+    engine::RuntimeOptions options;
+    options.frameStep = engine::Time::kPhysicsStep;
+    bench::BenchRuntime rt("physics-rest", options);
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> across(-50, 50);
+    for (int i = 0; i < 200; ++i) {
+        engine::GameObject& box = engine::GameObject::Create("Box");
+        box.GetTransform().SetPosition({across(random), 0, across(random)});
+        engine::Collider::Settings s;
+        s.size = {2, 2, 2};
+        box.AddComponent<engine::Collider>(s);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& unit = engine::GameObject::Create("Unit");
+        unit.GetTransform().SetPosition({across(random), 0, across(random)});
+        engine::Collider::Settings s;
+        s.shape = engine::ColliderShape::Capsule;
+        s.isTrigger = true;
+        unit.AddComponent<engine::Collider>(s);
+        unit.AddComponent<engine::Rigidbody>(engine::Rigidbody::Settings{true, 0, 1.0f});
+    }
+    rt.runtime->RunFrame();
+    for (auto _ : state) rt.runtime->RunFrame();
+    state.counters["pairs"] = engine::Physics::TouchingPairCount();
+}
+BENCHMARK(BM_PhysicsStepWith1000RestingBodies)->Unit(benchmark::kMicrosecond);
 
 // 1,000 turrets shooting: a looping attack with a hit each second and a
 // second layer with an event every quarter second, each heard by a receiver.

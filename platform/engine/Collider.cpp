@@ -77,7 +77,7 @@ void Collider::SetCenter(const Vector3& center) {
         return;
     }
     settings_.center = center;
-    ++*detail::geometryVersion;
+    detail::ColliderChanged(*this);
 }
 
 void Collider::SetSize(const Vector3& size) {
@@ -131,14 +131,14 @@ void Collider::AfterOnDestroy() {
 
 void Collider::Reshaped() {
     ++shapeVersion_;
-    ++*detail::geometryVersion;
+    detail::ColliderChanged(*this);
 }
 
-void Collider::OnEnable() { ++*detail::geometryVersion; }
+void Collider::OnEnable() { detail::ColliderChanged(*this); }
 
 void Collider::OnDisable() {
     ++incarnation_;
-    ++*detail::geometryVersion;
+    detail::ColliderChanged(*this);
 }
 
 }  // namespace tarnvale::engine

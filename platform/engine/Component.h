@@ -170,6 +170,8 @@ private:
     int order_ = 0;
     int createdFrame_ = 0;
     std::uint32_t nextListenKey_ = 1;  // never reset, so an old handle never drops a new subscription
+    std::uint8_t passes_ = 0;          // the per-frame handlers its type overrides (detail::kUpdatePass, ...)
+    bool runnable_ = false;            // CanRun(), kept by the runtime on every change, read by the passes
     bool enabled_ = true;
     bool created_ = false;      // OnCreate ran
     bool usesHooks_ = false;    // its type overrides BeforeOnCreate or AfterOnDestroy

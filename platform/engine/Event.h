@@ -68,14 +68,18 @@ public:
         auto byId = [](const Slot& s, std::uint64_t v) { return s.id < v; };
         auto it = std::lower_bound(slots.begin(), slots.end(), id, byId);
         if (it != slots.end() && it->id == id && !it->removed) {
-            if (raising > 0) {
-                it->removed = true;
-                dirty = true;
-            } else {
-                slots.erase(it);
-            }
+            // Only marked: a wave letting go of a thousand handlers one by one
+            // must not close the gap a thousand times. The list is compacted
+            // once the holes outnumber the rest, and after every raise.
+            it->removed = true;
+            dirty = true;
+            ++holes;
             --live;
-            return;
+            // A raise under way may still be calling it: it goes when the raise settles.
+            if (raising > 0) return;
+            Handler gone = std::move(it->handler);  // its captures go now, as before
+            if (holes * 2 > slots.size()) Compact();
+            return;  // `gone` dies here, after the list is consistent again
         }
         auto pit = std::lower_bound(pending.begin(), pending.end(), id, byId);
         if (pit != pending.end() && pit->id == id) {
@@ -84,12 +88,15 @@ public:
         }
     }
 
+    void Compact() {
+        std::erase_if(slots, [](const Slot& s) { return s.removed; });
+        holes = 0;
+        dirty = false;
+    }
+
     void Settle() {
         if (raising > 0) return;
-        if (dirty) {
-            std::erase_if(slots, [](const Slot& s) { return s.removed; });
-            dirty = false;
-        }
+        if (dirty) Compact();
         if (!pending.empty()) {
             for (auto& p : pending) slots.push_back(std::move(p));
             pending.clear();
@@ -100,6 +107,7 @@ public:
     std::vector<Slot> pending;  // added during a raise: joins after it
     std::uint64_t nextId = 1;
     std::uint64_t clears = 0;
+    std::size_t holes = 0;  // removed slots not yet compacted away
     int raising = 0;
     int live = 0;
     bool dirty = false;
@@ -140,6 +148,8 @@ public:
             core_->dirty = true;
         } else {
             core_->slots.clear();
+            core_->holes = 0;
+            core_->dirty = false;
         }
         core_->pending.clear();
         core_->live = 0;

@@ -34,11 +34,12 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks, std::uint8_t passes) {
     Component& c = *component;
     c.gameObject_ = this;
     c.typeId_ = typeId;
     c.usesHooks_ = usesHooks;
+    c.passes_ = passes;
     components_.push_back(std::move(component));
     detail::RuntimeAccess::ComponentAttached(c);
 }

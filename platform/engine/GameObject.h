@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ template <class T>
 int ComponentTypeId();
 template <class T>
 T* ComponentAs(Component* c);
+
+// The per-frame handlers a component type overrides, as bits.
+inline constexpr std::uint8_t kUpdatePass = 1;
+inline constexpr std::uint8_t kLateUpdatePass = 2;
+inline constexpr std::uint8_t kPhysicsStepPass = 4;
 
 // A component with authored fields: a nested Settings struct and
 // Configure(const Settings&), which the engine calls before attaching it.
@@ -175,10 +181,36 @@ private:
             }
         }();
         constexpr bool usesHooks = !keepsBeforeCreate || !keepsAfterDestroy;
-        Attach(std::move(component), detail::ComponentTypeId<T>(), usesHooks);
+        // The per-frame passes visit only the types that override their
+        // handler, told the same way: anything but Component's own counts.
+        constexpr bool keepsUpdate = [] {
+            if constexpr (requires { &T::OnUpdate; }) {
+                return std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr bool keepsLateUpdate = [] {
+            if constexpr (requires { &T::OnLateUpdate; }) {
+                return std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr bool keepsPhysicsStep = [] {
+            if constexpr (requires { &T::OnPhysicsStep; }) {
+                return std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr std::uint8_t passes = (keepsUpdate ? 0 : detail::kUpdatePass) |
+                                        (keepsLateUpdate ? 0 : detail::kLateUpdatePass) |
+                                        (keepsPhysicsStep ? 0 : detail::kPhysicsStepPass);
+        Attach(std::move(component), detail::ComponentTypeId<T>(), usesHooks, passes);
         return added;
     }
-    void Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks);
+    void Attach(std::unique_ptr<Component> component, int typeId, bool usesHooks, std::uint8_t passes);
     static bool IsGone(const Component& c);
 
     template <class T>

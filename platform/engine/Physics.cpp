@@ -19,7 +19,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Static.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -48,6 +47,8 @@ struct ColliderBody {
     btVector3 broadLow{0, 0, 0}, broadHigh{0, 0, 0};  // the box the broad phase holds
     Vector3 placedAt{0, 0, 0};
     Quaternion placedRotation{1, 0, 0, 0};
+    std::size_t changedSlot = 0;  // its place in the world's list of bodies to sync
+    bool changed = false;         // in that list
     bool trigger = false;
     bool inWorld = false;
     bool hasShape = false;
@@ -193,6 +194,7 @@ public:
         for (auto& body : bodies_) {
             if (body->inWorld) world_.removeCollisionObject(&body->object);
             body->collider->body_ = nullptr;
+            --body->collider->GetTransform().colliders_;
         }
     }
     CollisionWorld(const CollisionWorld&) = delete;
@@ -207,71 +209,70 @@ public:
         body->object.setActivationState(DISABLE_DEACTIVATION);
         body->shapeVersion = collider.ShapeVersion() + 1;  // built at the first sync
         bodies_.push_back(std::move(body));
-        ++*geometryVersion;
-        return bodies_.back().get();
+        ColliderBody* joined = bodies_.back().get();
+        ++collider.GetTransform().colliders_;
+        MarkChanged(*joined);
+        return joined;
     }
 
     void Leave(ColliderBody* body) {
         if (body->inWorld) world_.removeCollisionObject(&body->object);
+        if (body->changed) Unmark(*body);
+        --body->collider->GetTransform().colliders_;
         const std::size_t slot = body->slot;
         if (slot + 1 != bodies_.size()) {
             bodies_[slot] = std::move(bodies_.back());
             bodies_[slot]->slot = slot;
         }
         bodies_.pop_back();
-        ++*geometryVersion;
     }
 
     void Join(Rigidbody& body) { rigidbodies_.push_back(&body); }
     void Leave(Rigidbody& body) { std::erase(rigidbodies_, &body); }
 
-    // Brings Bullet's copy up to date: which colliders are on, their shapes
-    // and where their transforms are now.
-    void Sync() {
-        syncedGeometry_ = *geometryVersion;
-        syncedStructure_ = StructureVersion();
-        for (auto& owned : bodies_) {
-            ColliderBody& body = *owned;
-            Collider& c = *body.collider;
-            const bool wanted = c.IsActiveAndEnabled();
-            const bool cameBack = body.incarnation != c.Incarnation();
-            if (body.inWorld && (!wanted || cameBack)) {
-                world_.removeCollisionObject(&body.object);
-                body.inWorld = false;
-            }
-            if (!wanted) continue;
-            if (cameBack || body.serial == 0) {
-                body.incarnation = c.Incarnation();
-                body.serial = nextSerial_++;
-            }
-            const Transform& t = c.GetTransform();
-            const Vector3 worldScale = t.WorldScale();
-            const Vector3 scale = glm::abs(worldScale);
-            if (!body.hasShape || body.shapeVersion != c.ShapeVersion() || scale != body.builtScale) {
-                if (body.inWorld) {
-                    world_.removeCollisionObject(&body.object);  // a new shape needs new pairs
-                    body.inWorld = false;
-                }
-                Build(body, c, scale);
-            }
-            const Quaternion rotation = t.Rotation();
-            const Vector3 center = c.Center();
-            const Vector3 at = center == Vector3(0) ? t.Position() : t.Position() + rotation * (center * worldScale);
-            const bool moved = at != body.placedAt || rotation != body.placedRotation;
-            if (moved || !body.inWorld) {
-                body.placedAt = at;
-                body.placedRotation = rotation;
-                body.object.setWorldTransform(
-                    btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(at)));
-            }
-            if (!body.inWorld) {
-                world_.addCollisionObject(&body.object);
-                body.inWorld = true;
-                PlaceInBroadphase(body, true);
-            } else if (moved) {
-                PlaceInBroadphase(body, false);
-            }
+    void MarkChanged(ColliderBody& body) {
+        if (body.changed) return;
+        body.changed = true;
+        body.changedSlot = changed_.size();
+        changed_.push_back(&body);
+    }
+
+    void MarkChanged(Collider& c) {
+        if (c.body_) MarkChanged(*c.body_);
+    }
+
+    void MarkMoved(Transform& t) {
+        const auto& components = t.GetGameObject().Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Collider* c = ComponentAs<Collider>(components[i].get());
+            if (c && c->body_) MarkChanged(*c->body_);
         }
+    }
+
+    // Brings Bullet's copy up to date: which colliders are on, their shapes
+    // and where their transforms are now. Only bodies marked since the last
+    // sync can differ from it; they go in the order of the world's list, so
+    // the world is told of them in the same order as if all were looked at.
+    void Sync() {
+        if (changed_.empty()) return;
+        if (changed_.size() * 8 > bodies_.size()) {
+            // A crowd on the move: one walk down the list beats sorting it.
+            changed_.clear();
+            for (auto& owned : bodies_) {
+                if (!owned->changed) continue;
+                owned->changed = false;
+                SyncBody(*owned);
+            }
+            return;
+        }
+        syncing_.swap(changed_);
+        std::sort(syncing_.begin(), syncing_.end(),
+                  [](const ColliderBody* x, const ColliderBody* y) { return x->slot < y->slot; });
+        for (ColliderBody* body : syncing_) {
+            body->changed = false;
+            SyncBody(*body);
+        }
+        syncing_.clear();
     }
 
     void Step() {
@@ -333,10 +334,8 @@ public:
         }
     }
 
-    // Queries between steps see the scene as it is now; most come when nothing moved since the last.
-    void SyncForQuery() {
-        if (syncedGeometry_ != *geometryVersion || syncedStructure_ != StructureVersion()) Sync();
-    }
+    // Queries between steps see the scene as it is now: only what changed since the last sync is looked at.
+    void SyncForQuery() { Sync(); }
 
     std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int mask, bool all) {
         SyncForQuery();
@@ -384,6 +383,56 @@ private:
         }
         static bool Same(const Touch& x, const Touch& y) { return x.first == y.first && x.second == y.second; }
     };
+
+    void Unmark(ColliderBody& body) {
+        ColliderBody* last = changed_.back();
+        changed_[body.changedSlot] = last;
+        last->changedSlot = body.changedSlot;
+        changed_.pop_back();
+        body.changed = false;
+    }
+
+    void SyncBody(ColliderBody& body) {
+        Collider& c = *body.collider;
+        const bool wanted = c.IsActiveAndEnabled();
+        const bool cameBack = body.incarnation != c.Incarnation();
+        if (body.inWorld && (!wanted || cameBack)) {
+            world_.removeCollisionObject(&body.object);
+            body.inWorld = false;
+        }
+        if (!wanted) return;
+        if (cameBack || body.serial == 0) {
+            body.incarnation = c.Incarnation();
+            body.serial = nextSerial_++;
+        }
+        const Transform& t = c.GetTransform();
+        const Vector3 worldScale = t.WorldScale();
+        const Vector3 scale = glm::abs(worldScale);
+        if (!body.hasShape || body.shapeVersion != c.ShapeVersion() || scale != body.builtScale) {
+            if (body.inWorld) {
+                world_.removeCollisionObject(&body.object);  // a new shape needs new pairs
+                body.inWorld = false;
+            }
+            Build(body, c, scale);
+        }
+        const Quaternion rotation = t.Rotation();
+        const Vector3 center = c.Center();
+        const Vector3 at = center == Vector3(0) ? t.Position() : t.Position() + rotation * (center * worldScale);
+        const bool moved = at != body.placedAt || rotation != body.placedRotation;
+        if (moved || !body.inWorld) {
+            body.placedAt = at;
+            body.placedRotation = rotation;
+            body.object.setWorldTransform(
+                btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(at)));
+        }
+        if (!body.inWorld) {
+            world_.addCollisionObject(&body.object);
+            body.inWorld = true;
+            PlaceInBroadphase(body, true);
+        } else if (moved) {
+            PlaceInBroadphase(body, false);
+        }
+    }
 
     // The broad phase keeps a box a little larger than the shape and hears
     // of a move only when the shape leaves it: a crowd walking about then
@@ -444,9 +493,9 @@ private:
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<Touch> touching_;
+    std::vector<ColliderBody*> changed_;  // to look at in the next sync, in no order
+    std::vector<ColliderBody*> syncing_;  // the sync's own copy, kept for its capacity
     Subscription step_;
-    std::uint64_t syncedGeometry_ = ~std::uint64_t{0};
-    std::uint64_t syncedStructure_ = ~std::uint64_t{0};
     std::uint64_t nextOrder_ = 1;
     std::uint64_t nextSerial_ = 1;
 };
@@ -469,6 +518,14 @@ void LeaveWorld(ColliderBody* body) {
 void JoinWorld(Rigidbody& body) { World().Join(body); }
 void LeaveWorld(Rigidbody& body) {
     if (ExistingWorld()) ExistingWorld()->Leave(body);
+}
+
+void ColliderChanged(Collider& collider) {
+    if (CollisionWorld* world = ExistingWorld()) world->MarkChanged(collider);
+}
+
+void TransformMoved(Transform& transform) {
+    if (CollisionWorld* world = ExistingWorld()) world->MarkMoved(transform);
 }
 
 }  // namespace detail

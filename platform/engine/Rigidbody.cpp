@@ -1,6 +1,7 @@
 #include "platform/engine/Rigidbody.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -61,11 +62,22 @@ void Rigidbody::AddTorque(const Vector3& torque) {
     if (!isKinematic_) pendingTorque_ += torque;
 }
 
+namespace {
+// Bit for bit: a zero turning from -0 to +0 is a change worth writing.
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
+}  // namespace
+
 void Rigidbody::Advance(float seconds) {
     Transform& t = GetTransform();
     // Other code placed the object since the last step: the body follows it.
-    if (t.Position() != placedPosition_) position_ = t.Position();
-    if (t.Rotation() != placedRotation_) rotation_ = t.Rotation();
+    const Vector3 placedAt = t.Position();
+    const Quaternion placedTurn = t.Rotation();
+    const bool followed = placedAt != placedPosition_ || placedTurn != placedRotation_;
+    if (placedAt != placedPosition_) position_ = placedAt;
+    if (placedTurn != placedRotation_) rotation_ = placedTurn;
+    const Vector3 wasAt = position_;
+    const Quaternion wasTurned = rotation_;
 
     if (!isKinematic_) velocity_ += pendingForce_ / mass_ * seconds;
     pendingForce_ = Vector3(0);
@@ -91,6 +103,10 @@ void Rigidbody::Advance(float seconds) {
     const float degrees = glm::length(turn);
     if (degrees > kEpsilon) rotation_ = glm::normalize(AngleAxis(degrees, turn / degrees) * rotation_);
 
+    // A body that went nowhere leaves its transform be: placing it again
+    // where it stands would change nothing but wake the collision world.
+    if (placed_ && !followed && SameBits(position_, wasAt) && SameBits(rotation_, wasTurned)) return;
+    placed_ = true;
     t.SetPosition(position_);
     t.SetRotation(rotation_);
     placedPosition_ = t.Position();
@@ -100,6 +116,7 @@ void Rigidbody::Advance(float seconds) {
 void Rigidbody::BeforeOnCreate() {
     position_ = placedPosition_ = GetTransform().Position();
     rotation_ = placedRotation_ = GetTransform().Rotation();
+    placed_ = false;
     detail::JoinWorld(*this);
 }
 

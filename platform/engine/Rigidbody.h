@@ -96,6 +96,7 @@ private:
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool hasMoveTarget_ = false;
+    bool placed_ = false;  // has placed its transform since it was created
 };
 
 }  // namespace tarnvale::engine

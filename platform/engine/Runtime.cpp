@@ -4,11 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RuntimeAccess.h"
@@ -382,26 +384,47 @@ void Runtime::RunStarts() {
     batch.clear();
     startBatch_.swap(batch);  // keep the capacity
     if (started.empty()) return;
-    const std::size_t oldSize = running_.size();
-    running_.insert(running_.end(), started.begin(), started.end());
-    if (oldSize > 0 && !running_[oldSize - 1]->RunsBefore(*running_[oldSize])) {
-        std::inplace_merge(running_.begin(), running_.begin() + static_cast<std::ptrdiff_t>(oldSize), running_.end(),
+    JoinPass(updating_, started, detail::kUpdatePass);
+    JoinPass(lateUpdating_, started, detail::kLateUpdatePass);
+    JoinPass(stepping_, started, detail::kPhysicsStepPass);
+}
+
+void Runtime::JoinPass(std::vector<Component*>& pass, const std::vector<Component*>& started, std::uint8_t bit) {
+    const std::size_t oldSize = pass.size();
+    for (Component* c : started) {
+        if ((c->passes_ & bit) != 0) pass.push_back(c);
+    }
+    if (oldSize > 0 && oldSize < pass.size() && !pass[oldSize - 1]->RunsBefore(*pass[oldSize])) {
+        std::inplace_merge(pass.begin(), pass.begin() + static_cast<std::ptrdiff_t>(oldSize), pass.end(),
                            [](const Component* a, const Component* b) { return a->RunsBefore(*b); });
     }
 }
 
+int Runtime::PassLength(FrameSlot slot) const {
+    switch (slot) {
+        case FrameSlot::Physics: return static_cast<int>(stepping_.size());
+        case FrameSlot::Updates: return static_cast<int>(updating_.size());
+        case FrameSlot::LateUpdates: return static_cast<int>(lateUpdating_.size());
+        default: return 0;
+    }
+}
+
 void Runtime::RunPass(Pass pass) {
-    // The list only grows in RunStarts, so indexes stay valid here.
-    const std::size_t count = running_.size();
     Dispatch d(dispatchDepth_);
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = running_[i];
-        if (!c->CanRun()) continue;
-        switch (pass) {
-            case Pass::Physics: c->OnPhysicsStep(); break;
-            case Pass::Update: c->OnUpdate(); break;
-            case Pass::LateUpdate: c->OnLateUpdate(); break;
+    // By index: the lists only grow in RunStarts and shrink only when
+    // nothing is dispatching, so indexes stay valid here.
+    auto walk = [](const std::vector<Component*>& list, auto call) {
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = list[i];
+            TV_ASSERT(c->runnable_ == c->CanRun(), "a component's runnable flag missed a change");
+            if (c->runnable_) call(*c);
         }
+    };
+    switch (pass) {
+        case Pass::Physics: walk(stepping_, [](Component& c) { c.OnPhysicsStep(); }); break;
+        case Pass::Update: walk(updating_, [](Component& c) { c.OnUpdate(); }); break;
+        case Pass::LateUpdate: walk(lateUpdating_, [](Component& c) { c.OnLateUpdate(); }); break;
     }
 }
 
@@ -479,6 +502,7 @@ void Runtime::SearchOrderChanged() {
 void Runtime::ComponentAttached(Component& c) {
     c.sequence_ = nextSequence_++;
     c.order_ = c.ExecutionOrder();
+    RefreshRunnable(c);
     StructureChanged();
     SearchesSee(c);
     if (!c.gameObject_->activeInHierarchy_) return;
@@ -536,6 +560,7 @@ void Runtime::DisableComponent(Component& c) {
 void Runtime::SetComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled || c.removing_) return;
     c.enabled_ = enabled;
+    RefreshRunnable(c);
     if (!c.gameObject_->activeInHierarchy_) return;
     if (enabled) {
         CreateComponent(c);
@@ -544,6 +569,18 @@ void Runtime::SetComponentEnabled(Component& c, bool enabled) {
         DisableComponent(c);
     }
     CollectIfIdle();
+}
+
+void Runtime::RefreshRunnable(Component& c) {
+    const bool runnable = c.enabled_ && !c.removing_ && c.gameObject_->activeInHierarchy_;
+    if (runnable == c.runnable_) return;
+    c.runnable_ = runnable;
+    // A collider switched on or off changes what the collision world holds.
+    if (c.typeId_ == detail::ComponentTypeId<Collider>()) detail::ColliderChanged(static_cast<Collider&>(c));
+}
+
+void Runtime::RefreshRunnable(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshRunnable(*object.components_[i]);
 }
 
 void Runtime::HierarchyChanged(GameObject& object) {
@@ -564,6 +601,7 @@ void Runtime::UpdateActivation(GameObject& root) {
         const bool active = o->activeSelf_ && !o->scene_->building_ && (!p || p->GetGameObject().activeInHierarchy_);
         if (active == o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = active;
+        RefreshRunnable(*o);
         (active ? woke : slept).push_back(o);
     }
     if (!woke.empty() || !slept.empty()) StructureChanged();
@@ -631,6 +669,7 @@ void Runtime::Retire(Component& c) {
     c.subscriptions_.clear();
     c.receivers_.reset();
     c.removing_ = true;
+    RefreshRunnable(c);
     c.MarkDestroyed();
     StructureChanged();
     SearchesSee(c);
@@ -656,10 +695,12 @@ void Runtime::DestroyNow(GameObject& root) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.transform_.get()), siblings.end());
         root.transform_->parent_ = nullptr;
+        root.transform_->Moved();
     }
     for (GameObject* o : tree) {
         o->removing_ = true;
         o->activeInHierarchy_ = false;
+        RefreshRunnable(*o);
         for (auto& c : o->components_) {
             if (!c->removing_) Retire(*c);
         }
@@ -733,7 +774,8 @@ void Runtime::CollectGarbage() {
     std::erase_if(destroyQueue_,
                   [](const DestroyRequest& r) { return r.object ? r.object->removing_ : r.component->removing_; });
     // Drop pointers first; only then free what they point to.
-    std::erase_if(running_, [](const Component* c) { return c->removing_; });
+    for (std::vector<Component*>* pass : {&updating_, &lateUpdating_, &stepping_})
+        std::erase_if(*pass, [](const Component* c) { return c->removing_; });
     std::erase_if(awaitingStart_, [](const Component* c) { return c->removing_; });
     for (GameObject* o : objectsWithDeadComponents_) {
         if (o->removing_) continue;

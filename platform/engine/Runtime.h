@@ -100,6 +100,11 @@ public:
     // earlier added. Added during its own slot, it first runs in the next frame.
     [[nodiscard]] Subscription AddSystem(FrameSlot slot, std::function<void()> run, int orderInSlot = 0);
 
+    // How many started components the slot's own pass walks: those whose
+    // type overrides its handler (Physics, Updates, LateUpdates; 0 for the
+    // other slots). For tests and tools.
+    int PassLength(FrameSlot slot) const;
+
 private:
     // The engine's own classes reach the runtime's state through this one
     // door (RuntimeAccess.h); nothing else is a friend.
@@ -163,6 +168,10 @@ private:
     void SendDestroy(Component& c);
     void ReleaseHooks(Component& c);
     void SetComponentEnabled(Component& c, bool enabled);
+    // Brings the component's runnable flag in line after a change to its
+    // enabled flag, its teardown or its object's activity.
+    void RefreshRunnable(Component& c);
+    void RefreshRunnable(GameObject& object);
     void MarkForDestroy(GameObject& object);
     void MarkForDestroy(Component& component);
     // The tree's destroy handling without its destruction, for a pool.
@@ -192,6 +201,7 @@ private:
     void RunPhysicsSteps();
     void RunSystems(FrameSlot slot);
     void RunStarts();
+    static void JoinPass(std::vector<Component*>& pass, const std::vector<Component*>& started, std::uint8_t bit);
     void RunPass(Pass pass);
     void ResumeRoutines(bool endOfFrame);
     void RunDeferredDestruction();
@@ -225,9 +235,12 @@ private:
     std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
     std::deque<PendingLoad> pendingLoads_;
 
-    // Started components that take part in the per-frame passes, sorted by
-    // (execution order, creation order); destroyed ones leave null slots.
-    std::vector<Component*> running_;
+    // Started components, one list per pass, each holding only the types
+    // that override its handler, sorted by (execution order, creation
+    // order); destroyed ones leave at the next collection.
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
+    std::vector<Component*> stepping_;
     std::vector<Component*> awaitingStart_;
     std::vector<Component*> startBatch_;
     // In start order; a routine's promise knows its slot here.

@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/RuntimeAccess.h"
 
 namespace tarnvale::engine {
@@ -31,21 +32,37 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
                    safeDiv(unrotated.z, localScale_.z));
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::Moved() {
+    if (stale_) return;
+    stale_ = true;
+    if (colliders_ > 0) detail::TransformMoved(*this);
+    for (Transform* child : children_) child->Moved();
+}
+
+void Transform::Refresh() const {
+    if (parent_) {
+        // The same operations, in the same order, as the walk up the chain:
+        // a kept value never differs from a recomputed one.
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->Rotation() * localRotation_;
+        worldScale_ = parent_->WorldScale() * localScale_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ = false;
+}
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++*detail::geometryVersion;
+    Moved();
 }
-
-Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
-    ++*detail::geometryVersion;
+    Moved();
 }
-
-Vector3 Transform::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
     const Vector3 direction = worldPoint - Position();
@@ -79,7 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
-    ++*detail::geometryVersion;
+    Moved();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -88,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float v, float s) { return s == 0.0f ? v : v / s; };
         localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                               safeDiv(worldScale.z, parentScale.z));
+        Moved();
     }
     detail::RuntimeAccess::HierarchyChanged(*gameObject_);
 }

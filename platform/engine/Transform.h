@@ -6,38 +6,42 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Static.h"
 
 namespace tarnvale::engine {
 
 class GameObject;
 
 namespace detail {
-// Bumped by every change to the placement of any transform, and to the shape
-// or state of any collider: the collision world skips bringing its copy up
-// to date for a query when nothing changed since the last one.
-inline Static<std::uint64_t> geometryVersion{0};
+class CollisionWorld;
 }  // namespace detail
 
 // Placement of a scene object and its place in the hierarchy. Owned by its
-// GameObject; world values are computed from the parent chain on demand.
+// GameObject. World values are kept: every change marks the transform and
+// its subtree stale, and a read recomputes only a stale one, from its
+// parent's, exactly as a walk up the chain would.
 class Transform final : public Object {
 public:
     GameObject& GetGameObject() const { return *gameObject_; }
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        if (stale_) Refresh();
+        return worldPosition_;
+    }
     void SetPosition(const Vector3& world);
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& local) {
         localPosition_ = local;
-        ++*detail::geometryVersion;
+        Moved();
     }
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (stale_) Refresh();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& world);
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& local) {
         localRotation_ = local;
-        ++*detail::geometryVersion;
+        Moved();
     }
     // Degrees, each in [0, 360).
     Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
@@ -47,10 +51,13 @@ public:
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale) {
         localScale_ = scale;
-        ++*detail::geometryVersion;
+        Moved();
     }
     // Product of the scales up the chain (exact without rotated non-uniform scale).
-    Vector3 WorldScale() const;
+    Vector3 WorldScale() const {
+        if (stale_) Refresh();
+        return worldScale_;
+    }
 
     Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
@@ -81,7 +88,13 @@ public:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class detail::CollisionWorld;
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+
+    // The placement changed: this transform and everything under it go
+    // stale. A stale one's subtree is stale already, so the walk stops there.
+    void Moved();
+    void Refresh() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -89,6 +102,11 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
+    int colliders_ = 0;          // colliders of this object in the collision world, told of every move
+    mutable bool stale_ = true;  // the world values above need recomputing
 };
 
 }  // namespace tarnvale::engine

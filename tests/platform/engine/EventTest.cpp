@@ -1,6 +1,7 @@
 #include "platform/engine/Event.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,87 @@ TEST(EventTest, NestedRaiseOfTheSameEventSeesTheSameSubscribers) {
     auto b = e.Subscribe([&](int depth) { seen.push_back(10 + depth); });
     e.Raise(0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 11, 10}));
+}
+
+struct ReleaseCase {
+    const char* name;
+    bool (*released)(int index);  // which of the 40 subscriptions go, in order
+    bool lastFirst;               // released from the last back
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class EventReleaseTest : public ::testing::TestWithParam<ReleaseCase> {};
+
+// Many releases in a row, with new subscriptions between and after them:
+// whoever is left is called once each, in subscription order, and a
+// released handler lets go of what it captured at once.
+TEST_P(EventReleaseTest, WhoeverIsLeftIsCalledInSubscriptionOrder) {
+    const ReleaseCase& c = GetParam();
+    constexpr int kCount = 40;
+    Event<void()> e;
+    std::vector<int> calls;
+    std::vector<Subscription> tokens;
+    std::vector<std::weak_ptr<int>> captures;
+    for (int i = 0; i < kCount; ++i) {
+        auto held = std::make_shared<int>(i);
+        captures.push_back(held);
+        tokens.push_back(e.Subscribe([&calls, held] { calls.push_back(*held); }));
+    }
+    std::vector<int> expected;
+    for (int n = 0; n < kCount; ++n) {
+        const int i = c.lastFirst ? kCount - 1 - n : n;
+        if (!c.released(i)) continue;
+        tokens[static_cast<std::size_t>(i)].Release();
+        EXPECT_TRUE(captures[static_cast<std::size_t>(i)].expired()) << "subscription " << i;
+        if (i == kCount / 2) tokens.push_back(e.Subscribe([&calls] { calls.push_back(100); }));
+    }
+    for (int i = 0; i < kCount; ++i) {
+        if (!c.released(i)) expected.push_back(i);
+    }
+    if (c.released(kCount / 2)) expected.push_back(100);
+    tokens.push_back(e.Subscribe([&calls] { calls.push_back(200); }));
+    expected.push_back(200);
+    EXPECT_EQ(e.SubscriberCount(), static_cast<int>(expected.size()));
+    EXPECT_TRUE(e.Raise());
+    EXPECT_EQ(calls, expected);
+    calls.clear();
+    for (auto& token : tokens) token.Release();
+    EXPECT_EQ(e.SubscriberCount(), 0);
+    EXPECT_FALSE(e.Raise());
+    EXPECT_TRUE(calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, EventReleaseTest,
+                         ::testing::Values(ReleaseCase{"None", [](int) { return false; }, false},
+                                           ReleaseCase{"All", [](int) { return true; }, false},
+                                           ReleaseCase{"AllLastFirst", [](int) { return true; }, true},
+                                           ReleaseCase{"FirstHalf", [](int i) { return i < 20; }, false},
+                                           ReleaseCase{"SecondHalfLastFirst", [](int i) { return i >= 20; }, true},
+                                           ReleaseCase{"EveryOther", [](int i) { return i % 2 == 0; }, false},
+                                           ReleaseCase{"AllButTheLast", [](int i) { return i != 39; }, false},
+                                           ReleaseCase{"AllButTheFirst", [](int i) { return i != 0; }, true}),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& p) { return std::string(p.param.name); });
+
+TEST(EventTest, ReleasesDuringARaiseAndAfterItLeaveTheRightSubscribers) {
+    Event<void()> e;
+    std::vector<std::string> calls;
+    std::vector<Subscription> tokens(6);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        tokens[i] = e.Subscribe([&calls, &tokens, i] {
+            calls.push_back(std::to_string(i));
+            if (i == 1) {
+                for (std::size_t j = 0; j < 4; ++j) tokens[j].Release();  // itself, one before and two after
+            }
+        });
+    }
+    EXPECT_TRUE(e.Raise());
+    EXPECT_EQ(calls, (std::vector<std::string>{"0", "1", "4", "5"}));
+    calls.clear();
+    tokens[4].Release();
+    EXPECT_EQ(e.SubscriberCount(), 1);
+    EXPECT_TRUE(e.Raise());
+    EXPECT_EQ(calls, std::vector<std::string>{"5"});
 }
 
 struct Holder {

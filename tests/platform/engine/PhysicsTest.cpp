@@ -248,11 +248,110 @@ INSTANTIATE_TEST_SUITE_P(
                                      c.SetCenter({0, 0.2f, 0});
                                      c.SetShape(ColliderShape::Box);
                                  }},
+                      ChangeCase{"GrandparentMovedAfterAQuery",
+                                 [](Collider&, GameObject& p) {
+                                     GameObject& grand = GameObject::Create("Grand");
+                                     p.GetTransform().SetParent(&grand.GetTransform());
+                                     ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.01f).size(), 1u);
+                                     grand.GetTransform().SetPosition({0, 0, 7});
+                                 }},
+                      ChangeCase{"ParentMovedTwiceWithNoQueryBetween",
+                                 [](Collider&, GameObject& p) {
+                                     p.GetTransform().SetPosition({0, 0, 0.2f});
+                                     p.GetTransform().SetPosition({0, 0, 6});
+                                 }},
+                      ChangeCase{"ChildReadBetweenTwoParentMoves",
+                                 [](Collider& c, GameObject& p) {
+                                     p.GetTransform().SetPosition({0, 0, 0.2f});
+                                     ASSERT_NEAR(c.GetTransform().Position().z, 0.2f, 1e-6f);
+                                     p.GetTransform().SetPosition({0, 0, 6});
+                                 }},
+                      ChangeCase{"MovedWhileDisabledThenEnabled",
+                                 [](Collider& c, GameObject&) {
+                                     c.SetEnabled(false);
+                                     c.GetTransform().SetLocalPosition({3, 0, 0});
+                                     // Looked at while off: its place is not read, so it stays stale.
+                                     ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                     c.GetTransform().SetLocalPosition({4, 0, 0});
+                                     c.SetEnabled(true);
+                                 }},
+                      ChangeCase{"ParentMovedWhileAsleepThenWoken",
+                                 [](Collider&, GameObject& p) {
+                                     p.SetActive(false);
+                                     p.GetTransform().SetPosition({0, 2, 0});
+                                     ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                     p.GetTransform().SetPosition({0, 4, 0});
+                                     p.SetActive(true);
+                                 }},
                       ChangeCase{"LayerLeftTheMask", [](Collider& c, GameObject&) { c.GetGameObject().SetLayer(31); }},
                       ChangeCase{"Disabled", [](Collider& c, GameObject&) { c.SetEnabled(false); }},
                       ChangeCase{"ParentDeactivated", [](Collider&, GameObject& p) { p.SetActive(false); }},
                       ChangeCase{"DestroyedAtOnce", [](Collider& c, GameObject&) { engine::DestroyNow(&c); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
+
+class QueryAfterReturnTest : public PhysicsTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// The other way round: the sphere starts off the point, at (0, 0, 5) on a
+// child of a parent at the origin, and each change brings it onto the point.
+TEST_P(QueryAfterReturnTest, AQueryAfterTheChangeFindsTheColliderBack) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({0, 0, 5});
+    Collider::Settings s;
+    s.shape = ColliderShape::Sphere;
+    Collider& c = child.AddComponent<Collider>(s);
+    ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+    GetParam().change(c, parent);
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 0.01f)), std::vector<std::string>{"Child"});
+    EXPECT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, 5.2f).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, QueryAfterReturnTest,
+                         ::testing::Values(ChangeCase{"ParentMoved",
+                                                      [](Collider&, GameObject& p) {
+                                                          p.GetTransform().SetPosition({0, 0, -5});
+                                                      }},
+                                           ChangeCase{"ParentMovedTwiceWithNoQueryBetween",
+                                                      [](Collider&, GameObject& p) {
+                                                          p.GetTransform().SetPosition({0, 0, 3});
+                                                          p.GetTransform().SetPosition({0, 0, -5});
+                                                      }},
+                                           ChangeCase{"ChildReadBetweenTwoParentMoves",
+                                                      [](Collider& c, GameObject& p) {
+                                                          p.GetTransform().SetPosition({0, 0, 3});
+                                                          ASSERT_NEAR(c.GetTransform().Position().z, 8.0f, 1e-5f);
+                                                          p.GetTransform().SetPosition({0, 0, -5});
+                                                      }},
+                                           ChangeCase{"MovedBackWhileDisabledThenEnabled",
+                                                      [](Collider& c, GameObject&) {
+                                                          c.SetEnabled(false);
+                                                          c.GetTransform().SetLocalPosition({0, 0, 2});
+                                                          ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                                          c.GetTransform().SetLocalPosition({0, 0, 0});
+                                                          ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                                          c.SetEnabled(true);
+                                                      }},
+                                           ChangeCase{"ParentMovedWhileAsleepThenWoken",
+                                                      [](Collider&, GameObject& p) {
+                                                          p.SetActive(false);
+                                                          ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                                          p.GetTransform().SetPosition({0, 0, -5});
+                                                          ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                                          p.SetActive(true);
+                                                      }},
+                                           ChangeCase{"TakenOffTheParentKeepingItsLocalPlace",
+                                                      [](Collider& c, GameObject& p) {
+                                                          p.GetTransform().SetPosition({0, 0, 3});
+                                                          ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                                          c.GetTransform().SetParent(nullptr, false);
+                                                          ASSERT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.01f).empty());
+                                                          c.GetTransform().SetLocalPosition({0, 0, 0});
+                                                      }},
+                                           ChangeCase{"CentreMovedOntoThePoint",
+                                                      [](Collider& c, GameObject&) {
+                                                          c.SetCenter({0, 0, -5});
+                                                      }}),
+                         [](const ::testing::TestParamInfo<ChangeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PhysicsTest, ScaleAndCentrePlaceTheShape) {
     Collider& box = Box("Box", {0, 0, 0});
@@ -462,6 +561,102 @@ TEST_F(PhysicsTest, ABodyFollowsItsTransformWhenOtherCodeMovesItAndCarriesItsCol
     body.SetMass(0);
     EXPECT_TRUE(LogCapture().Contains("mass must be positive"));
     EXPECT_FLOAT_EQ(body.Mass(), 1.0f);
+}
+
+struct WakeCase {
+    const char* name;
+    void (*wake)(engine::Rigidbody& body, GameObject& parent);
+    Vector3 expectedPosition;  // after the next step
+    float expectedYaw;
+};
+
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+
+class RigidbodyWakeTest : public PhysicsTest, public ::testing::WithParamInterface<WakeCase> {};
+
+// A body on a child at the origin stands still for a few steps; then one
+// thing sets it going, and the next step has to carry it out.
+TEST_P(RigidbodyWakeTest, ABodyAtRestTakesUpWhatTheNextStepGivesIt) {
+    const WakeCase& c = GetParam();
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& go = GameObject::Create("Body", &parent.GetTransform());
+    TouchLog& counter = go.AddComponent<TouchLog>();
+    engine::Rigidbody& body = go.AddComponent<engine::Rigidbody>();
+    go.AddComponent<Collider>();
+    for (int i = 0; i < 3; ++i) OnePhysicsStep(counter);
+    ASSERT_EQ(go.GetTransform().Position(), Vector3(0, 0, 0));
+    c.wake(body, parent);
+    OnePhysicsStep(counter);
+    EXPECT_NEAR(glm::distance(body.Position(), c.expectedPosition), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(go.GetTransform().Position(), c.expectedPosition), 0.0f, 1e-5f);
+    EXPECT_NEAR(go.GetTransform().EulerAngles().y, c.expectedYaw, 1e-3f);
+    EXPECT_EQ(Names(Physics::OverlapSphere(c.expectedPosition, 0.01f)), std::vector<std::string>{"Body"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wakes, RigidbodyWakeTest,
+                         ::testing::Values(WakeCase{"Velocity",
+                                                    [](engine::Rigidbody& b, GameObject&) {
+                                                        b.SetVelocity({1, 0, 0});
+                                                    },
+                                                    {0.02f, 0, 0},
+                                                    0},
+                                           WakeCase{"MovePosition",
+                                                    [](engine::Rigidbody& b, GameObject&) {
+                                                        b.MovePosition({3, 0, 0});
+                                                    },
+                                                    {3, 0, 0},
+                                                    0},
+                                           WakeCase{"Force",
+                                                    [](engine::Rigidbody& b, GameObject&) {
+                                                        b.AddForce({50, 0, 0});
+                                                    },
+                                                    {0.02f, 0, 0},
+                                                    0},
+                                           WakeCase{"AngularVelocity",
+                                                    [](engine::Rigidbody& b, GameObject&) {
+                                                        b.SetAngularVelocity({0, 90, 0});
+                                                    },
+                                                    {0, 0, 0},
+                                                    1.8f},
+                                           WakeCase{"Torque",
+                                                    [](engine::Rigidbody& b, GameObject&) {
+                                                        b.AddTorque({0, 1, 0});
+                                                    },
+                                                    {0, 0, 0},
+                                                    glm::degrees(0.02f) * 0.02f},
+                                           WakeCase{"TransformMovedByOtherCode",
+                                                    [](engine::Rigidbody& b, GameObject&) {
+                                                        b.GetTransform().SetPosition({0, 0, 2});
+                                                    },
+                                                    {0, 0, 2},
+                                                    0},
+                                           WakeCase{"ParentMoved",
+                                                    [](engine::Rigidbody&, GameObject& p) {
+                                                        p.GetTransform().SetPosition({0, 4, 0});
+                                                    },
+                                                    {0, 4, 0},
+                                                    0},
+                                           WakeCase{"ParentTurned",
+                                                    [](engine::Rigidbody&, GameObject& p) {
+                                                        p.GetTransform().SetEulerAngles({0, 30, 0});
+                                                    },
+                                                    {0, 0, 0},
+                                                    30}),
+                         [](const ::testing::TestParamInfo<WakeCase>& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsTest, AColliderMovedIntoABodyAtRestTouchesItOnTheNextStep) {
+    Collider& zone = Sphere("Zone", {0, 0, 0}, 0.5f, true);
+    TouchLog& zoneLog = zone.GetGameObject().AddComponent<TouchLog>();
+    zone.GetGameObject().AddComponent<engine::Rigidbody>();
+    Collider& crate = Box("Crate", {5, 0, 0});
+    for (int i = 0; i < 3; ++i) OnePhysicsStep(zoneLog);
+    EXPECT_TRUE(zoneLog.lines.empty());
+    crate.GetTransform().SetPosition({0.5f, 0, 0});
+    OnePhysicsStep(zoneLog);
+    OnePhysicsStep(zoneLog);
+    crate.GetTransform().SetPosition({5, 0, 0});
+    OnePhysicsStep(zoneLog);
+    EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"enter Crate", "stay Crate", "exit Crate"}));
 }
 
 TEST_F(PhysicsTest, CollidersAndBodiesComeFromTemplateData) {

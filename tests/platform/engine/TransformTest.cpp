@@ -1,3 +1,8 @@
+#include "platform/engine/Transform.h"
+
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
@@ -82,6 +87,174 @@ TEST_F(TransformTest, LookAtTurnsForwardToThePoint) {
     o.GetTransform().LookAt({1, 0, -9});
     ExpectVec(o.GetTransform().Forward(), {0, 0, -1});
     ExpectVec(o.GetTransform().EulerAngles(), {0, 180, 0}, 1e-2f);
+}
+
+// The world values worked out from the local ones, up the whole chain, with
+// nothing kept: what every read must agree with however the transforms
+// were changed and read before.
+Vector3 ChainPoint(const engine::Transform& t, const Vector3& local) {
+    const Vector3 inParent = t.LocalRotation() * (t.LocalScale() * local) + t.LocalPosition();
+    return t.Parent() ? ChainPoint(*t.Parent(), inParent) : inParent;
+}
+Vector3 ChainPosition(const engine::Transform& t) {
+    return t.Parent() ? ChainPoint(*t.Parent(), t.LocalPosition()) : t.LocalPosition();
+}
+engine::Quaternion ChainRotation(const engine::Transform& t) {
+    return t.Parent() ? ChainRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+Vector3 ChainScale(const engine::Transform& t) {
+    return t.Parent() ? ChainScale(*t.Parent()) * t.LocalScale() : t.LocalScale();
+}
+
+// Root > Arm > Hand > Finger, and a Side branch under Root; every link
+// placed, turned and scaled (Hand unevenly), so a stale value shows.
+class TransformChainTest : public test::SceneFixture {
+protected:
+    void SetUp() override {
+        test::SceneFixture::SetUp();
+        root = &GameObject::Create("Root").GetTransform();
+        arm = &GameObject::Create("Arm", root).GetTransform();
+        hand = &GameObject::Create("Hand", arm).GetTransform();
+        finger = &GameObject::Create("Finger", hand).GetTransform();
+        side = &GameObject::Create("Side", root).GetTransform();
+        root->SetPosition({3, 0, -2});
+        root->SetEulerAngles({0, 30, 0});
+        arm->SetLocalPosition({0, 1, 2});
+        arm->SetLocalEulerAngles({10, 0, 45});
+        arm->SetLocalScale({2, 2, 2});
+        hand->SetLocalPosition({1, 0, 0});
+        hand->SetLocalEulerAngles({0, 90, 0});
+        hand->SetLocalScale({1, 3, 0.5f});
+        finger->SetLocalPosition({0, 0.5f, 0.25f});
+        finger->SetLocalEulerAngles({5, 15, 25});
+        side->SetLocalPosition({-4, 0, 1});
+    }
+
+    void ExpectAllAgreeWithTheChain(const char* when) {
+        for (const engine::Transform* t : {root, arm, hand, finger, side}) {
+            SCOPED_TRACE(std::string(when) + ": " + t->GetGameObject().Name());
+            ExpectVec(t->Position(), ChainPosition(*t), 1e-5f);
+            const engine::Quaternion expected = ChainRotation(*t);
+            const engine::Quaternion actual = t->Rotation();
+            EXPECT_NEAR(actual.w, expected.w, 1e-6f);
+            EXPECT_NEAR(actual.x, expected.x, 1e-6f);
+            EXPECT_NEAR(actual.y, expected.y, 1e-6f);
+            EXPECT_NEAR(actual.z, expected.z, 1e-6f);
+            ExpectVec(t->WorldScale(), ChainScale(*t), 1e-6f);
+            ExpectVec(t->Forward(), ChainRotation(*t) * Vector3(0, 0, 1), 1e-5f);
+        }
+    }
+
+    void ReadAll() {
+        for (const engine::Transform* t : {root, arm, hand, finger, side}) {
+            (void)t->Position();
+            (void)t->Rotation();
+            (void)t->WorldScale();
+        }
+    }
+
+public:
+    engine::Transform* root = nullptr;
+    engine::Transform* arm = nullptr;
+    engine::Transform* hand = nullptr;
+    engine::Transform* finger = nullptr;
+    engine::Transform* side = nullptr;
+};
+
+struct ChainCase {
+    const char* name;
+    void (*change)(TransformChainTest& chain);
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class TransformChainChangeTest : public TransformChainTest, public ::testing::WithParamInterface<ChainCase> {};
+
+// Every value read once (so all are kept), then the change, then every
+// value compared with the chain worked out afresh.
+TEST_P(TransformChainChangeTest, EveryReadAfterTheChangeAgreesWithTheWholeChain) {
+    ReadAll();
+    ExpectAllAgreeWithTheChain("before");
+    GetParam().change(*this);
+    ExpectAllAgreeWithTheChain("after");
+    // A second change after the reads above finds everything kept again.
+    root->SetPosition(root->Position() + Vector3(0, 0, 1));
+    ExpectAllAgreeWithTheChain("after a later root move");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformChainChangeTest,
+    ::testing::Values(ChainCase{"RootMoved",
+                                [](TransformChainTest& c) {
+                                    c.root->SetPosition({-7, 2, 5});
+                                }},
+                      ChainCase{"RootTurned",
+                                [](TransformChainTest& c) { c.root->SetRotation(engine::Euler(20, -60, 5)); }},
+                      ChainCase{"RootScaled",
+                                [](TransformChainTest& c) {
+                                    c.root->SetLocalScale({0.5f, 2, 1});
+                                }},
+                      ChainCase{"MiddleMovedInWorldSpace",
+                                [](TransformChainTest& c) {
+                                    c.arm->SetPosition({1, 1, 1});
+                                }},
+                      ChainCase{"MiddleTurnedLocally",
+                                [](TransformChainTest& c) {
+                                    c.hand->SetLocalEulerAngles({0, 0, 80});
+                                }},
+                      ChainCase{"LeafTurnedInWorldSpace",
+                                [](TransformChainTest& c) { c.finger->SetRotation(engine::Euler(0, 45, 0)); }},
+                      ChainCase{"ParentMovedTwiceWithNoReadBetween",
+                                [](TransformChainTest& c) {
+                                    c.arm->SetLocalPosition({5, 5, 5});
+                                    c.root->SetPosition({0, -3, 0});
+                                    c.arm->SetLocalPosition({-1, 0, 2});
+                                }},
+                      ChainCase{"LeafReadBetweenTwoMovesAbove",
+                                [](TransformChainTest& c) {
+                                    c.root->SetPosition({9, 0, 0});
+                                    (void)c.finger->Position();
+                                    c.hand->SetLocalScale({2, 2, 2});
+                                }},
+                      ChainCase{"OnlyTheMiddleReadBetweenMovesAbove",
+                                [](TransformChainTest& c) {
+                                    c.root->SetPosition({9, 0, 0});
+                                    (void)c.arm->Rotation();  // kept again above the stale hand and finger
+                                    c.root->SetLocalScale({3, 3, 3});
+                                }},
+                      ChainCase{"LeafReparentedKeepingItsWorldPlace",
+                                [](TransformChainTest& c) { c.finger->SetParent(c.side, true); }},
+                      ChainCase{"LeafReparentedKeepingItsLocalPlace",
+                                [](TransformChainTest& c) { c.finger->SetParent(c.side, false); }},
+                      ChainCase{"MiddleReparentedUnderAMovedBranch",
+                                [](TransformChainTest& c) {
+                                    c.side->SetPosition({0, 8, 0});  // side is stale when it takes the hand
+                                    c.hand->SetParent(c.side, false);
+                                }},
+                      ChainCase{"MiddleDetachedToTheRootKeepingItsWorldPlace",
+                                [](TransformChainTest& c) { c.hand->SetParent(nullptr, true); }},
+                      ChainCase{"MiddleDetachedToTheRootKeepingItsLocalPlace",
+                                [](TransformChainTest& c) { c.hand->SetParent(nullptr, false); }},
+                      ChainCase{"OldRootHungUnderItsFormerLeaf",
+                                [](TransformChainTest& c) {
+                                    c.arm->SetParent(nullptr, true);
+                                    c.root->SetParent(c.finger, false);
+                                }},
+                      ChainCase{"LookAtFromAStaleLeaf",
+                                [](TransformChainTest& c) {
+                                    c.root->SetPosition({0, 0, 0});
+                                    c.finger->LookAt({10, 10, 10});
+                                }}),
+    [](const ::testing::TestParamInfo<ChainCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TransformChainTest, AChildMadeUnderAKeptParentStartsFromItsParentsPlace) {
+    ReadAll();
+    auto& nail = GameObject::Create("Nail", finger).GetTransform();
+    nail.SetLocalPosition({0, 1, 0});
+    ExpectVec(nail.Position(), ChainPosition(nail), 1e-5f);
+    ExpectVec(nail.WorldScale(), ChainScale(nail), 1e-6f);
+    hand->SetLocalScale({1, 1, 1});
+    ExpectVec(nail.Position(), ChainPosition(nail), 1e-5f);
 }
 
 }  // namespace
