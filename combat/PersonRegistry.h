@@ -19,7 +19,9 @@ namespace tarnvale {
 // Range queries read a grid of buckets over the persons' positions. The
 // positions are read once and kept until any placement in the scene or the
 // list itself changes, so queries between two moves share one reading, and
-// a query never sees an old position.
+// a query never sees an old position. The buckets are only built for the
+// second query that finds nothing moved since the one before: when every
+// query follows a move, a walk of the list is cheaper than a build.
 template <class Person>
 class PersonRegistry {
 public:
@@ -101,10 +103,16 @@ private:
     static constexpr int kMostBucketsPerSide = 128;
 
     // Brings the buckets up to date; false when they cannot answer (a
-    // position off every finite grid), and a plain walk must.
+    // position off every finite grid, or not worth building yet), and a
+    // plain walk must.
     bool Bucketed() const {
         const std::uint64_t placement = *engine::detail::geometryVersion;
         if (builtPlacement_ == placement && builtList_ == listVersion_ && built_) return bucketable_;
+        const bool settled = askedPlacement_ == placement && askedList_ == listVersion_ && asked_;
+        asked_ = true;
+        askedPlacement_ = placement;
+        askedList_ = listVersion_;
+        if (!settled) return false;
         built_ = true;
         builtPlacement_ = placement;
         builtList_ = listVersion_;
@@ -168,7 +176,11 @@ private:
     std::vector<engine::Ref<Person>> persons_;
     std::uint64_t listVersion_ = 0;
 
-    // The buckets, rebuilt on the first query after a change.
+    // What the last query found, and the buckets, built on the second query
+    // after a change.
+    mutable bool asked_ = false;
+    mutable std::uint64_t askedPlacement_ = 0;
+    mutable std::uint64_t askedList_ = 0;
     mutable bool built_ = false;
     mutable bool bucketable_ = false;
     mutable std::uint64_t builtPlacement_ = 0;
