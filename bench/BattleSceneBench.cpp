@@ -1,10 +1,16 @@
 // A battle scene from data (managers, the arena's walkable grid) with the
-// hero and 100 enemies picked from the bundled enemy tables: their trees,
-// sensors, movement, attacks, shots and the damage queue all run in a frame
-// (target: one frame under 1 ms). The resident memory of the scene is
-// reported beside the time.
-#include <unistd.h>
+// hero and 100 to 1,000 enemies picked from the bundled enemy tables and
+// spread over the arena's open cells: their trees, sensors, movement,
+// attacks, shots and the damage queue all run in a frame. Measured: the
+// window of frames 2-121 after the spawn, while the enemies set off (mean,
+// p95 and worst frame), and a settled frame; beside them the registry's
+// range queries and the delivery of one navigation message among many
+// agents. Targets at 100 enemies: the window's mean under 0.4 ms, 20 range
+// queries under 20 us; one message among 1,000 agents under 2 us.
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -18,6 +24,9 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/nav/Grid.h"
+#include "platform/nav/Navigation.h"
+#include "platform/nav/NavigationUnit.h"
 #include "tests/support/HeroMovementRig.h"
 #include "units/Enemy.h"
 #include "units/EnemyManager.h"
@@ -28,6 +37,7 @@
 #include "units/Warrior.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Mind.h"
+#include "units/movement/PathfindingMovementAgent.h"
 
 namespace {
 
@@ -38,18 +48,33 @@ public:
     HeroType Type() const override { return HeroType::Lion; }
 };
 
-double ResidentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
+// The process's peak resident set so far, in megabytes.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Open cells of the arena, shuffled the same way every run, so that any
+// number of enemies stands one to a cell all over the map.
+std::vector<engine::Vector3> SpreadOverTheArena(int count) {
+    std::vector<engine::Vector3> spots;
+    const nav::Grid* grid = nav::Navigation::WorldGrid();
+    if (grid == nullptr) return spots;
+    for (int cell = 0; cell < grid->CellCount(); ++cell) {
+        if (grid->IsWalkable(cell, nav::kAllAttributes)) spots.push_back(grid->CellPosition(cell));
     }
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    unsigned seed = 20261228u;
+    for (std::size_t i = spots.size(); i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(spots[i - 1], spots[(seed >> 8) % i]);
+    }
+    if (spots.size() > static_cast<std::size_t>(count)) spots.resize(static_cast<std::size_t>(count));
+    return spots;
 }
 
 struct BattleScene {
-    BattleScene() : bench("bench-battle") {
+    explicit BattleScene(int enemyCount) : bench("bench-battle") {
         const auto scene = engine::Resources::Load("Scenes/Battle");
         if (!scene) return;
         engine::Instantiate(*scene);
@@ -58,7 +83,8 @@ struct BattleScene {
         EnemyManager* enemies = EnemyManager::ExistingInstance();
         const EnemyInterpreter* table = enemies != nullptr ? enemies->CurrentEnemyInterpreter() : nullptr;
         if (table == nullptr) return;
-        for (int i = 0; i < 100; ++i) {
+        const std::vector<engine::Vector3> spots = SpreadOverTheArena(enemyCount);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
             std::string chest;
             const std::string name = table->GetEnemy(i % 4 == 0 ? "Heavy" : "Melee", chest);
             const auto templ = EnemyManager::LoadEnemyTemplate(name);
@@ -68,12 +94,8 @@ struct BattleScene {
             const TemplateOfEnemy* marker =
                 enemy->GetTransform().Parent()->GetGameObject().GetComponent<TemplateOfEnemy>();
             const auto stats = marker != nullptr ? marker->Preferences().Load() : nullptr;
-            // A ring of rings around the hero: some in reach, some in sight, some far.
-            const float angle = static_cast<float>(i) * 0.6283f;
-            const float radius = 2.0f + static_cast<float>(i % 10) * 2.5f;
-            const engine::Vector3 at(radius * std::cos(angle), 0, radius * std::sin(angle));
             enemy->SetControlType(ControlTypeEnum::Client);
-            enemy->Init(stats.get(), enemies->GetCost(name), 8, nullptr, Enemy::SpawnPoint{at, {1, 0, 0, 0}}, {});
+            enemy->Init(stats.get(), enemies->GetCost(name), 8, nullptr, Enemy::SpawnPoint{spots[i], {1, 0, 0, 0}}, {});
             enemy->SetDropChestId(chest);
             ++count;
         }
@@ -105,21 +127,158 @@ struct BattleScene {
     int count = 0;
 };
 
-void BM_BattleFrameWithTheHeroAndHundredEnemies(benchmark::State& state) {
-    BattleScene scene;
-    if (scene.count != 100) {
-        state.SkipWithError("the battle scene did not build its 100 enemies from the tables");
+// Frames 2-121 after the spawn: the trees start, the enemies pick their
+// targets and set off. Every iteration builds a fresh scene (not timed).
+void BM_BattleFramesWhileTheEnemiesSetOff(benchmark::State& state) {
+    const int enemyCount = static_cast<int>(state.range(0));
+    constexpr int kFirst = 2;
+    constexpr int kLast = 121;
+    std::vector<double> frameMicros;
+    int alive = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<BattleScene>(enemyCount);
+        if (scene->count != enemyCount) {
+            state.SkipWithError("the battle scene did not build all its enemies from the tables");
+            return;
+        }
+        scene->bench.runtime->RunFrames(kFirst - 1);
+        state.ResumeTiming();
+        for (int frame = kFirst; frame <= kLast; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            scene->bench.runtime->RunFrames(1);
+            const auto end = std::chrono::steady_clock::now();
+            frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+        state.PauseTiming();
+        alive = EnemyManager::ExistingInstance()->EnemiesInScene();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    if (frameMicros.empty()) return;
+    std::vector<double> sorted = frameMicros;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double micros : sorted) sum += micros;
+    const std::size_t p95 = std::min(sorted.size() - 1, static_cast<std::size_t>(std::ceil(0.95 * sorted.size())) - 1);
+    state.counters["mean_us"] = sum / static_cast<double>(sorted.size());
+    state.counters["p95_us"] = sorted[p95];
+    state.counters["max_us"] = sorted.back();
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+    state.counters["enemies_alive"] = alive;
+}
+BENCHMARK(BM_BattleFramesWhileTheEnemiesSetOff)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// One frame once the fight has settled in.
+void BM_BattleSettledFrame(benchmark::State& state) {
+    const int enemyCount = static_cast<int>(state.range(0));
+    BattleScene scene(enemyCount);
+    if (scene.count != enemyCount) {
+        state.SkipWithError("the battle scene did not build all its enemies from the tables");
         return;
     }
-    // Let the trees clone, the sensors fill and the first attacks start.
-    scene.bench.runtime->RunFrames(60);
+    scene.bench.runtime->RunFrames(240);
     for (auto _ : state) {
         scene.bench.runtime->RunFrames(1);
         benchmark::ClobberMemory();
     }
-    state.counters["rss_mb"] = ResidentMegabytes();
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     state.counters["enemies_alive"] = static_cast<double>(EnemyManager::ExistingInstance()->EnemiesInScene());
+    // Listeners that every unit's navigation messages go to.
+    state.counters["message_listeners"] = nav::Navigation::OnUnitMessage.SubscriberCount();
 }
-BENCHMARK(BM_BattleFrameWithTheHeroAndHundredEnemies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSettledFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Twenty points a tower or a marsh might ask about, all over the arena.
+std::vector<engine::Vector3> QueryPoints() {
+    std::vector<engine::Vector3> points;
+    for (int i = 0; i < 20; ++i) {
+        const float angle = static_cast<float>(i) * 0.9f;
+        const float radius = 4.0f + static_cast<float>(i % 5) * 5.0f;
+        points.emplace_back(radius * std::cos(angle), 0, radius * std::sin(angle));
+    }
+    return points;
+}
+
+// Twenty range queries of the enemy registry with nothing moving between them.
+void BM_TwentyEnemyRangeQueries(benchmark::State& state) {
+    BattleScene scene(100);
+    if (scene.count != 100) {
+        state.SkipWithError("the battle scene did not build its 100 enemies from the tables");
+        return;
+    }
+    scene.bench.runtime->RunFrames(60);
+    const EnemyManager* enemies = EnemyManager::ExistingInstance();
+    const std::vector<engine::Vector3> points = QueryPoints();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const engine::Vector3& point : points) {
+            const auto inRange = enemies->GetEnemiesInRange(point, 6.0f);
+            found += inRange.size();
+            benchmark::DoNotOptimize(inRange.data());
+        }
+    }
+    state.counters["found_per_query"] =
+        static_cast<double>(found) / static_cast<double>(state.iterations() * points.size());
+}
+BENCHMARK(BM_TwentyEnemyRangeQueries)->Unit(benchmark::kMicrosecond);
+
+// The same twenty, one enemy stepping aside before each: every query then
+// reads the scene's placements afresh.
+void BM_TwentyEnemyRangeQueriesWithAMoveBeforeEach(benchmark::State& state) {
+    BattleScene scene(100);
+    if (scene.count != 100) {
+        state.SkipWithError("the battle scene did not build its 100 enemies from the tables");
+        return;
+    }
+    scene.bench.runtime->RunFrames(60);
+    const EnemyManager* enemies = EnemyManager::ExistingInstance();
+    engine::Transform& mover = enemies->EnemiesInGame().front().Get()->GetTransform();
+    const engine::Vector3 home = mover.Position();
+    const std::vector<engine::Vector3> points = QueryPoints();
+    std::size_t found = 0;
+    float step = 0;
+    for (auto _ : state) {
+        for (const engine::Vector3& point : points) {
+            step = step > 0.5f ? 0.0f : step + 0.01f;
+            mover.SetPosition(home + engine::Vector3(step, 0, 0));
+            const auto inRange = enemies->GetEnemiesInRange(point, 6.0f);
+            found += inRange.size();
+            benchmark::DoNotOptimize(inRange.data());
+        }
+    }
+    state.counters["found_per_query"] =
+        static_cast<double>(found) / static_cast<double>(state.iterations() * points.size());
+}
+BENCHMARK(BM_TwentyEnemyRangeQueriesWithAMoveBeforeEach)->Unit(benchmark::kMicrosecond);
+
+// One navigation message while 1,000 agents with steered proxies listen.
+void BM_OneNavigationMessageAmongThousandAgents(benchmark::State& state) {
+    bench::BenchRuntime rt("bench-nav-message");
+    std::vector<engine::GameObject*> proxies;
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& unit = engine::GameObject::Create("Unit" + std::to_string(i));
+        engine::GameObject& proxy = engine::GameObject::Create("Proxy", &unit.GetTransform());
+        proxy.AddComponent<nav::NavigationUnit>();
+        PathfindingMovementAgent::Settings settings;
+        settings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
+        unit.AddComponent<PathfindingMovementAgent>(settings);
+        proxies.push_back(&proxy);
+    }
+    rt.runtime->RunFrame();
+    nav::NavigationMessage message;
+    message.unit = engine::Ref<engine::GameObject>(proxies[500]);
+    message.code = nav::NavigationEvent::DestinationReached;
+    for (auto _ : state) {
+        nav::Navigation::Deliver(message);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OneNavigationMessageAmongThousandAgents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,7 +45,10 @@ public:
 class BenchSensor final : public Sensor {
 public:
     std::vector<engine::Ref<GamePerson>> inside;
-    std::vector<engine::Ref<GamePerson>> Check(PersonType) override { return inside; }
+    const std::vector<engine::Ref<GamePerson>>& Check(PersonType) override {
+        persons_ = inside;
+        return persons_;
+    }
 };
 
 struct EnemyScene {

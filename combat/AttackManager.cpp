@@ -1,7 +1,10 @@
 #include "combat/AttackManager.h"
 
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
@@ -14,6 +17,54 @@ TARNVALE_REGISTER_COMPONENT(AttackManager);
 namespace {
 
 bool (*gameOverQuery)() = nullptr;
+
+// Orders come and go by the dozen every frame: the blocks of spent ones are
+// kept for the next instead of going back to the heap. Main thread only,
+// like the queue. The list is never destroyed: orders still held at exit
+// give their blocks back after every static is gone.
+template <class T>
+class DamageOrderAllocator {
+public:
+    using value_type = T;
+    DamageOrderAllocator() = default;
+    // The shared pointer rebinds the allocator to its own block type.
+    template <class U>
+    DamageOrderAllocator(const DamageOrderAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) {
+        std::vector<void*>& spare = Spare();
+        if (count == 1 && !spare.empty()) {
+            void* block = spare.back();
+            spare.pop_back();
+            return static_cast<T*>(block);
+        }
+        return static_cast<T*>(::operator new(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) {
+        std::vector<void*>& spare = Spare();
+        if (count == 1 && spare.size() < kMostSpare) {
+            spare.push_back(block);
+            return;
+        }
+        ::operator delete(block);
+    }
+    template <class U>
+    bool operator==(const DamageOrderAllocator<U>& /*other*/) const {
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMostSpare = 4096;
+    static std::vector<void*>& Spare() {
+        static auto* spare = new std::vector<void*>();
+        return *spare;
+    }
+};
+
+template <class... Args>
+std::shared_ptr<Damage> MakeDamageOrder(Args&&... args) {
+    return std::allocate_shared<Damage>(DamageOrderAllocator<Damage>{}, std::forward<Args>(args)...);
+}
 
 }  // namespace
 
@@ -46,33 +97,32 @@ void AttackManager::Hit(std::shared_ptr<Damage> damage) {
 }
 
 void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount) {
-    Hit(std::make_shared<Damage>(aggressor, target, type, amount));
+    Hit(MakeDamageOrder(aggressor, target, type, amount));
 }
 
 void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback) {
-    Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
-                                 std::move(negativeCallback)));
+    Hit(MakeDamageOrder(aggressor, target, type, amount, std::move(positiveCallback), std::move(negativeCallback)));
 }
 
 void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback,
                         std::shared_ptr<DamageProperties> properties) {
-    Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
-                                 std::move(negativeCallback), DamageEffects{}, std::move(properties)));
+    Hit(MakeDamageOrder(aggressor, target, type, amount, std::move(positiveCallback), std::move(negativeCallback),
+                        DamageEffects{}, std::move(properties)));
 }
 
 void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects) {
-    Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
-                                 std::move(negativeCallback), std::move(effects)));
+    Hit(MakeDamageOrder(aggressor, target, type, amount, std::move(positiveCallback), std::move(negativeCallback),
+                        std::move(effects)));
 }
 
 void AttackManager::Hit(CombatPerson* aggressor, CombatPerson* target, DamageTypeEnum type, float amount,
                         DamageCallback positiveCallback, DamageCallback negativeCallback, DamageEffects effects,
                         std::shared_ptr<DamageProperties> properties) {
-    Hit(std::make_shared<Damage>(aggressor, target, type, amount, std::move(positiveCallback),
-                                 std::move(negativeCallback), std::move(effects), std::move(properties)));
+    Hit(MakeDamageOrder(aggressor, target, type, amount, std::move(positiveCallback), std::move(negativeCallback),
+                        std::move(effects), std::move(properties)));
 }
 
 void AttackManager::ForceHit(std::shared_ptr<Damage> damage) {
@@ -91,15 +141,17 @@ void AttackManager::ForceHit(std::shared_ptr<Damage> damage) {
 
 void AttackManager::OnLateUpdate() {
     if (poolDamages_.empty()) return;
-    // What the orders' own handlers queue now waits for the next frame.
-    std::vector<std::shared_ptr<Damage>> snapshot;
-    snapshot.swap(poolDamages_);
-    for (const std::shared_ptr<Damage>& damage : snapshot) damage->Run();
+    // What the orders' own handlers queue now waits for the next frame. The
+    // two lists trade places, so neither gives its room back.
+    draining_.swap(poolDamages_);
+    for (const std::shared_ptr<Damage>& damage : draining_) damage->Run();
+    draining_.clear();
 }
 
 void AttackManager::OnDestroy() {
     OnNeedSendDamage.Clear();
     poolDamages_.clear();
+    draining_.clear();
 }
 
 }  // namespace tarnvale

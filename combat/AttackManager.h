@@ -67,6 +67,8 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Damage>> poolDamages_;
+    // The orders being run; kept between drains for its capacity.
+    std::vector<std::shared_ptr<Damage>> draining_;
 };
 
 }  // namespace tarnvale

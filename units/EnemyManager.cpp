@@ -200,21 +200,21 @@ int EnemyManager::PooledCount(const engine::Template& templ) const {
 }
 
 EnemyManager::Hooks* EnemyManager::FindHooks(const Enemy& enemy) {
-    for (Hooks& hooks : hooks_) {
-        if (hooks.enemy.Get() == &enemy) return &hooks;
-    }
-    return nullptr;
+    const auto found = hooks_.find(static_cast<const GamePerson*>(&enemy));
+    if (found == hooks_.end() || found->second.enemy.Get() != &enemy) return nullptr;
+    return &found->second;
 }
 
 EnemyManager::Hooks& EnemyManager::HooksOf(Enemy& enemy) {
-    // Entries of enemies that have gone are dropped on the way.
-    SweepHooks(nullptr);
-    for (Hooks& hooks : hooks_) {
-        if (hooks.enemy.Get() == &enemy) return hooks;
+    Hooks& hooks = hooks_[static_cast<const GamePerson*>(&enemy)];
+    if (hooks.enemy.Get() != &enemy) {
+        // A new entry, or one left by an enemy gone before at the same address.
+        DropHooks(hooks);
+        hooks = Hooks{};
+        hooks.enemy = &enemy;
+        SweepHooks(nullptr);
     }
-    Hooks& added = hooks_.emplace_back();
-    added.enemy = &enemy;
-    return added;
+    return hooks;
 }
 
 Enemy* EnemyManager::Create(const engine::Template& templ, bool hidden) {
@@ -291,10 +291,24 @@ void EnemyManager::EnemyKilled(Enemy& enemy, bool hidden) {
 }
 
 void EnemyManager::SweepHooks(const GamePerson* gone) {
-    for (Hooks& hooks : hooks_) {
-        if (!hooks.enemy || hooks.enemy.Get() == gone) DropHooks(hooks);
+    if (gone != nullptr) {
+        if (const auto found = hooks_.find(gone); found != hooks_.end()) {
+            DropHooks(found->second);
+            hooks_.erase(found);
+        }
     }
-    std::erase_if(hooks_, [gone](const Hooks& hooks) { return !hooks.enemy || hooks.enemy.Get() == gone; });
+    // Entries of enemies that went without a word are dropped once the map
+    // has doubled, so the sweep costs nothing per enemy.
+    if (hooks_.size() < sweepHooksAt_) return;
+    for (auto it = hooks_.begin(); it != hooks_.end();) {
+        if (it->second.enemy) {
+            ++it;
+            continue;
+        }
+        DropHooks(it->second);
+        it = hooks_.erase(it);
+    }
+    sweepHooksAt_ = 2 * hooks_.size() + 16;
 }
 
 void EnemyManager::DropHooks(Hooks& hooks) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/AttackTypeEnum.h"
@@ -77,6 +78,11 @@ public:
     std::vector<engine::Ref<GamePerson>> GetEnemiesInRange(const engine::Vector3& point, float range) const {
         return enemies_.InRange(point, range, true);
     }
+    // The same, into the caller's list (cleared first), for per-frame callers.
+    void GetEnemiesInRange(const engine::Vector3& point, float range,
+                           std::vector<engine::Ref<GamePerson>>& found) const {
+        enemies_.InRange(point, range, true, found);
+    }
     // The living enemies, nearest first; enemies at the same distance keep
     // the order they came into play.
     std::vector<engine::Ref<GamePerson>> GetNearestEnemies(const engine::Vector3& point) const;
@@ -119,7 +125,8 @@ private:
     Hooks& HooksOf(Enemy& enemy);
     Hooks* FindHooks(const Enemy& enemy);
     void DropHooks(Hooks& hooks);
-    // Drops the entry of `gone` (nullptr: none in particular) and of every enemy no longer there.
+    // Drops the entry of `gone` (nullptr: none in particular) and, now and
+    // then, those of enemies no longer there.
     void SweepHooks(const GamePerson* gone);
     void EnemySpawned(Enemy& enemy, bool hidden);
     void EnemyKilled(Enemy& enemy, bool hidden);
@@ -130,7 +137,9 @@ private:
     PersonRegistry<GamePerson> enemies_;
     PersonRegistry<GamePerson> enemyInstances_;
     std::map<const engine::Template*, std::vector<engine::Ref<Enemy>>> poolEnemies_;
-    std::vector<Hooks> hooks_;
+    // Keyed by the enemy as a person: its destruction reports it so.
+    std::unordered_map<const GamePerson*, Hooks> hooks_;
+    std::size_t sweepHooksAt_ = 0;
     std::map<std::string, EnemyCost, std::less<>> enemyCosts_;
     std::optional<EnemyInterpreter> currentEnemyInterpreter_;
 

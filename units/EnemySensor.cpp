@@ -10,7 +10,7 @@ namespace tarnvale {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EnemySensor::Settings, sensorName, mask, range, lineOfSightObstacleMask)
 TARNVALE_REGISTER_COMPONENT(EnemySensor);
 
-std::vector<engine::Ref<GamePerson>> EnemySensor::Check(PersonType personType) {
+const std::vector<engine::Ref<GamePerson>>& EnemySensor::Check(PersonType personType) {
     if (InvisibleMode() && (Contains(personType, PersonType::Hero) || Contains(personType, PersonType::Ally))) {
         return persons_;
     }

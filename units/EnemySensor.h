@@ -15,7 +15,7 @@ public:
 
     // While the owner is invisible a request for heroes or allies gets the
     // last list again, unchecked: the enemy keeps the targets it had.
-    std::vector<engine::Ref<GamePerson>> Check(PersonType personType) override;
+    const std::vector<engine::Ref<GamePerson>>& Check(PersonType personType) override;
 };
 
 }  // namespace tarnvale

@@ -240,6 +240,18 @@ std::vector<engine::Ref<GamePerson>> HeroManager::GetAlliesInRange(const engine:
     return manager->allies_.InRange(position, range, false);
 }
 
+void HeroManager::AppendLivingHeroesInRange(const engine::Vector3& position, float range,
+                                            std::vector<engine::Ref<GamePerson>>& found) {
+    Hero* hero = CurrentHero();
+    if (hero == nullptr || hero->IsDeath() || !PersonRegistry<GamePerson>::IsWithin(*hero, position, range)) return;
+    found.emplace_back(hero);
+}
+
+void HeroManager::AppendLivingAlliesInRange(const engine::Vector3& position, float range,
+                                            std::vector<engine::Ref<GamePerson>>& found) {
+    if (const HeroManager* manager = ExistingInstance()) manager->allies_.AppendInRange(position, range, true, found);
+}
+
 void HeroManager::OffSpawnByStartGame() { Drop(spawnByStartGame_); }
 
 void HeroManager::OnSpawnByStartGame() {

@@ -82,6 +82,11 @@ public:
     // Empty without a manager.
     static std::vector<engine::Ref<GamePerson>> GetHeroesInRange(const engine::Vector3& position, float range);
     static std::vector<engine::Ref<GamePerson>> GetAlliesInRange(const engine::Vector3& position, float range);
+    // The living ones of the above, added after what `found` holds.
+    static void AppendLivingHeroesInRange(const engine::Vector3& position, float range,
+                                          std::vector<engine::Ref<GamePerson>>& found);
+    static void AppendLivingAlliesInRange(const engine::Vector3& position, float range,
+                                          std::vector<engine::Ref<GamePerson>>& found);
 
     void OffSpawnByStartGame();
     void OnSpawnByStartGame();

@@ -10,7 +10,7 @@ namespace tarnvale {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroSensor::Settings, sensorName, mask, range, lineOfSightObstacleMask)
 TARNVALE_REGISTER_COMPONENT(HeroSensor);
 
-std::vector<engine::Ref<GamePerson>> HeroSensor::Check(PersonType /*personType*/) {
+const std::vector<engine::Ref<GamePerson>>& HeroSensor::Check(PersonType /*personType*/) {
     persons_.clear();
     if (SensorsManager::GetTargetsForHero(Center(), Range(), persons_)) DropUnseenPersons();
     return persons_;

@@ -13,7 +13,7 @@ public:
     void Configure(const Settings& settings) { Sensor::Configure(settings); }
 
     // The kind asked for is not used: a hero only ever looks for enemies.
-    std::vector<engine::Ref<GamePerson>> Check(PersonType personType) override;
+    const std::vector<engine::Ref<GamePerson>>& Check(PersonType personType) override;
 };
 
 }  // namespace tarnvale

@@ -16,7 +16,7 @@ engine::Vector3 Sensor::Center() {
     return center_;
 }
 
-std::vector<engine::Ref<GamePerson>> Sensor::Check(PersonType personType) {
+const std::vector<engine::Ref<GamePerson>>& Sensor::Check(PersonType personType) {
     persons_.clear();
     colliders_.clear();
     const engine::Vector3 center = Center();

@@ -49,9 +49,10 @@ public:
     // The sensor's position now; kept as the last centre.
     virtual engine::Vector3 Center();
 
-    // A fresh list of the persons of the wanted kinds that the sensor sees
-    // now; a list handed out earlier is the caller's and stays as it was.
-    virtual std::vector<engine::Ref<GamePerson>> Check(PersonType personType);
+    // The persons of the wanted kinds that the sensor sees now. The list is
+    // the sensor's own, refilled by the next check: a caller that keeps it
+    // keeps a copy, which then stays as it was.
+    virtual const std::vector<engine::Ref<GamePerson>>& Check(PersonType personType);
 
     // The sight ray runs the sensor's full range, so an obstacle behind the
     // target but within range blocks it too.

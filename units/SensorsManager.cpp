@@ -10,21 +10,11 @@ namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(SensorsManager);
 
-namespace {
-
-void AppendLiving(std::vector<engine::Ref<GamePerson>>& targets, const std::vector<engine::Ref<GamePerson>>& found) {
-    for (const engine::Ref<GamePerson>& person : found) {
-        if (person && !person->IsDeath()) targets.push_back(person);
-    }
-}
-
-}  // namespace
-
 bool SensorsManager::GetTargetsForEnemy(const engine::Vector3& position, float range,
                                         std::vector<engine::Ref<GamePerson>>& targets, PersonType request) {
     targets.clear();
-    if (Contains(request, PersonType::Hero)) AppendLiving(targets, HeroManager::GetHeroesInRange(position, range));
-    if (Contains(request, PersonType::Ally)) AppendLiving(targets, HeroManager::GetAlliesInRange(position, range));
+    if (Contains(request, PersonType::Hero)) HeroManager::AppendLivingHeroesInRange(position, range, targets);
+    if (Contains(request, PersonType::Ally)) HeroManager::AppendLivingAlliesInRange(position, range, targets);
     if (Contains(request, PersonType::Altar)) {
         if (const AltarManager* altars = AltarManager::ExistingInstance()) {
             for (const engine::Ref<GamePerson>& altar : altars->GetAltarsInRange(position, range)) {
@@ -38,9 +28,8 @@ bool SensorsManager::GetTargetsForEnemy(const engine::Vector3& position, float r
 bool SensorsManager::GetTargetsForHero(const engine::Vector3& position, float range,
                                        std::vector<engine::Ref<GamePerson>>& targets) {
     targets.clear();
-    if (const EnemyManager* enemies = EnemyManager::ExistingInstance()) {
-        AppendLiving(targets, enemies->GetEnemiesInRange(position, range));
-    }
+    if (const EnemyManager* enemies = EnemyManager::ExistingInstance())
+        enemies->GetEnemiesInRange(position, range, targets);
     return !targets.empty();
 }
 

@@ -134,6 +134,51 @@ std::optional<int> Grid::NearestInRings(const engine::Vector3& point, CellCoord 
     return best;
 }
 
+std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, CellCoord centre, int maxRings, int from,
+                                                 AttributeMask mask) {
+    const auto passable = [this, mask](int cell) { return IsWalkable(cell, mask); };
+    const long long reach = maxRings;
+    const long long x0 = std::max<long long>(centre.x - reach, 0);
+    const long long x1 = std::min<long long>(centre.x + reach, layout_.width - 1);
+    const long long z0 = std::max<long long>(centre.z - reach, 0);
+    const long long z1 = std::min<long long>(centre.z + reach, layout_.depth - 1);
+    if (x0 > x1 || z0 > z1) return std::nullopt;
+    // A wide search ranks too many cells to gain anything: mark the reachable
+    // ones once and walk the rings.
+    constexpr long long kMostRanked = 1024;
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMostRanked) {
+        ++floods_;
+        search_.Flood(from, passable);
+        return NearestInRings(point, centre, maxRings,
+                              [this, &passable](int cell) { return passable(cell) && search_.Reached(cell); });
+    }
+    // Nearest first, ties to the smaller index: the order the ring walk ranks by.
+    ranked_.clear();
+    for (auto z = static_cast<int>(z0); z <= z1; ++z) {
+        for (auto x = static_cast<int>(x0); x <= x1; ++x) {
+            const int cell = IndexOf(x, z);
+            if (!passable(cell)) continue;
+            const engine::Vector3 d = CellPosition(cell) - point;
+            ranked_.emplace_back(d.x * d.x + d.z * d.z, cell);
+        }
+    }
+    std::sort(ranked_.begin(), ranked_.end());
+    // Orders mostly aim at open ground the unit can walk to: one path search
+    // settles them. A search that finds no way has visited every cell
+    // reachable from the start, which then answers for the rest.
+    bool flooded = false;
+    for (const auto& [distance, cell] : ranked_) {
+        if (flooded) {
+            if (search_.Reached(cell)) return cell;
+            continue;
+        }
+        if (search_.Run(from, cell, passable, probe_)) return cell;
+        flooded = true;
+        ++floods_;
+    }
+    return std::nullopt;
+}
+
 std::optional<engine::Vector3> Grid::NearestWalkableCell(const engine::Vector3& point, const engine::Vector3& start,
                                                          bool reachableFromStart, int maxCells,
                                                          const UnitProperties& unit) {
@@ -143,9 +188,7 @@ std::optional<engine::Vector3> Grid::NearestWalkableCell(const engine::Vector3& 
     if (reachableFromStart) {
         const auto from = CellAt(start);
         if (!from) return std::nullopt;
-        search_.Flood(*from, [this, mask](int cell) { return IsWalkable(cell, mask); });
-        found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0),
-                               [this, mask](int cell) { return IsWalkable(cell, mask) && search_.Reached(cell); });
+        found = NearestReachableInRings(point, CoordOf(point), std::max(maxCells, 0), *from, mask);
     } else {
         found = NearestInRings(point, CoordOf(point), std::max(maxCells, 0),
                                [this, mask](int cell) { return IsWalkable(cell, mask); });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -74,6 +75,10 @@ public:
                                                                 const engine::Vector3& direction,
                                                                 const UnitProperties& unit, bool respectObstacles);
 
+    // How many times a search has had to visit every cell reachable from a
+    // start (the costly part of a reachable-cell look-up).
+    int Floods() const { return floods_; }
+
     // Out of service: answers nothing and plans nothing. `framesLeft` frames
     // of the navigation system still run on it first (0: at once).
     void Disable(int framesLeft);
@@ -94,6 +99,11 @@ private:
     template <class Accept>
     std::optional<int> NearestInRings(const engine::Vector3& point, CellCoord centre, int maxRings,
                                       Accept&& accept) const;
+    // The same answer as NearestInRings over walkable cells reachable from
+    // `from`, found by ranking the walkable cells first and searching only
+    // until the best reachable one is known.
+    std::optional<int> NearestReachableInRings(const engine::Vector3& point, CellCoord centre, int maxRings, int from,
+                                               AttributeMask mask);
 
     GridLayout layout_;
     std::vector<std::uint8_t> walkable_;
@@ -101,6 +111,9 @@ private:
     std::vector<std::uint16_t> held_;
     std::vector<std::uint8_t> shut_;  // not walkable, or held: what a path search reads first
     PathSearch search_;
+    std::vector<std::pair<float, int>> ranked_;  // scratch for NearestReachableInRings
+    std::vector<int> probe_;
+    int floods_ = 0;
     bool enabled_ = true;
     int framesUntilDisabled_ = -1;
 };

@@ -68,12 +68,14 @@ void Navigation::RunFrame() {
     // Handlers may steer again, which only queues for the next frame.
     const std::vector<NavigationMessage> delivering = std::move(messages);
     messages.clear();
-    for (const NavigationMessage& message : delivering) {
-        if (engine::GameObject* unit = message.unit.Get()) {
-            if (NavigationUnit* own = unit->GetComponent<NavigationUnit>()) own->OnNavigationMessage().Raise(message);
-        }
-        OnUnitMessage.Raise(message);
+    for (const NavigationMessage& message : delivering) Deliver(message);
+}
+
+void Navigation::Deliver(const NavigationMessage& message) {
+    if (engine::GameObject* unit = message.unit.Get()) {
+        if (NavigationUnit* own = unit->GetComponent<NavigationUnit>()) own->OnNavigationMessage().Raise(message);
     }
+    OnUnitMessage.Raise(message);
 }
 
 }  // namespace tarnvale::nav

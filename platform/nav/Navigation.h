@@ -33,6 +33,9 @@ public:
     // Every unit's messages, for listeners that follow them all.
     static inline engine::StaticEvent<void(const NavigationMessage&)> OnUnitMessage;
 
+    // Hands a message to its unit's own NavigationUnit, then to OnUnitMessage.
+    static void Deliver(const NavigationMessage& message);
+
     // Called by the layer's components when they are created.
     static void EnsureRunning();
     static void Join(PathSteering& steering);

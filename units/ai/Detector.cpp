@@ -11,12 +11,12 @@ NodeActionResult Detector::In(Mind& mind) {
         state_ = NodeActionResult::Failure;
         return state_;
     }
-    PersonList found = sensor_->Check(personType_);
+    // The sensor's own list: the memory keeps a copy of it.
+    const PersonList& found = sensor_->Check(personType_);
     if (found.empty()) {
         mind.Memory()->SetItem(variableName_, MemoryValue{});
     } else {
-        mind.Memory()->SetItem(variableName_,
-                               std::shared_ptr<const PersonList>(std::make_shared<PersonList>(std::move(found))));
+        mind.Memory()->SetItem(variableName_, std::shared_ptr<const PersonList>(std::make_shared<PersonList>(found)));
     }
     state_ = NodeActionResult::Success;
     return state_;

@@ -46,7 +46,15 @@ GamePerson* MovementAgent::Person() {
 
 void MovementAgent::OnCreate() {
     elapsedTime_ = SET_NEW_DESTINATION_INTERVAL;
-    // Only this unit's own messages concern it, and only while the agent is on.
+    // Only this unit's own messages concern it, and only while the agent is
+    // on: they are raised on the proxy's unit, so no other unit's reach it.
+    if (nav::NavigationUnit* unit = Unit()) {
+        Listen(unit->OnNavigationMessage(), [this](const nav::NavigationMessage& message) {
+            if (IsActiveAndEnabled()) Handle(message);
+        });
+        return;
+    }
+    // A proxy without one yet: pick its messages out of everyone's.
     Listen(nav::Navigation::OnUnitMessage, [this](const nav::NavigationMessage& message) {
         if (!IsActiveAndEnabled() || !proxy_navigation::IsOwnMessage(message, Proxy())) return;
         Handle(message);
@@ -116,6 +124,8 @@ std::optional<engine::Vector3> MovementAgent::GetWalkablePosition(const engine::
 }
 
 bool MovementAgent::SetWalkableDestination(const engine::Vector3& position) {
+    // The search is the costly part: no point in it inside the interval.
+    if (!CanSetNewDestination()) return false;
     const std::optional<engine::Vector3> walkable = GetWalkablePosition(position);
     if (!walkable) return false;
     return SetDestination(*walkable);

@@ -31,7 +31,16 @@ nav::SteerableUnit* PathfindingMovementAgent::ProxySteerableUnit() { return Find
 
 void PathfindingMovementAgent::OnCreate() {
     elapsedTime_ = SET_NEW_DESTINATION_INTERVAL;
-    // Only this unit's own messages concern it, and only while the agent is on.
+    // Only this unit's own messages concern it, and only while the agent is
+    // on: they are raised on the proxy's unit, so no other unit's reach it.
+    if (nav::NavigationUnit* unit = ProxyUnit()) {
+        Listen(unit->OnNavigationMessage(), [this](const nav::NavigationMessage& message) {
+            if (!IsActiveAndEnabled()) return;
+            Handle(message);
+        });
+        return;
+    }
+    // A proxy without one yet: pick its messages out of everyone's.
     Listen(nav::Navigation::OnUnitMessage, [this](const nav::NavigationMessage& message) {
         if (!IsActiveAndEnabled()) return;
         if (!proxy_navigation::IsOwnMessage(message, ProxyTransform())) return;
@@ -89,6 +98,9 @@ std::optional<engine::Vector3> PathfindingMovementAgent::GetWalkablePosition(con
 }
 
 bool PathfindingMovementAgent::MoveToWalkableDestination(const engine::Vector3& position) {
+    // Inside the interval the order is dropped anyway: the search is the
+    // costly part, so the gate goes first.
+    if (!CanSetNewDestination()) return false;
     const std::optional<engine::Vector3> walkable = GetWalkablePosition(position);
     if (!walkable) return false;
     return MoveToDestination(*walkable);

@@ -1,11 +1,16 @@
 #include "platform/nav/Grid.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/nav/PathSearch.h"
 #include "tests/platform/nav/NavTestGrids.h"
 
 namespace tarnvale::test {
@@ -232,6 +237,133 @@ TEST(GridNearestTest, CellReachableFromTheStartIsPreferredWhenAsked) {
     // A unit that may not wade does not get a pond cell.
     EXPECT_EQ(grid.NearestWalkableCell(CellCentre(6, 6), CellCentre(5, 5), false, 5, nav::FixedUnitProperties(1u)),
               CellCentre(5, 6));
+}
+
+// A walled pocket, a block of wall, a lone pair of rocks and a pond.
+const std::vector<std::string> kPocketYard = {
+    "..............", "..####........", "..#..#........", "..#..#...##...", "..####...##...",
+    "..............", "......#.......", ".....#..~~....", "........~~....", "..............",
+};
+
+// The reachable cell nearest to the point the long way: every cell the
+// start's flood reaches, within reach of the point's cell, compared.
+std::optional<Vector3> NearestReachableTheLongWay(const Grid& grid, Vector3 point, Vector3 start, int maxCells,
+                                                  nav::AttributeMask mask) {
+    const auto from = grid.CellAt(start);
+    if (!from) return std::nullopt;
+    nav::PathSearch flood;
+    flood.Resize(grid.Width(), grid.Depth());
+    flood.Flood(*from, [&grid, mask](int cell) { return grid.IsWalkable(cell, mask); });
+    const int cx = static_cast<int>(std::floor(point.x));
+    const int cz = static_cast<int>(std::floor(point.z));
+    std::optional<int> best;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        const int x = cell % grid.Width();
+        const int z = cell / grid.Width();
+        if (std::max(std::abs(x - cx), std::abs(z - cz)) > maxCells) continue;
+        if (!grid.IsWalkable(cell, mask) || !flood.Reached(cell)) continue;
+        const Vector3 d = grid.CellPosition(cell) - point;
+        const float distance = d.x * d.x + d.z * d.z;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = cell;
+        }
+    }
+    if (!best) return std::nullopt;
+    return grid.CellPosition(*best);
+}
+
+struct ReachableCase {
+    std::string name;
+    Vector3 start;
+    Vector3 point;
+    int maxCells;
+    nav::AttributeMask mask;
+    std::vector<std::pair<int, int>> held;  // cells obstacles hold
+    int floods;                             // searches of everything reachable
+};
+
+class NearestReachableCellTest : public ::testing::TestWithParam<ReachableCase> {};
+
+TEST_P(NearestReachableCellTest, FindsTheCellTheFullFloodFindsAndFloodsOnlyWhenTheNearestAreCutOff) {
+    const ReachableCase& c = GetParam();
+    Grid grid(DrawnLayout(kPocketYard));
+    for (const auto& [x, z] : c.held) grid.Hold(z * grid.Width() + x);
+    const nav::FixedUnitProperties unit(c.mask);
+    const auto expected = NearestReachableTheLongWay(grid, c.point, c.start, c.maxCells, c.mask);
+    EXPECT_EQ(grid.NearestWalkableCell(c.point, c.start, true, c.maxCells, unit), expected);
+    EXPECT_EQ(grid.Floods(), c.floods);
+    // The same question again gets the same answer.
+    EXPECT_EQ(grid.NearestWalkableCell(c.point, c.start, true, c.maxCells, unit), expected);
+}
+
+std::vector<std::pair<int, int>> RingAround(int cx, int cz) {
+    std::vector<std::pair<int, int>> ring;
+    for (int z = cz - 1; z <= cz + 1; ++z) {
+        for (int x = cx - 1; x <= cx + 1; ++x) {
+            if (x != cx || z != cz) ring.emplace_back(x, z);
+        }
+    }
+    return ring;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearestReachableCellTest,
+    ::testing::Values(
+        ReachableCase{"WalkableReachableTarget",
+                      CellCentre(0, 0),
+                      CellCentre(11, 6) + Vector3(0.2f, 0, 0.3f),
+                      5,
+                      nav::kAllAttributes,
+                      {},
+                      0},
+        ReachableCase{"TargetOnAWall", CellCentre(0, 0), Vector3(9.6f, 0, 3.4f), 5, nav::kAllAttributes, {}, 0},
+        // Halfway between two cells: the smaller index wins.
+        ReachableCase{"TargetOnTheLineBetweenTwoCells",
+                      CellCentre(0, 0),
+                      Vector3(7, 0, 0.5f),
+                      5,
+                      nav::kAllAttributes,
+                      {},
+                      0},
+        ReachableCase{"TargetInsideAPocket",
+                      CellCentre(0, 0),
+                      CellCentre(3, 2) + Vector3(0.1f, 0, 0.1f),
+                      5,
+                      nav::kAllAttributes,
+                      {},
+                      1},
+        ReachableCase{"PocketOutOfReach", CellCentre(0, 0), CellCentre(3, 3), 1, nav::kAllAttributes, {}, 1},
+        ReachableCase{"TargetJustOffTheGrid", CellCentre(0, 0), Vector3(-1.5f, 0, 5.5f), 5, nav::kAllAttributes, {}, 0},
+        ReachableCase{"TargetFarOffTheGrid", CellCentre(0, 0), Vector3(-40, 0, 5.5f), 5, nav::kAllAttributes, {}, 0},
+        ReachableCase{"StartOffTheGrid", Vector3(-3, 0, 0), CellCentre(4, 8), 5, nav::kAllAttributes, {}, 0},
+        ReachableCase{"StartInsideThePocket", CellCentre(3, 3), CellCentre(11, 6), 8, nav::kAllAttributes, {}, 1},
+        ReachableCase{"StartOnACellItsOwnObstacleHolds",
+                      CellCentre(12, 1),
+                      CellCentre(7, 8),
+                      5,
+                      nav::kAllAttributes,
+                      {{12, 1}},
+                      0},
+        ReachableCase{"AUnitThatMayNotWade", CellCentre(0, 0), CellCentre(8, 7) + Vector3(0.3f, 0, 0.1f), 5, 1u, {}, 0},
+        ReachableCase{"WalledInByObstacles", CellCentre(12, 8), CellCentre(10, 8), 3, nav::kAllAttributes,
+                      RingAround(12, 8), 1}),
+    [](const auto& param) { return param.param.name; });
+
+TEST(GridNearestTest, AWideSearchFindsTheCellTheFullFloodFinds) {
+    // A walled square in the middle of a big open field; the point deep inside it.
+    std::vector<std::string> rows(48, std::string(48, '.'));
+    for (int i = 10; i <= 30; ++i) {
+        rows[10][static_cast<std::size_t>(i)] = rows[30][static_cast<std::size_t>(i)] = '#';
+        rows[static_cast<std::size_t>(i)][10] = rows[static_cast<std::size_t>(i)][30] = '#';
+    }
+    Grid grid(DrawnLayout(rows));
+    const nav::FixedUnitProperties unit;
+    for (const Vector3& point : {CellCentre(20, 20), CellCentre(12, 28), CellCentre(40, 5)}) {
+        EXPECT_EQ(grid.NearestWalkableCell(point, CellCentre(1, 1), true, 40, unit),
+                  NearestReachableTheLongWay(grid, point, CellCentre(1, 1), 40, nav::kAllAttributes));
+    }
 }
 
 struct PerimeterCase {

@@ -70,14 +70,15 @@ private:
     }
 };
 
-// A sensor whose finds the test sets; it hands out a fresh list each check.
+// A sensor whose finds the test sets; each check refills its list with them.
 class TreeSensor final : public Sensor {
 public:
     std::vector<engine::Ref<GamePerson>> inside;
     std::vector<PersonType> asked;
-    std::vector<engine::Ref<GamePerson>> Check(PersonType personType) override {
+    const std::vector<engine::Ref<GamePerson>>& Check(PersonType personType) override {
         asked.push_back(personType);
-        return inside;
+        persons_ = inside;
+        return persons_;
     }
 };
 

@@ -31,13 +31,14 @@ inline auto NavigationMessageCases() {
                              MessageCase{"AnotherUnitNoRoute", nav::NavigationEvent::NoRouteExists, false, false});
 }
 
-// Raises the case's message from the proxy, or from a stranger.
+// Delivers the case's message from the proxy, or from a stranger, as the
+// navigation frame does.
 inline void RaiseMessage(const MessageCase& c, engine::GameObject& proxy) {
     engine::GameObject& stranger = engine::GameObject::Create("OtherProxy");
     nav::NavigationMessage message;
     message.unit = engine::Ref<engine::GameObject>(c.ownUnit ? &proxy : &stranger);
     message.code = c.code;
-    nav::Navigation::OnUnitMessage.Raise(message);
+    nav::Navigation::Deliver(message);
 }
 
 }  // namespace tarnvale::test

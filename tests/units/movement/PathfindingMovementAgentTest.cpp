@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/nav/DynamicObstacle.h"
+#include "platform/nav/Grid.h"
 #include "platform/nav/GridLayout.h"
 #include "platform/nav/NavGrid.h"
 #include "platform/nav/Navigation.h"
@@ -24,7 +25,7 @@ class PathfindingMovementAgentTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        MakeOpenFloor();
+        MakeFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
         (void)AddTestPerson<MovablePerson>(avatar);
@@ -43,6 +44,7 @@ protected:
         agent = &MakeAgent(unit, settings);
         agent->Init({0, 0, 0});
     }
+    virtual void MakeFloor() { MakeOpenFloor(); }
     virtual PathfindingMovementAgent& MakeAgent(engine::GameObject& unit, const BaseMovementAgent::Settings& base) {
         PathfindingMovementAgent::Settings settings;
         static_cast<BaseMovementAgent::Settings&>(settings) = base;
@@ -77,6 +79,62 @@ TEST_F(PathfindingMovementAgentTest, BlinkToWithinOneOfTheProxyIsRefusedAndNothi
     EXPECT_TRUE(agent->BlinkTo({5, 0, 5}));
     EXPECT_LT(Distance(agent->ProxyPosition(), {5, 0, 5}), 1.0f);
     EXPECT_EQ(agent->AvatarPosition(), agent->ProxyPosition());
+}
+
+// The open floor with a walled pocket whose inside no unit outside can reach.
+class PocketFloorTest : public PathfindingMovementAgentTest {
+protected:
+    void MakeFloor() override {
+        nav::GridLayout layout = nav::GridLayout::Open(30, 30, 1.0f, {-15, 0, -15});
+        for (int i = 20; i <= 24; ++i) {
+            layout.At(i, 20).walkable = layout.At(i, 24).walkable = false;
+            layout.At(20, i).walkable = layout.At(24, i).walkable = false;
+        }
+        engine::GameObject::Create("Floor").AddComponent<nav::NavGrid>().Build(layout);
+    }
+    // The middle of the pocket, and the nearest cell outside it (of four as
+    // near, the one with the smallest index).
+    static constexpr engine::Vector3 kInside{7.5f, 0, 7.5f};
+    static constexpr engine::Vector3 kBeside{7.5f, 0, 4.5f};
+};
+
+TEST_F(PocketFloorTest, AnOrderIntoThePocketStopsOutsideAndOneInsideTheIntervalSearchesNothing) {
+    nav::Grid* grid = nav::Navigation::WorldGrid();
+    ASSERT_NE(grid, nullptr);
+    Step();
+    const int before = grid->Floods();
+    ASSERT_TRUE(agent->MoveToWalkableDestination(kInside));
+    EXPECT_EQ(agent->Destination(), kBeside);
+    const int floods = grid->Floods();
+    EXPECT_EQ(floods, before + 1);
+    Step();
+    EXPECT_FALSE(agent->MoveToWalkableDestination(kInside + engine::Vector3(0.5f, 0, 0.5f)));
+    EXPECT_EQ(grid->Floods(), floods);
+    EXPECT_EQ(agent->Destination(), kBeside);
+    // Open ground in reach needs no flood either, once the interval is over.
+    RunFor(0.4f);
+    ASSERT_TRUE(agent->MoveToWalkableDestination({-6.2f, 0, 3.3f}));
+    EXPECT_EQ(agent->Destination(), engine::Vector3(-6.5f, 0, 3.5f));
+    EXPECT_EQ(grid->Floods(), floods);
+}
+
+// Messages are raised on the proxy's own unit: an agent is not one more
+// listener on the event every unit's messages go through.
+TEST_F(PathfindingMovementAgentTest, TheAgentListensOnItsProxyAloneAndAnotherProxysMessageLeavesItBe) {
+    EXPECT_EQ(nav::Navigation::OnUnitMessage.SubscriberCount(), 0);
+    EXPECT_EQ(proxy->GetComponent<nav::NavigationUnit>()->OnNavigationMessage().SubscriberCount(), 1);
+    RunFor(0.5f);
+    agent->MoveTo({10, 0, 0});
+    engine::GameObject& other = engine::GameObject::Create("OtherProxy");
+    other.AddComponent<nav::NavigationUnit>();
+    nav::NavigationMessage message;
+    message.unit = engine::Ref<engine::GameObject>(&other);
+    message.code = nav::NavigationEvent::NoRouteExists;
+    nav::Navigation::Deliver(message);
+    EXPECT_EQ(agent->Destination(), engine::Vector3(10, 0, 0));
+    message.unit = engine::Ref<engine::GameObject>(proxy);
+    nav::Navigation::Deliver(message);
+    EXPECT_LT(Distance(agent->Destination(), agent->ProxyPosition() + engine::Vector3(2, 0, 0)), 1.0f);
 }
 
 class NavigationMessageTest : public PathfindingMovementAgentTest, public ::testing::WithParamInterface<MessageCase> {};
