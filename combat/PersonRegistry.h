@@ -106,7 +106,7 @@ private:
     // position off every finite grid, or not worth building yet), and a
     // plain walk must.
     bool Bucketed() const {
-        const std::uint64_t placement = *engine::detail::geometryVersion;
+        const std::uint64_t placement = *engine::detail::placementVersion;
         if (builtPlacement_ == placement && builtList_ == listVersion_ && built_) return bucketable_;
         const bool settled = askedPlacement_ == placement && askedList_ == listVersion_ && asked_;
         asked_ = true;

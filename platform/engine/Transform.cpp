@@ -35,6 +35,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 void Transform::Moved() {
     if (stale_) return;
     stale_ = true;
+    ++*detail::placementVersion;
     if (colliders_ > 0) detail::TransformMoved(*this);
     for (Transform* child : children_) child->Moved();
 }

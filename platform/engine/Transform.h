@@ -6,6 +6,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Static.h"
 
 namespace tarnvale::engine {
 
@@ -13,6 +14,9 @@ class GameObject;
 
 namespace detail {
 class CollisionWorld;
+// Bumped whenever a transform whose world values were read goes stale: a
+// reader that keeps positions knows none moved while it is unchanged.
+inline Static<std::uint64_t> placementVersion{0};
 }  // namespace detail
 
 // Placement of a scene object and its place in the hierarchy. Owned by its
