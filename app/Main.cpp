@@ -16,6 +16,7 @@
 #include "levels/TrainingGround.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -50,6 +51,12 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     runtimeOptions.logSink = &sink;
     runtimeOptions.application.android = options.android;
     engine::Runtime runtime(runtimeOptions);
+    // Game code saves the preferences on many small changes; the runner writes
+    // them once per scene switch and at quit, each write still atomic.
+    engine::Preferences& preferences = runtime.Prefs();
+    preferences.HoldSaves(true);
+    const engine::Subscription writeOnSwitch = engine::SceneManager::SceneLoaded.Subscribe(
+        [&preferences](const std::string&) { (void)preferences.WriteDueSave(); });
 
     GameScenes::Register();
     // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
@@ -77,6 +84,9 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
         for (const std::string& line : app::ObjectLines()) engine::Log::Message("tarnvale: " + line);
     }
     runtime.SendApplicationQuit();
+    (void)preferences.WriteDueSave();
+    // What the scenes' teardown saves is written as it comes.
+    preferences.HoldSaves(false);
     char summary[160];
     std::snprintf(summary, sizeof summary, "tarnvale: ran %d frames (%.2f s of virtual time), active scene '%s'",
                   engine::Time::FrameCount(), static_cast<double>(engine::Time::RealTimeSinceStart()),
