@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -52,11 +53,15 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     runtimeOptions.application.android = options.android;
     engine::Runtime runtime(runtimeOptions);
     // Game code saves the preferences on many small changes; the runner writes
-    // them once per scene switch and at quit, each write still atomic.
+    // them once per scene switch (the boot's first scene is none) and at quit,
+    // each write still atomic.
     engine::Preferences& preferences = runtime.Prefs();
     preferences.HoldSaves(true);
-    const engine::Subscription writeOnSwitch = engine::SceneManager::SceneLoaded.Subscribe(
-        [&preferences](const std::string&) { (void)preferences.WriteDueSave(); });
+    bool booting = true;
+    const engine::Subscription writeOnSwitch =
+        engine::SceneManager::SceneLoaded.Subscribe([&preferences, &booting](const std::string&) {
+            if (!std::exchange(booting, false)) (void)preferences.WriteDueSave();
+        });
 
     GameScenes::Register();
     // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
