@@ -465,8 +465,8 @@ template <class T>
     if (ctx.error) return *ctx.error;
     if (n > static_cast<std::size_t>(INT_MAX))
         return ProtoError{ProtoErrorCode::Malformed, "Record too large to encode"};
-    ProtoResult<ProtoByteArray> out(std::in_place, n);
-    if (n > 0) WriteRecord(record, WriteCursor{out->data(), nestedSizes.data()});
+    ProtoByteArray out(n);
+    if (n > 0) WriteRecord(record, WriteCursor{out.data(), nestedSizes.data()});
     return out;
 }
 

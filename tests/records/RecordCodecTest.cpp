@@ -199,8 +199,8 @@ TEST_P(TextLengthTest, IsWrittenWhole) {
 INSTANTIATE_TEST_SUITE_P(Lengths, TextLengthTest,
                          ::testing::Values(0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 127, 128,
                                            300),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return "Bytes" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<std::size_t>& length) {
+                             return "Bytes" + std::to_string(length.param);
                          });
 
 ProtoPlayerProfile ProfileWithHeroTexts(std::initializer_list<std::size_t> lengths) {
@@ -397,8 +397,8 @@ TEST_P(PositionRunTest, ACutRunFailsAndARunAfterOthersAppends) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PositionRunTest, ::testing::Values(1, 2, 15, 16, 17, 32, 33, 50),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Elements" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& count) {
+                             return "Elements" + std::to_string(count.param);
                          });
 
 // ---- malformed input ------------------------------------------------------------------
