@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -16,6 +17,7 @@
 #include "levels/TrainingGround.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -50,6 +52,16 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     runtimeOptions.logSink = &sink;
     runtimeOptions.application.android = options.android;
     engine::Runtime runtime(runtimeOptions);
+    // Game code saves the preferences on many small changes; the runner writes
+    // them once per scene switch (the boot's first scene is none) and at quit,
+    // each write still atomic.
+    engine::Preferences& preferences = runtime.Prefs();
+    preferences.HoldSaves(true);
+    bool booting = true;
+    const engine::Subscription writeOnSwitch =
+        engine::SceneManager::SceneLoaded.Subscribe([&preferences, &booting](const std::string&) {
+            if (!std::exchange(booting, false)) (void)preferences.WriteDueSave();
+        });
 
     GameScenes::Register();
     // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
@@ -77,6 +89,9 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
         for (const std::string& line : app::ObjectLines()) engine::Log::Message("tarnvale: " + line);
     }
     runtime.SendApplicationQuit();
+    (void)preferences.WriteDueSave();
+    // What the scenes' teardown saves is written as it comes.
+    preferences.HoldSaves(false);
     char summary[160];
     std::snprintf(summary, sizeof summary, "tarnvale: ran %d frames (%.2f s of virtual time), active scene '%s'",
                   engine::Time::FrameCount(), static_cast<double>(engine::Time::RealTimeSinceStart()),

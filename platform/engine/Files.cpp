@@ -120,14 +120,6 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-void SyncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 }  // namespace
 
 bool Files::Exists(const std::filesystem::path& path) {
@@ -224,7 +216,9 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
         std::filesystem::remove(temp, ec);
         return false;
     }
-    SyncDirectory(dir);
+    // The directory is not synced: the rename is atomic whenever it reaches
+    // the disk and the file behind the new name was synced first, so a crash
+    // leaves the old or the new file, whole; one sync per save keeps saves cheap.
     return true;
 }
 

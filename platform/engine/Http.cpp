@@ -5,8 +5,14 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
+
+// Only the declarations: the library itself is opened on first use.
+#define CURL_DISABLE_TYPECHECK
+#include <dlfcn.h>
 
 #include <curl/curl.h>
 
@@ -21,9 +27,77 @@ constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 200;
 const float kAlmostOne = std::nextafter(1.0f, 0.0f);
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the 28 libraries it brings are opened on the first request, not
+// before main: most runs never make one.
+struct CurlApi {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd*, unsigned int, int, int*);
+    CURLMcode (*multi_wakeup)(CURLM*);
+    CURLMcode (*multi_cleanup)(CURLM*);
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+template <class F>
+bool ResolveCurl(void* library, const char* name, F& to) {
+    void* symbol = ::dlsym(library, name);
+    if (symbol == nullptr) {
+        Log::Error(std::string("Http: ") + kCurlLibrary + " has no " + name + "; every HTTP request fails");
+        return false;
+    }
+    to = reinterpret_cast<F>(symbol);
+    return true;
+}
+
+std::optional<CurlApi> OpenCurl() {
+    void* library = ::dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = ::dlerror();
+        Log::Error(std::string("Http: cannot load ") + kCurlLibrary + " (" + (why ? why : "unknown error") +
+                   "); every HTTP request fails");
+        return std::nullopt;
+    }
+    CurlApi api{};
+    const bool resolved = ResolveCurl(library, "curl_global_init", api.global_init) &&
+                          ResolveCurl(library, "curl_easy_init", api.easy_init) &&
+                          ResolveCurl(library, "curl_easy_setopt", api.easy_setopt) &&
+                          ResolveCurl(library, "curl_easy_getinfo", api.easy_getinfo) &&
+                          ResolveCurl(library, "curl_easy_cleanup", api.easy_cleanup) &&
+                          ResolveCurl(library, "curl_easy_strerror", api.easy_strerror) &&
+                          ResolveCurl(library, "curl_multi_init", api.multi_init) &&
+                          ResolveCurl(library, "curl_multi_add_handle", api.multi_add_handle) &&
+                          ResolveCurl(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
+                          ResolveCurl(library, "curl_multi_perform", api.multi_perform) &&
+                          ResolveCurl(library, "curl_multi_info_read", api.multi_info_read) &&
+                          ResolveCurl(library, "curl_multi_poll", api.multi_poll) &&
+                          ResolveCurl(library, "curl_multi_wakeup", api.multi_wakeup) &&
+                          ResolveCurl(library, "curl_multi_cleanup", api.multi_cleanup);
+    if (!resolved) {
+        ::dlclose(library);
+        return std::nullopt;
+    }
+    // Never closed: transfers and their handles may outlive any one client.
+    if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        Log::Error(std::string("Http: ") + kCurlLibrary + " failed to initialise; every HTTP request fails");
+        return std::nullopt;
+    }
+    return api;
+}
+
+// Null when libcurl cannot be loaded (logged once); tried once per process.
+const CurlApi* Curl() {
+    static const std::optional<CurlApi> api = OpenCurl();
+    return api ? &*api : nullptr;
 }
 
 bool HasWebScheme(const std::string& url) {
@@ -49,18 +123,18 @@ std::string StatusText(const std::string& statusLine, long status) {
 // What every transfer gets, whoever starts it: web schemes only (also on
 // redirects), verified TLS, bounded time.
 void ApplyTransferPolicy(CURL* easy, const char* url, long connectTimeoutMs, long timeoutMs, char* errorBuffer) {
-    curl_easy_setopt(easy, CURLOPT_URL, url);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    Curl()->easy_setopt(easy, CURLOPT_URL, url);
+    Curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl()->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl()->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    Curl()->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl()->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
 }
 
 // A body collected up to a limit. Past it the write callback takes no more,
@@ -84,13 +158,13 @@ std::size_t AppendBounded(char* data, std::size_t size, std::size_t count, void*
 }
 
 void LimitBody(CURL* easy, BoundedBody& sink) {
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBounded);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    Curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBounded);
+    Curl()->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     // An announced length past the limit is refused before any body byte
     // (0 would mean "no limit" to libcurl: the write callback covers it).
     if (sink.limit > 0) {
         const auto limit = std::min<std::uint64_t>(sink.limit, std::numeric_limits<curl_off_t>::max());
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+        Curl()->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
     }
 }
 
@@ -106,8 +180,8 @@ std::string ShortBodyError(CURL* easy, long status) {
     if (status == 204 || status == 304) return {};
     curl_off_t announced = -1;
     curl_off_t received = 0;
-    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
-        curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received) != CURLE_OK) {
+    if (Curl()->easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
+        Curl()->easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received) != CURLE_OK) {
         return {};
     }
     if (announced < 0 || received >= announced) return {};
@@ -118,7 +192,7 @@ std::string ShortBodyError(CURL* easy, long status) {
 // counts as an error, as the game's callers expect.
 std::string TransferError(CURLcode code, const char* errorBuffer, const std::string& statusLine, long status) {
     if (code != CURLE_OK) {
-        std::string error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : curl_easy_strerror(code);
+        std::string error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : Curl()->easy_strerror(code);
         return error.empty() ? "HTTP request failed" : error;
     }
     if (status >= 400) return StatusText(statusLine, status);
@@ -149,9 +223,12 @@ struct HttpClient::Impl {
     std::atomic<long> connectTimeoutMs{10'000};
     std::atomic<long> timeoutMs{60'000};
 
-    CURLM* multi = nullptr;
+    std::once_flag started;
+    CURLM* multi = nullptr;                     // set once, by the first Get
     std::vector<std::unique_ptr<Job>> running;  // worker thread only
     std::thread worker;
+
+    bool EnsureStarted();
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto* job = static_cast<Job*>(user);
@@ -183,21 +260,21 @@ struct HttpClient::Impl {
     }
 
     bool Start(Job& job) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = Curl()->easy_init();
         if (easy == nullptr) {
             return false;
         }
         job.easy = easy;
         ApplyTransferPolicy(easy, job.request->Url().c_str(), job.connectTimeoutMs, job.timeoutMs, job.errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &job);
+        Curl()->easy_setopt(easy, CURLOPT_PRIVATE, &job);
         LimitBody(easy, job.body);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &job);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-            curl_easy_cleanup(easy);
+        Curl()->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        Curl()->easy_setopt(easy, CURLOPT_HEADERDATA, &job);
+        Curl()->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        Curl()->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::OnProgress);
+        Curl()->easy_setopt(easy, CURLOPT_XFERINFODATA, &job);
+        if (Curl()->multi_add_handle(multi, easy) != CURLM_OK) {
+            Curl()->easy_cleanup(easy);
             job.easy = nullptr;
             return false;
         }
@@ -212,10 +289,10 @@ struct HttpClient::Impl {
         }
         std::unique_ptr<Job> job = std::move(*it);
         running.erase(it);
-        curl_multi_remove_handle(multi, easy);
+        Curl()->multi_remove_handle(multi, easy);
 
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         job->response.status = status;
         std::string error = BodyLimitError(code, job->body);
         if (!error.empty()) {
@@ -225,7 +302,7 @@ struct HttpClient::Impl {
             error = TransferError(code, job->errorBuffer, job->statusLine, status);
             if (error.empty()) error = ShortBodyError(easy, status);
         }
-        curl_easy_cleanup(easy);
+        Curl()->easy_cleanup(easy);
         job->easy = nullptr;
         Finish(std::move(job), error);
     }
@@ -252,9 +329,9 @@ struct HttpClient::Impl {
             }
 
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            Curl()->multi_perform(multi, &stillRunning);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = Curl()->multi_info_read(multi, &left)) {
                 if (message->msg == CURLMSG_DONE) {
                     Complete(message->easy_handle, message->data.result);
                 }
@@ -266,27 +343,34 @@ struct HttpClient::Impl {
                 startMore = !queued.empty() && running.size() < kMaxRunning;
             }
             if (!startMore) {
-                curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+                Curl()->multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
             }
         }
 
         // Shutting down: drop every transfer without a word to its caller.
         for (auto& job : running) {
-            curl_multi_remove_handle(multi, job->easy);
-            curl_easy_cleanup(job->easy);
+            Curl()->multi_remove_handle(multi, job->easy);
+            Curl()->easy_cleanup(job->easy);
         }
         running.clear();
     }
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
-    GlobalInit();
-    impl_->multi = curl_multi_init();
-    if (impl_->multi == nullptr) {
-        Log::Error("Http: cannot create the transfer handle; every request will fail");
-        return;
-    }
-    impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+
+// The transfer handle and the worker come with the first request.
+bool HttpClient::Impl::EnsureStarted() {
+    std::call_once(started, [this] {
+        const CurlApi* curl = Curl();
+        if (curl == nullptr) return;
+        multi = curl->multi_init();
+        if (multi == nullptr) {
+            Log::Error("Http: cannot create the transfer handle; every request will fail");
+            return;
+        }
+        worker = std::thread([this] { Run(); });
+    });
+    return multi != nullptr;
 }
 
 HttpClient::~HttpClient() {
@@ -295,13 +379,13 @@ HttpClient::~HttpClient() {
         impl_->stopping = true;
     }
     if (impl_->multi != nullptr) {
-        curl_multi_wakeup(impl_->multi);
+        Curl()->multi_wakeup(impl_->multi);
     }
     if (impl_->worker.joinable()) {
         impl_->worker.join();
     }
     if (impl_->multi != nullptr) {
-        curl_multi_cleanup(impl_->multi);
+        Curl()->multi_cleanup(impl_->multi);
     }
 }
 
@@ -317,7 +401,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, std::size_t maxBod
     std::string refusal;
     if (!HasWebScheme(request->Url())) {
         refusal = "unsupported URL (http and https only)";
-    } else if (impl_->multi == nullptr) {
+    } else if (!impl_->EnsureStarted()) {
         refusal = "HTTP is unavailable";
     }
 
@@ -337,7 +421,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, std::size_t maxBod
         }
     }
     if (refusal.empty()) {
-        curl_multi_wakeup(impl_->multi);
+        Curl()->multi_wakeup(impl_->multi);
     } else {
         Log::Warning("Http: GET refused: " + refusal);
     }
@@ -411,12 +495,15 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
         response.error = "unsupported URL (http and https only)";
         return response;
     }
-    GlobalInit();
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    if (Curl() == nullptr) {
+        response.error = "HTTP is unavailable";
+        return response;
+    }
+    CURL* easy = Curl()->easy_init();
+    CURLM* multi = Curl()->multi_init();
     if (easy == nullptr || multi == nullptr) {
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
+        Curl()->easy_cleanup(easy);
+        Curl()->multi_cleanup(multi);
         response.error = "HTTP is unavailable";
         return response;
     }
@@ -429,7 +516,7 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
     ApplyTransferPolicy(easy, url.c_str(), timeoutMs, timeoutMs, errorBuffer);
-    curl_easy_setopt(
+    Curl()->easy_setopt(
         easy, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
             auto* to = static_cast<Sink*>(user);
             const std::size_t bytes = size * count;
@@ -441,8 +528,8 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
             to->response->body.append(data, bytes);
             return bytes;
         });
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(
+    Curl()->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    Curl()->easy_setopt(
         easy, CURLOPT_HEADERFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) -> std::size_t {
             const std::string_view line(data, size * count);
             if (line.starts_with("HTTP/")) {
@@ -450,17 +537,17 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
             }
             return size * count;
         });
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
+    Curl()->easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
 
     // The multi interface only so that a wait can be cut short.
     CURLcode code = CURLE_OK;
     bool wasCancelled = false;
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    if (Curl()->multi_add_handle(multi, easy) != CURLM_OK) {
         code = CURLE_FAILED_INIT;
     } else {
         int running = 1;
         while (running > 0) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            if (Curl()->multi_perform(multi, &running) != CURLM_OK) {
                 code = CURLE_FAILED_INIT;
                 break;
             }
@@ -471,19 +558,19 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
                 wasCancelled = true;
                 break;
             }
-            curl_multi_poll(multi, nullptr, 0, kCancelLookMilliseconds, nullptr);
+            Curl()->multi_poll(multi, nullptr, 0, kCancelLookMilliseconds, nullptr);
         }
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = Curl()->multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
                 code = message->data.result;
             }
         }
-        curl_multi_remove_handle(multi, easy);
+        Curl()->multi_remove_handle(multi, easy);
     }
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
+    Curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    Curl()->easy_cleanup(easy);
+    Curl()->multi_cleanup(multi);
     if (wasCancelled) {
         response.body.clear();
         response.error = "the request was cancelled";

@@ -118,12 +118,30 @@ bool Preferences::Save() {
         Log::Warning("Preferences: no data folder; preferences are not saved");
         return false;
     }
+    if (holdSaves_) {
+        saveDue_ = true;
+        return true;
+    }
+    return Write();
+}
+
+bool Preferences::WriteDueSave() {
+    if (!saveDue_) {
+        return true;
+    }
+    return Write();
+}
+
+bool Preferences::Write() {
+    // A failed write stays due: the next one retries it.
+    saveDue_ = true;
     // Strings from outside may hold invalid UTF-8; replace rather than fail the save.
     const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     if (!Files::WriteAtomic(*file_, text)) {
         Log::Error("Preferences: saving " + file_->string() + " failed");
         return false;
     }
+    saveDue_ = false;
     return true;
 }
 

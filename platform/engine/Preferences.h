@@ -34,15 +34,29 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every key at once (temporary file and rename).
+    // Writes every key at once (temporary file and rename). While saves are
+    // held it only notes that a write is due and answers true.
     [[nodiscard]] bool Save();
+
+    // Held saves let the runner write once per scene switch and at quit
+    // instead of on every Save; releasing the hold does not write.
+    void HoldSaves(bool hold) { holdSaves_ = hold; }
+    bool SavesHeld() const { return holdSaves_; }
+    // Whether a Save has not reached the file yet (held, or its write failed).
+    bool SaveDue() const { return saveDue_; }
+    // Writes now if a held Save is due; true when there was nothing to write.
+    [[nodiscard]] bool WriteDueSave();
 
     const std::optional<std::filesystem::path>& FilePath() const { return file_; }
 
 private:
     void Load();
 
+    [[nodiscard]] bool Write();
+
     std::optional<std::filesystem::path> file_;
+    bool holdSaves_ = false;
+    bool saveDue_ = false;
     nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// The WebSocket client's session on its own I/O thread: shared by the plain and
-// the TLS translation units, each of which instantiates one kind, so the two
-// heavy instantiations compile in parallel. Only platform/net includes this.
+// The WebSocket client's session on its own I/O thread, shared by the plain
+// and the TLS kind. Only platform/net includes this.
 
 #include <algorithm>
 #include <atomic>
@@ -366,284 +365,28 @@ private:
 
     std::string Where() const { return parsed_.host + ":" + parsed_.port; }
 
-    void Begin() override {
-        deadline_ = Clock::now() + options_.connectTimeout;
-        if (!parsed_.ok) {
-            Fail("Invalid WebSocket address: " + RedactedUrl(url_));
-            return;
-        }
-        if constexpr (Tls) {
-            std::string problem;
-            if (!MakeTlsContext(problem)) {
-                Fail(problem);
-                return;
-            }
-            ws_.emplace(ioc_, *sslContext_);
-        } else {
-            ws_.emplace(ioc_);
-        }
-        resolver_.async_resolve(parsed_.host, parsed_.port,
-                                [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
-                                    self->OnResolved(ec, std::move(results));
-                                });
-    }
-
-    bool MakeTlsContext(std::string& problem) {
-        sslContext_ = std::make_unique<ssl::context>(ssl::context::tls_client);
-        beast::error_code ec;
-        sslContext_->set_default_verify_paths(ec);
-        // Without the system store only an explicitly trusted certificate
-        // can pass, which is still safe.
-        ec.clear();
-        if (!options_.extraTrustedCertificatePem.empty()) {
-            sslContext_->add_certificate_authority(asio::buffer(options_.extraTrustedCertificatePem), ec);
-            if (ec) {
-                problem = "Unusable trusted certificate: " + ec.message();
-                return false;
-            }
-            // Lets a trusted server certificate stand on its own.
-            X509_VERIFY_PARAM_set_flags(SSL_CTX_get0_param(sslContext_->native_handle()), X509_V_FLAG_PARTIAL_CHAIN);
-        }
-        SSL_CTX_set_min_proto_version(sslContext_->native_handle(), TLS1_2_VERSION);
-        sslContext_->set_verify_mode(ssl::verify_peer);
-        return true;
-    }
-
-    void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
-        if (closeRequested_) {
-            Finish(WebSocketCloseInfo{}, std::nullopt);
-            return;
-        }
-        if (ec) {
-            Fail("Cannot resolve " + parsed_.host + ": " + ec.message());
-            return;
-        }
-        auto& lowest = beast::get_lowest_layer(*ws_);
-        lowest.expires_after(Remaining());
-        lowest.async_connect(results, [self = Self()](beast::error_code connectEc, const tcp::endpoint&) {
-            self->OnConnected(connectEc);
-        });
-    }
-
-    void OnConnected(beast::error_code ec) {
-        if (closeRequested_) {
-            Finish(WebSocketCloseInfo{}, std::nullopt);
-            return;
-        }
-        if (ec) {
-            Fail("Cannot connect to " + Where() + ": " + ec.message());
-            return;
-        }
-        if constexpr (Tls) {
-            SSL* native = ws_->next_layer().native_handle();
-            beast::error_code addressEc;
-            asio::ip::make_address(parsed_.host, addressEc);
-            const bool isAddress = !addressEc;
-            X509_VERIFY_PARAM* param = SSL_get0_param(native);
-            int set = 0;
-            if (isAddress) {
-                set = X509_VERIFY_PARAM_set1_ip_asc(param, parsed_.host.c_str());
-            } else {
-                SSL_set_tlsext_host_name(native, parsed_.host.c_str());
-                X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-                set = X509_VERIFY_PARAM_set1_host(param, parsed_.host.c_str(), 0);
-            }
-            if (set != 1) {
-                Fail("Cannot check the certificate of " + parsed_.host);
-                return;
-            }
-            beast::get_lowest_layer(*ws_).expires_after(Remaining());
-            ws_->next_layer().async_handshake(ssl::stream_base::client,
-                                              [self = Self()](beast::error_code tlsEc) { self->OnTls(tlsEc); });
-        } else {
-            StartUpgrade();
-        }
-    }
-
-    void OnTls(beast::error_code ec) {
-        if (closeRequested_) {
-            Finish(WebSocketCloseInfo{}, std::nullopt);
-            return;
-        }
-        if (ec) {
-            std::string text = "TLS handshake with " + Where() + " failed: " + ec.message();
-            if constexpr (Tls) {
-                const long verify = SSL_get_verify_result(ws_->next_layer().native_handle());
-                if (verify != X509_V_OK) {
-                    text += std::string(" (") + X509_verify_cert_error_string(verify) + ")";
-                }
-            }
-            Fail(text);
-            return;
-        }
-        StartUpgrade();
-    }
-
-    void StartUpgrade() {
-        beast::get_lowest_layer(*ws_).expires_never();
-        websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = Remaining();
-        timeouts.idle_timeout = websocket::stream_base::none();
-        timeouts.keep_alive_pings = false;
-        ws_->set_option(timeouts);
-        ws_->set_option(websocket::stream_base::decorator(
-            [](websocket::request_type& request) { request.set(beast::http::field::user_agent, "Tarnvale"); }));
-        ws_->async_handshake(parsed_.hostHeader, parsed_.target,
-                             [self = Self()](beast::error_code ec) { self->OnUpgraded(ec); });
-    }
-
-    void OnUpgraded(beast::error_code ec) {
-        if (ec) {
-            if (closeRequested_) {
-                Finish(WebSocketCloseInfo{}, std::nullopt);
-            } else {
-                Fail("WebSocket upgrade at " + RedactedUrl(url_) + " failed: " + ec.message());
-            }
-            return;
-        }
-        upgraded_ = true;
-        websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = options_.closeTimeout;
-        timeouts.idle_timeout = websocket::stream_base::none();
-        timeouts.keep_alive_pings = false;
-        ws_->set_option(timeouts);
-        StartRead();
-        // A close asked for during the upgrade wins: its posted step follows.
-        if (MarkOpen()) {
-            onOpen.Raise();
-        }
-    }
-
-    void StartRead() {
-        ws_->async_read(readBuffer_, [self = Self()](beast::error_code ec, std::size_t) { self->OnRead(ec); });
-    }
-
-    void OnRead(beast::error_code ec) {
-        if (finished_) {
-            return;
-        }
-        if (!ec) {
-            const auto data = readBuffer_.cdata();
-            const auto* first = static_cast<const std::uint8_t*>(data.data());
-            WebSocket::Bytes bytes(first, first + data.size());
-            readBuffer_.consume(readBuffer_.size());
-            const bool text = ws_->got_text();
-            StartRead();
-            onMessage.Raise(bytes, text);
-            return;
-        }
-        if (ec == websocket::error::closed) {
-            WebSocketCloseInfo info;
-            info.code = ws_->reason().code;
-            info.reason = std::string(ws_->reason().reason.c_str());
-            info.wasClean = true;
-            Finish(info, std::nullopt);
-            return;
-        }
-        if (closeRequested_) {
-            Finish(WebSocketCloseInfo{}, std::nullopt);
-            return;
-        }
-        Fail("Connection to " + Where() + " lost: " + ec.message());
-    }
-
-    void WriteNext() override {
-        if (finished_ || closeStarted_) {
-            DropPending();  // accepted just before the close: too late now
-            return;
-        }
-        auto next = TakeNext();
-        if (!next) {
-            if (closeRequested_ && !HasQueued()) {
-                StartCloseHandshake();
-            }
-            return;
-        }
-        current_ = std::move(*next);
-        ws_->text(current_.text);
-        ws_->async_write(asio::buffer(current_.data),
-                         [self = Self()](beast::error_code ec, std::size_t) { self->OnWritten(ec); });
-    }
-
-    void OnWritten(beast::error_code ec) {
-        WriteDone();
-        current_ = Outgoing{};
-        if (finished_) {
-            DropPending();
-            return;
-        }
-        if (ec) {
-            if (closeRequested_) {
-                Finish(WebSocketCloseInfo{}, std::nullopt);
-            } else {
-                Fail("Send to " + Where() + " failed: " + ec.message());
-            }
-            return;
-        }
-        onSent.Raise();
-        WriteNext();
-    }
-
-    void DoClose() override {
-        if (finished_ || closeRequested_) {
-            return;
-        }
-        closeRequested_ = true;
-        if (!upgraded_) {
-            // Abandon the connect in progress; its handler finishes.
-            resolver_.cancel();
-            if (ws_) {
-                beast::error_code ignored;
-                beast::get_lowest_layer(*ws_).socket().close(ignored);
-            }
-            return;
-        }
-        // What was sent before the close still goes out first.
-        if (!HasQueued()) {
-            StartCloseHandshake();
-        } else {
-            WriteNext();
-        }
-    }
-
-    void StartCloseHandshake() {
-        if (closeStarted_) {
-            return;
-        }
-        closeStarted_ = true;
-        ws_->async_close(websocket::close_code::normal, [self = Self()](beast::error_code ec) {
-            if (ec) {
-                self->Finish(WebSocketCloseInfo{}, std::nullopt);
-                return;
-            }
-            WebSocketCloseInfo info;
-            info.code = self->ws_->reason().code != websocket::close_code::none
-                            ? static_cast<int>(self->ws_->reason().code)
-                            : static_cast<int>(websocket::close_code::normal);
-            info.reason = std::string(self->ws_->reason().reason.c_str());
-            info.wasClean = true;
-            self->Finish(info, std::nullopt);
-        });
-    }
-
-    void CutConnection() override {
-        DropPending();
-        if (ws_) {
-            // A failed upgrade leaves the stream's own timer running; with
-            // both timeouts off it is cancelled, so the thread can end.
-            websocket::stream_base::timeout off{};
-            off.handshake_timeout = websocket::stream_base::none();
-            off.idle_timeout = websocket::stream_base::none();
-            off.keep_alive_pings = false;
-            ws_->set_option(off);
-            beast::error_code ignored;
-            auto& socket = beast::get_lowest_layer(*ws_).socket();
-            if (socket.is_open()) {
-                socket.shutdown(tcp::socket::shutdown_both, ignored);
-                socket.close(ignored);
-            }
-        }
-    }
+    // Each group of steps is defined in its own header and compiled once per
+    // kind in a file of its own (WebSocket<Kind><Group>.cpp): Beast's
+    // composed operations are the heavy part of the build, and apart they
+    // compile in parallel.
+    // Resolve, connect, TLS (WebSocketSessionConnect.h).
+    void Begin() override;
+    bool MakeTlsContext(std::string& problem);
+    void OnResolved(beast::error_code ec, tcp::resolver::results_type results);
+    void OnConnected(beast::error_code ec);
+    void OnTls(beast::error_code ec);
+    // The WebSocket upgrade (WebSocketSessionUpgrade.h).
+    void StartUpgrade();
+    void OnUpgraded(beast::error_code ec);
+    // Receiving (WebSocketSessionRead.h).
+    void StartRead();
+    void OnRead(beast::error_code ec);
+    // Sending and closing (WebSocketSessionWrite.h).
+    void WriteNext() override;
+    void OnWritten(beast::error_code ec);
+    void DoClose() override;
+    void StartCloseHandshake();
+    void CutConnection() override;
 
     std::unique_ptr<ssl::context> sslContext_;
     std::optional<Stream> ws_;

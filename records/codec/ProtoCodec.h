@@ -149,7 +149,7 @@ constexpr bool IsZeroScalar(const M& v) {
 // Which scalar fields have a non-zero construction default (-1, 1): those are
 // written even when zero, so the zero survives the round trip.
 template <class T>
-std::uint64_t ComputeNonZeroDefaults() {
+constexpr std::uint64_t ComputeNonZeroDefaults() {
     static_assert(FieldCount<T>() <= 64);
     std::uint64_t mask = 0;
     if constexpr (std::is_default_constructible_v<T>) {
@@ -164,10 +164,20 @@ std::uint64_t ComputeNonZeroDefaults() {
     }
     return mask;
 }
+// A record whose defaults can be built at compile time gets its mask as a
+// constant; one that holds texts or shared records computes it once.
 template <class T>
-std::uint64_t NonZeroDefaults() {
-    static const std::uint64_t mask = ComputeNonZeroDefaults<T>();
-    return mask;
+concept ConstantDefaults = requires {
+    typename std::integral_constant<std::uint64_t, ComputeNonZeroDefaults<T>()>;
+};
+template <class T>
+[[gnu::always_inline]] inline std::uint64_t NonZeroDefaults() {
+    if constexpr (ConstantDefaults<T>) {
+        return ComputeNonZeroDefaults<T>();
+    } else {
+        static const std::uint64_t mask = ComputeNonZeroDefaults<T>();
+        return mask;
+    }
 }
 
 template <class M>
@@ -178,21 +188,37 @@ ProtoError EnumError(M value) {
 
 // ---- writer -----------------------------------------------------------------------
 // Two passes, as libprotobuf does: the first adds up the exact size, the second
-// writes into one buffer of that size. Nested sizes are not kept between the
-// passes: a nested record is written behind a one-byte length and moved up in
-// the rare case its length needs more bytes, which stays inside the space the
-// first pass counted for it.
+// writes into one buffer of that size. The first pass keeps the size of every
+// nested record, in the order the second pass meets them, so each length prefix
+// is written once, already at its final width.
 
 struct WriteContext {
     std::optional<ProtoError> error;
+    // Nested record sizes, in writing order; a slot is taken before the record's
+    // own nested records are sized.
+    std::vector<std::size_t>& nestedSizes;
 };
 
 constexpr std::size_t TagSize(std::uint32_t field) { return field < 16 ? 1 : field < 2048 ? 2 : 3; }
 
+// Kept per thread between encodes, so its capacity is allocated once.
+inline std::vector<std::size_t>& NestedSizeScratch() {
+    thread_local std::vector<std::size_t> sizes;
+    return sizes;
+}
+
 template <class T>
 std::size_t RecordSize(const T& record, WriteContext& ctx);
+// Where the writer stands: the next byte and the next nested size. Passed and
+// returned by value, so both stay in registers (every byte written could alias
+// them in memory).
+struct WriteCursor {
+    std::uint8_t* p;
+    const std::size_t* nestedSize;
+};
+
 template <class T>
-std::uint8_t* WriteRecord(const T& record, std::uint8_t* p);
+WriteCursor WriteRecord(const T& record, WriteCursor at);
 
 inline std::size_t VarintSize(std::uint64_t v) { return pbio::CodedOutputStream::VarintSize64(v); }
 
@@ -226,7 +252,11 @@ std::size_t ValueSize(const M& v, WriteContext& ctx) {
     } else if constexpr (std::is_same_v<M, ProtoText> || std::is_same_v<M, ProtoBytes>) {
         return LengthDelimitedSize(v->size());
     } else if constexpr (kIsNestedField<M>) {
-        return LengthDelimitedSize(RecordSize(*v, ctx));
+        const std::size_t slot = ctx.nestedSizes.size();
+        ctx.nestedSizes.push_back(0);
+        const std::size_t n = RecordSize(*v, ctx);
+        ctx.nestedSizes[slot] = n;
+        return LengthDelimitedSize(n);
     } else {
         static_assert(sizeof(M) == 0, "unsupported record field type");
     }
@@ -283,14 +313,47 @@ std::size_t RecordSize(const T& record, WriteContext& ctx) {
     return total;
 }
 
-inline std::uint8_t* WriteVarint(std::uint64_t v, std::uint8_t* p) {
+// One and two bytes cover nearly every tag, length and id: those stay inline.
+[[gnu::always_inline]] inline std::uint8_t* WriteVarint(std::uint64_t v, std::uint8_t* p) {
+    if (v < 0x80) [[likely]] {
+        *p = static_cast<std::uint8_t>(v);
+        return p + 1;
+    }
+    if (v < 0x4000) {
+        p[0] = static_cast<std::uint8_t>(v | 0x80);
+        p[1] = static_cast<std::uint8_t>(v >> 7);
+        return p + 2;
+    }
     return pbio::CodedOutputStream::WriteVarint64ToArray(v, p);
+}
+
+// Short texts are the common case: copied in two overlapping blocks, with no
+// library call.
+inline void CopyBytes(std::uint8_t* to, const void* data, std::size_t n) {
+    // The output is a fresh buffer: it never overlaps the source.
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    if (n > 16 && n <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n > 32 && n <= 64) {
+        std::memcpy(to, from, 32);
+        std::memcpy(to + n - 32, from + n - 32, 32);
+    } else if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
 }
 
 inline std::uint8_t* WriteLengthDelimited(const void* data, std::size_t n, std::uint8_t* p) {
     p = WriteVarint(n, p);
-    if (n == 0) return p;  // an empty vector's data() may be null
-    std::memcpy(p, data, n);
+    CopyBytes(p, data, n);  // an empty vector's data() may be null: nothing is read then
     return p + n;
 }
 
@@ -305,22 +368,14 @@ std::uint8_t* WriteTag(std::uint8_t* p) {
 }
 
 template <class R>
-std::uint8_t* WriteNested(const R& record, std::uint8_t* p) {
-    std::uint8_t* body = p + 1;
-    std::uint8_t* end = WriteRecord(record, body);
-    const auto n = static_cast<std::size_t>(end - body);
-    if (n < 0x80) {
-        *p = static_cast<std::uint8_t>(n);
-        return end;
-    }
-    const std::size_t prefix = VarintSize(n);
-    std::memmove(p + prefix, body, n);
-    WriteVarint(n, p);
-    return p + prefix + n;
+WriteCursor WriteNested(const R& record, WriteCursor at) {
+    at.p = WriteVarint(*at.nestedSize, at.p);
+    ++at.nestedSize;
+    return WriteRecord(record, at);
 }
 
 template <class M>
-std::uint8_t* WriteValue(const M& v, std::uint8_t* p) {
+std::uint8_t* WriteScalarOrText(const M& v, std::uint8_t* p) {
     if constexpr (std::is_same_v<M, std::int32_t>) {
         return WriteVarint(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)), p);
     } else if constexpr (std::is_same_v<M, std::int64_t>) {
@@ -337,19 +392,31 @@ std::uint8_t* WriteValue(const M& v, std::uint8_t* p) {
     } else if constexpr (std::is_same_v<M, ProtoText> || std::is_same_v<M, ProtoBytes>) {
         return WriteLengthDelimited(v->data(), v->size(), p);
     } else {
-        return WriteNested(*v, p);
+        static_assert(sizeof(M) == 0, "nested records go through WriteValue");
+    }
+}
+
+template <class M>
+WriteCursor WriteValue(const M& v, WriteCursor at) {
+    if constexpr (kIsNestedField<M>) {
+        return WriteNested(*v, at);
+    } else {
+        at.p = WriteScalarOrText(v, at.p);
+        return at;
     }
 }
 
 template <std::uint32_t N, class M>
-std::uint8_t* WriteField(const M& v, bool forceZero, std::uint8_t* p) {
+WriteCursor WriteField(const M& v, bool forceZero, WriteCursor at) {
     constexpr std::uint32_t tag = (N << 3) | ElementWireType<M>();
     if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
-        if (IsZeroScalar(v) && !forceZero) return p;
-        p = WriteTag<tag>(p);
-        return WriteValue(v, p);
+        if (IsZeroScalar(v) && !forceZero) return at;
+        at.p = WriteTag<tag>(at.p);
+        at.p = WriteScalarOrText(v, at.p);
+        return at;
     } else if constexpr (kIsStorageMap<M>) {
-        if (!v) return p;
+        if (!v) return at;
+        std::uint8_t* p = at.p;
         for (const auto& e : v->Entries()) {
             p = WriteTag<tag>(p);
             p = WriteVarint(StorageEntrySize(e), p);
@@ -360,41 +427,46 @@ std::uint8_t* WriteField(const M& v, bool forceZero, std::uint8_t* p) {
                 p = WriteLengthDelimited(e.second->data(), e.second->size(), p);
             }
         }
-        return p;
+        at.p = p;
+        return at;
     } else if constexpr (kIsArrayField<M>) {
-        if (!v) return p;
+        if (!v) return at;
         for (const auto& element : *v) {
             if (!IsPresent(element)) continue;
-            p = WriteTag<tag>(p);
-            p = WriteValue(element, p);
+            at.p = WriteTag<tag>(at.p);
+            at = WriteValue(element, at);
         }
-        return p;
+        return at;
     } else {
-        if (!IsPresent(v)) return p;
-        p = WriteTag<tag>(p);
-        return WriteValue(v, p);
+        if (!IsPresent(v)) return at;
+        at.p = WriteTag<tag>(at.p);
+        return WriteValue(v, at);
     }
 }
 
 template <class T>
-std::uint8_t* WriteRecord(const T& record, std::uint8_t* p) {
+WriteCursor WriteRecord(const T& record, WriteCursor at) {
     const std::uint64_t forced = NonZeroDefaults<T>();
     ForEachField<T>([&](auto ic) {
         constexpr std::size_t I = decltype(ic)::value;
-        p = WriteField<I + 1>(record.*kField<T, I>, (forced >> I) & 1, p);
+        at = WriteField<I + 1>(record.*kField<T, I>, (forced >> I) & 1, at);
     });
-    return p;
+    return at;
 }
 
+// Flattened: a record's whole writer, nested records included, is one
+// function without calls but for long copies and the allocation.
 template <class T>
-ProtoResult<ProtoByteArray> Encode(const T& record) {
-    WriteContext ctx;
+[[gnu::flatten]] ProtoResult<ProtoByteArray> Encode(const T& record) {
+    std::vector<std::size_t>& nestedSizes = NestedSizeScratch();
+    nestedSizes.clear();
+    WriteContext ctx{std::nullopt, nestedSizes};
     const std::size_t n = RecordSize(record, ctx);
     if (ctx.error) return *ctx.error;
     if (n > static_cast<std::size_t>(INT_MAX))
         return ProtoError{ProtoErrorCode::Malformed, "Record too large to encode"};
-    ProtoResult<ProtoByteArray> out(std::in_place, n);
-    if (n > 0) WriteRecord(record, out->data());
+    ProtoByteArray out(n);
+    if (n > 0) WriteRecord(record, WriteCursor{out.data(), nestedSizes.data()});
     return out;
 }
 
@@ -726,7 +798,39 @@ template <class T, std::size_t I>
             m = std::make_shared<std::vector<E>>(*m);
         }
         std::vector<E>& elements = *m;
-        elements.reserve(elements.size() + CountRun<expectedTag>(c.p, c.end));
+        const std::size_t run = CountRun<expectedTag>(c.p, c.end);
+        elements.reserve(elements.size() + run);
+        if constexpr (kIsNestedField<E>) {
+            using R = typename IsRef<E>::Inner;
+            if constexpr (ReaderCreates<R>()) {
+                if (c.depth < kMaxDepth) {
+                    // The run's records come a block at a time, each element
+                    // sharing its block, instead of one allocation apiece. A
+                    // block stays small enough for the allocator's fast bins.
+                    constexpr std::size_t kBlock = std::max<std::size_t>(1, 512 / sizeof(R));
+                    for (std::size_t done = 0; done < run;) {
+                        const std::size_t n = std::min(kBlock, run - done);
+                        auto block = std::make_shared<R[]>(n);
+                        for (std::size_t i = 0; i < n; ++i) elements.emplace_back(block, &block[i]);
+                        done += n;
+                    }
+                    // Only the records that were read stay.
+                    const std::size_t first = elements.size() - run;
+                    for (std::size_t i = 0;; ++i) {
+                        if (i >= run) elements.emplace_back();  // past the counted run: read alone
+                        if (!ReadValue(c, elements[first + i])) {
+                            elements.resize(first + i + 1);
+                            return false;
+                        }
+                        if (!Encoded::At(c.p, c.end)) {
+                            elements.resize(first + i + 1);
+                            return true;
+                        }
+                        c.p += Encoded::kSize;
+                    }
+                }
+            }
+        }
         while (true) {
             if (!ReadValue(c, elements.emplace_back())) return false;
             if (!Encoded::At(c.p, c.end)) return true;

@@ -180,6 +180,66 @@ TEST(RecordCodecTest, EnumerationFieldsAreChecked) {
     EXPECT_EQ(Encode(result), Cat({{0x08}, kMinusOne, {0x12, 0x00}}));
 }
 
+// Texts of every length around the copy's block sizes land byte for byte.
+class TextLengthTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(TextLengthTest, IsWrittenWhole) {
+    const std::size_t n = GetParam();
+    std::string text(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('!' + (i * 7) % 90);
+    Bytes expected{0x0A};
+    for (std::size_t v = n;; v >>= 7) {
+        expected.push_back(static_cast<std::uint8_t>((v & 0x7F) | (v >= 0x80 ? 0x80 : 0)));
+        if (v < 0x80) break;
+    }
+    expected.insert(expected.end(), text.begin(), text.end());
+    EXPECT_EQ(Encode(OutProtoGetFriendsProgress(MakeProtoArray<ProtoText>({text}))), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, TextLengthTest,
+                         ::testing::Values(0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 127, 128,
+                                           300),
+                         [](const ::testing::TestParamInfo<std::size_t>& length) {
+                             return "Bytes" + std::to_string(length.param);
+                         });
+
+ProtoPlayerProfile ProfileWithHeroTexts(std::initializer_list<std::size_t> lengths) {
+    ProtoPlayerProfile profile;
+    profile.userName = "name";
+    profile.heroProgressList = MakeProtoArray<ProtoRef<HeroProgressInfo>>();
+    int type = 1;
+    for (const std::size_t n : lengths) {
+        auto hero = MakeProto<HeroProgressInfo>();
+        hero->type = type++;
+        hero->abilitiesData = std::string(n, static_cast<char>('a' + type));
+        profile.heroProgressList->push_back(hero);
+    }
+    return profile;
+}
+
+// Nested lengths of one, two and three bytes, in any order, each sized once:
+// a wrong length anywhere misplaces everything after it.
+TEST(RecordCodecTest, NestedRecordsOfEveryPrefixSizeRoundTrip) {
+    const auto profile = ProfileWithHeroTexts({20000, 5, 130, 0, 16380, 126});
+    const Bytes bytes = Encode(profile);
+    const auto back = Decode<ProtoPlayerProfile>(bytes);
+    ASSERT_TRUE(back.heroProgressList);
+    ASSERT_EQ(back.heroProgressList->size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& want = *(*profile.heroProgressList)[i];
+        const auto& got = *(*back.heroProgressList)[i];
+        EXPECT_EQ(got.type, want.type) << i;
+        EXPECT_EQ(got.abilitiesData, want.abilitiesData) << i;
+        EXPECT_EQ(got.level, -1) << i;
+    }
+    EXPECT_EQ(back.userName, "name");
+
+    // The sizes kept for one record do not leak into the next one's bytes.
+    const Bytes small = Encode(ProfileWithHeroTexts({1}));
+    EXPECT_EQ(Encode(profile), bytes);
+    EXPECT_EQ(Encode(ProfileWithHeroTexts({1})), small);
+}
+
 // ---- reader rules -------------------------------------------------------------------
 
 TEST(RecordCodecTest, ReaderKeepsConstructorValuesForAbsentFields) {
@@ -277,6 +337,69 @@ TEST(RecordCodecTest, SentRecordsCannotBeCreatedByTheReader) {
     EXPECT_EQ(status.Error().code, ProtoErrorCode::NoParameterlessConstructor);
     EXPECT_FALSE(complete.logDump);
 }
+
+// Runs of nested records on both sides of the reader's block size.
+class PositionRunTest : public ::testing::TestWithParam<int> {};
+
+OutProtoPositionsChanged NumberedPositions(int count) {
+    auto list = MakeProtoArray<ProtoRef<ProtoPersonPosition>>();
+    for (int i = 0; i < count; ++i) {
+        list->push_back(MakeProto<ProtoPersonPosition>(100 + i, 1.0f + i, 0.0f, -0.5f * i, 2.0f, i % 2 ? 1.0f : 0.0f));
+    }
+    return OutProtoPositionsChanged(list);
+}
+
+TEST_P(PositionRunTest, EveryElementIsReadIntoItsOwnRecord) {
+    const int count = GetParam();
+    const auto back = Decode<InProtoNeedUpdatePositions>(Encode(NumberedPositions(count)));
+    ASSERT_TRUE(back.personPositionList);
+    const auto& list = *back.personPositionList;
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(list[i] && list[i]->position) << i;
+        EXPECT_EQ(list[i]->personId, 100 + i);
+        EXPECT_EQ(list[i]->position->x, 1.0f + i);
+        EXPECT_EQ(list[i]->position->z, -0.5f * i);
+        EXPECT_EQ(list[i]->currentMoveSpeed, i % 2 ? 1.0f : 0.0f);
+    }
+    // Records that came in one allocation are still separate records.
+    list[0]->personId = -7;
+    list[0]->position->x = 99.0f;
+    if (count > 1) {
+        EXPECT_EQ(list[1]->personId, 101);
+        EXPECT_EQ(list[1]->position->x, 2.0f);
+    }
+    // A kept element outlives the list and the record it came in.
+    ProtoRef<ProtoPersonPosition> kept;
+    {
+        const auto again = Decode<InProtoNeedUpdatePositions>(Encode(NumberedPositions(count)));
+        ASSERT_TRUE(again.personPositionList);
+        kept = again.personPositionList->back();
+    }
+    ASSERT_TRUE(kept && kept->position);
+    EXPECT_EQ(kept->personId, 100 + count - 1);
+    EXPECT_EQ(kept->position->z, -0.5f * (count - 1));
+}
+
+TEST_P(PositionRunTest, ACutRunFailsAndARunAfterOthersAppends) {
+    const int count = GetParam();
+    Bytes bytes = Encode(NumberedPositions(count));
+    Bytes cut(bytes.begin(), bytes.end() - 1);
+    EXPECT_FALSE(ProtoLoader::Deserialize<InProtoNeedUpdatePositions>(cut));
+
+    InProtoNeedUpdatePositions target;
+    ASSERT_TRUE(ProtoLoader::DeserializeInto(Encode(NumberedPositions(2)), target));
+    ASSERT_TRUE(ProtoLoader::DeserializeInto(bytes, target));
+    ASSERT_EQ(target.personPositionList->size(), static_cast<std::size_t>(count + 2));
+    EXPECT_EQ((*target.personPositionList)[1]->personId, 101);
+    EXPECT_EQ((*target.personPositionList)[2]->personId, 100);
+    EXPECT_EQ(target.personPositionList->back()->personId, 100 + count - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PositionRunTest, ::testing::Values(1, 2, 15, 16, 17, 32, 33, 50),
+                         [](const ::testing::TestParamInfo<int>& count) {
+                             return "Elements" + std::to_string(count.param);
+                         });
 
 // ---- malformed input ------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Http.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -171,6 +172,26 @@ protected:
     CaptureLogSink log_;
     LoopbackHttpServer server_;
 };
+
+bool CurlIsLoaded() {
+    void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// Most runs make no request: a client alone must not bring libcurl in.
+TEST_F(HttpTest, LibcurlIsLoadedByTheFirstRequestNotByTheClient) {
+    if (CurlIsLoaded()) GTEST_SKIP() << "an earlier test in this process made a request";
+    server_.Handle("/first", {.status = 200, .body = "ok"});
+    HttpClient client;
+    EXPECT_FALSE(CurlIsLoaded());
+    std::optional<HttpResponse> result;
+    client.Get(server_.Url("/first"), kLimit, [&](const HttpResponse& r) { result = r; });
+    EXPECT_TRUE(CurlIsLoaded());
+    ASSERT_TRUE(PumpUntil(client, [&] { return result.has_value(); }));
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, "ok");
+}
 
 TEST_F(HttpTest, ResultArrivesOnTheMainThreadInALaterPump) {
     server_.Handle("/hosts.csv", {.status = 200, .body = "version;address\n1.0.4;http://host:1\n"});

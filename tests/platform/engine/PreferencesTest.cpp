@@ -146,6 +146,70 @@ TEST_F(PreferencesTest, CrashBetweenWriteAndRenameLeavesThePreviousFile) {
     EXPECT_EQ(Preferences(dir_).GetInt("Gold"), 150);
 }
 
+// The runner holds saves and writes them at scene switches and at quit.
+TEST_F(PreferencesTest, HeldSavesReachTheFileOnlyWhenTheDueSaveIsWritten) {
+    int writes = 0;
+    Files::SetBeforeRenameHookForTests([&](const fs::path&, const fs::path&) {
+        ++writes;
+        return true;
+    });
+    Preferences prefs(dir_);
+    prefs.HoldSaves(true);
+    EXPECT_TRUE(prefs.WriteDueSave());  // nothing due yet
+    prefs.SetInt("Gold", 5);
+    EXPECT_TRUE(prefs.Save());
+    prefs.SetInt("Gold", 6);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(prefs.SaveDue());
+
+    ASSERT_TRUE(prefs.WriteDueSave());
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(prefs.SaveDue());
+    EXPECT_EQ(Preferences(dir_).GetInt("Gold"), 6);
+    EXPECT_TRUE(prefs.WriteDueSave());
+    EXPECT_EQ(writes, 1) << "no second write without a new save";
+
+    prefs.HoldSaves(false);
+    prefs.SetInt("Gold", 7);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(Preferences(dir_).GetInt("Gold"), 7);
+}
+
+TEST_F(PreferencesTest, AHeldSaveCutShortStaysDueAndKeepsThePreviousFile) {
+    {
+        Preferences prefs(dir_);
+        prefs.SetInt("Gold", 100);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const auto before = Files::ReadAllText(File());
+    Preferences prefs(dir_);
+    prefs.HoldSaves(true);
+    prefs.SetInt("Gold", 999);
+    ASSERT_TRUE(prefs.Save());
+    Files::SetBeforeRenameHookForTests([](const fs::path&, const fs::path&) { return false; });
+    EXPECT_FALSE(prefs.WriteDueSave());
+    Files::SetBeforeRenameHookForTests(nullptr);
+    EXPECT_EQ(Files::ReadAllText(File()), before);
+    EXPECT_TRUE(prefs.SaveDue());
+    EXPECT_EQ(Preferences(dir_).GetInt("Gold"), 100);
+
+    ASSERT_TRUE(prefs.WriteDueSave());
+    EXPECT_FALSE(prefs.SaveDue());
+    EXPECT_EQ(Preferences(dir_).GetInt("Gold"), 999);
+}
+
+TEST_F(PreferencesTest, AHeldMemoryOnlyStoreStillDoesNotClaimToSave) {
+    Preferences prefs;
+    prefs.HoldSaves(true);
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.SaveDue());
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
+}
+
 class CorruptPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CorruptPreferencesTest, IsLoggedReadAsEmptyAndKeptUntilSave) {
