@@ -205,7 +205,9 @@ std::vector<engine::Vector3> QueryPoints() {
     return points;
 }
 
-// Twenty range queries of the enemy registry with nothing moving between them.
+// Twenty range queries of the enemy registry at 100 enemies. Argument 0:
+// nothing moves between them; 1: one enemy steps aside before each, so every
+// query reads the scene's placements afresh.
 void BM_TwentyEnemyRangeQueries(benchmark::State& state) {
     BattleScene scene(100);
     if (scene.count != 100) {
@@ -213,30 +215,7 @@ void BM_TwentyEnemyRangeQueries(benchmark::State& state) {
         return;
     }
     scene.bench.runtime->RunFrames(60);
-    const EnemyManager* enemies = EnemyManager::ExistingInstance();
-    const std::vector<engine::Vector3> points = QueryPoints();
-    std::size_t found = 0;
-    for (auto _ : state) {
-        for (const engine::Vector3& point : points) {
-            const auto inRange = enemies->GetEnemiesInRange(point, 6.0f);
-            found += inRange.size();
-            benchmark::DoNotOptimize(inRange.data());
-        }
-    }
-    state.counters["found_per_query"] =
-        static_cast<double>(found) / static_cast<double>(state.iterations() * points.size());
-}
-BENCHMARK(BM_TwentyEnemyRangeQueries)->Unit(benchmark::kMicrosecond);
-
-// The same twenty, one enemy stepping aside before each: every query then
-// reads the scene's placements afresh.
-void BM_TwentyEnemyRangeQueriesWithAMoveBeforeEach(benchmark::State& state) {
-    BattleScene scene(100);
-    if (scene.count != 100) {
-        state.SkipWithError("the battle scene did not build its 100 enemies from the tables");
-        return;
-    }
-    scene.bench.runtime->RunFrames(60);
+    const bool moveBeforeEach = state.range(0) != 0;
     const EnemyManager* enemies = EnemyManager::ExistingInstance();
     engine::Transform& mover = enemies->EnemiesInGame().front().Get()->GetTransform();
     const engine::Vector3 home = mover.Position();
@@ -245,8 +224,10 @@ void BM_TwentyEnemyRangeQueriesWithAMoveBeforeEach(benchmark::State& state) {
     float step = 0;
     for (auto _ : state) {
         for (const engine::Vector3& point : points) {
-            step = step > 0.5f ? 0.0f : step + 0.01f;
-            mover.SetPosition(home + engine::Vector3(step, 0, 0));
+            if (moveBeforeEach) {
+                step = step > 0.5f ? 0.0f : step + 0.01f;
+                mover.SetPosition(home + engine::Vector3(step, 0, 0));
+            }
             const auto inRange = enemies->GetEnemiesInRange(point, 6.0f);
             found += inRange.size();
             benchmark::DoNotOptimize(inRange.data());
@@ -255,7 +236,7 @@ void BM_TwentyEnemyRangeQueriesWithAMoveBeforeEach(benchmark::State& state) {
     state.counters["found_per_query"] =
         static_cast<double>(found) / static_cast<double>(state.iterations() * points.size());
 }
-BENCHMARK(BM_TwentyEnemyRangeQueriesWithAMoveBeforeEach)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwentyEnemyRangeQueries)->ArgName("moveBeforeEach")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One navigation message while 1,000 agents with steered proxies listen.
 void BM_OneNavigationMessageAmongThousandAgents(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "profile/PreloadCSVConfigsManager.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -205,17 +206,22 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
-class TableFaultTest : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(TableFaultTest, SaysWhyADownloadIsNoTable) {
-    const std::vector<std::uint8_t> bytes(GetParam().bytes.begin(), GetParam().bytes.end());
-    const auto fault = PreloadCSVConfigsManager::TableFault(bytes);
-    if (*GetParam().fault == '\0') {
+// No fault where the case expects none, else a fault that says the case's reason.
+void ExpectShapeFault(const std::optional<std::string>& fault, const ShapeCase& c) {
+    if (*c.fault == '\0') {
         EXPECT_FALSE(fault.has_value()) << *fault;
     } else {
         ASSERT_TRUE(fault.has_value());
-        EXPECT_NE(fault->find(GetParam().fault), std::string::npos) << *fault;
+        EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
     }
+}
+
+std::vector<std::uint8_t> ShapeBytes(const ShapeCase& c) { return {c.bytes.begin(), c.bytes.end()}; }
+
+class TableFaultTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TableFaultTest, SaysWhyADownloadIsNoTable) {
+    ExpectShapeFault(PreloadCSVConfigsManager::TableFault(ShapeBytes(GetParam())), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,14 +265,7 @@ TEST_F(BundledDataTest, BundledTablesHaveTheShapeOfADownload) {
 class DownloadFaultTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(DownloadFaultTest, SaysWhyADownloadIsNoWholeTable) {
-    const std::vector<std::uint8_t> bytes(GetParam().bytes.begin(), GetParam().bytes.end());
-    const auto fault = PreloadCSVConfigsManager::DownloadFault(bytes);
-    if (*GetParam().fault == '\0') {
-        EXPECT_FALSE(fault.has_value()) << *fault;
-    } else {
-        ASSERT_TRUE(fault.has_value());
-        EXPECT_NE(fault->find(GetParam().fault), std::string::npos) << *fault;
-    }
+    ExpectShapeFault(PreloadCSVConfigsManager::DownloadFault(ShapeBytes(GetParam())), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
