@@ -45,6 +45,33 @@ protected:
     }
 };
 
+// 200 boxes of 2 units scattered over the 100 x 100 floor.
+void ScatterBoxes(std::mt19937& random) {
+    std::uniform_real_distribution<float> across(-50, 50);
+    for (int i = 0; i < 200; ++i) {
+        engine::GameObject& box = engine::GameObject::Create("Box");
+        box.GetTransform().SetPosition({across(random), 0, across(random)});
+        engine::Collider::Settings s;
+        s.size = {2, 2, 2};
+        box.AddComponent<engine::Collider>(s);
+    }
+}
+
+// 1,200 colliders over the floor, one box to five spheres; their transforms.
+std::vector<engine::Transform*> ScatterCrowd(std::mt19937& random) {
+    std::uniform_real_distribution<float> across(-50, 50);
+    std::vector<engine::Transform*> crowd;
+    for (int i = 0; i < 1200; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("Thing");
+        go.GetTransform().SetPosition({across(random), 0, across(random)});
+        engine::Collider::Settings s;
+        s.shape = i % 6 == 0 ? engine::ColliderShape::Box : engine::ColliderShape::Sphere;
+        go.AddComponent<engine::Collider>(s);
+        crowd.push_back(&go.GetTransform());
+    }
+    return crowd;
+}
+
 // A 100 x 100 floor with 200 boxes of 2 units and 1,000 trigger spheres of
 // radius 0.5 moving at 2 units a second; each bounces back every 2 seconds,
 // so the crowd stays on the floor.
@@ -55,13 +82,7 @@ void BM_PhysicsStepWith1000MovingTriggerSpheresAnd200Boxes(benchmark::State& sta
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(-50, 50);
     std::uniform_real_distribution<float> turn(0, 6.2831853f);
-    for (int i = 0; i < 200; ++i) {
-        engine::GameObject& box = engine::GameObject::Create("Box");
-        box.GetTransform().SetPosition({across(random), 0, across(random)});
-        engine::Collider::Settings s;
-        s.size = {2, 2, 2};
-        box.AddComponent<engine::Collider>(s);
-    }
+    ScatterBoxes(random);
     std::vector<engine::Rigidbody*> bodies;
     std::vector<TouchCounter*> counters;
     for (int i = 0; i < 1000; ++i) {
@@ -98,13 +119,7 @@ void BM_OverlapSphereAmong1200Colliders(benchmark::State& state) {
     bench::BenchRuntime rt("overlap");
     std::mt19937 random(11);
     std::uniform_real_distribution<float> across(-50, 50);
-    for (int i = 0; i < 1200; ++i) {
-        engine::GameObject& go = engine::GameObject::Create("Thing");
-        go.GetTransform().SetPosition({across(random), 0, across(random)});
-        engine::Collider::Settings s;
-        s.shape = i % 6 == 0 ? engine::ColliderShape::Box : engine::ColliderShape::Sphere;
-        go.AddComponent<engine::Collider>(s);
-    }
+    (void)ScatterCrowd(random);
     rt.runtime->RunFrame();
     std::size_t found = 0;
     for (auto _ : state) {
@@ -121,15 +136,7 @@ void BM_OverlapSphereAfterAMoveAmong1200Colliders(benchmark::State& state) {
     bench::BenchRuntime rt("overlap-moved");
     std::mt19937 random(13);
     std::uniform_real_distribution<float> across(-50, 50);
-    std::vector<engine::Transform*> movers;
-    for (int i = 0; i < 1200; ++i) {
-        engine::GameObject& go = engine::GameObject::Create("Thing");
-        go.GetTransform().SetPosition({across(random), 0, across(random)});
-        engine::Collider::Settings s;
-        s.shape = i % 6 == 0 ? engine::ColliderShape::Box : engine::ColliderShape::Sphere;
-        go.AddComponent<engine::Collider>(s);
-        movers.push_back(&go.GetTransform());
-    }
+    const std::vector<engine::Transform*> movers = ScatterCrowd(random);
     rt.runtime->RunFrame();
     std::size_t found = 0;
     std::size_t next = 0;
@@ -154,13 +161,7 @@ void BM_PhysicsStepWith1000RestingBodies(benchmark::State& state) {
     bench::BenchRuntime rt("physics-rest", options);
     std::mt19937 random(17);
     std::uniform_real_distribution<float> across(-50, 50);
-    for (int i = 0; i < 200; ++i) {
-        engine::GameObject& box = engine::GameObject::Create("Box");
-        box.GetTransform().SetPosition({across(random), 0, across(random)});
-        engine::Collider::Settings s;
-        s.size = {2, 2, 2};
-        box.AddComponent<engine::Collider>(s);
-    }
+    ScatterBoxes(random);
     for (int i = 0; i < 1000; ++i) {
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         unit.GetTransform().SetPosition({across(random), 0, across(random)});

@@ -51,6 +51,15 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return game_.EventsOf("open").size() > opens; }));
         ASSERT_TRUE(StepUntilOpen());
     }
+    // A connection without a held token activates nothing: the background
+    // notice is all it sends.
+    void ExpectANewConnectionToSendOnlyTheBackgroundNotice() {
+        const std::size_t before = SentEvents().size();
+        Reconnect();
+        ASSERT_TRUE(StepUntilSent(before + 1));
+        for (int i = 0; i < 10; ++i) Step();
+        EXPECT_EQ(NamesFrom(before), std::vector<std::string>{"applicationBackgroundActivity"});
+    }
     // Scripts the server's answer to every login request: OK with `token`, echoing the key.
     void AnswerLoginsWith(const std::string& token) {
         for (const char* when : {"loginViaFacebook", "hideLoginViaFacebook", "loginViaOrvane", "hideLoginViaOrvane"}) {
@@ -142,11 +151,7 @@ TEST_F(RequestManagerTest, WithoutATokenANewConnectionSendsOnlyTheBackgroundNoti
     ActivateWith(2, "");
     ASSERT_FALSE(RM::HasLoginToken());
     ASSERT_TRUE(StepUntilSent(3));
-    const std::size_t before = SentEvents().size();
-    Reconnect();
-    ASSERT_TRUE(StepUntilSent(before + 1));
-    for (int i = 0; i < 10; ++i) Step();
-    EXPECT_EQ(NamesFrom(before), std::vector<std::string>{"applicationBackgroundActivity"});
+    ExpectANewConnectionToSendOnlyTheBackgroundNotice();
 }
 
 TEST_F(RequestManagerTest, OnlyTheLatestLoginKeyCountsAndAStaleOrKeylessAnswerChangesNothing) {
@@ -235,11 +240,7 @@ TEST_P(StaleAnswerTest, AfterALogoutBringsNoTokenAndNoActivation) {
     // The next connection does not activate the old session. The logout is
     // on the server's record first (greeting, login, logout).
     ASSERT_TRUE(StepUntilSent(3));
-    const std::size_t before = SentEvents().size();
-    Reconnect();
-    ASSERT_TRUE(StepUntilSent(before + 1));
-    for (int i = 0; i < 10; ++i) Step();
-    EXPECT_EQ(NamesFrom(before), std::vector<std::string>{"applicationBackgroundActivity"});
+    ExpectANewConnectionToSendOnlyTheBackgroundNotice();
 }
 
 INSTANTIATE_TEST_SUITE_P(
