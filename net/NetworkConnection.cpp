@@ -148,7 +148,7 @@ engine::Routine NetworkConnection::LoadHostsData(std::string url) {
         const std::vector<std::uint8_t> bytes(body.begin(), body.end());
         // A list cut inside an address still parses, and its address would
         // be tried for the rest of the run: it must be whole first.
-        if (const auto fault = PreloadCSVConfigsManager::DownloadFault(bytes)) {
+        if (const auto fault = PreloadCSVConfigsManager::DownloadFault(bytes, (*answer)->lengthAnnounced)) {
             Console::Error(kClass, "LoadHostsData()", "File", url, "is no whole host list (" + *fault + ")",
                            "; the host table stays as it was");
         } else if (auto parsed = ParseHosts(bytes)) {

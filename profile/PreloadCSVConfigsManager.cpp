@@ -157,8 +157,10 @@ std::optional<std::string> PreloadCSVConfigsManager::TableFault(std::span<const 
     return std::nullopt;
 }
 
-std::optional<std::string> PreloadCSVConfigsManager::DownloadFault(std::span<const std::uint8_t> bytes) {
+std::optional<std::string> PreloadCSVConfigsManager::DownloadFault(std::span<const std::uint8_t> bytes,
+                                                                   bool lengthAnnounced) {
     if (auto fault = TableFault(bytes)) return fault;
+    if (lengthAnnounced) return std::nullopt;  // a sized body cut short fails in the HTTP layer
     // Clean text by now (TableFault checked): a wide encoding's line break reads as one here too.
     const auto text = CleanText(bytes);
     if (!text || !text->ends_with('\n')) return std::string("it does not end with a line break: cut short");
@@ -236,18 +238,21 @@ bool PreloadCSVConfigsManager::SaveCsvFile(std::string_view fileName, std::span<
 void PreloadCSVConfigsManager::OnStart() {
     // Nothing waits for these: each answer only replaces the cache, for the next read.
     for (const auto& fileName : fileNames_) {
-        LoadFromWWWManager::LoadDataRequest(
-            fileName, [fileName](const std::vector<std::uint8_t>& bytes) { OnTableDownloaded(fileName, bytes); });
+        LoadFromWWWManager::LoadDataRequest(fileName,
+                                            [fileName](const std::vector<std::uint8_t>& bytes, bool lengthAnnounced) {
+                                                OnTableDownloaded(fileName, bytes, lengthAnnounced);
+                                            });
     }
 }
 
-void PreloadCSVConfigsManager::OnTableDownloaded(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+void PreloadCSVConfigsManager::OnTableDownloaded(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                                 bool lengthAnnounced) {
     const std::string operation = "refresh( " + fileName + " )";
     if (bytes.empty()) {
         Console::Warning(kClassName, operation, "the download is empty; the cached table stays");
         return;
     }
-    if (const auto fault = DownloadFault(bytes)) {
+    if (const auto fault = DownloadFault(bytes, lengthAnnounced)) {
         Console::Warning(kClassName, operation, "the download is not a table (" + *fault + "); the cached table stays");
         return;
     }

@@ -48,11 +48,10 @@ public:
     // shape of one: clean text, no markup, a header row, every row with the
     // header's field count, no rows after an empty line.
     static std::optional<std::string> TableFault(std::span<const std::uint8_t> bytes);
-    // TableFault, and the text must end with a line break. Our HTTP answers
-    // don't say whether the server gave the length, and a body without one
-    // that a clean close cut short looks whole; every table we serve ends
-    // with a line break, so a body that doesn't was cut.
-    static std::optional<std::string> DownloadFault(std::span<const std::uint8_t> bytes);
+    // TableFault, and a body that came without a length must end with a line
+    // break: a clean close that cut it short looks like its end, and every
+    // table we serve ends with a line break, so one that doesn't was cut.
+    static std::optional<std::string> DownloadFault(std::span<const std::uint8_t> bytes, bool lengthAnnounced = false);
 
     const std::vector<std::string>& FileNames() const { return fileNames_; }
     void SetFileNames(std::vector<std::string> fileNames) { fileNames_ = std::move(fileNames); }
@@ -61,7 +60,8 @@ protected:
     void OnStart() override;
 
 private:
-    static void OnTableDownloaded(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+    static void OnTableDownloaded(const std::string& fileName, const std::vector<std::uint8_t>& bytes,
+                                  bool lengthAnnounced);
 
     std::vector<std::string> fileNames_;
 };

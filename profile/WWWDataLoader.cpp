@@ -47,7 +47,7 @@ engine::Routine WWWDataLoader::StartLoadingData(std::string url, ResultCallback 
         Console::Warning("WWWDataLoader", Operation(url), why);
     } else if (resultCallback) {
         const std::string& body = (*answer)->body;
-        resultCallback(std::vector<std::uint8_t>(body.begin(), body.end()));
+        resultCallback(std::vector<std::uint8_t>(body.begin(), body.end()), (*answer)->lengthAnnounced);
     }
 
     request_.reset();

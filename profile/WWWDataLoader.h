@@ -16,7 +16,9 @@ namespace tarnvale {
 // kept across scene switches and destroys itself once the request is over.
 class WWWDataLoader final : public engine::Component {
 public:
-    using ResultCallback = std::function<void(const std::vector<std::uint8_t>&)>;
+    // The body, and whether the server announced its length (without one, a
+    // clean close may have cut it).
+    using ResultCallback = std::function<void(const std::vector<std::uint8_t>& bytes, bool lengthAnnounced)>;
 
     // Starts the download; the callback gets the body of an answer with
     // status 200 and no transport error, and is not called otherwise.

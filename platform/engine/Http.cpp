@@ -174,16 +174,20 @@ std::string BodyLimitError(CURLcode code, const BoundedBody& sink) {
     return "the body is larger than " + std::to_string(sink.limit) + " bytes";
 }
 
+// The body length the server announced; -1 when it sent none.
+curl_off_t AnnouncedLength(CURL* easy) {
+    curl_off_t announced = -1;
+    if (Curl()->easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK) return -1;
+    return announced;
+}
+
 // A body that ends before the length its server announced (a clean close
 // mid-body) is an error even where libcurl lets it pass.
 std::string ShortBodyError(CURL* easy, long status) {
     if (status == 204 || status == 304) return {};
-    curl_off_t announced = -1;
+    const curl_off_t announced = AnnouncedLength(easy);
     curl_off_t received = 0;
-    if (Curl()->easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) != CURLE_OK ||
-        Curl()->easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received) != CURLE_OK) {
-        return {};
-    }
+    if (Curl()->easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received) != CURLE_OK) return {};
     if (announced < 0 || received >= announced) return {};
     return "the body ended after " + std::to_string(received) + " of " + std::to_string(announced) + " bytes";
 }
@@ -294,6 +298,7 @@ struct HttpClient::Impl {
         long status = 0;
         Curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         job->response.status = status;
+        job->response.lengthAnnounced = AnnouncedLength(easy) >= 0;
         std::string error = BodyLimitError(code, job->body);
         if (!error.empty()) {
             Log::Warning("Http: GET stopped: " + error);
@@ -569,6 +574,7 @@ HttpResponse Http::GetBlocking(const std::string& url, std::chrono::milliseconds
         Curl()->multi_remove_handle(multi, easy);
     }
     Curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    response.lengthAnnounced = AnnouncedLength(easy) >= 0;
     Curl()->easy_cleanup(easy);
     Curl()->multi_cleanup(multi);
     if (wasCancelled) {

@@ -13,6 +13,9 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;  // empty = success
+    // The server said how long the body is; without a length the body ends
+    // where the connection closed, so a clean close may have cut it.
+    bool lengthAnnounced = false;
 };
 
 // A running GET. Progress (0..1) moves on the worker thread and reaches 1

@@ -156,9 +156,9 @@ TEST_F(SettingsServerTest, TwoRequestsForOneTableStartOneDownload) {
     int firstCalls = 0;
     int secondCalls = 0;
     const float first =
-        LoadFromWWWManager::LoadDataRequest("a/b/tbl", [&](const std::vector<std::uint8_t>&) { ++firstCalls; });
+        LoadFromWWWManager::LoadDataRequest("a/b/tbl", [&](const std::vector<std::uint8_t>&, bool) { ++firstCalls; });
     const float second =
-        LoadFromWWWManager::LoadDataRequest("a/b/tbl", [&](const std::vector<std::uint8_t>&) { ++secondCalls; });
+        LoadFromWWWManager::LoadDataRequest("a/b/tbl", [&](const std::vector<std::uint8_t>&, bool) { ++secondCalls; });
 
     EXPECT_GE(first, 0.0f);
     EXPECT_GE(second, 0.0f);
@@ -192,7 +192,7 @@ TEST_F(SettingsServerTest, OfflineGivesMinusOneAndStartsNoLoader) {
     Serve("a/b/tbl", kNew);
     engine::Application::SetInternetReachable(false);
     bool called = false;
-    EXPECT_EQ(LoadFromWWWManager::LoadDataRequest("a/b/tbl", [&](const auto&) { called = true; }), -1.0f);
+    EXPECT_EQ(LoadFromWWWManager::LoadDataRequest("a/b/tbl", [&](const auto&, bool) { called = true; }), -1.0f);
     EXPECT_TRUE(LoadFromWWWManager::WwwDataLoaders().empty());
     EXPECT_TRUE(ObjectsNamed("a/b/tbl_DataLoader").empty());
     AddManager({"a/b/tbl"});
@@ -264,8 +264,9 @@ TEST_P(FailedDownloadTest, KeepsTheOldTableAndLogsWhy) {
     // The failed loader is gone, so the next request starts afresh.
     Serve("a/b/tbl", kNew);
     ASSERT_TRUE(server_->SetMode(SettingsServerProcess::kOk));
-    LoadFromWWWManager::LoadDataRequest(
-        "a/b/tbl", [](const std::vector<std::uint8_t>& bytes) { EXPECT_TRUE(Manager::SaveCsvFile("a/b/tbl", bytes)); });
+    LoadFromWWWManager::LoadDataRequest("a/b/tbl", [](const std::vector<std::uint8_t>& bytes, bool) {
+        EXPECT_TRUE(Manager::SaveCsvFile("a/b/tbl", bytes));
+    });
     ASSERT_TRUE(RunUntilDownloadsEnd());
     EXPECT_EQ(server_->TableRequests().size(), 2u);
     EXPECT_EQ(Read("a/b/tbl"), kNew);
@@ -305,6 +306,18 @@ TEST_F(SettingsServerTest, WholeTableWithoutALengthReplacesTheCache) {
     AddManager({"a/b/tbl"});
     ASSERT_TRUE(RunUntilDownloadsEnd());
     EXPECT_EQ(Read("a/b/tbl"), kNew);
+}
+
+// With a length the HTTP layer catches a cut, so a table that happens not to
+// end with a line break is still a table.
+TEST_F(SettingsServerTest, SizedTableWithoutAFinalLineBreakReplacesTheCache) {
+    StartWithOldCache();
+    std::string unended = kNew;
+    while (!unended.empty() && (unended.back() == '\n' || unended.back() == '\r')) unended.pop_back();
+    Serve("a/b/tbl", unended);
+    AddManager({"a/b/tbl"});
+    ASSERT_TRUE(RunUntilDownloadsEnd());
+    EXPECT_EQ(Read("a/b/tbl"), unended);
 }
 
 TEST_F(SettingsServerTest, BodyLimitComesFromTheSetting) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -281,6 +282,17 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"CutInsideARow", "key,value\na,1\nb", "row 3 has 1 fields, the header 2"},
         ShapeCase{"SignInPage", "<html><body>Sign in</body></html>", "it starts with '<'"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// With its length announced, a body cut short never reaches the table check:
+// only the table's own shape counts.
+TEST(SizedDownloadFaultTest, NeedsNoFinalLineBreakButStillATable) {
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    EXPECT_FALSE(PreloadCSVConfigsManager::DownloadFault(bytes("key,value\na,1\nb,2000"), true).has_value());
+    EXPECT_TRUE(PreloadCSVConfigsManager::DownloadFault(bytes("key,value\na,1\nb,2000"), false).has_value());
+    const auto ragged = PreloadCSVConfigsManager::DownloadFault(bytes("key,value\na,1\nb"), true);
+    ASSERT_TRUE(ragged.has_value());
+    EXPECT_NE(ragged->find("row 3 has 1 fields, the header 2"), std::string::npos) << *ragged;
+}
 
 }  // namespace
 }  // namespace tarnvale::test
