@@ -26,7 +26,13 @@ void Component::SetEnabled(bool enabled) {
     detail::RuntimeAccess::SetComponentEnabled(*this, enabled);
 }
 
-bool Component::IsActiveAndEnabled() const { return CanRun(); }
+// The runtime keeps the flag in step with every change to the enabled flag,
+// the teardown and the object's activity, so the engine's per-item loops read
+// it without reaching into the object.
+bool Component::IsActiveAndEnabled() const {
+    TV_ASSERT(runnable_ == CanRun(), "a component's runnable flag missed a change");
+    return runnable_;
+}
 
 bool Component::CanRun() const { return enabled_ && !removing_ && gameObject_->ActiveInHierarchy(); }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -211,6 +212,7 @@ public:
         bodies_.push_back(std::move(body));
         ColliderBody* joined = bodies_.back().get();
         ++collider.GetTransform().colliders_;
+        byTransform_.emplace(&collider.GetTransform(), joined);
         MarkChanged(*joined);
         return joined;
     }
@@ -219,6 +221,13 @@ public:
         if (body->inWorld) world_.removeCollisionObject(&body->object);
         if (body->changed) Unmark(*body);
         --body->collider->GetTransform().colliders_;
+        auto [first, last] = byTransform_.equal_range(&body->collider->GetTransform());
+        for (auto it = first; it != last; ++it) {
+            if (it->second == body) {
+                byTransform_.erase(it);
+                break;
+            }
+        }
         const std::size_t slot = body->slot;
         if (slot + 1 != bodies_.size()) {
             bodies_[slot] = std::move(bodies_.back());
@@ -241,12 +250,11 @@ public:
         if (c.body_) MarkChanged(*c.body_);
     }
 
-    void MarkMoved(Transform& t) {
-        const auto& components = t.GetGameObject().Components();
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            Collider* c = ComponentAs<Collider>(components[i].get());
-            if (c && c->body_) MarkChanged(*c->body_);
-        }
+    void MarkMoved(const Transform& t) {
+        // Straight to the moved object's bodies: a unit carries many
+        // components, and walking them costs a cache miss apiece.
+        auto [first, last] = byTransform_.equal_range(&t);
+        for (auto it = first; it != last; ++it) MarkChanged(*it->second);
     }
 
     // Brings Bullet's copy up to date: which colliders are on, their shapes
@@ -494,6 +502,8 @@ private:
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<Touch> touching_;
     std::vector<ColliderBody*> changed_;  // to look at in the next sync, in no order
+    // The bodies in the world by their collider's transform.
+    std::unordered_multimap<const Transform*, ColliderBody*> byTransform_;
     std::vector<ColliderBody*> syncing_;  // the sync's own copy, kept for its capacity
     Subscription step_;
     std::uint64_t nextOrder_ = 1;

@@ -347,14 +347,18 @@ void Runtime::RunStarts() {
     for (Component* c : candidates) {
         if (c->removing_) {
             c->startQueued_ = false;
-        } else if (c->createdFrame_ < clock_.frameCount && c->CanRun() && c->enableSent_) {
+        } else if (c->createdFrame_ < clock_.frameCount && c->runnable_ && c->enableSent_) {
             startBatch_.push_back(c);
         } else {
             awaitingStart_.push_back(c);
         }
     }
-    std::sort(startBatch_.begin(), startBatch_.end(),
-              [](const Component* a, const Component* b) { return a->RunsBefore(*b); });
+    // Components mostly come in the order they were made, which is the
+    // start order already: a look down the batch is cheaper than sorting it.
+    const auto runsBefore = [](const Component* a, const Component* b) { return a->RunsBefore(*b); };
+    if (!std::is_sorted(startBatch_.begin(), startBatch_.end(), runsBefore)) {
+        std::sort(startBatch_.begin(), startBatch_.end(), runsBefore);
+    }
     std::vector<Component*> started;
     started.reserve(startBatch_.size());
     // OnStart may queue more starts; they wait for the next frame.
@@ -365,7 +369,7 @@ void Runtime::RunStarts() {
             c->startQueued_ = false;
             continue;
         }
-        if (!c->CanRun() || !c->enableSent_) {
+        if (!c->runnable_ || !c->enableSent_) {
             awaitingStart_.push_back(c);
             continue;
         }

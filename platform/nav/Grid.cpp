@@ -18,6 +18,7 @@ Grid::Grid(GridLayout layout) : layout_(std::move(layout)) {
         attributes_[i] = layout_.cells[i].attributes;
     }
     search_.Resize(layout_.width, layout_.depth);
+    reach_.Resize(layout_.width, layout_.depth);
 }
 
 Grid::CellCoord Grid::CoordOf(const engine::Vector3& point) const {
@@ -55,13 +56,17 @@ bool Grid::IsGroundWalkable(int cell, AttributeMask mask) const {
 void Grid::Hold(int cell) {
     auto& count = held_[static_cast<std::size_t>(cell)];
     if (count < std::numeric_limits<std::uint16_t>::max()) ++count;
-    shut_[static_cast<std::size_t>(cell)] = 1;
+    auto& shut = shut_[static_cast<std::size_t>(cell)];
+    if (shut == 0) ++shutVersion_;
+    shut = 1;
 }
 
 void Grid::Release(int cell) {
     auto& count = held_[static_cast<std::size_t>(cell)];
     if (count > 0) --count;
-    shut_[static_cast<std::size_t>(cell)] = count > 0 || walkable_[static_cast<std::size_t>(cell)] == 0 ? 1 : 0;
+    const std::uint8_t shut = count > 0 || walkable_[static_cast<std::size_t>(cell)] == 0 ? 1 : 0;
+    if (shut != shut_[static_cast<std::size_t>(cell)]) ++shutVersion_;
+    shut_[static_cast<std::size_t>(cell)] = shut;
 }
 
 PathOutcome Grid::FindPath(const engine::Vector3& from, const engine::Vector3& to, AttributeMask mask,
@@ -134,6 +139,52 @@ std::optional<int> Grid::NearestInRings(const engine::Vector3& point, CellCoord 
     return best;
 }
 
+template <class Passable>
+bool Grid::Reachable(int from, int goal, AttributeMask mask, Passable&& passable) {
+    const PathKey key{from, goal, mask};
+    if (const auto known = knownPaths_.find(key); known != knownPaths_.end()) {
+        if (StillOpen(known->second, mask)) return true;
+        knownPaths_.erase(known);
+    }
+    if (!search_.Run(from, goal, passable, probe_)) return false;
+    // A bound on what is kept: the paths of one crowd's orders.
+    constexpr std::size_t kMostKnownPaths = 4096;
+    if (knownPaths_.size() >= kMostKnownPaths) knownPaths_.clear();
+    knownPaths_.emplace(key, probe_);
+    return true;
+}
+
+bool Grid::StillOpen(const std::vector<int>& cells, AttributeMask mask) const {
+    const int width = layout_.width;
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const int from = cells[i - 1];
+        const int to = cells[i];
+        if (!IsWalkable(to, mask)) return false;
+        const int dx = to % width - from % width;
+        const int dz = to / width - from / width;
+        // A diagonal step needs both cells beside it open.
+        if (dx != 0 && dz != 0 && (!IsWalkable(from + dx, mask) || !IsWalkable(from + dz * width, mask))) return false;
+    }
+    return true;
+}
+
+bool Grid::KeptReachServes(int from, AttributeMask mask) const {
+    if (reachFrom_ < 0 || reachVersion_ != shutVersion_ || reachMask_ != mask) return false;
+    if (from == reachFrom_) return true;
+    // Steps between open cells go both ways, so an open cell the flood
+    // reached from an open start reaches exactly what that start reaches.
+    return reachFromOpen_ && IsWalkable(from, mask) && reach_.Reached(from);
+}
+
+void Grid::KeepReach(int from, AttributeMask mask) {
+    search_.HandReachedTo(reach_);
+    reachFrom_ = from;
+    reachMask_ = mask;
+    reachFromOpen_ = IsWalkable(from, mask);
+    reachVersion_ = shutVersion_;
+    ++reachSerial_;
+}
+
 std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, CellCoord centre, int maxRings, int from,
                                                  AttributeMask mask) {
     const auto passable = [this, mask](int cell) { return IsWalkable(cell, mask); };
@@ -147,11 +198,26 @@ std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, C
     // ones once and walk the rings.
     constexpr long long kMostRanked = 1024;
     if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMostRanked) {
-        ++floods_;
-        search_.Flood(from, passable);
+        if (!KeptReachServes(from, mask)) {
+            ++floods_;
+            search_.Flood(from, passable);
+            KeepReach(from, mask);
+        }
         return NearestInRings(point, centre, maxRings,
-                              [this, &passable](int cell) { return passable(cell) && search_.Reached(cell); });
+                              [this, &passable](int cell) { return passable(cell) && reach_.Reached(cell); });
     }
+    // A crowd asks from many cells of one open area while nothing opens or
+    // shuts: the flood one of them made answers for all, and the answer
+    // depends only on the point.
+    const bool served = KeptReachServes(from, mask);
+    const auto sameQuestion = [&](const ReachAnswer& a) {
+        return a.serial == reachSerial_ && a.x == point.x && a.z == point.z && a.maxRings == maxRings && a.mask == mask;
+    };
+    if (served && sameQuestion(lastAnswer_)) return lastAnswer_.cell;
+    const auto answer = [&](std::optional<int> cell) {
+        lastAnswer_ = ReachAnswer{reachSerial_, point.x, point.z, maxRings, mask, cell};
+        return cell;
+    };
     // Nearest first, ties to the smaller index: the order the ring walk ranks by.
     ranked_.clear();
     for (auto z = static_cast<int>(z0); z <= z1; ++z) {
@@ -166,16 +232,19 @@ std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, C
     // Orders mostly aim at open ground the unit can walk to: one path search
     // settles them. A search that finds no way has visited every cell
     // reachable from the start, which then answers for the rest.
-    bool flooded = false;
+    bool flooded = served;
     for (const auto& [distance, cell] : ranked_) {
         if (flooded) {
-            if (search_.Reached(cell)) return cell;
+            if (reach_.Reached(cell)) return answer(cell);
             continue;
         }
-        if (search_.Run(from, cell, passable, probe_)) return cell;
+        if (Reachable(from, cell, mask, passable)) return cell;
+        // The search that found no way has visited every cell reachable from the start.
         flooded = true;
         ++floods_;
+        KeepReach(from, mask);
     }
+    if (flooded) return answer(std::nullopt);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,16 @@ private:
     // until the best reachable one is known.
     std::optional<int> NearestReachableInRings(const engine::Vector3& point, CellCoord centre, int maxRings, int from,
                                                AttributeMask mask);
+    // Whether a unit of `mask` can walk from `from` to `goal`: a path found
+    // before that is still open says so without a search.
+    template <class Passable>
+    bool Reachable(int from, int goal, AttributeMask mask, Passable&& passable);
+    // Every step of the path still allowed, as a search would step.
+    bool StillOpen(const std::vector<int>& cells, AttributeMask mask) const;
+    // Whether the kept flood tells what a unit of `mask` at `from` can reach.
+    bool KeptReachServes(int from, AttributeMask mask) const;
+    // Keeps what the last search reached from `from` as the kept flood.
+    void KeepReach(int from, AttributeMask mask);
 
     GridLayout layout_;
     std::vector<std::uint8_t> walkable_;
@@ -113,6 +124,43 @@ private:
     PathSearch search_;
     std::vector<std::pair<float, int>> ranked_;  // scratch for NearestReachableInRings
     std::vector<int> probe_;
+    // The cells reached by the last flood, for as long as no cell opens or
+    // shuts: later look-ups from a cell joined to its start read it instead
+    // of searching again.
+    PathSearch reach_;
+    int reachFrom_ = -1;  // the flood's start; -1 while none is kept
+    AttributeMask reachMask_ = 0;
+    bool reachFromOpen_ = false;
+    std::uint64_t reachVersion_ = 0;
+    std::uint64_t reachSerial_ = 0;  // one more with every flood kept
+    // The last answer read from the kept flood: a crowd chasing one point
+    // asks the same question from all over the same ground.
+    struct ReachAnswer {
+        std::uint64_t serial = 0;  // the kept flood it was read from; 0: none
+        float x = 0;
+        float z = 0;
+        int maxRings = 0;
+        AttributeMask mask = 0;
+        std::optional<int> cell;
+    };
+    ReachAnswer lastAnswer_;
+    // Paths the searches found, by start, goal and mask: units that wait on
+    // their turn ask for the same way frame after frame.
+    struct PathKey {
+        int from;
+        int goal;
+        AttributeMask mask;
+        bool operator==(const PathKey&) const = default;
+    };
+    struct PathKeyHash {
+        std::size_t operator()(const PathKey& k) const {
+            const std::uint64_t cells = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.from)) << 32) |
+                                        static_cast<std::uint32_t>(k.goal);
+            return std::hash<std::uint64_t>{}(cells ^ (static_cast<std::uint64_t>(k.mask) * 0x9E3779B97F4A7C15ull));
+        }
+    };
+    std::unordered_map<PathKey, std::vector<int>, PathKeyHash> knownPaths_;
+    std::uint64_t shutVersion_ = 0;  // bumped whenever a cell opens or shuts
     int floods_ = 0;
     bool enabled_ = true;
     int framesUntilDisabled_ = -1;

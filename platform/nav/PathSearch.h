@@ -116,6 +116,13 @@ public:
         }
     }
     bool Reached(int cell) const { return stamp_[static_cast<std::size_t>(cell)] == stampNow_; }
+    // Hands the cells the last search or flood reached to `keeper` (sized
+    // for the same grid), which answers Reached for them until it is handed
+    // others; this search goes on with the keeper's old marks, all stale.
+    void HandReachedTo(PathSearch& keeper) {
+        std::swap(stamp_, keeper.stamp_);
+        std::swap(stampNow_, keeper.stampNow_);
+    }
 
 private:
     struct Entry {

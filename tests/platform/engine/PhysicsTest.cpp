@@ -182,6 +182,30 @@ TEST_F(PhysicsTest, OverlapListsEachColliderOnceInJoinOrderAndSeesMovesAtOnce) {
     EXPECT_EQ(Names(Physics::OverlapSphere({10, 0, 0}, 0.1f)), std::vector<std::string>{"Later"});
 }
 
+// A move reaches each collider an object has in the world at that moment:
+// two at once, and one added after another was destroyed.
+TEST_F(PhysicsTest, EveryColliderOfAMovedObjectFollowsItIncludingOneAddedAfterAnotherWent) {
+    GameObject& unit = GameObject::Create("Unit");
+    Collider::Settings s;
+    s.shape = ColliderShape::Sphere;
+    Collider& first = unit.AddComponent<Collider>(s);
+    Collider& second = unit.AddComponent<Collider>(s);
+    second.SetCenter({0, 0, 2});
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 2}, 0.01f).size(), 1u);
+    unit.GetTransform().SetPosition({10, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 0.01f).size(), 1u);
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 2}, 0.01f).size(), 1u);
+    engine::DestroyNow(&first);
+    Collider& third = unit.AddComponent<Collider>(s);
+    third.SetCenter({0, 0, -2});
+    ASSERT_EQ(Physics::OverlapSphere({10, 0, -2}, 0.01f).size(), 1u);
+    unit.GetTransform().SetPosition({20, 0, 0});
+    EXPECT_TRUE(Physics::OverlapSphere({10, 0, 0}, 3.0f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({20, 0, 2}, 0.01f).size(), 1u);
+    EXPECT_EQ(Physics::OverlapSphere({20, 0, -2}, 0.01f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({20, 0, 0}, 0.01f).empty());
+}
+
 struct ChangeCase {
     const char* name;
     void (*change)(Collider& collider, GameObject& parent);

@@ -366,6 +366,214 @@ TEST(GridNearestTest, AWideSearchFindsTheCellTheFullFloodFinds) {
     }
 }
 
+// A flood one look-up made, then a change to the grid, then a second
+// look-up: its answer must be the full flood's from its own start, whatever
+// the first one left behind.
+struct KeptFloodCase {
+    std::string name;
+    std::vector<std::pair<int, int>> heldFirst;  // before the first look-up
+    std::vector<std::pair<int, int>> hold;       // between the two
+    std::vector<std::pair<int, int>> release;    // between the two
+    Vector3 start;
+    Vector3 point;
+    int maxCells;
+    nav::AttributeMask mask;
+    int floods;  // in all, after both look-ups
+};
+
+class KeptFloodTest : public ::testing::TestWithParam<KeptFloodCase> {};
+
+TEST_P(KeptFloodTest, ALaterLookUpGetsTheFullFloodsAnswerFromItsOwnStart) {
+    const KeptFloodCase& c = GetParam();
+    Grid grid(DrawnLayout(kPocketYard));
+    const auto cellOf = [&grid](std::pair<int, int> xz) { return xz.second * grid.Width() + xz.first; };
+    for (const auto& xz : c.heldFirst) grid.Hold(cellOf(xz));
+    // Into the walled pocket from the corner: the nearest cells are cut off, so it floods.
+    const Vector3 pocket = CellCentre(3, 2) + Vector3(0.1f, 0, 0.1f);
+    ASSERT_EQ(grid.NearestWalkableCell(pocket, CellCentre(0, 0), true, 5, nav::FixedUnitProperties()),
+              NearestReachableTheLongWay(grid, pocket, CellCentre(0, 0), 5, nav::kAllAttributes));
+    ASSERT_EQ(grid.Floods(), 1);
+    for (const auto& xz : c.hold) grid.Hold(cellOf(xz));
+    for (const auto& xz : c.release) grid.Release(cellOf(xz));
+    EXPECT_EQ(grid.NearestWalkableCell(c.point, c.start, true, c.maxCells, nav::FixedUnitProperties(c.mask)),
+              NearestReachableTheLongWay(grid, c.point, c.start, c.maxCells, c.mask));
+    EXPECT_EQ(grid.Floods(), c.floods);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptFloodTest,
+    ::testing::Values(KeptFloodCase{"TheSameQuestionAgain",
+                                    {},
+                                    {},
+                                    {},
+                                    CellCentre(0, 0),
+                                    CellCentre(3, 2),
+                                    5,
+                                    nav::kAllAttributes,
+                                    1},
+                      KeptFloodCase{"TheSamePointFromAnotherCellOfTheSameGround",
+                                    {},
+                                    {},
+                                    {},
+                                    CellCentre(13, 9),
+                                    CellCentre(3, 2) + Vector3(0.1f, 0, 0.1f),
+                                    5,
+                                    nav::kAllAttributes,
+                                    1},
+                      KeptFloodCase{"TheSamePointFromInsideThePocket",
+                                    {},
+                                    {},
+                                    {},
+                                    CellCentre(3, 3),
+                                    CellCentre(3, 2) + Vector3(0.1f, 0, 0.1f),
+                                    5,
+                                    nav::kAllAttributes,
+                                    1},
+                      KeptFloodCase{"TheSamePointOnceItsAnswerIsHeld",
+                                    {},
+                                    {{3, 0}},
+                                    {},
+                                    CellCentre(0, 0),
+                                    CellCentre(3, 2) + Vector3(0.1f, 0, 0.1f),
+                                    5,
+                                    nav::kAllAttributes,
+                                    2},
+                      KeptFloodCase{"FromAnotherCellOfTheSameGround",
+                                    {},
+                                    {},
+                                    {},
+                                    CellCentre(13, 9),
+                                    CellCentre(3, 3),
+                                    5,
+                                    nav::kAllAttributes,
+                                    1},
+                      KeptFloodCase{"FromInsideThePocketTheFloodNeverReached",
+                                    {},
+                                    {},
+                                    {},
+                                    CellCentre(3, 3),
+                                    CellCentre(11, 6),
+                                    8,
+                                    nav::kAllAttributes,
+                                    2},
+                      KeptFloodCase{"ACellShutSince",
+                                    {},
+                                    RingAround(12, 8),
+                                    {},
+                                    CellCentre(0, 0),
+                                    CellCentre(12, 8),
+                                    3,
+                                    nav::kAllAttributes,
+                                    2},
+                      KeptFloodCase{"ACellOpenedSince",
+                                    RingAround(12, 8),
+                                    {},
+                                    {{11, 8}},
+                                    CellCentre(0, 0),
+                                    CellCentre(12, 8),
+                                    3,
+                                    nav::kAllAttributes,
+                                    1},
+                      KeptFloodCase{"AHeldCellHeldOnceMore",
+                                    {{7, 5}},
+                                    {{7, 5}},
+                                    {},
+                                    CellCentre(13, 9),
+                                    CellCentre(3, 3),
+                                    5,
+                                    nav::kAllAttributes,
+                                    1},
+                      KeptFloodCase{"AUnitOfAnotherMask", {}, {}, {}, CellCentre(0, 0), CellCentre(3, 2), 5, 1u, 2},
+                      KeptFloodCase{"FromACellHeldAllAlong",
+                                    {{13, 9}},
+                                    {},
+                                    {},
+                                    CellCentre(13, 9),
+                                    CellCentre(3, 3),
+                                    5,
+                                    nav::kAllAttributes,
+                                    2}),
+    [](const auto& param) { return param.param.name; });
+
+// A look-up whose way to the target is open, then a change to the grid,
+// then the same look-up: the answer must be the full flood's on the grid as
+// it is now, whatever way the first one found.
+struct KnownWayCase {
+    std::string name;
+    std::vector<std::pair<int, int>> hold;
+    std::vector<std::pair<int, int>> release;
+    int floods;  // after both look-ups
+};
+
+class KnownWayTest : public ::testing::TestWithParam<KnownWayCase> {};
+
+TEST_P(KnownWayTest, TheSameLookUpAfterAChangeGetsTheFullFloodsAnswer) {
+    const KnownWayCase& c = GetParam();
+    Grid grid(DrawnLayout(kPocketYard));
+    const auto cellOf = [&grid](std::pair<int, int> xz) { return xz.second * grid.Width() + xz.first; };
+    const nav::FixedUnitProperties unit;
+    const Vector3 start = CellCentre(0, 9);
+    const Vector3 point = CellCentre(12, 2) + Vector3(0.1f, 0, 0.2f);
+    ASSERT_EQ(grid.NearestWalkableCell(point, start, true, 3, unit), CellCentre(12, 2));
+    ASSERT_EQ(grid.Floods(), 0);
+    for (const auto& xz : c.hold) grid.Hold(cellOf(xz));
+    for (const auto& xz : c.release) grid.Release(cellOf(xz));
+    EXPECT_EQ(grid.NearestWalkableCell(point, start, true, 3, unit),
+              NearestReachableTheLongWay(grid, point, start, 3, nav::kAllAttributes));
+    EXPECT_EQ(grid.Floods(), c.floods);
+}
+
+std::vector<std::pair<int, int>> ColumnWithAGapAt(int x, int gapZ) {
+    std::vector<std::pair<int, int>> cells;
+    for (int z = 0; z < 10; ++z) {
+        if (z != gapZ) cells.emplace_back(x, z);
+    }
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KnownWayTest,
+                         ::testing::Values(KnownWayCase{"NothingChanged", {}, {}, 0},
+                                           KnownWayCase{"CutWithAnotherWayRound", ColumnWithAGapAt(7, 0), {}, 0},
+                                           KnownWayCase{"CutWithAnotherWayRoundThenHeldAgain", ColumnWithAGapAt(7, 0),
+                                                        ColumnWithAGapAt(7, 0), 0},
+                                           KnownWayCase{"CutOffEntirely", ColumnWithAGapAt(7, -1), {}, 1},
+                                           KnownWayCase{"TheTargetWalledIn", RingAround(12, 2), {}, 1},
+                                           KnownWayCase{"TheTargetHeld", {{12, 2}}, {}, 0}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST(GridNearestTest, AWayFoundBeforeIsNotTakenAcrossACornerThatClosedSince) {
+    // Open ground: the way from (0, 0) to (3, 3) is three diagonal steps.
+    Grid grid(nav::GridLayout::Open(6, 6, 1.0f, Vector3(0, 0, 0)));
+    const nav::FixedUnitProperties unit;
+    ASSERT_EQ(grid.NearestWalkableCell(CellCentre(3, 3), CellCentre(0, 0), true, 1, unit), CellCentre(3, 3));
+    // Both cells beside the first step shut: its cells stay open, but no
+    // step may cut that corner, and the start is shut in.
+    grid.Hold(0 * 6 + 1);
+    grid.Hold(1 * 6 + 0);
+    EXPECT_EQ(grid.NearestWalkableCell(CellCentre(3, 3), CellCentre(0, 0), true, 1, unit), std::nullopt);
+    EXPECT_EQ(NearestReachableTheLongWay(grid, CellCentre(3, 3), CellCentre(0, 0), 1, nav::kAllAttributes),
+              std::nullopt);
+}
+
+TEST(GridNearestTest, AFloodFromAHeldCellInAGapAnswersForNeitherSide) {
+    // A wall down the middle of a wide field with one gap, where a unit
+    // stands: its own look-up reaches both sides, a look-up from one side
+    // only that side.
+    std::vector<std::string> rows(40, std::string(40, '.'));
+    for (std::size_t z = 0; z < rows.size(); ++z) {
+        if (z != 20) rows[z][20] = '#';
+    }
+    Grid grid(DrawnLayout(rows));
+    const nav::FixedUnitProperties unit;
+    grid.Hold(20 * grid.Width() + 20);
+    const Vector3 east = CellCentre(35, 35);
+    EXPECT_EQ(grid.NearestWalkableCell(east, CellCentre(20, 20), true, 30, unit), CellCentre(35, 35));
+    EXPECT_EQ(grid.NearestWalkableCell(east, CellCentre(5, 5), true, 30, unit),
+              NearestReachableTheLongWay(grid, east, CellCentre(5, 5), 30, nav::kAllAttributes));
+    EXPECT_NE(grid.NearestWalkableCell(east, CellCentre(5, 5), true, 30, unit), CellCentre(35, 35));
+    EXPECT_EQ(grid.Floods(), 2);
+}
+
 struct PerimeterCase {
     std::string name;
     Vector3 point;
