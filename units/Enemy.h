@@ -96,9 +96,11 @@ public:
 
     // ---- start ---------------------------------------------------------
     // The only way to bring the enemy to life; ends in Spawn. A null
-    // parameters template leaves the enemy without a class.
+    // parameters template leaves the enemy without a class. The enemy's own
+    // class copy takes parametersCoef (a wave's strength), so the template
+    // stays as authored and each enemy keeps the coefficient it came with.
     virtual void Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
-                      const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts);
+                      const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts, float parametersCoef = 1.0f);
     void Spawn() override;
 
     // ---- targets and attack --------------------------------------------
