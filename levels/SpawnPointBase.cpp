@@ -49,8 +49,8 @@ SpawnPointBase::Point SpawnPointBase::SpawnPoint() {
     const float reported = PlaceRange();
     const float r = std::isfinite(reported) ? std::fabs(reported) : 0.0f;
     const engine::Vector3 origin = Position();
-    engine::Vector3 spot = GetPointOnGrid(
-        {origin.x + engine::Random::Range(-r, r), origin.y, origin.z + engine::Random::Range(-r, r)});
+    engine::Vector3 spot =
+        GetPointOnGrid({origin.x + engine::Random::Range(-r, r), origin.y, origin.z + engine::Random::Range(-r, r)});
     std::vector<engine::Ref<GamePerson>> near;
     if (const EnemyManager* enemies = EnemyManager::ExistingInstance()) enemies->GetEnemiesInRange(origin, r, near);
     if (near.empty()) return Point{spot, Rotation()};
