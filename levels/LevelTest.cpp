@@ -51,8 +51,8 @@ void LevelTest::RegisterScene() {
 void LevelTest::OnCreate() {
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
-                     wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and",
-                     wave.CountOfEnemies(), "enemies");
+                     wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),
+                     "enemies");
     });
     Listen(WavesManager::OnSpawnEnemy, [this](Wave& wave, GamePerson& enemy) { Spawned(wave, enemy); });
     Listen(WavesManager::OnAllSpawned, [this](Wave& wave) {
@@ -89,9 +89,9 @@ void LevelTest::OnStart() {
 void LevelTest::Spawned(Wave& wave, GamePerson& enemy) {
     const auto* unit = dynamic_cast<const Enemy*>(&enemy);
     const engine::Vector3 at = enemy.GetTransform().Position();
-    Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "spawned", LevelTestEnemyName(enemy),
-                 "of group", unit != nullptr ? unit->Group() : 0, "on route", unit != nullptr ? unit->RouteNumber() : 0,
-                 "at", at.x, at.y, at.z);
+    Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "spawned", LevelTestEnemyName(enemy), "of group",
+                 unit != nullptr ? unit->Group() : 0, "on route", unit != nullptr ? unit->RouteNumber() : 0, "at", at.x,
+                 at.y, at.z);
     StartRoutine(KillLater(engine::Ref<GamePerson>(&enemy), settings_.killAfter));
 }
 

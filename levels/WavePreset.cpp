@@ -80,8 +80,8 @@ WavesPack::WaveData WavePreset::GetWaveData(int number) const {
         allIntervals += entry.intervalToNextSpawn;
         std::optional<WavesPack::EnemyData> enemy = GetEnemy(entry);
         if (!enemy) {
-            Console::Error(kWavePresetClass, "GetWaveData()", "Enemy not found:",
-                           engine::AsciiText::Printable(entry.ToString()), "in preset", name_);
+            Console::Error(kWavePresetClass, "GetWaveData()",
+                           "Enemy not found:", engine::AsciiText::Printable(entry.ToString()), "in preset", name_);
             continue;
         }
         wave.Add(std::move(*enemy));
@@ -115,7 +115,8 @@ std::optional<WavePreset::EnemyTemplate> WavePreset::GetEnemyTemplate(std::strin
     const std::string model = interpreter->GetEnemy(type, chestId);
     if (model.empty()) return std::nullopt;
     auto& cache = cachedTemplates_.Get();
-    if (const auto held = cache.find(model); held != cache.end()) return EnemyTemplate{&held->second, std::move(chestId)};
+    if (const auto held = cache.find(model); held != cache.end())
+        return EnemyTemplate{&held->second, std::move(chestId)};
     // A downloaded table names the model: only a plain name becomes a path.
     if (!engine::Files::IsPlainFileName(model)) return std::nullopt;
     std::shared_ptr<const engine::Template> templ = EnemyManager::LoadEnemyTemplate(model);

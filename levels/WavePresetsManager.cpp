@@ -80,9 +80,8 @@ void WavePresetsManager::Init(std::span<const std::uint8_t> table, std::string_v
             if (cell == "-" || 3 + i >= row.size() || pending[i].empty()) continue;
             const std::optional<float> time = WavePresetsNumber(cell);
             if (!time) return WavePresetsStop(source, line, "time to the next wave", cell);
-            auto preset = std::make_shared<const WavePreset>(std::string(first), WavePresetsCell(row, 1),
-                                                             levels->first, levels->second, *time, difficulties[i],
-                                                             pending[i]);
+            auto preset = std::make_shared<const WavePreset>(std::string(first), WavePresetsCell(row, 1), levels->first,
+                                                             levels->second, *time, difficulties[i], pending[i]);
             const std::string key = preset->TypeAndDifficulty();
             presets_[key].push_back(std::move(preset));
             (void)usedPresets_[key];
@@ -159,9 +158,9 @@ void WavePresetsManager::InitTutorialPresets(std::span<const std::uint8_t> table
         if (!time) return WavePresetsStop(source, line, "time to the next wave", WavePresetsCell(row, 3));
         const std::string name(first);
         if (!pending.empty() && !tutorialPresets_.contains(name)) {
-            tutorialPresets_.emplace(name, std::make_shared<const WavePreset>(name, WavePresetsCell(row, 1),
-                                                                              levels->first, levels->second, *time,
-                                                                              "e", pending));
+            tutorialPresets_.emplace(
+                name, std::make_shared<const WavePreset>(name, WavePresetsCell(row, 1), levels->first, levels->second,
+                                                         *time, "e", pending));
         } else if (!pending.empty()) {
             Console::Error(kPresetsClass, "InitTutorialPresets()", source, "line", line, "preset",
                            engine::AsciiText::Printable(name), "is there already; the first one stays");

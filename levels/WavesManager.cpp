@@ -238,7 +238,8 @@ void WavesManager::RunTimerToNextWave(float delay) {
     timer->StartTimer(delay);
     Drop(onTimerTick_);
     Drop(onTimerOut_);
-    onTimerTick_ = Listen(timer->OnTimeOutTickRemainingTime, [this](float remaining) { UpdateTimeToNextWave(remaining); });
+    onTimerTick_ =
+        Listen(timer->OnTimeOutTickRemainingTime, [this](float remaining) { UpdateTimeToNextWave(remaining); });
     onTimerOut_ = Listen(timer->OnTimeOutTick, [this](Timer&) { EndTimeToNextWave(); });
 }
 

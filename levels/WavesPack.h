@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "levels/WaveDifficulty.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "units/EnemyCost.h"
-#include "levels/WaveDifficulty.h"
 
 namespace tarnvale {
 

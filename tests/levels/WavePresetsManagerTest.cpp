@@ -56,53 +56,51 @@ TEST_P(WavePresetsTableTest, ReadsEachColumnIntoItsOwnPreset) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, WavePresetsTableTest,
-    ::testing::Values(
-        TableCase{"ThreeColumnsGiveThreeKeysWithTheirOwnEnemies",
-                  "Name,Group,Levels,e,m,h\n"
-                  ",1,Melee,2,-,1\n"
-                  ",2,Heavy,-,3,\"1,5\"\n"
-                  ",0,Boss,4,4,-\n"
-                  "Rush,Rush,1-10,10,12,14\n",
-                  {{"Rush-e", {"Rush: Melee/1 Boss/0"}},
-                   {"Rush-m", {"Rush: Heavy/2 Boss/0"}},
-                   {"Rush-h", {"Rush: Melee/1 Heavy/2"}}},
-                  ""},
-        TableCase{"AColumnOfDashesGivesNoPresetEvenWithATime",
-                  "Name,Group,Levels,e,m\n"
-                  ",1,Melee,2,-\n"
-                  ",1,Melee,2,-\n"
-                  "Only,Only,1-10,10,12\n",
-                  {{"Only-e", {"Only: Melee/1 Melee/1"}}},
-                  ""},
-        TableCase{"EnemiesOfOneBlockDoNotLeakIntoTheNext",
-                  "Name,Group,Levels,e\n"
-                  ",1,Melee,2\n"
-                  "First,G,1-10,10\n"
-                  ",2,Heavy,2\n"
-                  "Second,G,1-10,10\n",
-                  {{"G-e", {"First: Melee/1", "Second: Heavy/2"}}},
-                  ""},
-        TableCase{"ACellThatIsNotANumberStopsTheReadingAtItsRow",
-                  "Name,Group,Levels,e\n"
-                  ",1,Melee,2\n"
-                  "Kept,G,1-10,10\n"
-                  ",1,Melee,two\n"
-                  "Lost,G,1-10,10\n"
-                  ",1,Heavy,2\n"
-                  "AlsoLost,H,1-10,10\n",
-                  {{"G-e", {"Kept: Melee/1"}}},
-                  "line 4"},
-        TableCase{"LevelsThatDoNotReadStopTheReading",
-                  "Name,Group,Levels,e\n"
-                  ",1,Melee,2\n"
-                  "Broken,G,one-ten,10\n"
-                  ",1,Melee,2\n"
-                  "After,G,1-10,10\n",
-                  {},
-                  "hero levels"}),
-    [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tables, WavePresetsTableTest,
+                         ::testing::Values(TableCase{"ThreeColumnsGiveThreeKeysWithTheirOwnEnemies",
+                                                     "Name,Group,Levels,e,m,h\n"
+                                                     ",1,Melee,2,-,1\n"
+                                                     ",2,Heavy,-,3,\"1,5\"\n"
+                                                     ",0,Boss,4,4,-\n"
+                                                     "Rush,Rush,1-10,10,12,14\n",
+                                                     {{"Rush-e", {"Rush: Melee/1 Boss/0"}},
+                                                      {"Rush-m", {"Rush: Heavy/2 Boss/0"}},
+                                                      {"Rush-h", {"Rush: Melee/1 Heavy/2"}}},
+                                                     ""},
+                                           TableCase{"AColumnOfDashesGivesNoPresetEvenWithATime",
+                                                     "Name,Group,Levels,e,m\n"
+                                                     ",1,Melee,2,-\n"
+                                                     ",1,Melee,2,-\n"
+                                                     "Only,Only,1-10,10,12\n",
+                                                     {{"Only-e", {"Only: Melee/1 Melee/1"}}},
+                                                     ""},
+                                           TableCase{"EnemiesOfOneBlockDoNotLeakIntoTheNext",
+                                                     "Name,Group,Levels,e\n"
+                                                     ",1,Melee,2\n"
+                                                     "First,G,1-10,10\n"
+                                                     ",2,Heavy,2\n"
+                                                     "Second,G,1-10,10\n",
+                                                     {{"G-e", {"First: Melee/1", "Second: Heavy/2"}}},
+                                                     ""},
+                                           TableCase{"ACellThatIsNotANumberStopsTheReadingAtItsRow",
+                                                     "Name,Group,Levels,e\n"
+                                                     ",1,Melee,2\n"
+                                                     "Kept,G,1-10,10\n"
+                                                     ",1,Melee,two\n"
+                                                     "Lost,G,1-10,10\n"
+                                                     ",1,Heavy,2\n"
+                                                     "AlsoLost,H,1-10,10\n",
+                                                     {{"G-e", {"Kept: Melee/1"}}},
+                                                     "line 4"},
+                                           TableCase{"LevelsThatDoNotReadStopTheReading",
+                                                     "Name,Group,Levels,e\n"
+                                                     ",1,Melee,2\n"
+                                                     "Broken,G,one-ten,10\n"
+                                                     ",1,Melee,2\n"
+                                                     "After,G,1-10,10\n",
+                                                     {},
+                                                     "hero levels"}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 class WavePresetsDrawTest : public SceneFixture {
 protected:
@@ -114,8 +112,8 @@ protected:
 };
 
 TEST_F(WavePresetsDrawTest, AKeyRepeatsNoPresetUntilEachWasDrawn) {
-    WavePresetsManager& manager = Read(
-        "Name,Group,Levels,e\n,1,Melee,1\nA,K,1-10,10\n,1,Melee,1\nB,K,1-10,10\n,1,Melee,1\nC,K,1-10,10\n");
+    WavePresetsManager& manager =
+        Read("Name,Group,Levels,e\n,1,Melee,1\nA,K,1-10,10\n,1,Melee,1\nB,K,1-10,10\n,1,Melee,1\nC,K,1-10,10\n");
     for (int round = 0; round < 3; ++round) {
         std::set<std::string> drawn;
         for (int i = 0; i < 3; ++i) {
@@ -128,8 +126,7 @@ TEST_F(WavePresetsDrawTest, AKeyRepeatsNoPresetUntilEachWasDrawn) {
 }
 
 TEST_F(WavePresetsDrawTest, OnlyPresetsOfTheHeroLevelAreDrawnAndTheDrawnOneComesBack) {
-    WavePresetsManager& manager =
-        Read("Name,Group,Levels,e\n,1,Melee,1\nLow,K,1-5,10\n,1,Melee,1\nHigh,K,6-10,10\n");
+    WavePresetsManager& manager = Read("Name,Group,Levels,e\n,1,Melee,1\nLow,K,1-5,10\n,1,Melee,1\nHigh,K,6-10,10\n");
     for (int i = 0; i < 4; ++i) {
         const WavePreset* preset = manager.GetPreset("K-e", 7);
         ASSERT_NE(preset, nullptr);
@@ -182,11 +179,11 @@ TEST_P(WavePresetsDelayTest, TheDelayShrinksByTheShareOfTheEnemiesLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, WavePresetsDelayTest,
-    ::testing::Values(
-        DelayCase{"EveryEnemyFound", "Name,Group,Levels,e\n,1,Melee,1\n,1,Heavy,3\nP,K,1-65,20\n", 2, 20},
-        DelayCase{"FirstTypeUnknown", "Name,Group,Levels,e\n,1,Ghost,1\n,1,Heavy,3\nP,K,1-65,20\n", 1, 15},
-        DelayCase{"IntervalsAddingUpToNothingKeepThePresetTime",
-                  "Name,Group,Levels,e\n,1,Ghost,0\n,1,Melee,0\nP,K,1-65,20\n", 1, 20}),
+    ::testing::Values(DelayCase{"EveryEnemyFound", "Name,Group,Levels,e\n,1,Melee,1\n,1,Heavy,3\nP,K,1-65,20\n", 2, 20},
+                      DelayCase{"FirstTypeUnknown", "Name,Group,Levels,e\n,1,Ghost,1\n,1,Heavy,3\nP,K,1-65,20\n", 1,
+                                15},
+                      DelayCase{"IntervalsAddingUpToNothingKeepThePresetTime",
+                                "Name,Group,Levels,e\n,1,Ghost,0\n,1,Melee,0\nP,K,1-65,20\n", 1, 20}),
     [](const auto& testCase) { return testCase.param.name; });
 
 class WavePresetsEnemyTest : public WavesFixture {};

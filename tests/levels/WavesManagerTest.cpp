@@ -198,7 +198,8 @@ TEST_F(WavesManagerTest, AForcedRunWithoutCountdownStartsOneWaveAndPaysNothing) 
 }
 
 TEST_F(WavesManagerTest, TheLoopReplaysItsWavesStrongerEachTimeAndEachEnemyKeepsItsOwnStrength) {
-    WavesManager& waveManager = MakeWaves(kWavesPresets, "P\nOne-e\nOne-e\n", 0, WavesPackLoopPath::Settings{1.0f, 0.5f});
+    WavesManager& waveManager =
+        MakeWaves(kWavesPresets, "P\nOne-e\nOne-e\n", 0, WavesPackLoopPath::Settings{1.0f, 0.5f});
     waveManager.Init("P", std::nullopt);
     waveManager.SetManualMode(true);
     std::vector<float> coefs;
@@ -252,13 +253,13 @@ TEST_P(WavesRouteTest, TheGroupDecidesTheRoute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, WavesRouteTest,
-                         ::testing::Values(RouteCase{"GroupZeroNeverRepeatsThePreviousRoute",
-                                                     {0, 0, 0, 0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1, -1, -1, -1}},
-                                           RouteCase{"OneGroupSharesOneRoute", {5, 0, 5, 0, 5}, {-1, -1, -1, -1, -1}},
-                                           RouteCase{"NegativeGroupsAndHundredsNameTheirRoute", {-4, 104, -2, 2},
-                                                     {4, 104, 2, -1}}),
-                         [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Groups, WavesRouteTest,
+    ::testing::Values(
+        RouteCase{"GroupZeroNeverRepeatsThePreviousRoute", {0, 0, 0, 0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1, -1, -1, -1}},
+        RouteCase{"OneGroupSharesOneRoute", {5, 0, 5, 0, 5}, {-1, -1, -1, -1, -1}},
+        RouteCase{"NegativeGroupsAndHundredsNameTheirRoute", {-4, 104, -2, 2}, {4, 104, 2, -1}}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(WavesManagerTest, AGroupIsReportedGoneOnceAfterItsLastEnemyOfThatWave) {
     const std::string table =
@@ -281,7 +282,8 @@ TEST_F(WavesManagerTest, AGroupIsReportedGoneOnceAfterItsLastEnemyOfThatWave) {
 
 TEST_F(WavesManagerTest, GroupsAndWavesWhoseDigitsRunTogetherAreCountedApart) {
     std::string column;
-    for (int wave = 1; wave <= 12; ++wave) column += wave == 2 ? "Elevens-e\n" : (wave == 12 ? "Ones-e\n" : "Filler-e\n");
+    for (int wave = 1; wave <= 12; ++wave)
+        column += wave == 2 ? "Elevens-e\n" : (wave == 12 ? "Ones-e\n" : "Filler-e\n");
     const std::string table =
         "Name,Group,Levels,e\n,7,Melee,0\nFiller,Filler,1-65,1\n"
         ",11,Melee,0\n,11,Melee,0\nElevens,Elevens,1-65,1\n"

@@ -103,8 +103,8 @@ protected:
             events.push_back("all:" + Text(w));
             countdownAtAllSpawned.push_back(waves->IsCountdownRunning());
         }));
-        subscriptions.push_back(WavesManager::OnKillEnemy.Subscribe(
-            [this](Wave& w, GamePerson&) { events.push_back("kill:" + Text(w)); }));
+        subscriptions.push_back(
+            WavesManager::OnKillEnemy.Subscribe([this](Wave& w, GamePerson&) { events.push_back("kill:" + Text(w)); }));
         subscriptions.push_back(WavesManager::OnAllEnemiesKilledPerGroup.Subscribe([this](int group, int wave) {
             events.push_back("group:" + std::to_string(group) + "," + std::to_string(wave));
         }));
