@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "units/EnemyManager.h"
+#include "units/GamePerson.h"
 
 namespace {
 

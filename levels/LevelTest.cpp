@@ -15,6 +15,7 @@
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
 #include "units/Enemy.h"
+#include "units/NeutralsManager.h"
 
 namespace tarnvale {
 
@@ -79,6 +80,8 @@ void LevelTest::OnStart() {
     WavesManager* waves = WavesManager::Instance();
     GameManager* game = GameManager::Instance();
     if (waves == nullptr || game == nullptr) return;  // the lookups have logged it
+    // As a stage would: the neutral groups' presets before the hero comes and places them.
+    if (NeutralsManager* neutrals = NeutralsManager::ExistingInstance()) neutrals->Init();
     waves->Init(settings_.wavesPackName, std::nullopt);
     Console::Log(kLevelTestClass, "pack", settings_.wavesPackName, "holds", waves->WavesCount(), "waves of",
                  waves->EnemiesCount(), "enemies");

@@ -7,7 +7,6 @@
 #include "platform/engine/Random.h"
 #include "platform/nav/Grid.h"
 #include "platform/nav/Navigation.h"
-#include "platform/nav/UnitProperties.h"
 #include "units/EnemyManager.h"
 #include "units/GamePerson.h"
 
@@ -38,11 +37,32 @@ engine::Vector3 SpawnPointBase::GetPointOnGrid(const engine::Vector3& point) {
     if (grid == nullptr) return point;
     const std::optional<int> cell = grid->CellAt(point);
     if (!cell) return point;
-    const engine::Vector3 centre = grid->CellPosition(*cell);
-    // Any unit may stand on any kind of cell here: a spawn is not a path.
-    const nav::FixedUnitProperties anyUnit(nav::kAllAttributes);
-    const std::optional<engine::Vector3> neighbour = grid->NearestWalkableCell(centre, centre, false, 1, anyUnit);
-    return neighbour.value_or(centre);
+    // Ground only: a unit standing on a cell (its obstacle) does not push the spot off the floor;
+    // keeping clear of standing enemies is the spot choice's own business.
+    if (grid->IsGroundWalkable(*cell, nav::kAllAttributes)) return grid->CellPosition(*cell);
+    // The nearest walkable of the eight around it; the first in row order on a tie.
+    const int width = grid->Width();
+    const int x = *cell % width;
+    const int z = *cell / width;
+    std::optional<engine::Vector3> nearest;
+    float nearestDistance = 0;
+    for (int dz = -1; dz <= 1; ++dz) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx;
+            const int nz = z + dz;
+            if (nx < 0 || nz < 0 || nx >= width || nz >= grid->Depth()) continue;
+            const int neighbour = nz * width + nx;
+            if (!grid->IsGroundWalkable(neighbour, nav::kAllAttributes)) continue;
+            const engine::Vector3 centre = grid->CellPosition(neighbour);
+            const float distance =
+                glm::distance(engine::Vector3(centre.x, 0, centre.z), engine::Vector3(point.x, 0, point.z));
+            if (!nearest || distance < nearestDistance) {
+                nearest = centre;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest.value_or(grid->CellPosition(*cell));
 }
 
 SpawnPointBase::Point SpawnPointBase::SpawnPoint() {

@@ -33,6 +33,9 @@ void Wave::Init(WavesPack::WaveData data, WaveCallback waveEndedCallback, WaveCa
 }
 
 void Wave::Release() {
+    // A released wave has nothing left to play: its step stays off.
+    Stop();
+    ended_ = true;
     if (data_) data_->Release();
 }
 

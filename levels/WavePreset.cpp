@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "units/CharacterClass.h"
 #include "units/EnemyManager.h"
+#include "units/GamePerson.h"
 #include "units/TemplateOfEnemy.h"
 
 namespace tarnvale {

@@ -44,7 +44,7 @@ void WavesManager::OnCreate() {
 }
 
 void WavesManager::OnDestroy() {
-    if (WavesPack* pack = wavesPack_.Get()) engine::Destroy(&pack->GetGameObject());
+    // The pack's object is a child of this one and goes with it.
     OnStartWave.Clear();
     OnSpawnEnemy.Clear();
     OnAllSpawned.Clear();

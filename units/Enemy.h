@@ -45,6 +45,11 @@ public:
     struct SpawnPoint {
         engine::Vector3 position{0, 0, 0};
         engine::Quaternion rotation{1, 0, 0, 0};
+
+        const engine::Vector3& Position() const { return position; }
+        void SetPosition(const engine::Vector3& value) { position = value; }
+        const engine::Quaternion& Rotation() const { return rotation; }
+        void SetRotation(const engine::Quaternion& value) { rotation = value; }
     };
 
     // The gold reason of a kill.

@@ -72,7 +72,9 @@ TEST_F(WavesContentTest, TheScenarioAndTheTutorialNameOnlyPresetsThatExist) {
     const std::set<std::string> known(keys.begin(), keys.end());
     for (std::size_t column = 0; column < 4; ++column) {
         for (const std::string& key : WavesContentColumn("waves_scenario", column)) {
-            if (!key.empty()) EXPECT_TRUE(known.contains(key)) << key;
+            if (!key.empty()) {
+                EXPECT_TRUE(known.contains(key)) << key;
+            }
         }
     }
     for (const char* name : {"Tutorial_1", "Tutorial_2", "Tutorial_3"}) {
