@@ -13,7 +13,9 @@
 #include "app/RunnerDemo.h"
 #include "app/RunnerListings.h"
 #include "app/RunnerOptions.h"
+#include "foundation/flow/GameLayers.h"
 #include "foundation/flow/GameScenes.h"
+#include "levels/LevelTest.h"
 #include "levels/TrainingGround.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -63,11 +65,14 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
             if (!std::exchange(booting, false)) (void)preferences.WriteDueSave();
         });
 
+    // Scene data names its layers: the table comes before any scene.
+    GameLayers::Register();
     GameScenes::Register();
     // A script is a phone's fingers: the tracker takes the touch path, not the mouse's.
     if (!script.touches.empty()) TouchManager::SetLikeIPhone(true);
     app::RunnerDemo::RegisterScene();
     TrainingGround::RegisterScene();
+    LevelTest::RegisterScene();
     const std::string firstScene = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
     engine::Log::Message("tarnvale: first scene '" + firstScene + "'");
     if (!engine::SceneManager::LoadSceneAsync(firstScene)) return 1;  // the error is in the log

@@ -15,8 +15,13 @@ public:
     void Configure(const Settings& settings) { randomRange_ = settings.randomRange; }
 
     float RandomRange() const { return randomRange_; }
-    // A random spot within plus or minus the range on both ground axes.
+    // A random spot within plus or minus the range on both ground axes, put
+    // on the nearest walkable cell of the world grid.
     engine::Vector3 GetPosition();
+
+protected:
+    // The authored spot may sit off the walkable floor; the point moves onto it.
+    void OnStart() override;
 
 private:
     float randomRange_ = 3.0f;

@@ -13,6 +13,34 @@ TARNVALE_REGISTER_COMPONENT(HeroSpawnPoint);
 
 void HeroSpawnPoint::OnCreate() { points_.Get().emplace_back(this); }
 
+float HeroSpawnPoint::PlaceRange() {
+    // Looked up on first use: the collider may come after the point in the object's data.
+    if (!sphere_) {
+        for (engine::Collider* collider : GetGameObject().GetComponents<engine::Collider>()) {
+            if (collider->Shape() == engine::ColliderShape::Sphere) {
+                sphere_ = collider;
+                break;
+            }
+        }
+    }
+    const engine::Collider* sphere = sphere_.Get();
+    return sphere != nullptr ? sphere->Radius() : 0.0f;
+}
+
+std::vector<HeroSpawnPoint*> HeroSpawnPoint::GetSpawnPoints() {
+    std::vector<HeroSpawnPoint*> points;
+    for (const engine::Ref<HeroSpawnPoint>& point : points_.Get()) {
+        if (HeroSpawnPoint* live = point.Get()) points.push_back(live);
+    }
+    return points;
+}
+
+void HeroSpawnPoint::RemoveFirst() {
+    auto& points = points_.Get();
+    std::erase_if(points, [](const engine::Ref<HeroSpawnPoint>& point) { return !point; });
+    if (!points.empty()) points.erase(points.begin());
+}
+
 void HeroSpawnPoint::OnDestroy() {
     auto& points = points_.Get();
     points.erase(

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Random.h"
 #include "units/ai/Route.h"
 
 namespace tarnvale {
@@ -43,14 +42,6 @@ Route* NeutralSpawnPoint::GetNextRoute() {
     Route* route = routes[static_cast<std::size_t>(lastRouteIndex_)].Get();
     lastRouteIndex_ = (lastRouteIndex_ + 1) % static_cast<int>(routes.size());
     return route;
-}
-
-Enemy::SpawnPoint NeutralSpawnPoint::SpawnPoint() {
-    const float r = settings_.placeRange;
-    engine::Vector3 spot = Position();
-    spot.x += engine::Random::Range(-r, r);
-    spot.z += engine::Random::Range(-r, r);
-    return Enemy::SpawnPoint{spot, Rotation()};
 }
 
 }  // namespace tarnvale

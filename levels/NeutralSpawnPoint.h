@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "foundation/tools/CachedComponent.h"
+#include "levels/SpawnPointBase.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Static.h"
-#include "units/Enemy.h"
 
 namespace tarnvale {
 
@@ -14,7 +13,7 @@ class Route;
 // A place on a level where a neutral group stands, with the routes the group
 // walks, handed out in turn. Every point in the scene lists itself while it
 // exists.
-class NeutralSpawnPoint final : public CachedComponent {
+class NeutralSpawnPoint final : public SpawnPointBase {
 public:
     struct Settings {
         std::vector<engine::Ref<Route>> routes;
@@ -22,10 +21,7 @@ public:
     };
     void Configure(const Settings& settings);
 
-    float PlaceRange() const { return settings_.placeRange; }
-    // A spot within the place range of the point on both ground axes, facing
-    // the point's own way.
-    Enemy::SpawnPoint SpawnPoint();
+    float PlaceRange() override { return settings_.placeRange; }
     // The next of the point's routes, starting again after the last; nullptr
     // for a point without routes.
     Route* GetNextRoute();

@@ -4,7 +4,6 @@
 #include "foundation/tools/Console.h"
 #include "levels/HeroSpawnPoint.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneManager.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
@@ -18,9 +17,8 @@ constexpr const char* kClass = "TrainingGround";
 }  // namespace
 
 void TrainingGround::RegisterScene() {
-    engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
-    engine::LayerMask::SetLayerName(kEnemyLayer, "Enemy");
-    engine::LayerMask::SetLayerName(kHeroLayer, "Hero");
+    // The game names them at start-up; a test that loads only this level gets the same table.
+    GameLayers::Register();
     engine::SceneManager::RegisterFromData(kSceneName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/flow/GameLayers.h"
 #include "platform/engine/Component.h"
 
 namespace tarnvale {
@@ -15,12 +16,12 @@ class TrainingGround final : public engine::Component {
 public:
     // The hero's training level; its objects come from data/scenes/HeroTraining.json.
     static constexpr const char* kSceneName = "HeroTraining";
-    // The layers its data names: taps on the ground walk, taps on an enemy aim.
-    static constexpr int kGroundLayer = 8;
-    static constexpr int kEnemyLayer = 9;
-    static constexpr int kHeroLayer = 10;
+    // The layers its data names (the game's table): taps on the ground walk, taps on an enemy aim.
+    static constexpr int kGroundLayer = GameLayers::kGround;
+    static constexpr int kEnemyLayer = GameLayers::kEnemy;
+    static constexpr int kHeroLayer = GameLayers::kHero;
 
-    // Names the layers and registers the scene; once per runtime.
+    // Names the game's layers and registers the scene; once per runtime.
     static void RegisterScene();
 
 protected:

@@ -105,12 +105,13 @@ void Enemy::SetControlType(ControlTypeEnum controlType) {
 // ---- start --------------------------------------------------------------------
 
 void Enemy::Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
-                 const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts) {
+                 const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts, float parametersCoef) {
     for (CastBase* cast : casts) {
         if (cast != nullptr) AddCast(*cast);
     }
     TurnOffSelection();
     SetBaseParameters(parameters);
+    if (CharacterClass* stats = BaseParameters()) stats->SetParametersCoef(parametersCoef);
     SetPosition(spawnPoint.position);
     SetRotation(spawnPoint.rotation);
     if (EnemyMovementAgent* agent = Agent()) {

@@ -45,6 +45,11 @@ public:
     struct SpawnPoint {
         engine::Vector3 position{0, 0, 0};
         engine::Quaternion rotation{1, 0, 0, 0};
+
+        const engine::Vector3& Position() const { return position; }
+        void SetPosition(const engine::Vector3& value) { position = value; }
+        const engine::Quaternion& Rotation() const { return rotation; }
+        void SetRotation(const engine::Quaternion& value) { rotation = value; }
     };
 
     // The gold reason of a kill.
@@ -96,9 +101,11 @@ public:
 
     // ---- start ---------------------------------------------------------
     // The only way to bring the enemy to life; ends in Spawn. A null
-    // parameters template leaves the enemy without a class.
+    // parameters template leaves the enemy without a class. The enemy's own
+    // class copy takes parametersCoef (a wave's strength), so the template
+    // stays as authored and each enemy keeps the coefficient it came with.
     virtual void Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
-                      const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts);
+                      const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts, float parametersCoef = 1.0f);
     void Spawn() override;
 
     // ---- targets and attack --------------------------------------------

@@ -60,8 +60,8 @@ void EnemyBoss::EnemyCreate() {
 }
 
 void EnemyBoss::Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
-                     const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts) {
-    Enemy::Init(parameters, costs, visualRange, route, spawnPoint, casts);
+                     const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts, float parametersCoef) {
+    Enemy::Init(parameters, costs, visualRange, route, spawnPoint, casts, parametersCoef);
     Drop(onSuperHit_);
     if (EnemyAnimation* animator = Animator()) {
         onSuperHit_ = Listen(animator->OnCustomOneCall, [this] { AttackSuperHit(); });

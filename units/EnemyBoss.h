@@ -64,7 +64,7 @@ public:
     [[nodiscard]] bool IsStun() override { return false; }
 
     void Init(const engine::Template* parameters, const EnemyCost& costs, float visualRange, Route* route,
-              const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts) override;
+              const SpawnPoint& spawnPoint, const std::vector<CastBase*>& casts, float parametersCoef = 1.0f) override;
     float TakeDamage(const DamageInfo& damageInfo) override;
     [[nodiscard]] bool AttackProcessing(GamePerson* attackPerson) override;
     void ShotActivate() override;

@@ -125,7 +125,7 @@ void HeroManager::SpawnHero(int personId, engine::Transform* point) {
             Console::Error("HeroManager", "SpawnHero()", "no start spawn point on the level");
             return;
         }
-        point = &start->SpawnPoint();
+        point = &start->Marker();
     }
     SelectHeroManager::HeroInfoContainer* entry = SelectHeroManager::SelectedHero();
     const std::shared_ptr<const engine::Template> model = entry == nullptr ? nullptr : entry->ModelTemplate();
@@ -195,13 +195,13 @@ void HeroManager::RespawnHero(GamePerson& person) {
     auto* hero = dynamic_cast<Hero*>(&person);
     if (hero == nullptr) return;
     HeroSpawnPoint* nearest = HeroSpawnPoint::GetNearestSpawnPoint(person.GetTransform().Position());
-    RespawnHero(*hero, nearest == nullptr ? nullptr : &nearest->SpawnPoint());
+    RespawnHero(*hero, nearest == nullptr ? nullptr : &nearest->Marker());
 }
 
 void HeroManager::RespawnHero(Hero& hero, engine::Transform* rebirthPoint) {
     if (rebirthPoint == nullptr) {
         if (HeroSpawnPoint* nearest = HeroSpawnPoint::GetNearestSpawnPoint(hero.GetTransform().Position())) {
-            rebirthPoint = &nearest->SpawnPoint();
+            rebirthPoint = &nearest->Marker();
         }
     }
     // Without any spawn point the hero rises where it fell.

@@ -169,6 +169,27 @@ TEST_F(RunnerTest, TheHerosTrainingLevelPlaysItsBundledScript) {
     EXPECT_NE(r.output.find("TrainingGround hero killed a target", firstKill + 1), std::string::npos) << r.output;
 }
 
+TEST_F(RunnerTest, TheLevelsTestScenePlaysItsWavePackToTheEnd) {
+    const RunResult r = RunRunner("--scene LevelTest --seconds 120 " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("LevelTest pack LevelTest holds 3 waves"), std::string::npos) << r.output;
+    // Each wave's start names its preset; each spawn its route and spot.
+    const std::regex start("LevelTest wave 1 starts with preset (Rush_1|Rush_1b) and [0-9]+ enemies");
+    EXPECT_TRUE(std::regex_search(r.output, start)) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("LevelTest wave 1 spawned [A-Za-z]+ of group -?[0-9]+ "
+                                                       "on route [12] at -?[0-9.]+ 0 -?[0-9.]+")))
+        << r.output;
+    EXPECT_NE(r.output.find("LevelTest next wave in 9 s"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("LevelTest wave 3 starts with preset Boss_1"), std::string::npos) << r.output;
+    const std::size_t lost = r.output.find("LevelTest wave 1 lost");
+    const std::size_t ended = r.output.find("LevelTest the wave pack ended");
+    ASSERT_NE(lost, std::string::npos) << r.output;
+    ASSERT_NE(ended, std::string::npos) << r.output;
+    EXPECT_LT(r.output.find("LevelTest wave 3 ended"), ended);
+    EXPECT_EQ(r.output.find("LevelTest the wave pack ended", ended + 1), std::string::npos) << "once";
+}
+
 struct ScriptGestureCase {
     const char* name;
     const char* script;

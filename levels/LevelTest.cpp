@@ -1,0 +1,106 @@
+#include "levels/LevelTest.h"
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/flow/GameLayers.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/tools/Console.h"
+#include "levels/Wave.h"
+#include "levels/WavesManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneData.h"
+#include "platform/engine/SceneManager.h"
+#include "units/Enemy.h"
+#include "units/NeutralsManager.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, killAfter)
+TARNVALE_REGISTER_COMPONENT(LevelTest);
+
+namespace {
+constexpr const char* kLevelTestClass = "LevelTest";
+
+int LevelTestWaveNumber(const Wave& wave) { return wave.Data() != nullptr ? wave.Data()->Index() : 0; }
+
+// The name of the enemy's model copy: the body's parent, or the body at the root.
+std::string LevelTestEnemyName(const GamePerson& enemy) {
+    const engine::GameObject* parent = enemy.GetGameObject().Parent();
+    return (parent != nullptr ? *parent : enemy.GetGameObject()).Name();
+}
+}  // namespace
+
+void LevelTest::RegisterScene() {
+    GameLayers::Register();
+    engine::SceneManager::Register(kSceneName, [](engine::Scene&) {
+        const std::shared_ptr<const engine::Template> battle = engine::Resources::LoadTemplate(kBattleTemplate);
+        if (!battle) {
+            Console::Error(kLevelTestClass, "RegisterScene()", "no battle template at", kBattleTemplate);
+            return;
+        }
+        (void)engine::Instantiate(*battle);
+        if (const std::shared_ptr<const engine::SceneData> data = engine::SceneData::LoadScene(kSceneName)) {
+            data->BuildScene();
+        }
+    });
+}
+
+void LevelTest::OnCreate() {
+    Listen(WavesManager::OnStartWave, [](Wave& wave) {
+        Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
+                     wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),
+                     "enemies");
+    });
+    Listen(WavesManager::OnSpawnEnemy, [this](Wave& wave, GamePerson& enemy) { Spawned(wave, enemy); });
+    Listen(WavesManager::OnAllSpawned, [this](Wave& wave) {
+        lastCountdown_ = -1;
+        Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "has spawned all its enemies");
+    });
+    Listen(WavesManager::OnUpdateTimeToNextWave, [this](int seconds) {
+        if (seconds == lastCountdown_) return;
+        lastCountdown_ = seconds;
+        Console::Log(kLevelTestClass, "next wave in", seconds, "s");
+    });
+    Listen(WavesManager::OnKillEnemy, [](Wave& wave, GamePerson& enemy) {
+        Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "lost", LevelTestEnemyName(enemy));
+    });
+    Listen(WavesManager::OnAllEnemiesKilledPerGroup, [](int group, int waveIndex) {
+        Console::Log(kLevelTestClass, "group", group, "of wave", waveIndex, "is gone");
+    });
+    Listen(WavesManager::OnEndWave,
+           [](Wave& wave) { Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "ended"); });
+    Listen(WavesManager::OnWavePackEnd, [] { Console::Log(kLevelTestClass, "the wave pack ended"); });
+}
+
+void LevelTest::OnStart() {
+    WavesManager* waves = WavesManager::Instance();
+    GameManager* game = GameManager::Instance();
+    if (waves == nullptr || game == nullptr) return;  // the lookups have logged it
+    // As a stage would: the neutral groups' presets before the hero comes and places them.
+    if (NeutralsManager* neutrals = NeutralsManager::ExistingInstance()) neutrals->Init();
+    waves->Init(settings_.wavesPackName, std::nullopt);
+    Console::Log(kLevelTestClass, "pack", settings_.wavesPackName, "holds", waves->WavesCount(), "waves of",
+                 waves->EnemiesCount(), "enemies");
+    game->SpawnHero();
+    game->StartGame();
+}
+
+void LevelTest::Spawned(Wave& wave, GamePerson& enemy) {
+    const auto* unit = dynamic_cast<const Enemy*>(&enemy);
+    const engine::Vector3 at = enemy.GetTransform().Position();
+    Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "spawned", LevelTestEnemyName(enemy), "of group",
+                 unit != nullptr ? unit->Group() : 0, "on route", unit != nullptr ? unit->RouteNumber() : 0, "at", at.x,
+                 at.y, at.z);
+    StartRoutine(KillLater(engine::Ref<GamePerson>(&enemy), settings_.killAfter));
+}
+
+engine::Routine LevelTest::KillLater(engine::Ref<GamePerson> enemy, float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (GamePerson* standing = enemy.Get(); standing != nullptr && !standing->IsDeath()) standing->KillSelf();
+}
+
+}  // namespace tarnvale

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+namespace tarnvale {
+
+class GamePerson;
+class Wave;
+
+// The levels' test ground: builds its wave pack as soon as the level starts,
+// brings the hero in, starts the game and logs how the waves go. Nothing
+// defends here, so each enemy falls a while after it came in.
+class LevelTest final : public engine::Component {
+public:
+    // Its objects come from data/scenes/LevelTest.json, over the battle template's managers.
+    static constexpr const char* kSceneName = "LevelTest";
+    static constexpr const char* kBattleTemplate = "Scenes/Battle";
+
+    struct Settings {
+        std::string wavesPackName;
+        // Seconds an enemy stands before it falls.
+        float killAfter = 6.0f;
+    };
+    void Configure(const Settings& settings) { settings_ = settings; }
+
+    static void RegisterScene();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    engine::Routine KillLater(engine::Ref<GamePerson> enemy, float delay);
+    void Spawned(Wave& wave, GamePerson& enemy);
+
+    Settings settings_;
+    int lastCountdown_ = -1;
+};
+
+}  // namespace tarnvale
