@@ -786,6 +786,76 @@ void FacebookManager::ScreenshotLoaded(const platform::SocialGraphResult& result
     ActionExtension::SafeInvoke(OnScreenshotLoadFailed, result.error);
 }
 
+// ---- sharing and requests -----------------------------------------------------------
+
+void FacebookManager::CustomFeed(const std::map<std::string, std::string>& data, DialogCallback callback) {
+    const auto text = [&data](const char* key) {
+        const auto found = data.find(key);
+        return found == data.end() ? std::string() : found->second;
+    };
+    const auto address = [&text](const char* key) -> std::optional<std::string> {
+        std::string value = text(key);
+        if (value.empty()) return std::nullopt;
+        return value;
+    };
+    Sdk::FeedShare({text("toId"), address("link"), text("linkName"), text("linkCaption"), text("linkDescription"),
+                    address("pictureLink"), text("mediaSource")},
+                   std::move(callback));
+}
+
+void FacebookManager::CustomAppRequest(const Dictionary& data, DialogCallback callback) {
+    const auto textOf = [&data](const char* key) -> std::optional<std::string> {
+        if (!data.is_object() || !data.contains(key) || !data[key].is_string()) return std::nullopt;
+        return data[key].get<std::string>();
+    };
+    const auto idsOf = [&data](const char* key) -> std::optional<std::vector<std::string>> {
+        if (!data.is_object() || !data.contains(key) || !data[key].is_array()) return std::nullopt;
+        std::vector<std::string> ids;
+        for (const auto& id : data[key]) ids.push_back(FacebookText(id));
+        return ids;
+    };
+    const std::optional<std::string> message = textOf("message");
+    if (!message) {
+        Console::Error(kFacebookClass, "CustomAppRequest()", "a request needs a \"message\" text; nothing sent");
+        return;
+    }
+    platform::SocialAppRequest request;
+    request.message = *message;
+    request.data = textOf("data").value_or("");
+    request.title = textOf("title").value_or("");
+    std::optional<std::string> actionType = textOf("actionType");
+    std::optional<std::string> objectId = textOf("objectId");
+    std::optional<std::vector<std::string>> to = idsOf("to");
+    const bool action = actionType && objectId;
+    if (action) {
+        request.actionType = std::move(actionType);
+        request.objectId = std::move(objectId);
+    }
+    // The action form with recipients names them alone.
+    if (!action || !to) {
+        if (data.is_object() && data.contains("filters") && data["filters"].is_array())
+            request.filters = data["filters"];
+        request.excludeIds = idsOf("excludeIds");
+        if (data.is_object() && data.contains("maxRecipients") && data["maxRecipients"].is_number_integer()) {
+            request.maxRecipients = data["maxRecipients"].get<int>();
+        }
+    }
+    if (!action || to) request.to = std::move(to);
+    if (!callback) {
+        const std::string requestId = textOf("requestId").value_or("");
+        callback = [requestId](const Dictionary& result) {
+            if (result.contains("cancelled")) {
+                Console::DebugLog(kFacebookClass, "appRequestResult lambda", "Request canceled");
+                ActionExtension::SafeInvoke(OnAppRequestCanceled, requestId);
+            } else if (result.contains("request")) {
+                Console::DebugLog(kFacebookClass, "appRequestResult lambda", "Request sended");
+                ActionExtension::SafeInvoke(OnAppRequestSended, requestId);
+            }
+        };
+    }
+    Sdk::AppRequest(std::move(request), std::move(callback));
+}
+
 // ---- app events ------------------------------------------------------------------
 
 void FacebookManager::LogEvent(const std::string& name, std::optional<float> valueToSum, const Dictionary& parameters) {

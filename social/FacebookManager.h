@@ -112,6 +112,14 @@ public:
     static void SendMyScore(int score, GraphCallback callback);
     static void GetPermissions();
     static void TakeScreenshotAndPublish();
+    using DialogCallback = platform::SocialNetworkSdk::DialogCallback;
+    // Texts by key ("toId", "link", "linkName", "linkCaption", "linkDescription",
+    // "pictureLink", "mediaSource"); a missing key is an empty text.
+    static void CustomFeed(const std::map<std::string, std::string>& data, DialogCallback callback);
+    // "message" is required; "actionType" with "objectId" makes an action request.
+    // Without a callback the result raises OnAppRequestSended or OnAppRequestCanceled
+    // with the data's "requestId".
+    static void CustomAppRequest(const Dictionary& data, DialogCallback callback);
     static void CustomGETRequestAPI(const std::string& path, GraphCallback callback,
                                     std::map<std::string, std::string> data = {});
     static void CustomPOSTRequestAPI(const std::string& path, GraphCallback callback,

@@ -44,6 +44,7 @@ void SocialNetworkSdk::Configure() {
     const long long lifetime = entry->value("lifetimeSeconds", 0LL);
     if (lifetime > 0) account.lifetime = std::chrono::seconds(lifetime);
     account.refuses = entry->value("refuses", false);
+    account.cancelsRequests = entry->value("cancelsRequests", false);
     if (const auto graph = entry->find("graph"); graph != entry->end() && graph->is_object()) {
         for (auto it = graph->begin(); it != graph->end(); ++it) {
             SocialGraphResult reply;
@@ -117,6 +118,34 @@ void SocialNetworkSdk::Api(std::string path, GraphMethod method, GraphCallback d
             result = found->second;
         } else {
             result.error = "Unsupported get request.";
+        }
+        if (done) done(result);
+    });
+}
+
+void SocialNetworkSdk::FeedShare(SocialFeedShare share, DialogCallback done) {
+    state_->feedShares.push_back(std::move(share));
+    Later([done = std::move(done)] {
+        nlohmann::ordered_json result = nlohmann::ordered_json::object();
+        if (!state_->loggedIn || (state_->account && state_->account->cancelsRequests)) {
+            result["cancelled"] = true;
+        } else {
+            result["id"] = state_->loggedIn->userId + "_" + std::to_string(state_->nextRequestId++);
+        }
+        if (done) done(result);
+    });
+}
+
+void SocialNetworkSdk::AppRequest(SocialAppRequest request, DialogCallback done) {
+    const std::vector<std::string> to = request.to.value_or(std::vector<std::string>{});
+    state_->appRequests.push_back(std::move(request));
+    Later([to, done = std::move(done)] {
+        nlohmann::ordered_json result = nlohmann::ordered_json::object();
+        if (!state_->loggedIn || (state_->account && state_->account->cancelsRequests)) {
+            result["cancelled"] = true;
+        } else {
+            result["request"] = std::to_string(state_->nextRequestId++);
+            result["to"] = to;
         }
         if (done) done(result);
     });

@@ -47,6 +47,33 @@ struct SocialAccount {
     // The profile, picture and scores replies of the graph, keyed by the
     // request path without its query ("/v2.0/me", "/me/picture").
     std::map<std::string, SocialGraphResult> graph;
+    // The player closes every request dialog without sending.
+    bool cancelsRequests = false;
+};
+
+// A feed share as the dialog got it; an empty address was passed as none.
+struct SocialFeedShare {
+    std::string toId;
+    std::optional<std::string> link;
+    std::string linkName;
+    std::string linkCaption;
+    std::string linkDescription;
+    std::optional<std::string> pictureLink;
+    std::string mediaSource;
+};
+
+// An app request in the form it was made: the action forms carry the action
+// type and object id; absent lists and numbers stay absent.
+struct SocialAppRequest {
+    std::string message;
+    std::optional<std::string> actionType;
+    std::optional<std::string> objectId;
+    std::optional<std::vector<std::string>> to;
+    std::optional<nlohmann::ordered_json> filters;
+    std::optional<std::vector<std::string>> excludeIds;
+    std::optional<int> maxRecipients;
+    std::string data;
+    std::string title;
 };
 
 struct SocialAppEvent {
@@ -73,6 +100,9 @@ struct SocialSdkState {
     std::vector<std::vector<std::string>> loginPermissions;
     std::vector<SocialGraphRequest> graphRequests;
     std::vector<SocialAppEvent> appEvents;
+    std::vector<SocialFeedShare> feedShares;
+    std::vector<SocialAppRequest> appRequests;
+    int nextRequestId = 1;
     std::deque<std::function<void()>> pending;
     engine::Subscription frameSystem;
 };
@@ -88,6 +118,8 @@ public:
     using HideCallback = std::function<void(bool shown)>;
     using LoginCallback = std::function<void(const SocialLoginResult&)>;
     using GraphCallback = std::function<void(const SocialGraphResult&)>;
+    // A dialog's result dictionary ("cancelled", or "request" with the recipients).
+    using DialogCallback = std::function<void(const nlohmann::ordered_json&)>;
 
     using Account = SocialAccount;
     using AppEvent = SocialAppEvent;
@@ -110,6 +142,8 @@ public:
     static void LogOut() { state_->loggedIn.reset(); }
     static void Api(std::string path, GraphMethod method, GraphCallback done,
                     std::map<std::string, std::string> parameters = {}, std::vector<std::uint8_t> formBytes = {});
+    static void FeedShare(SocialFeedShare share, DialogCallback done);
+    static void AppRequest(SocialAppRequest request, DialogCallback done);
     static void LogAppEvent(std::string name, std::optional<float> valueToSum, nlohmann::ordered_json parameters);
     static void LogPurchase(float amount, std::string currency, nlohmann::ordered_json parameters);
     static std::string AppId() { return state_->appId; }
@@ -120,6 +154,8 @@ public:
     static const std::vector<std::vector<std::string>>& LoginPermissions() { return state_->loginPermissions; }
     static const std::vector<GraphRequest>& GraphRequests() { return state_->graphRequests; }
     static const std::vector<AppEvent>& AppEvents() { return state_->appEvents; }
+    static const std::vector<SocialFeedShare>& FeedShares() { return state_->feedShares; }
+    static const std::vector<SocialAppRequest>& AppRequests() { return state_->appRequests; }
     // Callbacks waiting for the next frame.
     static std::size_t Pending() { return state_->pending.size(); }
 

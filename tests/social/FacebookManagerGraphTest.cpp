@@ -382,3 +382,93 @@ TEST_F(FacebookGraphTest, NothingIsAskedWhileLoggedOut) {
 
 }  // namespace
 }  // namespace tarnvale::test
+
+namespace tarnvale::test {
+namespace {
+
+struct AppRequestCase {
+    const char* name;
+    Json data;
+    bool action;
+    bool to;
+    bool lists;  // filters, excluded ids and the recipient limit
+};
+
+void PrintTo(const AppRequestCase& c, std::ostream* os) { *os << c.name; }
+
+class FacebookAppRequestTest : public FacebookGraphTest, public ::testing::WithParamInterface<AppRequestCase> {};
+
+TEST_P(FacebookAppRequestTest, TheKeysPresentChooseTheRequestsForm) {
+    StartLoggedIn();
+    FacebookManager::CustomAppRequest(GetParam().data, {});
+    ASSERT_EQ(Sdk::AppRequests().size(), 1u);
+    const platform::SocialAppRequest& made = Sdk::AppRequests()[0];
+    EXPECT_EQ(made.message, "Join me");
+    EXPECT_EQ(made.actionType.has_value(), GetParam().action);
+    EXPECT_EQ(made.objectId.has_value(), GetParam().action);
+    EXPECT_EQ(made.to.has_value(), GetParam().to);
+    EXPECT_EQ(made.filters.has_value(), GetParam().lists);
+    EXPECT_EQ(made.excludeIds.has_value(), GetParam().lists);
+    EXPECT_EQ(made.maxRecipients.has_value(), GetParam().lists);
+}
+
+const Json kRequestLists = {{"filters", Json::array({"app_users"})},
+                            {"excludeIds", Json::array({"x"})},
+                            {"maxRecipients", 5}};
+
+Json RequestData(Json extra) {
+    Json data = {{"message", "Join me"}};
+    data.update(kRequestLists);
+    for (auto it = extra.begin(); it != extra.end(); ++it) data[it.key()] = it.value();
+    return data;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FacebookAppRequestTest,
+    ::testing::Values(
+        AppRequestCase{"ActionWithRecipients",
+                       RequestData({{"actionType", "send"}, {"objectId", "o1"}, {"to", Json::array({"u1"})}}), true,
+                       true, false},
+        AppRequestCase{"ActionWithoutRecipients", RequestData({{"actionType", "send"}, {"objectId", "o1"}}), true,
+                       false, true},
+        AppRequestCase{"PlainWithRecipients", RequestData({{"to", Json::array({"u1"})}}), false, true, true},
+        AppRequestCase{"ActionTypeWithoutObject", RequestData({{"actionType", "send"}}), false, false, true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(FacebookGraphTest, TheBuiltInRequestHandlerReportsSentAndCancelledByTheCallersTag) {
+    StartLoggedIn();
+    std::vector<std::string> seen;
+    auto sent =
+        FacebookManager::OnAppRequestSended.Subscribe([&](const std::string& id) { seen.push_back("sent " + id); });
+    auto cancelled = FacebookManager::OnAppRequestCanceled.Subscribe(
+        [&](const std::string& id) { seen.push_back("cancelled " + id); });
+    FacebookManager::CustomAppRequest({{"message", "Join me"}, {"requestId", "invite-1"}}, {});
+    Step(2);
+    account_.cancelsRequests = true;
+    Script();
+    FacebookManager::CustomAppRequest({{"message", "Join me"}, {"requestId", "invite-2"}}, {});
+    FacebookManager::CustomAppRequest({{"title", "no message"}}, {});  // refused, logged
+    Step(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"sent invite-1", "cancelled invite-2"}));
+    EXPECT_EQ(Sdk::AppRequests().size(), 2u);
+    EXPECT_TRUE(LogCapture().Contains("a request needs a \"message\" text"));
+}
+
+TEST_F(FacebookGraphTest, AFeedShareFillsMissingTextsAndPassesNoEmptyAddress) {
+    StartLoggedIn();
+    Json result;
+    FacebookManager::CustomFeed(
+        {{"link", "https://example.com/tarnvale"}, {"linkName", "Tarnvale"}, {"pictureLink", ""}},
+        [&](const Json& r) { result = r; });
+    Step(2);
+    ASSERT_EQ(Sdk::FeedShares().size(), 1u);
+    const platform::SocialFeedShare& share = Sdk::FeedShares()[0];
+    EXPECT_EQ(share.link, "https://example.com/tarnvale");
+    EXPECT_EQ(share.linkName, "Tarnvale");
+    EXPECT_EQ(share.linkCaption, "");
+    EXPECT_FALSE(share.pictureLink.has_value());
+    EXPECT_TRUE(result.contains("id"));
+}
+
+}  // namespace
+}  // namespace tarnvale::test

@@ -97,10 +97,18 @@ TEST_F(WebAnalyticsTest, TheFirstEventSavesTheDistinctIdBeforeItsRequestAndEvery
     WebAnalytics::SendEvent("Second");
     WebAnalytics::DeleteToProfile();
     ASSERT_TRUE(StepUntilRequests(3));
-    const auto targets = service_.Targets();
-    EXPECT_EQ(Document(targets[0])["properties"]["distinct_id"], id);
-    EXPECT_EQ(Document(targets[1])["properties"]["distinct_id"], id);
-    EXPECT_EQ(Document(targets[2])["$distinct_id"], id);
+    // The three requests race each other to the peer: any order.
+    int tracks = 0;
+    for (const std::string& target : service_.Targets()) {
+        const Json document = Document(target);
+        if (target.rfind("/track/", 0) == 0) {
+            ++tracks;
+            EXPECT_EQ(document["properties"]["distinct_id"], id);
+        } else {
+            EXPECT_EQ(document["$distinct_id"], id);
+        }
+    }
+    EXPECT_EQ(tracks, 2);
 }
 
 TEST_F(WebAnalyticsTest, AnEventCarriesTheStandardPropertiesInOrderThenTheCallersWithTheirNumbersWidened) {
