@@ -11,6 +11,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneData.h"
+#include "platform/engine/Settings.h"
 #include "platform/engine/Texture.h"
 #include "platform/services/SocialNetworkSdk.h"
 #include "social/FacebookManager.h"
@@ -469,6 +471,74 @@ TEST_F(FacebookGraphTest, AFeedShareFillsMissingTextsAndPassesNoEmptyAddress) {
     EXPECT_FALSE(share.pictureLink.has_value());
     EXPECT_TRUE(result.contains("id"));
 }
+
+}  // namespace
+}  // namespace tarnvale::test
+
+namespace tarnvale::test {
+namespace {
+
+TEST_F(FacebookGraphTest, TheManagersFieldsComeFromSceneData) {
+    auto parsed = engine::SceneData::Parse(R"({"name": "Root", "components": [
+      {"type": "FacebookManager", "pictureSize": [32, 48], "loadUsersScoreDataLimit": 5}]})",
+                                           "facebook-template.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(parsed, nullptr);
+    engine::Instantiate(engine::SceneData::MakeTemplate(parsed, "Social/Root"));
+    EXPECT_EQ(FacebookManager::UserPictureURL("7"), "/7/picture?g&width=32&height=48&redirect=false");
+    EXPECT_EQ(FacebookManager::ScoresURL(), "/app/scores?fields=score,user.limit(5)");
+    EXPECT_NE(FacebookManager::UserProfileURL("me").find("friends.limit(100)"), std::string::npos)
+        << "an unauthored field keeps its default";
+}
+
+struct SdkSettingsCase {
+    const char* name;
+    Json section;
+    bool loggedIn;
+    const char* logged;  // a fragment of the error line, or empty
+};
+
+void PrintTo(const SdkSettingsCase& c, std::ostream* os) { *os << c.name; }
+
+class FacebookSdkSettingsTest : public SceneFixture, public ::testing::WithParamInterface<SdkSettingsCase> {
+protected:
+    void TearDown() override {
+        SceneFixture::TearDown();
+        engine::Settings::Reset();
+    }
+};
+
+TEST_P(FacebookSdkSettingsTest, TheStandInsAccountComesFromTheSettings) {
+    engine::Settings::Override("socialNetwork", GetParam().section);
+    engine::GameObject::Create("Facebook").AddComponent<FacebookManager>();
+    Step(3);
+    EXPECT_TRUE(FacebookManager::IsInitialized());
+    EXPECT_EQ(FacebookManager::IsLoggedIn(), GetParam().loggedIn);
+    if (GetParam().loggedIn) {
+        EXPECT_EQ(FacebookManager::MyUserId(), "42");
+    }
+    if (*GetParam().logged != '\0') {
+        EXPECT_TRUE(LogCapture().Contains(GetParam().logged)) << GetParam().logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, FacebookSdkSettingsTest,
+    ::testing::Values(
+        SdkSettingsCase{"LoggedInAccount",
+                        {{"account", {{"userId", "42"}, {"token", "t"}, {"loggedIn", true}}}},
+                        true,
+                        ""},
+        SdkSettingsCase{"AccountNotLoggedIn", {{"account", {{"userId", "42"}, {"token", "t"}}}}, false, ""},
+        SdkSettingsCase{"NoAccount", {{"account", nullptr}}, false, ""},
+        SdkSettingsCase{"AccountNotAnObject",
+                        {{"account", "42"}},
+                        false,
+                        "settings \"socialNetwork.account\" is not an object"},
+        SdkSettingsCase{"GraphReplyNotAnObject",
+                        {{"account", {{"userId", "42"}, {"loggedIn", true}, {"graph", {{"/v2.0/me", 3}}}}}},
+                        true,
+                        "graph reply for /v2.0/me is not an object"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace tarnvale::test
