@@ -157,8 +157,9 @@ void SocialNetworkSdk::LogAppEvent(std::string name, std::optional<float> valueT
 }
 
 void SocialNetworkSdk::LogPurchase(float amount, std::string currency, nlohmann::ordered_json parameters) {
-    parameters["fb_currency"] = currency;
-    state_->appEvents.push_back({"fb_mobile_purchase", amount, std::move(parameters)});
+    // Kept in the same log as the app events, under a name of our own.
+    parameters["currency"] = currency;
+    state_->appEvents.push_back({"Purchase", amount, std::move(parameters)});
 }
 
 void SocialNetworkSdk::Later(std::function<void()> call) {

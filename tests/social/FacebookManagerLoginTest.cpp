@@ -169,6 +169,26 @@ TEST_F(FacebookLoginTest, ALoginFromTheSettingsPanelWritesTheCacheQueuesTheLogin
     EXPECT_FALSE(LogCapture().Contains(kToken));
 }
 
+TEST_F(FacebookLoginTest, ALoginWhileLoggedInSwitchesAndLogsInAgainAtOnceWithoutCacheOrReport) {
+    Sdk::SetAccount(ScriptedAccount());
+    Sdk::SetLoggedIn(true);
+    ASSERT_TRUE(StartAndInitialise());
+    ASSERT_TRUE(StepUntilSentName("hideLoginViaFacebook"));
+    std::vector<std::string> raised;
+    auto success =
+        FacebookManager::OnLoginSuccessful.Subscribe([&](const std::string&) { raised.push_back("success"); });
+    auto changed = FacebookManager::OnLoginStatusChanged.Subscribe([&] { raised.push_back("changed"); });
+    const std::size_t graphBefore = Sdk::GraphRequests().size();
+
+    ASSERT_TRUE(FacebookManager::TryLogin("Settings panel"));
+    EXPECT_EQ(raised, (std::vector<std::string>{"success", "changed"}));
+    EXPECT_EQ(Sdk::GraphRequests().size(), graphBefore + 3);
+    EXPECT_TRUE(Sdk::LoginPermissions().empty());
+    EXPECT_FALSE(FacebookManager::IsLoginedBefor());
+    ASSERT_TRUE(StepUntilSentName("loginViaFacebook"));
+    EXPECT_TRUE(analytics_->analytics->Events(FacebookManager::EVENT_NAME).empty());
+}
+
 TEST_F(FacebookLoginTest, ACancelledLoginRaisesTheFailureReportsItAndChangesNothingElse) {
     Sdk::Account refusing = ScriptedAccount();
     refusing.refuses = true;
