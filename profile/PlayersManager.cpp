@@ -41,7 +41,7 @@ IStorageData& PlayersManager::CurrentPlayer() {
             // social login that pointed at it is forgotten.
             SetLastFileName("");
             fileName = LastFileName();
-            if (FacebookManager* facebook = FacebookManager::ExistingInstance()) facebook->HideLogout();
+            (void)FacebookManager::HideLogout();
         }
         OpenStore(fileName);
     }

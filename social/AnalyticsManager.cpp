@@ -5,6 +5,8 @@
 #include "foundation/tools/Console.h"
 #include "platform/engine/Preferences.h"
 #include "profile/PlayersManager.h"
+#include "social/FacebookManager.h"
+#include "social/WebAnalytics.h"
 
 namespace tarnvale {
 
@@ -19,14 +21,20 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const nlohmann::or
                                 AnalyticsPlugins plugin) {
     Console::DebugLog("AnalyticsManager", "LogEvent()", eventName);
     const bool toSocial = plugin == AnalyticsPlugins::Both || plugin == AnalyticsPlugins::Facebook;
-    const bool toAnalytics = plugin == AnalyticsPlugins::Both || plugin == AnalyticsPlugins::Analytics;
+    const bool toAnalytics = plugin == AnalyticsPlugins::Both || plugin == AnalyticsPlugins::WebAnalytics;
     // Copies: a channel may replace the channels while it handles the event.
     if (toSocial) {
-        if (const std::shared_ptr<IAnalyticsChannel> social = social_.Get()) social->LogEvent(eventName, properties);
+        if (const std::shared_ptr<IAnalyticsChannel> social = social_.Get()) {
+            social->LogEvent(eventName, properties);
+        } else {
+            FacebookManager::LogEvent(eventName, std::nullopt, properties);
+        }
     }
     if (toAnalytics) {
         if (const std::shared_ptr<IAnalyticsChannel> analytics = analytics_.Get()) {
             analytics->LogEvent(eventName, properties);
+        } else {
+            WebAnalytics::SendEvent(eventName, properties);
         }
     }
 }
@@ -47,14 +55,17 @@ int AnalyticsManager::HeroGameTime(HeroType type) { return engine::StoredPrefere
 
 void AnalyticsManager::UpdateProfile() {
     const std::shared_ptr<IAnalyticsChannel> analytics = analytics_.Get();
-    if (!analytics) return;
     const PlayersManager* players = PlayersManager::ExistingInstance();
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
     for (const HeroType hero : kAllHeroTypes) {
         properties["Time " + ToString(hero)] = HeroGameTime(hero);
         if (players != nullptr) properties["Level " + ToString(hero)] = players->GetHeroLevel(hero);
     }
-    analytics->UpdateProfile(properties);
+    if (analytics) {
+        analytics->UpdateProfile(properties);
+    } else {
+        WebAnalytics::SetToProfile(properties);
+    }
 }
 
 int AnalyticsManager::SpentGold() { return engine::StoredPreferences::GetInt(kSpentGold, 0); }

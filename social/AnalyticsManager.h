@@ -11,17 +11,17 @@
 
 namespace tarnvale {
 
-// Where an analytics event goes: both channels, the analytics service alone,
+// Where an analytics event goes: both targets, the web analytics service alone,
 // or the social network's app-event log alone.
 enum class AnalyticsPlugins : int {
     Both = 0,
-    Analytics = 1,
+    WebAnalytics = 1,
     Facebook = 2,
 };
 
-// One place events and profile properties leave the game for: the analytics
-// service or the social network's event log. Until their SDKs are wired in
-// nothing is installed and events go nowhere; tests install a recorder.
+// A receiver that stands in for one target: the web analytics service or the
+// social network's event log. With none installed a target gets the events
+// itself (WebAnalytics, FacebookManager); tests install a recorder.
 class IAnalyticsChannel {
 public:
     virtual ~IAnalyticsChannel() = default;
@@ -50,7 +50,7 @@ public:
     static int SpentRune();
     static void SetSpentRune(int value);
 
-    // nullptr leaves a channel without a receiver.
+    // nullptr gives a target its real receiver back.
     static void SetChannels(std::shared_ptr<IAnalyticsChannel> analytics, std::shared_ptr<IAnalyticsChannel> social);
 
 private:

@@ -115,6 +115,11 @@ void LoopbackHttpServer::ReleaseHeld() {
     changed_.notify_all();
 }
 
+std::vector<std::string> LoopbackHttpServer::Targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+}
+
 int LoopbackHttpServer::RequestCount(const std::string& path) const {
     std::lock_guard lock(mutex_);
     const auto it = counts_.find(path);
@@ -209,6 +214,7 @@ void LoopbackHttpServer::Serve(int fd) {
         return;
     }
     std::string path = request.substr(firstSpace + 1, secondSpace - firstSpace - 1);
+    const std::string target = path;
     if (const auto query = path.find('?'); query != std::string::npos) {
         path.resize(query);
     }
@@ -217,6 +223,7 @@ void LoopbackHttpServer::Serve(int fd) {
     {
         std::lock_guard lock(mutex_);
         ++counts_[path];
+        targets_.push_back(target);
         if (const auto it = replies_.find(path); it != replies_.end()) {
             reply = it->second;
         } else {

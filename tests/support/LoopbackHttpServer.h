@@ -51,6 +51,8 @@ public:
 
     // Requests that reached a handler or the 404, by path.
     int RequestCount(const std::string& path) const;
+    // Every request's path with its query, in arrival order.
+    std::vector<std::string> Targets() const;
     // Connections that got through their reply or were cut by the client.
     int FinishedConnections() const;
     // True once a held reply has noticed its peer went away.
@@ -74,6 +76,7 @@ private:
     int finished_ = 0;
     std::map<std::string, Reply> replies_;
     std::map<std::string, int> counts_;
+    std::vector<std::string> targets_;
     std::vector<std::thread> connections_;
     std::thread acceptThread_;
 };
