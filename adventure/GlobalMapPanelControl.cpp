@@ -1,5 +1,7 @@
 #include "adventure/GlobalMapPanelControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "profile/PlayersManager.h"
 

@@ -27,12 +27,12 @@ public:
     std::optional<Bytes> GetEncoded() const override;
 
     const std::string& Text() const { return text_; }
-    void SerializeObject(const nlohmann::json& value) { text_ = value.dump(); }
+    void SerializeObject(const nlohmann::json& value);
 
     // T's default when the text is not JSON of that shape.
     template <class T>
     T DeserializeObject() const {
-        const auto parsed = nlohmann::json::parse(text_, nullptr, false);
+        const nlohmann::json parsed = ParseText();
         if (parsed.is_discarded()) {
             Console::Error("JsonMessage::DeserializeObject()", "Type",
                            std::string(engine::AsciiText::SimpleTypeName<T>()), "Exception:", "not JSON text");
@@ -50,6 +50,10 @@ public:
     static std::shared_ptr<JsonMessage> Deserialize(ByteView rawData);
 
 private:
+    // Out of line, so a file that includes this header does not build the
+    // parser; a discarded value when the text is not JSON.
+    nlohmann::json ParseText() const;
+
     std::string text_;
 };
 

@@ -202,6 +202,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The requests are written in four files (account, profile, lobby,
+    // battle), so that no one file instantiates the writer of every record:
+    // one log name and the helpers they share.
+    static constexpr const char* kLogClass = "RequestManager class";
+    static std::string DeviceId();
+    static ProtoArray<ProtoText> Texts(const std::vector<std::string>& texts);
+
     static void ClearStaticEvents();
     static std::string NewLoginKey();
     // A logout ends the session here at once: no answer to an earlier login

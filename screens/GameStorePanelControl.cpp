@@ -1,5 +1,7 @@
 #include "screens/GameStorePanelControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ComponentRegistry.h"
 
 namespace tarnvale {

@@ -1,5 +1,7 @@
 #include "social/NeedLoginFBControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ComponentRegistry.h"
 
 namespace tarnvale {

@@ -1,5 +1,7 @@
 #include "foundation/ui/ManualBoundsScrollView.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/ComponentRegistry.h"
 
 namespace tarnvale {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -20,6 +20,14 @@
 namespace tarnvale::engine {
 
 namespace detail {
+// The JSON type as a dependent name: the templates below are only checked
+// where they are used, in a file that reads settings and so includes the
+// whole of nlohmann/json, while this header needs only its declarations.
+template <class>
+struct JsonOf {
+    using type = nlohmann::json;
+};
+
 // The object a reference field names in the file being read, or nullptr
 // (logged unless the field is null). Only valid while scene data is read.
 GameObject* ResolveReference(const nlohmann::json& value);
@@ -45,13 +53,13 @@ void ReportDataError(std::string_view what);
 // A reference field holds the path of an object of the same file; it is
 // resolved after the whole tree exists. Ref<GameObject> and Ref<Transform>
 // take the object itself, Ref<SomeComponent> its first component of that type.
-template <class T>
-void to_json(nlohmann::json& j, const Ref<T>& /*ref*/) {
+template <class Json, class T>
+void to_json(Json& j, const Ref<T>& /*ref*/) {
     j = nullptr;  // paths are not kept once resolved
 }
 
-template <class T>
-void from_json(const nlohmann::json& j, Ref<T>& ref) {
+template <class Json, class T>
+void from_json(const Json& j, Ref<T>& ref) {
     ref.Reset();
     GameObject* object = detail::ResolveReference(j);
     if (!object) return;
@@ -93,7 +101,8 @@ public:
 
     // A component type with an optional nested `Settings` struct (read with
     // nlohmann's type macros) and `void Configure(const Settings&)`, which
-    // only the engine calls, before the component is attached.
+    // only the engine calls, before the component is attached. A file that
+    // registers one with Settings includes nlohmann/json.hpp.
     template <class T>
     [[nodiscard]] static bool Add(std::string name);
 };
@@ -111,16 +120,17 @@ bool ComponentRegistry::Add(std::string name) {
     };
     if constexpr (requires { typename T::Settings; }) {
         using S = typename T::Settings;
+        using Json = typename detail::JsonOf<T>::type;
         static_assert(detail::HasSettings<T>, "a component with Settings needs a public Configure(const Settings&)");
         entry.configure = [](Component& component, const nlohmann::json& fields) {
-            const nlohmann::json usable = detail::UsableFields(fields, nlohmann::json(S{}));
+            const Json usable = detail::UsableFields(fields, Json(S{}));
             S settings{};
-            detail::ReadFields(usable, [&settings](const nlohmann::json& j, bool last) {
+            detail::ReadFields(usable, [&settings](const Json& j, bool last) {
                 try {
-                    S read = j.get<S>();
+                    S read = j.template get<S>();
                     if (last) settings = std::move(read);
                     return true;
-                } catch (const nlohmann::json::exception&) {
+                } catch (const typename Json::exception&) {
                     return false;
                 }
             });
