@@ -68,6 +68,17 @@ void ThingsManager::OnCreate() {
         made.GetTransform().SetLocalPosition({0, 0, 0});
     }
     if (!*tablesLoaded_) LoadTables();
+    // What a level's hero goes in with, for the log of a run.
+    Listen(HeroManager::OnHeroSpawned, [](Hero& hero) {
+        Console::Log(kThingsManagerClass, "hero", hero.GetGameObject().Name(), "carries",
+                     "'" + FormatThings(hero.Things()) + "'", "damage", hero.Damage(), "extra damage per attack",
+                     hero.Inventory().AdditionalDamage());
+    });
+}
+
+void ThingsManager::OnStart() {
+    // Ready before the first screen asks, so a bad template shows at once.
+    Console::Log(kThingsManagerClass, ThingTemplates().size(), "thing templates ready");
 }
 
 void ThingsManager::OnDestroy() {
@@ -310,9 +321,8 @@ ThingBase* ThingsManager::GetThing(std::string_view id, Hero* owner) {
     }
     // The copy carries what the template was filled with.
     FillFromTables(*thing);
-    const int instanceId = thing->InstanceId();
-    instanceHandles_[instanceId] =
-        Listen(thing->OnDestroyInstance, [this](ThingBase& destroyed) { ThingInstanceDestroed(destroyed); });
+    // Copies that went are forgotten here; no subscription outlives one.
+    std::erase_if(thingInstances_, [](const engine::Ref<ThingBase>& held) { return !held || held->IsDestroyed(); });
     thing->SetLastOwner(owner);
     thingInstances_.emplace_back(thing);
     return thing;
@@ -320,11 +330,12 @@ ThingBase* ThingsManager::GetThing(std::string_view id, Hero* owner) {
 
 void ThingsManager::ThingInstanceDestroed(ThingBase& thing) {
     std::erase_if(thingInstances_, [&](const engine::Ref<ThingBase>& held) { return !held || held.Get() == &thing; });
-    const auto handle = instanceHandles_.find(thing.InstanceId());
-    if (handle == instanceHandles_.end()) return;
-    engine::ListenHandle dropped = handle->second;
-    instanceHandles_.erase(handle);
-    Drop(dropped);
+}
+
+int ThingsManager::InstanceCount() const {
+    return static_cast<int>(
+        std::count_if(thingInstances_.begin(), thingInstances_.end(),
+                      [](const engine::Ref<ThingBase>& held) { return held && !held->IsDestroyed(); }));
 }
 
 // ---- the menu's inventory ----

@@ -95,7 +95,8 @@ public:
     // nullptr for an unknown one. The caller puts it in a slot or destroys it.
     ThingBase* GetThing(std::string_view id, Hero* owner);
     void ThingInstanceDestroed(ThingBase& thing);
-    int InstanceCount() const { return static_cast<int>(thingInstances_.size()); }
+    // The copies handed out that are still alive and not on their way out.
+    int InstanceCount() const;
 
     // ---- the menu's inventory and the stored hero things ----
     // The selected hero's inventory, built from the stored text on first use.
@@ -162,6 +163,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
@@ -189,7 +191,6 @@ private:
     };
     std::vector<std::unique_ptr<Lock>> lockedThings_;
     std::vector<engine::Ref<ThingBase>> thingInstances_;
-    std::map<int, engine::ListenHandle> instanceHandles_;
 
     static inline engine::Static<std::vector<CsvRow>> loadedPreferences_{};
     static inline engine::Static<std::vector<CsvRow>> thingsReferences_{};
