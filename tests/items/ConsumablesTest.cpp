@@ -199,5 +199,29 @@ TEST_F(ConsumablesTest, ABottleRowFillsItsCooldownAndKindColumns) {
     EXPECT_EQ(bottle.ThingClass(), ThingClassType::Base);
 }
 
+// A level's hero loads its stored things: what it cannot carry stays stored.
+TEST_F(ConsumablesTest, AThingAboveTheHerosLevelStaysInTheStoredText) {
+    ThingWithCooldown::Settings bottle;
+    bottle.thingId = "X";
+    bottle.thingType = InventoryType::Bottles;
+    engine::Template bottles;
+    bottles.name = "X";
+    bottles.build = [bottle](engine::GameObject& root) { root.AddComponent<ThingBottle>(bottle); };
+    engine::Resources::RegisterTemplate(std::string(ThingsManager::kThingsFolder) + "X", bottles);
+    ThingBase::Settings high;
+    high.thingId = "High";
+    high.thingType = InventoryType::Jewels;
+    high.minHeroLevel = 20;
+    RegisterThing(high);
+    MakeHero();
+    PlayersManager& players = *PlayersManager::Instance();
+    players.SetHeroThings(HeroType::Lion, "High;1,X;2");
+    EXPECT_FALSE(hero->InitThings(ThingsManager::GetHeroThings(HeroType::Lion)));
+    ASSERT_EQ(hero->Things().size(), 2u);
+    EXPECT_EQ(players.GetHeroThings(HeroType::Lion), "X;2,High;1");
+    ASSERT_TRUE(hero->RemoveThing(*hero->Things()[0]));
+    EXPECT_EQ(players.GetHeroThings(HeroType::Lion), "X;1,High;1");
+}
+
 }  // namespace
 }  // namespace tarnvale::test
