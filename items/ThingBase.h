@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "abilities/IInfo.h"
 #include "combat/HeroType.h"
 #include "combat/StatDeltas.h"
 #include "foundation/tools/CsvRow.h"
@@ -26,7 +27,7 @@ class Hero;
 // (from the "things" table) and the bonuses that hold only while another
 // thing is carried with it (from "things_references"). Templates sit under
 // the things manager; heroes carry copies of them.
-class ThingBase : public engine::Component, public StatDeltas {
+class ThingBase : public engine::Component, public StatDeltas, public IInfo {
 public:
     enum class CalculateType : std::int32_t { Addition = 0, Multiply = 1 };
 
@@ -131,10 +132,10 @@ public:
     engine::Event<void(ThingBase&)> OnDestroyInstance;
 
     virtual const std::string& Id() const { return settings_.thingId; }
-    virtual std::string Name() const;
-    virtual std::string Description() const;
-    virtual std::string ShortInfo() const;
-    virtual std::string IconName() const { return settings_.iconName; }
+    std::string Name() const override;
+    std::string Description() const override;
+    std::string ShortInfo() const override;
+    std::string IconName() const override { return settings_.iconName; }
     virtual int MinHeroLevel() const { return settings_.minHeroLevel; }
     virtual InventoryType Type() const { return settings_.thingType; }
     virtual ThingClassType ThingClass() const { return settings_.thingClass; }
