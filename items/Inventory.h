@@ -86,10 +86,10 @@ private:
     template <class F>
     void ForEachCounted(F&& f) const {
         for (const InventorySlot& slot : slots_) {
-            for (ThingBase* thing : slot.Things()) {
-                CarriedThing carried(*thing, allThingsIDs_);
+            slot.ForEachThing([&](ThingBase& thing) {
+                CarriedThing carried(thing, allThingsIDs_);
                 f(carried);
-            }
+            });
         }
     }
 

@@ -28,6 +28,13 @@ public:
 
     // The things alive now, in the order they came.
     std::vector<ThingBase*> Things() const;
+    // The same without a list made, for the stat reads of every frame.
+    template <class F>
+    void ForEachThing(F&& f) const {
+        for (const engine::Ref<ThingBase>& held : things_) {
+            if (ThingBase* thing = held.Get()) f(*thing);
+        }
+    }
     int Count() const { return static_cast<int>(Things().size()); }
     bool IsEmpty() const { return Count() == 0; }
     bool HaveFreeSpace() const { return Count() < capacity_; }
