@@ -1,6 +1,7 @@
 // The hero's progress half: its stat chain, level and experience, abilities,
 // boosts, things and the counters of a level.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -37,18 +38,6 @@ namespace tarnvale {
 namespace {
 constexpr const char* kClass = "Hero";
 
-constexpr std::int32_t Mask(InventoryType type) { return static_cast<std::int32_t>(type); }
-
-std::vector<InventorySlot> HeroSlots() {
-    const std::int32_t consumables = Mask(InventoryType::Scrolls) | Mask(InventoryType::Bottles);
-    return {InventorySlot(Mask(InventoryType::Weapons), 1),
-            InventorySlot(Mask(InventoryType::Clothes), 1),
-            InventorySlot(Mask(InventoryType::Armors), 1),
-            InventorySlot(Mask(InventoryType::Jewels), 1),
-            InventorySlot(Mask(InventoryType::Shoes), 1),
-            InventorySlot(consumables, 5),
-            InventorySlot(consumables, 5)};
-}
 }  // namespace
 
 // ---- stat chain -----------------------------------------------------------------
@@ -70,8 +59,8 @@ AbilitiesContainer& Hero::AbilitiesContainer() {
 Inventory& Hero::Inventory() {
     if (!inventory_) {
         BoostsContainer();
-        inventory_ =
-            std::make_shared<tarnvale::Inventory>(HeroSlots(), LayerRef<IParametersContainer>(boostsContainer_));
+        inventory_ = std::make_shared<tarnvale::Inventory>(tarnvale::Inventory::HeroSlots(),
+                                                           LayerRef<IParametersContainer>(boostsContainer_));
         onInventoryChanged_ =
             Listen(inventory_->OnInventoryChanged, [this](tarnvale::Inventory& changed) { SaveThings(changed); });
     }
@@ -390,7 +379,7 @@ void Hero::BoostsChanged(BoostBase* /*boost*/) {
 
 int Hero::ThingsCapacity() {
     int capacity = 0;
-    for (const InventorySlot& slot : HeroSlots()) capacity += slot.Capacity();
+    for (const InventorySlot& slot : tarnvale::Inventory::HeroSlots()) capacity += slot.Capacity();
     return capacity;
 }
 
@@ -399,11 +388,19 @@ bool Hero::InitThings(const std::map<std::string, int>& things) {
     // Counts come from stored text: a huge one must not become a loop of creations.
     long long room = ThingsCapacity();
     long long dropped = 0;
+    // What cannot be carried now stays in the stored text.
+    ThingsManager::ForgetUnplacedThings(Type());
     for (const auto& [id, count] : things) {
         const long long made = std::clamp<long long>(count, 0, room);
         dropped += std::max<long long>(0, count - made);
         room -= made;
-        for (long long i = 0; i < made; ++i) all = CreateAndAddThing(id) && all;
+        long long refused = std::max<long long>(0, count - made);
+        for (long long i = 0; i < made; ++i) {
+            if (CreateAndAddThing(id)) continue;
+            all = false;
+            ++refused;
+        }
+        ThingsManager::KeepUnplacedThings(Type(), id, static_cast<int>(std::min<long long>(refused, INT_MAX)));
     }
     if (dropped > 0) {
         Console::Error(kClass, "InitThings()", dropped, "things beyond what the inventory holds left out");

@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "profile/PlayersManager.h"
 #include "tests/support/TempDirectory.h"
 
 #ifndef TARNVALE_RUNNER
@@ -188,6 +192,31 @@ TEST_F(RunnerTest, TheLevelsTestScenePlaysItsWavePackToTheEnd) {
     ASSERT_NE(ended, std::string::npos) << r.output;
     EXPECT_LT(r.output.find("LevelTest wave 3 ended"), ended);
     EXPECT_EQ(r.output.find("LevelTest the wave pack ended", ended + 1), std::string::npos) << "once";
+}
+
+TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
+    {
+        // The player's profile as an earlier game left it: a sword and two life bottles.
+        engine::CaptureLogSink log;
+        engine::RuntimeOptions options;
+        options.dataDir = dir_;
+        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+        options.logSink = &log;
+        engine::Runtime runtime(std::move(options));
+        engine::GameObject::Create("Players").AddComponent<PlayersManager>().SetHeroThings(HeroType::Lion,
+                                                                                           "Sword;1,LifeBottle;2");
+        PlayersManager::SaveProfile();
+    }
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroTraining.txt";
+    const RunResult r = RunRunner("--scene HeroTraining --seconds 20 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ThingsManager 18 thing templates ready"), std::string::npos) << r.output;
+    const std::size_t carried = r.output.find("carries 'Sword;1,LifeBottle;2'");
+    ASSERT_NE(carried, std::string::npos) << r.output;
+    // The sword's five points ride on every attack.
+    EXPECT_NE(r.output.find("extra damage per attack 5", carried), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("TrainingGround hero killed a target"), std::string::npos) << r.output;
 }
 
 struct ScriptGestureCase {
