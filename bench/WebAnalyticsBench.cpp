@@ -54,10 +54,9 @@ void BM_WebAnalyticsEventWithTwentyProperties(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.PauseTiming();
+    // The timing ends with the loop: the rest is clean-up.
     WebAnalyticsBenchDrain(bench);
     engine::Settings::Reset();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_WebAnalyticsEventWithTwentyProperties)->Unit(benchmark::kMicrosecond);
 
