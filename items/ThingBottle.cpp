@@ -45,10 +45,6 @@ TARNVALE_REGISTER_COMPONENT(ThingBottleAcceleration);
 
 namespace {
 
-float ThingBottleCell(const CsvRow& row, std::size_t column) {
-    return column < row.size() ? Helper::ConvertToFloat(row[column]) : 0.0f;
-}
-
 std::string ThingBottlePercent(float share) { return TextFormat::FloatText(share * 100); }
 
 // "<key>: [E6E600]<share>%[-]", the line of the instant bottles.
@@ -57,34 +53,20 @@ std::string ThingBottleShareLine(std::string_view key, float share) {
            ThingBottlePercent(share) + "%[-]";
 }
 
-std::string ThingBottleFormat(const std::string& key, std::vector<std::string> args) {
-    return TextFormat::Format(LocalizationExtentions::Localized(key), args);
-}
-
 }  // namespace
 
 void ThingBottle::Run(Hero& hero) {
-    // A dead hero drinks nothing; a spent bottle waits for its end of frame.
-    if (hero.IsDeath() || IsDestroyed()) return;
-    const bool spent = Apply(hero);
-    // Announced while still carried: the hero counts the use through the
-    // thing's own event, which goes with the thing once it is removed.
-    if (!hero.IsDeath()) {
-        (void)ActionExtension::SafeInvoke(OnUseThingBottle, *this);
-        ThingBase::Run(hero);
-    }
-    if (spent) {
-        (void)hero.RemoveThing(*this);
-        AfterUse(hero);
-    }
+    if (UseOn(hero)) AfterUse(hero);
 }
+
+void ThingBottle::AnnounceUse() { (void)ActionExtension::SafeInvoke(OnUseThingBottle, *this); }
 
 void ThingBottle::Init(const CsvRow& row) {
     InitValidHeroes(row);
     ThingBase::Settings& settings = MutableSettings();
-    settings.rank = ThingBottleCell(row, 7);
+    settings.rank = RowNumber(row, 7);
     settings.minHeroLevel = row.size() > 8 ? Helper::ConvertToInt(row[8]) : 0;
-    SetCooldown(ThingBottleCell(row, 9));
+    SetCooldown(RowNumber(row, 9));
     InitKind(row);
 }
 
@@ -100,10 +82,10 @@ void ThingBottleLife::AfterUse(Hero& hero) {
         (void)effects->PlayEffect({0, 0, 0}, GamePlayEffectType::HpPotion, hero.TitleBarPivot(), 0, nullptr);
 }
 
-void ThingBottleLife::InitKind(const CsvRow& row) { percentage_ = ThingBottleCell(row, 10); }
+void ThingBottleLife::InitKind(const CsvRow& row) { percentage_ = RowNumber(row, 10); }
 
 std::string ThingBottleLife::Description() const {
-    return ThingBottleFormat(GetSettings().description, {ThingBottlePercent(percentage_)});
+    return LocalizedFormat(GetSettings().description, {ThingBottlePercent(percentage_)});
 }
 
 std::string ThingBottleLife::ShortInfo() const { return ThingBottleShareLine(LOCALIZATION_KEY_HEALTH, percentage_); }
@@ -113,10 +95,10 @@ bool ThingBottleMana::Apply(Hero& hero) {
     return true;
 }
 
-void ThingBottleMana::InitKind(const CsvRow& row) { percentage_ = ThingBottleCell(row, 10); }
+void ThingBottleMana::InitKind(const CsvRow& row) { percentage_ = RowNumber(row, 10); }
 
 std::string ThingBottleMana::Description() const {
-    return ThingBottleFormat(GetSettings().description, {ThingBottlePercent(percentage_)});
+    return LocalizedFormat(GetSettings().description, {ThingBottlePercent(percentage_)});
 }
 
 std::string ThingBottleMana::ShortInfo() const { return ThingBottleShareLine(LOCALIZATION_KEY_MANA, percentage_); }
@@ -143,17 +125,17 @@ bool ThingBottleRegeneration::Apply(Hero& hero) {
 }
 
 void ThingBottleRegeneration::InitKind(const CsvRow& row) {
-    duration_ = ThingBottleCell(row, 10);
-    percentage_ = ThingBottleCell(row, 11);
+    duration_ = RowNumber(row, 10);
+    percentage_ = RowNumber(row, 11);
 }
 
 std::string ThingBottleRegeneration::Description() const {
-    return ThingBottleFormat(GetSettings().description,
-                             {ThingBottlePercent(percentage_), TextFormat::FloatText(duration_)});
+    return LocalizedFormat(GetSettings().description,
+                           {ThingBottlePercent(percentage_), TextFormat::FloatText(duration_)});
 }
 
 std::string ThingBottleRegeneration::ShortInfo() const {
-    return ThingBottleFormat(GetSettings().shortInfo, {ThingBottlePercent(percentage_)});
+    return LocalizedFormat(GetSettings().shortInfo, {ThingBottlePercent(percentage_)});
 }
 
 void ThingBottleIncreaseResist::Configure(const Settings& settings) {
@@ -168,18 +150,18 @@ bool ThingBottleIncreaseResist::Apply(Hero& hero) {
 }
 
 void ThingBottleIncreaseResist::InitKind(const CsvRow& row) {
-    duration_ = ThingBottleCell(row, 10);
-    percentage_ = ThingBottleCell(row, 11);
+    duration_ = RowNumber(row, 10);
+    percentage_ = RowNumber(row, 11);
 }
 
 std::string ThingBottleIncreaseResist::Description() const {
-    return ThingBottleFormat(GetSettings().description,
-                             {ThingBottlePercent(percentage_), TextFormat::FloatText(duration_)});
+    return LocalizedFormat(GetSettings().description,
+                           {ThingBottlePercent(percentage_), TextFormat::FloatText(duration_)});
 }
 
 std::string ThingBottleIncreaseResist::ShortInfo() const {
-    return ThingBottleFormat(GetSettings().shortInfo,
-                             {ThingBottlePercent(percentage_), TextFormat::FloatText(duration_)});
+    return LocalizedFormat(GetSettings().shortInfo,
+                           {ThingBottlePercent(percentage_), TextFormat::FloatText(duration_)});
 }
 
 bool ThingBottleImmortality::Apply(Hero& hero) {
@@ -187,14 +169,14 @@ bool ThingBottleImmortality::Apply(Hero& hero) {
     return true;
 }
 
-void ThingBottleImmortality::InitKind(const CsvRow& row) { duration_ = ThingBottleCell(row, 10); }
+void ThingBottleImmortality::InitKind(const CsvRow& row) { duration_ = RowNumber(row, 10); }
 
 std::string ThingBottleImmortality::Description() const {
-    return ThingBottleFormat(GetSettings().description, {TextFormat::FloatText(duration_)});
+    return LocalizedFormat(GetSettings().description, {TextFormat::FloatText(duration_)});
 }
 
 std::string ThingBottleImmortality::ShortInfo() const {
-    return ThingBottleFormat(GetSettings().shortInfo, {TextFormat::FloatText(duration_)});
+    return LocalizedFormat(GetSettings().shortInfo, {TextFormat::FloatText(duration_)});
 }
 
 void ThingBottleIncreaseAttack::Configure(const Settings& settings) {

@@ -17,8 +17,7 @@ public:
     void Init(const CsvRow& row) final;
 
 protected:
-    // The kind's effect on the hero; false for a bottle that is not spent.
-    virtual bool Apply(Hero& /*hero*/) { return false; }
+    void AnnounceUse() final;
     // After the bottle left the inventory.
     virtual void AfterUse(Hero& /*hero*/) {}
     // The kind's own columns of its row.

@@ -30,39 +30,20 @@ TARNVALE_REGISTER_COMPONENT(ThingScrollPoisoning);
 TARNVALE_REGISTER_COMPONENT(ThingScrollDamageReduction);
 TARNVALE_REGISTER_COMPONENT(ThingScrollSlowdown);
 
-namespace {
+namespace {}  // namespace
 
-float ThingScrollCell(const CsvRow& row, std::size_t column) {
-    return column < row.size() ? Helper::ConvertToFloat(row[column]) : 0.0f;
-}
+void ThingScroll::Run(Hero& hero) { (void)UseOn(hero); }
 
-std::string ThingScrollFormat(const std::string& key, const std::vector<std::string>& args) {
-    return TextFormat::Format(LocalizationExtentions::Localized(key), args);
-}
-
-}  // namespace
-
-void ThingScroll::Run(Hero& hero) {
-    // A dead hero reads nothing; a spent scroll waits for its end of frame.
-    if (hero.IsDeath() || IsDestroyed()) return;
-    const bool spent = Apply(hero);
-    // Announced while still carried: the hero counts the use through the
-    // thing's own event, which goes with the thing once it is removed.
-    if (!hero.IsDeath()) {
-        (void)ActionExtension::SafeInvoke(OnUseThingScroll, *this);
-        ThingBase::Run(hero);
-    }
-    if (spent) (void)hero.RemoveThing(*this);
-}
+void ThingScroll::AnnounceUse() { (void)ActionExtension::SafeInvoke(OnUseThingScroll, *this); }
 
 void ThingScroll::Init(const CsvRow& row) {
     InitValidHeroes(row);
     ThingBase::Settings& settings = MutableSettings();
-    settings.rank = ThingScrollCell(row, 7);
+    settings.rank = RowNumber(row, 7);
     settings.minHeroLevel = row.size() > 8 ? Helper::ConvertToInt(row[8]) : 0;
-    SetCooldown(ThingScrollCell(row, 9));
-    duration_ = ThingScrollCell(row, 10);
-    range_ = ThingScrollCell(row, 11);
+    SetCooldown(RowNumber(row, 9));
+    duration_ = RowNumber(row, 10);
+    range_ = RowNumber(row, 11);
     InitKind(row);
 }
 
@@ -86,12 +67,11 @@ void ThingScrollPoisoning::InitKind(const CsvRow& row) {
 }
 
 std::string ThingScrollPoisoning::Description() const {
-    return ThingScrollFormat(GetSettings().description,
-                             {std::to_string(fullDamage_), TextFormat::FloatText(Duration())});
+    return LocalizedFormat(GetSettings().description, {std::to_string(fullDamage_), TextFormat::FloatText(Duration())});
 }
 
 std::string ThingScrollPoisoning::ShortInfo() const {
-    return ThingScrollFormat(GetSettings().shortInfo, {std::to_string(fullDamage_), TextFormat::FloatText(Duration())});
+    return LocalizedFormat(GetSettings().shortInfo, {std::to_string(fullDamage_), TextFormat::FloatText(Duration())});
 }
 
 bool ThingScrollDamageReduction::Apply(Hero& hero) {
@@ -99,16 +79,16 @@ bool ThingScrollDamageReduction::Apply(Hero& hero) {
     return true;
 }
 
-void ThingScrollDamageReduction::InitKind(const CsvRow& row) { percentage_ = ThingScrollCell(row, 12); }
+void ThingScrollDamageReduction::InitKind(const CsvRow& row) { percentage_ = RowNumber(row, 12); }
 
 std::string ThingScrollDamageReduction::Description() const {
-    return ThingScrollFormat(GetSettings().description,
-                             {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
+    return LocalizedFormat(GetSettings().description,
+                           {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
 }
 
 std::string ThingScrollDamageReduction::ShortInfo() const {
-    return ThingScrollFormat(GetSettings().shortInfo,
-                             {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
+    return LocalizedFormat(GetSettings().shortInfo,
+                           {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
 }
 
 bool ThingScrollSlowdown::Apply(Hero& hero) {
@@ -116,16 +96,16 @@ bool ThingScrollSlowdown::Apply(Hero& hero) {
     return true;
 }
 
-void ThingScrollSlowdown::InitKind(const CsvRow& row) { percentage_ = ThingScrollCell(row, 12); }
+void ThingScrollSlowdown::InitKind(const CsvRow& row) { percentage_ = RowNumber(row, 12); }
 
 std::string ThingScrollSlowdown::Description() const {
-    return ThingScrollFormat(GetSettings().description,
-                             {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
+    return LocalizedFormat(GetSettings().description,
+                           {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
 }
 
 std::string ThingScrollSlowdown::ShortInfo() const {
-    return ThingScrollFormat(GetSettings().shortInfo,
-                             {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
+    return LocalizedFormat(GetSettings().shortInfo,
+                           {TextFormat::FloatText(percentage_ * 100), TextFormat::FloatText(Duration())});
 }
 
 }  // namespace tarnvale

@@ -31,8 +31,7 @@ public:
     void Init(const CsvRow& row) final;
 
 protected:
-    // The kind's effect; false for a scroll that is not spent.
-    virtual bool Apply(Hero& /*hero*/) { return false; }
+    void AnnounceUse() final;
     // Column 12, the kind's own value.
     virtual void InitKind(const CsvRow& /*row*/) {}
 

@@ -91,17 +91,6 @@ protected:
     }
 
     // Frames on the virtual clock while the real one lets the sockets work.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
 
     void LoadScene(const std::string& name) {
         auto op = SceneManager::LoadSceneAsync(name);

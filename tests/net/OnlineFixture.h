@@ -61,15 +61,6 @@ protected:
     }
 
     // Frames on the virtual clock while the real one lets the peers answer.
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     // Until the socket is open, its "open" has been dispatched (so the request
     // layer has greeted the server) and no request waits for an answer.

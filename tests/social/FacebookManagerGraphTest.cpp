@@ -76,15 +76,6 @@ protected:
         Sdk::SetLoggedIn(loggedIn);
     }
 
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     int GraphRequestsTo(const std::string& path) const {
         int count = 0;
         for (const auto& request : Sdk::GraphRequests()) count += request.path.rfind(path, 0) == 0 ? 1 : 0;

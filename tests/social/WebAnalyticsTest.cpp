@@ -44,15 +44,6 @@ protected:
         engine::Settings::Reset();
     }
 
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     bool StepUntilRequests(std::size_t count) {
         return StepUntil([&] { return service_.Targets().size() >= count; });
     }

@@ -1,5 +1,7 @@
 #include "tests/support/SceneFixture.h"
 
+#include <thread>
+
 #include "platform/engine/Event.h"
 
 namespace tarnvale::test {
@@ -31,6 +33,16 @@ void SceneFixture::TearDown() {
     runtime_.reset();
     EXPECT_EQ(engine::Subscription::LiveTokens(), tokensAtStart_)
         << "a subscription outlived its test (a token kept beyond the runtime)";
+}
+
+bool SceneFixture::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace tarnvale::test

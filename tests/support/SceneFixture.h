@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@ protected:
 
     void Step(int frames = 1) { runtime_->RunFrames(frames); }
     int RunFor(float seconds) { return runtime_->RunFor(seconds); }
+    // Runs frames until `done` holds, for peers and worker threads that answer
+    // in real time; false once `timeout` of real time has passed.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
     // Ends the runtime now (destroy handlers run); the leak check still
     // runs at tear-down. Used by tests that restart the engine.
