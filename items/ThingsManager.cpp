@@ -486,8 +486,10 @@ std::string ThingsManager::FormatThings(const std::vector<ThingBase*>& things,
             ++found->second;
         }
     }
-    for (const auto& [id, count] : after) {
-        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == id; });
+    for (const auto& kept : after) {
+        const std::string& id = kept.first;
+        const int count = kept.second;
+        auto found = std::find_if(counts.begin(), counts.end(), [&id](const auto& entry) { return entry.first == id; });
         if (found == counts.end()) {
             counts.emplace_back(id, count);
         } else {
