@@ -1,6 +1,8 @@
 #include "units/ai/Mind.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +21,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mind::Settings, sensors, aiTree)
 TARNVALE_REGISTER_COMPONENT(Mind);
 
 namespace {
-bool Listed(const std::vector<Node*>& list, const Node* node) {
-    return std::find(list.begin(), list.end(), node) != list.end();
+// Tokens are unique for the whole run: a node met by another mind, or kept
+// from a cleared list, never carries the token a mind is using.
+std::uint64_t MindNewToken() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 }  // namespace
 
-Mind::Mind() : memory_(std::make_unique<FSMmemory>()) {}
+Mind::Mind() : memory_(std::make_unique<FSMmemory>()), startedToken_(MindNewToken()), tickToken_(MindNewToken()) {}
 
 Mind::~Mind() = default;
 
@@ -41,7 +46,8 @@ Root* Mind::RootInstance() {
 void Mind::SetRootInstance(std::unique_ptr<Root> root) {
     if (root_) root_->Release();
     activatedNodes_.clear();
-    currentNodes_.clear();
+    startedToken_ = MindNewToken();
+    tickToken_ = MindNewToken();
     root_ = std::move(root);
 }
 
@@ -70,11 +76,13 @@ void Mind::Tick() {
 }
 
 void Mind::CheckActiveNodes() {
-    copyActivatedNodes_ = activatedNodes_;
-    std::erase_if(copyActivatedNodes_, [this](const Node* node) { return Listed(currentNodes_, node); });
+    copyActivatedNodes_.clear();
+    for (Node* node : activatedNodes_) {
+        if (node->ranMark_ != tickToken_) copyActivatedNodes_.push_back(node);
+    }
     for (Node* node : copyActivatedNodes_) node->StopAction(*this);
     copyActivatedNodes_.clear();
-    currentNodes_.clear();
+    tickToken_ = MindNewToken();
 }
 
 void Mind::Restart() {
@@ -88,19 +96,26 @@ void Mind::Release() {
     memory_.reset();
     activatedNodes_.clear();
     copyActivatedNodes_.clear();
-    currentNodes_.clear();
+    startedToken_ = MindNewToken();
+    tickToken_ = MindNewToken();
     if (root_) root_->Release();
     root_.reset();
 }
 
 void Mind::AddToActivatedNodes(Node& node) {
-    if (!Listed(activatedNodes_, &node)) activatedNodes_.push_back(&node);
+    if (node.startedMark_ == startedToken_) return;
+    node.startedMark_ = startedToken_;
+    activatedNodes_.push_back(&node);
 }
 
-void Mind::RemoveFromActivatedNodes(Node& node) { std::erase(activatedNodes_, &node); }
-
-void Mind::AddCurrentNode(Node& node) {
-    if (!Listed(currentNodes_, &node)) currentNodes_.push_back(&node);
+void Mind::RemoveFromActivatedNodes(Node& node) {
+    if (node.startedMark_ != startedToken_) return;
+    node.startedMark_ = 0;
+    // Most nodes stop soon after they start: look from the newest end.
+    const auto found = std::find(activatedNodes_.rbegin(), activatedNodes_.rend(), &node);
+    if (found != activatedNodes_.rend()) activatedNodes_.erase(std::next(found).base());
 }
+
+void Mind::AddCurrentNode(Node& node) { node.ranMark_ = tickToken_; }
 
 }  // namespace tarnvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,7 +84,10 @@ private:
     std::unique_ptr<FSMmemory> memory_;
     std::vector<Node*> activatedNodes_;
     std::vector<Node*> copyActivatedNodes_;
-    std::vector<Node*> currentNodes_;
+    // Nodes carrying startedToken_ are in activatedNodes_; those carrying
+    // tickToken_ ran in the current tick.
+    std::uint64_t startedToken_;
+    std::uint64_t tickToken_;
     std::unique_ptr<Root> root_;
     engine::Ref<GamePerson> avatar_;
 };

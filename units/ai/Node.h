@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -92,6 +93,14 @@ private:
     RepeatType repeat_ = RepeatType::Default;
     std::string id_;
     std::vector<NodePtr> childs_;
+
+    friend class Mind;
+    // The running mind's marks: whether the node is in its list of started
+    // nodes, and whether it ran this tick. A mark is a token the mind never
+    // hands out again once its list is cleared or its tick is over, so
+    // neither question needs a search and a stale mark never matches.
+    std::uint64_t startedMark_ = 0;
+    std::uint64_t ranMark_ = 0;
 };
 
 }  // namespace tarnvale

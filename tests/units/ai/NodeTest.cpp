@@ -1,5 +1,6 @@
 #include "units/ai/Node.h"
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -119,6 +120,38 @@ TEST_F(TickTest, RestartStopsAndResetsTheMainNodeSoItStartsAgain) {
     EXPECT_EQ(main->State(), R::None);
     mind->Tick();
     EXPECT_EQ(main->starts, 2);
+}
+
+TEST_F(TickTest, ANodeKeptAcrossATreeSwapIsListedAgainByTheNewTreeAndOnlyOnce) {
+    auto node = test::Script({R::Running});
+    node->SetRepeat(RepeatType::Forever);
+    auto under = [&node] {
+        auto parallel = std::make_shared<Parallel>();
+        parallel->AddChild(node);
+        return parallel;
+    };
+    auto listed = [this, &node] {
+        const auto& nodes = mind->ActivatedNodes();
+        return std::count(nodes.begin(), nodes.end(), node.get());
+    };
+    Use(under());
+    mind->Tick();
+    mind->Tick();
+    // Started every tick, listed once.
+    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(node->starts, 2);
+    // The same node under a new tree: the old list is gone, and the new
+    // tree's first run lists it again.
+    Use(under());
+    EXPECT_EQ(listed(), 0);
+    mind->Tick();
+    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(node->stops, 0);
+    // A tree without it: no longer listed, so nothing stops it any more.
+    Use(std::make_shared<Parallel>());
+    mind->Tick();
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(node->stops, 0);
 }
 
 TEST_F(TickTest, MainNodeWithForeverRestartsAfterSuccess) {
