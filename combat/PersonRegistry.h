@@ -61,6 +61,8 @@ public:
     // As InRange, added after what `found` holds already.
     void AppendInRange(const engine::Vector3& position, float range, bool skipDead,
                        std::vector<engine::Ref<Person>>& found) const {
+        // Most registries of a battle are empty (no allies): nothing to read or build.
+        if (persons_.empty()) return;
         const auto take = [&](std::size_t index) {
             const engine::Ref<Person>& held = persons_[index];
             Person* person = held.Get();

@@ -20,16 +20,45 @@ Matrix4 Transform::LocalToWorldMatrix() const {
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = localRotation_ * (localScale_ * local) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    // Up the chain, this level first.
+    Vector3 p = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        // Unrotated and unscaled, a level only moves the point (the full
+        // product gives the same finite values).
+        p = t->IsPlainLevel() ? p + t->localPosition_ : t->localRotation_ * (t->localScale_ * p) + t->localPosition_;
+    }
+    return p;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+namespace {
+Vector3 TransformIntoLevel(const Vector3& inParent, const Quaternion& rotation, const Vector3& position,
+                           const Vector3& scale) {
+    const Vector3 unrotated = glm::inverse(rotation) * (inParent - position);
     auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
-    return Vector3(safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-                   safeDiv(unrotated.z, localScale_.z));
+    return Vector3(safeDiv(unrotated.x, scale.x), safeDiv(unrotated.y, scale.y), safeDiv(unrotated.z, scale.z));
+}
+}  // namespace
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    // Down the chain from the top: gather the levels first, a deep chain
+    // through the call stack as before.
+    constexpr int kLevels = 16;
+    const Transform* chain[kLevels];
+    int depth = 0;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (depth == kLevels) {
+            const Vector3 inParent = parent_->InverseTransformPoint(world);
+            return TransformIntoLevel(inParent, localRotation_, localPosition_, localScale_);
+        }
+        chain[depth++] = t;
+    }
+    Vector3 p = world;
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        p = t->IsPlainLevel() ? p - t->localPosition_
+                              : TransformIntoLevel(p, t->localRotation_, t->localPosition_, t->localScale_);
+    }
+    return p;
 }
 
 void Transform::Moved() {
@@ -44,7 +73,10 @@ void Transform::Refresh() const {
     if (parent_) {
         // The same operations, in the same order, as the walk up the chain:
         // a kept value never differs from a recomputed one.
-        worldPosition_ = parent_->TransformPoint(localPosition_);
+        // At the parent's origin it stands where the parent does: the
+        // parent's kept position is the same walk up the chain.
+        worldPosition_ =
+            localPosition_ == Vector3(0.0f) ? parent_->Position() : parent_->TransformPoint(localPosition_);
         worldRotation_ = parent_->Rotation() * localRotation_;
         worldScale_ = parent_->WorldScale() * localScale_;
     } else {

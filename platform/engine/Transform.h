@@ -99,6 +99,10 @@ private:
     // stale. A stale one's subtree is stale already, so the walk stops there.
     void Moved();
     void Refresh() const;
+    // No rotation and no scale of its own.
+    bool IsPlainLevel() const {
+        return localRotation_ == Quaternion(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == Vector3(1.0f);
+    }
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
