@@ -257,5 +257,49 @@ TEST_F(TransformChainTest, AChildMadeUnderAKeptParentStartsFromItsParentsPlace) 
     ExpectVec(nail.Position(), ChainPosition(nail), 1e-5f);
 }
 
+// The chain worked out level by level from the top, nothing kept.
+Vector3 ChainInverse(const engine::Transform& t, const Vector3& world) {
+    const Vector3 inParent = t.Parent() ? ChainInverse(*t.Parent(), world) : world;
+    const Vector3 unrotated = glm::inverse(t.LocalRotation()) * (inParent - t.LocalPosition());
+    const Vector3 scale = t.LocalScale();
+    return {scale.x == 0 ? 0 : unrotated.x / scale.x, scale.y == 0 ? 0 : unrotated.y / scale.y,
+            scale.z == 0 ? 0 : unrotated.z / scale.z};
+}
+
+// Unturned, unscaled levels and children at their parent's origin take
+// shortcuts: every value must still be the chain's to the last bit.
+TEST_F(TransformChainTest, PlainLevelsAndChildrenAtTheOriginReadExactlyWhatTheChainGives) {
+    engine::Transform& plain = GameObject::Create("Plain", finger).GetTransform();
+    plain.SetLocalPosition({0.3f, -1.7f, 2.9f});
+    engine::Transform& atOrigin = GameObject::Create("AtOrigin", &plain).GetTransform();
+    atOrigin.SetLocalEulerAngles({0, 33, 0});
+    engine::Transform& plainAtOrigin = GameObject::Create("PlainAtOrigin", &atOrigin).GetTransform();
+    engine::Transform& tip = GameObject::Create("Tip", &plainAtOrigin).GetTransform();
+    tip.SetLocalPosition({1.1f, 0.7f, -0.2f});
+    tip.SetLocalScale({2, 2, 2});
+    const Vector3 probe{0.37f, -2.25f, 5.5f};
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) root->SetEulerAngles({0, 71, 3});
+        for (const engine::Transform* t : {&plain, &atOrigin, &plainAtOrigin, &tip}) {
+            SCOPED_TRACE(t->GetGameObject().Name() + " pass " + std::to_string(pass));
+            const Vector3 position = t->Position();
+            const Vector3 chain = ChainPosition(*t);
+            EXPECT_EQ(position.x, chain.x);
+            EXPECT_EQ(position.y, chain.y);
+            EXPECT_EQ(position.z, chain.z);
+            const Vector3 point = t->TransformPoint(probe);
+            const Vector3 chainPoint = ChainPoint(*t, probe);
+            EXPECT_EQ(point.x, chainPoint.x);
+            EXPECT_EQ(point.y, chainPoint.y);
+            EXPECT_EQ(point.z, chainPoint.z);
+            const Vector3 local = t->InverseTransformPoint(probe);
+            const Vector3 chainLocal = ChainInverse(*t, probe);
+            EXPECT_EQ(local.x, chainLocal.x);
+            EXPECT_EQ(local.y, chainLocal.y);
+            EXPECT_EQ(local.z, chainLocal.z);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnvale
