@@ -27,7 +27,9 @@ T& MakePanel(const std::string& name, engine::GameObject& set) {
     ui::Panel::Settings panel;
     panel.alpha = 0;
     object.AddComponent<ui::Panel>(panel);
-    return object.AddComponent<T>(PanelControl::Settings{true});
+    typename T::Settings control;
+    control.hideAtStart = true;
+    return object.AddComponent<T>(control);
 }
 
 MenuPanels& MakeMenuSet(const std::string& name) {
