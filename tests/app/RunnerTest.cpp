@@ -293,7 +293,7 @@ protected:
 
     std::string LoginRun() const {
         const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/SettingsLogin.txt";
-        return "--real-time --seconds 9 --input '" + script + "' " + DataDirArg();
+        return "--real-time --seconds 11 --input '" + script + "' " + DataDirArg();
     }
 
     test::GameServerProcess game_;
@@ -327,6 +327,17 @@ TEST_F(RunnerSocialLoginTest, TheSettingsPanelLogsInAndTheNextRunRestoresTheLogi
     // The profile, picture and scores were answered: the picture's address came from the graph.
     EXPECT_GE(peer_.RequestCount("/me.png"), 1);
     EXPECT_TRUE(std::filesystem::exists(dir_ / (std::string(kUserId) + ".qvtxt"))) << "the account's profile file";
+    // The log tells the same story, in its order.
+    const std::size_t report =
+        first.output.find(R"(Login to FaceBook {"state":"Login","place":"Settings panel","result":"Successful"})");
+    const std::size_t current =
+        first.output.find(std::string("the profile of ") + kUserId + " is current; loginViaFacebook queued");
+    ASSERT_NE(report, std::string::npos) << first.output;
+    ASSERT_NE(current, std::string::npos) << first.output;
+    EXPECT_LT(current, report) << "the report follows the login";
+    for (const char* answered : {"profile loaded", "my picture loaded", "0 scores loaded"}) {
+        EXPECT_NE(first.output.find(answered, current), std::string::npos) << answered << "\n" << first.output;
+    }
 
     const std::size_t before = game_.EventsOf("frame").size();
     const RunResult second = RunRunner("--real-time --seconds 5 " + DataDirArg());
@@ -335,6 +346,10 @@ TEST_F(RunnerSocialLoginTest, TheSettingsPanelLogsInAndTheNextRunRestoresTheLogi
     const std::vector<std::string> restored = SentNames(before);
     EXPECT_EQ(Count(restored, "hideLoginViaFacebook"), 1) << second.output;
     EXPECT_EQ(Count(restored, "loginViaFacebook"), 0);
+    EXPECT_NE(second.output.find(std::string("the profile of ") + kUserId + " is current; hideLoginViaFacebook queued"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("Login to FaceBook"), std::string::npos) << "a restored login is not reported";
 
     for (const RunResult* run : {&first, &second}) {
         EXPECT_EQ(run->output.find(kAccessToken), std::string::npos) << run->output;
