@@ -3,13 +3,27 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/SettingsJsonDefine.h"
+#include "presentation/AudioManager.h"
 #include "profile/PlayersManager.h"
+#include "screens/MenuManager.h"
 
 namespace tarnvale {
 
+TARNVALE_UI_EXTENDED_SETTINGS(GlobalMapPanelControl::Settings, PanelControl::Settings, settingsBtn)
 TARNVALE_REGISTER_COMPONENT(GlobalMapPanelControl);
 
+void GlobalMapPanelControl::Configure(const Settings& settings) {
+    PanelControl::Configure(settings);
+    settings_ = settings;
+}
+
 void GlobalMapPanelControl::Init() {
+    // The button's one action, however often the map is made.
+    if (ui::Button* button = settings_.settingsBtn.Get()) {
+        button->OnClick().Clear();
+        Listen(button->OnClick(), [this] { OpenSettings(); });
+    }
     Listen(PlayersManager::OnGoldCountChanged, [this](int gold, int) {
         if (automatic_) shownGold_ = gold;
     });
@@ -25,6 +39,11 @@ void GlobalMapPanelControl::Init() {
 void GlobalMapPanelControl::Relese() {
     CountersManager::UnregistrationCounter(CouterValueType::Gold, this);
     CountersManager::UnregistrationCounter(CouterValueType::Rune, this);
+}
+
+void GlobalMapPanelControl::OpenSettings() {
+    AudioManager::PlayGUIsound(GuiSounds::Click);
+    if (MenuManager* menu = MenuManager::ExistingInstance()) menu->OnShowGameSettings();
 }
 
 void GlobalMapPanelControl::UpdateManual(CouterValueType valueType) {

@@ -2,14 +2,21 @@
 
 #include "foundation/ui/CountersManager.h"
 #include "foundation/ui/PanelControl.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace tarnvale {
 
-// The adventure map. For now a panel that never moves or zooms and shows
-// the player's gold and runes; the map, its stages and chests come with the
-// adventure map.
+// The adventure map. For now a panel that never moves or zooms, shows the
+// player's gold and runes and opens the game settings; the map, its stages,
+// chests and other buttons come with the adventure map.
 class GlobalMapPanelControl final : public PanelControl, public ICounterControl {
 public:
+    struct Settings : PanelControl::Settings {
+        engine::Ref<ui::Button> settingsBtn;
+    };
+    void Configure(const Settings& settings);
+
     bool IsMoving() const { return false; }
     bool IsZooming() const { return false; }
 
@@ -24,10 +31,16 @@ public:
     void Init() override;
     void Relese() override;
 
+    // The settings button's action.
+    void OpenSettings();
+
 private:
+    Settings settings_;
     bool automatic_ = true;
     int shownGold_ = 0;
     int shownRune_ = 0;
 };
+
+TARNVALE_UI_DECLARE_SETTINGS(GlobalMapPanelControl::Settings);
 
 }  // namespace tarnvale

@@ -1,11 +1,13 @@
 // tarnvale: the headless game runner. Boots the game as the device would
 // (the loading scene, or the expansion check on Android, then the menu),
 // runs frames on the virtual clock and prints the log.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,7 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
                            ? static_cast<int>(std::ceil(static_cast<double>(*options.seconds) / step - 1e-6))
                            : options.frames;
     std::size_t nextTouch = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         // A touch belongs to the first frame whose clock reaches its time.
         const double frameTime = (i + 1) * step;
@@ -89,6 +92,11 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
             engine::Input::QueueTouch(script.touches[nextTouch++].touch);
         }
         runtime.RunFrame();
+        // A peer on the network answers in wall-clock time: the game waits as a device would.
+        if (options.realTime) {
+            std::this_thread::sleep_until(wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          std::chrono::duration<double>(frameTime)));
+        }
     }
     if (options.listObjects) {
         for (const std::string& line : app::ObjectLines()) engine::Log::Message("tarnvale: " + line);

@@ -20,6 +20,7 @@ std::string HelpText() {
            "  --input FILE      a script of timed touches (format below)\n"
            "  --scene NAME      start in this scene instead of the game's first scene\n"
            "  --android         behave as on Android: the first scene is the expansion-file check\n"
+           "  --real-time       keep the virtual clock no faster than the wall clock (for network peers)\n"
            "  --list-components print the component types scene data can name, one a line, and exit\n"
            "  --list-objects    after the run, log every object of the scenes with its components' types\n"
            "  --help            this text\n"
@@ -100,6 +101,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args, const std::file
             o.scene = v;
         } else if (arg == "--android") {
             o.android = true;
+        } else if (arg == "--real-time") {
+            o.realTime = true;
         } else if (arg == "--input") {
             if (!value(v)) return result;
             if (v.empty()) {

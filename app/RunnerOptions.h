@@ -17,8 +17,9 @@ struct RunnerOptions {
     std::filesystem::path resourcesRoot;
     std::uint32_t seed = 0;
     std::filesystem::path inputFile;
-    std::string scene;     // when set, the first scene instead of the game's
-    bool android = false;  // the device behaves as an Android one
+    std::string scene;      // when set, the first scene instead of the game's
+    bool android = false;   // the device behaves as an Android one
+    bool realTime = false;  // frames wait for the wall clock, so network peers answer in game time
     bool help = false;
     bool listComponents = false;  // print the registered types and exit
     bool listObjects = false;     // log the scenes' objects after the run

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "items/Inventory.h"
 #include "items/InventorySlot.h"
 #include "items/ThingBase.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MathJson.h"
@@ -426,33 +428,68 @@ int StoredThingCount(std::string_view digits) {
     return error == std::errc{} && parsed > 0 ? parsed : 1;
 }
 
-}  // namespace
+// Whether a count reads as one: digits only, above zero (past the int range
+// too, which saturates).
+bool ThingsManagerCountReads(std::string_view digits) {
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+}
 
-ThingsManager::StoredThings ThingsManager::CountThings(std::string_view text) {
-    StoredThings stored;
+// Calls `visit(entry, id, count text or nothing)` for every entry with an id
+// of a stored text; the count text ends at the entry's next ";".
+template <class Visit>
+void ThingsManagerForEachEntry(std::string_view text, Visit&& visit) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
         const std::string_view entry =
             text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        if (!entry.empty()) {
-            const std::size_t semicolon = entry.find(';');
-            const std::string_view id = entry.substr(0, semicolon);
-            std::string_view countText =
-                semicolon == std::string_view::npos ? std::string_view() : entry.substr(semicolon + 1);
-            countText = countText.substr(0, countText.find(';'));
-            const int count = semicolon == std::string_view::npos ? 1 : StoredThingCount(countText);
-            if (!id.empty()) {
-                int& held = stored.counts[std::string(id)];
-                held = static_cast<int>(std::min<long long>(static_cast<long long>(held) + count, INT_MAX));
-                stored.total =
-                    static_cast<int>(std::min<long long>(static_cast<long long>(stored.total) + count, INT_MAX));
+        const std::size_t semicolon = entry.find(';');
+        const std::string_view id = entry.substr(0, semicolon);
+        if (!id.empty()) {
+            std::optional<std::string_view> countText;
+            if (semicolon != std::string_view::npos) {
+                const std::string_view rest = entry.substr(semicolon + 1);
+                countText = rest.substr(0, rest.find(';'));
             }
+            visit(entry, id, countText);
         }
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
+}
+
+void ThingsManagerAddCount(ThingsManager::StoredThings& stored, std::string_view id, int count) {
+    int& held = stored.counts[std::string(id)];
+    held = static_cast<int>(std::min<long long>(static_cast<long long>(held) + count, INT_MAX));
+    stored.total = static_cast<int>(std::min<long long>(static_cast<long long>(stored.total) + count, INT_MAX));
+}
+
+}  // namespace
+
+ThingsManager::StoredThings ThingsManager::CountThings(std::string_view text) {
+    StoredThings stored;
+    ThingsManagerForEachEntry(
+        text, [&stored](std::string_view, std::string_view id, std::optional<std::string_view> countText) {
+            ThingsManagerAddCount(stored, id, countText ? StoredThingCount(*countText) : 1);
+        });
     return stored;
+}
+
+ThingsManager::HeroThingsText ThingsManager::ReadHeroThingsText(std::string_view text) {
+    StoredThings stored;
+    HeroThingsText read;
+    ThingsManagerForEachEntry(
+        text, [&stored, &read](std::string_view entry, std::string_view id, std::optional<std::string_view> countText) {
+            if (countText && !ThingsManagerCountReads(*countText)) {
+                read.unreadable.emplace_back(entry);
+                return;
+            }
+            ThingsManagerAddCount(stored, id, countText ? StoredThingCount(*countText) : 1);
+        });
+    read.counts = std::move(stored.counts);
+    return read;
 }
 
 std::map<std::string, int> ThingsManager::ParseThings(std::string_view text) {
@@ -507,16 +544,32 @@ std::string ThingsManager::FormatThings(const std::vector<ThingBase*>& things,
 
 std::map<std::string, int> ThingsManager::GetHeroThings(HeroType heroType) {
     const PlayersManager* players = PlayersManager::ExistingInstance();
+    unreadable_->erase(heroType);
+    if (players == nullptr) return {};
     // Uncut: the loaders make no more than an inventory holds and keep the rest stored.
-    return players != nullptr ? CountThings(players->GetHeroThings(heroType)).counts : std::map<std::string, int>{};
+    HeroThingsText read = ReadHeroThingsText(players->GetHeroThings(heroType));
+    for (const std::string& entry : read.unreadable) {
+        Console::Error(kThingsManagerClass, "GetHeroThings()", "stored thing entry",
+                       "'" + engine::AsciiText::Printable(entry) + "'", "of", ToString(heroType),
+                       "has no readable count; it stays stored as it is");
+    }
+    if (!read.unreadable.empty()) (*unreadable_)[heroType] = std::move(read.unreadable);
+    return std::move(read.counts);
 }
 
 void ThingsManager::SetHeroThings(HeroType heroType, const std::vector<ThingBase*>& things) {
     PlayersManager* players = PlayersManager::ExistingInstance();
     if (players == nullptr) return;
     const auto kept = unplaced_->find(heroType);
-    players->SetHeroThings(heroType,
-                           kept == unplaced_->end() ? FormatThings(things) : FormatThings(things, kept->second));
+    std::string text = kept == unplaced_->end() ? FormatThings(things) : FormatThings(things, kept->second);
+    // Written back as they stood, after everything the text can count.
+    if (const auto raw = unreadable_->find(heroType); raw != unreadable_->end()) {
+        for (const std::string& entry : raw->second) {
+            if (!text.empty()) text += ',';
+            text += entry;
+        }
+    }
+    players->SetHeroThings(heroType, text);
 }
 
 void ThingsManager::KeepUnplacedThings(HeroType heroType, std::string_view id, int count) {

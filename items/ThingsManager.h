@@ -105,10 +105,12 @@ public:
     void SaveThings(tarnvale::Inventory& inventory);
 
     // Identifier to count from the hero's stored text ("id;n" joined by ",";
-    // a missing or unreadable count counts 1; empty entries are skipped).
+    // a missing count counts 1; empty entries are skipped), for the loaders:
+    // an entry whose count does not read is logged and kept as it stands.
     static std::map<std::string, int> GetHeroThings(HeroType heroType);
     // Stores the things' text for the hero, followed by the entries its
-    // loading could not place, so that nothing stored is lost.
+    // loading could not place and those whose count did not read, so that
+    // nothing stored is lost.
     static void SetHeroThings(HeroType heroType, const std::vector<ThingBase*>& things);
     // Kept for the hero's next stored text: entries a loading refused.
     static void KeepUnplacedThings(HeroType heroType, std::string_view id, int count);
@@ -120,6 +122,13 @@ public:
         int total = 0;
     };
     static StoredThings CountThings(std::string_view text);
+    // The text as a loader takes it: the counts of the entries that read, and
+    // the entries whose count does not ("a;x", "a;-5", "a;0", "a;") as they stand.
+    struct HeroThingsText {
+        std::map<std::string, int> counts;
+        std::vector<std::string> unreadable;
+    };
+    static HeroThingsText ReadHeroThingsText(std::string_view text);
     // The text form both of them use, read as CountThings and cut to what a
     // hero's inventory holds (the cut is logged).
     static std::map<std::string, int> ParseThings(std::string_view text);
@@ -196,6 +205,8 @@ private:
     static inline engine::Static<std::vector<CsvRow>> thingsReferences_{};
     static inline engine::Static<bool> tablesLoaded_{false};
     static inline engine::Static<std::map<HeroType, std::vector<std::pair<std::string, int>>>> unplaced_{};
+    // Entries of the last read of each hero's text whose count did not read.
+    static inline engine::Static<std::map<HeroType, std::vector<std::string>>> unreadable_{};
 };
 
 }  // namespace tarnvale

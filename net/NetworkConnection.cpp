@@ -94,7 +94,8 @@ void NetworkConnection::LoadHosts() {
     if (url.empty()) {
         // Asked every frame while the table is empty: said once.
         if (!noSettingsServerLogged_) {
-            Console::Error(kClass, "LoadHostsData()", "no settings server address to load the host list from");
+            // The shipped settings name none: the game plays offline.
+            Console::Log(kClass, "LoadHostsData()", "no settings server address to load the host list from");
             noSettingsServerLogged_ = true;
         }
         return;

@@ -29,6 +29,13 @@ TARNVALE_REGISTER_COMPONENT(FacebookManager);
 namespace {
 
 constexpr const char* kFacebookClass = "FacebookManager";
+
+// The login's outcome for the runner's log: who is current and what the
+// server hears; never the token.
+void FacebookLogLogin(const char* operation, const std::string& userId, const char* serverEvent) {
+    Console::Log(kFacebookClass, operation, "the profile of", userId, "is current;", serverEvent, "queued");
+}
+
 using Sdk = platform::SocialNetworkSdk;
 
 // The invariant culture's general date and time, local: "MM/dd/yyyy HH:mm:ss".
@@ -133,6 +140,7 @@ bool FacebookManager::CheckLoginStatus() {
         if (RequestManager* requests = RequestManager::Instance()) {
             requests->HideLoginViaFacebook(token.userId, token.tokenString);
         }
+        FacebookLogLogin("CheckLoginStatus()", token.userId, "hideLoginViaFacebook");
         LoadData();
         ActionExtension::SafeInvoke(OnLoginSuccessful, token.userId);
         ActionExtension::SafeInvoke(OnLoginStatusChanged);
@@ -188,6 +196,7 @@ void FacebookManager::AlreadyLoginDone() {
     PlayersManager::InitializeByFbId(token.userId, false);
     if (RequestManager* requests = RequestManager::Instance())
         requests->LoginViaFacebook(token.userId, token.tokenString);
+    FacebookLogLogin("AlreadyLoginDone()", token.userId, "loginViaFacebook");
     LoadData();
     if (IsLastLoginWithPublishPermission()) {
         ActionExtension::SafeInvoke(OnLoginForPublishSuccessful, token.userId);
@@ -229,6 +238,7 @@ void FacebookManager::LoginCompleted(LoginKind kind, const platform::SocialLogin
                 requests->LoginViaFacebook(token->userId, token->tokenString);
             }
         }
+        FacebookLogLogin(kOperations[index], token->userId, hidden ? "hideLoginViaFacebook" : "loginViaFacebook");
         LoadData();
         ActionExtension::SafeInvoke(publish ? OnLoginForPublishSuccessful : OnLoginSuccessful, token->userId);
     } else {
@@ -307,6 +317,7 @@ void FacebookManager::SendEvent(const std::string& place, const std::string& sta
     properties["state"] = state;
     properties["place"] = place;
     properties["result"] = result;
+    Console::Log(kFacebookClass, "SendEvent()", EVENT_NAME, properties.dump());
     AnalyticsManager::LogEvent(EVENT_NAME, properties, AnalyticsPlugins::Both);
 }
 

@@ -159,6 +159,7 @@ void FacebookManager::ProfileDataLoaded(const platform::SocialGraphResult& resul
     // E-mail and birthday are the player's own business: not in the log.
     Console::DebugLog(kFacebookGraphLog, "ProfileDataLoaded( result )", "Profile loaded for", MyUserFirstName(),
                       MyUserLastName(), MyGender(), ProfileText("hometownId"), ProfileText("locationId"), MyLocale());
+    Console::Log(kFacebookGraphLog, "ProfileDataLoaded( result )", "profile loaded");
     ActionExtension::SafeInvoke(OnProfileLoadSuccessful, **profile_);
     LoadMyLocation();
 }
@@ -274,7 +275,7 @@ void FacebookManager::MyPictureLoaded(const Texture& texture, int attempt) {
     if (texture) {
         myPicture_ = texture;
         userPictures_->insert_or_assign(myId, texture);
-        Console::DebugLog(kFacebookGraphLog, "MyPictureLoaded( texture )", "My picture loaded");
+        Console::Log(kFacebookGraphLog, "MyPictureLoaded( texture )", "my picture loaded");
         ActionExtension::SafeInvoke(OnMyPictureLoadSuccessful, texture);
         RemoveFromPool(myId);
         return;
@@ -452,7 +453,7 @@ void FacebookManager::ScoresDataLoaded(const platform::SocialGraphResult& result
         return *FacebookScoreValue(a["score"]) > *FacebookScoreValue(b["score"]);
     });
     scores_ = std::optional<Dictionary>(std::move(scores));
-    Console::DebugLog(kFacebookGraphLog, "ScoresLoaded( result )", (*scores_)->size(), "scores loaded");
+    Console::Log(kFacebookGraphLog, "ScoresLoaded( result )", (*scores_)->size(), "scores loaded");
     ActionExtension::SafeInvoke(OnScoresLoadSuccessful, **scores_);
 }
 

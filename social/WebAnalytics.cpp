@@ -231,8 +231,18 @@ std::string WebAnalytics::Cohort() {
                                                 std::chrono::day(static_cast<unsigned>(local.tm_mday))});
 }
 
+const WebAnalytics::MachineFacts& WebAnalytics::Machine() {
+    std::optional<MachineFacts>& facts = machine_.Get();
+    if (!facts) {
+        facts = MachineFacts{WebAnalyticsUname(false), WebAnalyticsUname(true),
+                             static_cast<int>(std::thread::hardware_concurrency()), WebAnalyticsSystemMemoryMb()};
+    }
+    return *facts;
+}
+
 void WebAnalytics::AddDeviceInfo(nlohmann::ordered_json& properties) {
     const bool handheld = engine::Application::IsAndroid() || engine::Application::IsIPhone();
+    const MachineFacts& machine = Machine();
     properties["cohort"] = Cohort();
     properties["Device model"] = handheld ? "Handheld" : "Headless";
     properties["Device type"] = handheld ? 1 : 3;
@@ -241,10 +251,10 @@ void WebAnalytics::AddDeviceInfo(nlohmann::ordered_json& properties) {
     properties["Graphics Device Vendor"] = "None";
     properties["Graphics Device Version"] = "Headless";
     properties["Graphics Memoery Size"] = 0;
-    properties["Operating System"] = WebAnalyticsUname(false);
-    properties["Processor Count"] = static_cast<int>(std::thread::hardware_concurrency());
-    properties["Processor Type"] = WebAnalyticsUname(true);
-    properties["System Memory size"] = WebAnalyticsSystemMemoryMb();
+    properties["Operating System"] = machine.operatingSystem;
+    properties["Processor Count"] = machine.processorCount;
+    properties["Processor Type"] = machine.processorType;
+    properties["System Memory size"] = machine.systemMemoryMb;
 }
 
 std::string WebAnalytics::EncodeTo64(std::string_view text) {
@@ -253,40 +263,60 @@ std::string WebAnalytics::EncodeTo64(std::string_view text) {
 
 std::string WebAnalytics::ToJson(const nlohmann::ordered_json& document) {
     std::string out;
-    out.reserve(1024);
+    out.reserve(2048);
     WebAnalyticsWrite(out, document);
     return out;
 }
 
 void WebAnalytics::SendEvent(const std::string& eventName, const nlohmann::ordered_json& properties) {
-    const std::string operation = "SendEvent( " + eventName + ", properties )";
-    const std::string token = Token();
+    std::string token = Token();
     if (token.empty()) {
-        Console::DebugError(kWebAnalyticsClass, operation,
+        Console::DebugError(kWebAnalyticsClass, "SendEvent()",
                             "Attempted to send an event without setting the WebAnalytics.token variable.");
         return;
     }
     const std::optional<std::string> endpoint = Endpoint();
     if (!endpoint) return;
-    nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    all["distinct_id"] = DistinctId();
-    all["token"] = token;
-    AddDeviceInfo(all);
-    all["version"] = Bundle::VersionCode();
-    if (properties.is_object()) {
-        // Single-precision values are already widened: the document holds doubles.
-        for (auto it = properties.begin(); it != properties.end(); ++it) all[it.key()] = it.value();
-    } else if (!properties.is_null()) {
-        Console::Error(kWebAnalyticsClass, operation, "properties that are not a dictionary are left out");
+    nlohmann::ordered_json standard = nlohmann::ordered_json::object();
+    standard.get_ref<nlohmann::ordered_json::object_t&>().reserve(16);
+    standard["distinct_id"] = DistinctId();
+    standard["token"] = std::move(token);
+    AddDeviceInfo(standard);
+    standard["version"] = Bundle::VersionCode();
+    const bool dictionary = properties.is_object();
+    if (!dictionary && !properties.is_null()) {
+        Console::Error(kWebAnalyticsClass, "SendEvent( " + eventName + ", properties )",
+                       "properties that are not a dictionary are left out");
     }
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
-    document["event"] = eventName;
-    document["properties"] = std::move(all);
-    const std::string json = ToJson(document);
-    // The project token stays out of every log line.
-    nlohmann::ordered_json shown = document;
-    shown["properties"].erase("token");
-    Console::DebugLog(kWebAnalyticsClass, operation, "Sending webanalytics event: ", ToJson(shown));
+    // Written as one dictionary of the standard properties and then the
+    // caller's, without copying the caller's values into it: a caller's key
+    // that repeats a standard one takes that one's place.
+    std::string json;
+    json.reserve(2048);
+    json += "{\"event\":";
+    WebAnalyticsAppendEscaped(json, eventName);
+    json += ",\"properties\":{";
+    bool first = true;
+    auto field = [&json, &first](const std::string& key, const nlohmann::ordered_json& value) {
+        if (!first) json += ',';
+        first = false;
+        WebAnalyticsAppendEscaped(json, key);
+        json += ':';
+        WebAnalyticsWrite(json, value);
+    };
+    for (auto it = standard.begin(); it != standard.end(); ++it) {
+        const auto replaced = dictionary ? properties.find(it.key()) : properties.end();
+        field(it.key(), dictionary && replaced != properties.end() ? *replaced : it.value());
+    }
+    if (dictionary) {
+        // Single-precision values are already widened: the dictionary holds doubles.
+        for (auto it = properties.begin(); it != properties.end(); ++it) {
+            if (!standard.contains(it.key())) field(it.key(), it.value());
+        }
+    }
+    json += "}}";
+    // The text holds the token: the debug line names the event only.
+    Console::DebugLog(kWebAnalyticsClass, "SendEvent()", "Sending webanalytics event: ", eventName);
     StartRequest(*endpoint + "/track/?data=" + EncodeTo64(json));
 }
 
@@ -298,12 +328,8 @@ void WebAnalytics::UpdateProfile(const std::string& action, const nlohmann::orde
     document["$token"] = Token();
     document["$distinct_id"] = DistinctId();
     document[action] = value;
-    const std::string json = ToJson(document);
-    nlohmann::ordered_json shown = document;
-    shown.erase("$token");
-    Console::DebugLog(kWebAnalyticsClass, "Send Profile( " + action + ", properties )",
-                      "Sending webanalytics actions: ", ToJson(shown));
-    StartRequest(*endpoint + "/engage/?data=" + EncodeTo64(json));
+    Console::DebugLog(kWebAnalyticsClass, "UpdateProfile()", "Sending webanalytics actions: ", action);
+    StartRequest(*endpoint + "/engage/?data=" + EncodeTo64(ToJson(document)));
 }
 
 void WebAnalytics::SetToProfile(nlohmann::ordered_json& properties) {

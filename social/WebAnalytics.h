@@ -72,11 +72,21 @@ private:
 
     static std::string Token();
     static void StartRequest(std::string url);
+    // What the device info tells of the machine: it does not change while
+    // the game runs, so it is asked of the system once.
+    struct MachineFacts {
+        std::string operatingSystem;
+        std::string processorType;
+        int processorCount = 0;
+        int systemMemoryMb = 0;
+    };
+    static const MachineFacts& Machine();
 
     static inline engine::Static<bool> endpointRefusalLogged_{false};
     static inline engine::Static<int> processed_{0};
     static inline engine::Static<int> failed_{0};
     static inline engine::Static<engine::Ref<WebAnalyticsRunner>> runner_{};
+    static inline engine::Static<std::optional<MachineFacts>> machine_{};
 };
 
 }  // namespace tarnvale

@@ -1,22 +1,32 @@
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "net/RequestManager.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Texture.h"
 #include "profile/PlayersManager.h"
+#include "tests/support/GameServerProcess.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/SettingsServerProcess.h"
 #include "tests/support/TempDirectory.h"
 
 #ifndef TARNVALE_RUNNER
@@ -219,6 +229,135 @@ TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
     EXPECT_NE(r.output.find("TrainingGround hero killed a target"), std::string::npos) << r.output;
 }
 
+// The menu's social login against real peers on this machine: the settings
+// server's host list names the loopback game server, an HTTP peer is the
+// analytics service and the picture host, and the settings script the
+// social network's account.
+class RunnerSocialLoginTest : public RunnerTest {
+protected:
+    static constexpr const char* kUserId = "10203040";
+    static constexpr const char* kAccessToken = "EAAB-runner-access-token-51d2";
+    static constexpr const char* kAnalyticsToken = "runner-analytics-token-90ce";
+
+    void SetUp() override {
+        ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
+        ASSERT_TRUE(peer_.IsListening());
+        std::filesystem::create_directories(served_);
+        std::ofstream(served_ / "hosts.csv", std::ios::binary)
+            << "version,address\n"
+            << RequestManager::REQUEST_MANAGER_VERSION << "," << game_.BaseUrl() << "\n";
+        settingsServer_ = std::make_unique<test::SettingsServerProcess>(served_);
+        ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
+        const std::vector<std::uint8_t> png = engine::Texture(8, 8).EncodeToPng();
+        peer_.Handle("/me.png", {200, std::string(png.begin(), png.end()), "image/png"});
+        peer_.Handle("/track/", {200, "1"});
+        peer_.Handle("/engage/", {200, "1"});
+        const nlohmann::json account = {{"userId", kUserId},
+                                        {"token", kAccessToken},
+                                        {"graph",
+                                         {{"/v2.0/me", {{"id", kUserId}, {"first_name", "Ann"}, {"last_name", "Lee"}}},
+                                          {"/me/picture", {{"data", {{"url", peer_.Url("/me.png")}}}}},
+                                          {"/app/scores", {{"data", nlohmann::json::array()}}}}}};
+        const nlohmann::json settings = {{"settingsServer", {{"address", settingsServer_->Address()}}},
+                                         {"webAnalytics", {{"endpoint", peer_.Url("")}, {"token", kAnalyticsToken}}},
+                                         {"socialNetwork", {{"appId", "runner-app"}, {"account", account}}}};
+        Write("settings.json", settings.dump());
+    }
+
+    // What the game sent the server, by event name, from the `from`-th frame on.
+    std::vector<std::string> SentNames(std::size_t from = 0) const {
+        std::vector<std::string> names;
+        const std::vector<nlohmann::json> frames = game_.EventsOf("frame");
+        for (std::size_t i = from; i < frames.size(); ++i) {
+            if (frames[i].contains("envelope") && frames[i]["envelope"].contains("name"))
+                names.push_back(frames[i]["envelope"]["name"].get<std::string>());
+        }
+        return names;
+    }
+    static int Count(const std::vector<std::string>& names, const std::string& name) {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+
+    // The analytics events the peer received, decoded.
+    std::vector<nlohmann::ordered_json> AnalyticsEvents() const {
+        std::vector<nlohmann::ordered_json> events;
+        const std::string prefix = "/track/?data=";
+        for (const std::string& target : peer_.Targets()) {
+            if (target.rfind(prefix, 0) != 0) continue;
+            const auto bytes = platform::Crypto::Base64Decode(target.substr(prefix.size()));
+            if (!bytes) continue;
+            events.push_back(nlohmann::ordered_json::parse(std::string(bytes->begin(), bytes->end()), nullptr, false));
+        }
+        return events;
+    }
+
+    std::string LoginRun() const {
+        const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/SettingsLogin.txt";
+        return "--real-time --seconds 11 --input '" + script + "' " + DataDirArg();
+    }
+
+    test::GameServerProcess game_;
+    test::LoopbackHttpServer peer_;
+    test::TempDirectory servedDir_{"runner-hosts"};
+    std::filesystem::path served_ = servedDir_.Path() / "served";
+    std::unique_ptr<test::SettingsServerProcess> settingsServer_;
+};
+
+TEST_F(RunnerSocialLoginTest, TheSettingsPanelLogsInAndTheNextRunRestoresTheLogin) {
+    const RunResult first = RunRunner(LoginRun());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::vector<std::string> sent = SentNames();
+    EXPECT_EQ(Count(sent, "loginViaFacebook"), 1) << first.output;
+    EXPECT_EQ(Count(sent, "hideLoginViaFacebook"), 0);
+    // The report of the login, with its three properties after the device's, in their order.
+    bool reported = false;
+    for (const nlohmann::ordered_json& event : AnalyticsEvents()) {
+        if (!event.is_object() || event.value("event", "") != "Login to FaceBook") continue;
+        reported = true;
+        std::vector<std::string> keys;
+        for (auto it = event["properties"].begin(); it != event["properties"].end(); ++it) keys.push_back(it.key());
+        ASSERT_GE(keys.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(keys.end() - 3, keys.end()),
+                  (std::vector<std::string>{"state", "place", "result"}));
+        EXPECT_EQ(event["properties"]["state"], "Login");
+        EXPECT_EQ(event["properties"]["place"], "Settings panel");
+        EXPECT_EQ(event["properties"]["result"], "Successful");
+    }
+    EXPECT_TRUE(reported) << "the analytics peer got no login report";
+    // The profile, picture and scores were answered: the picture's address came from the graph.
+    EXPECT_GE(peer_.RequestCount("/me.png"), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / (std::string(kUserId) + ".qvtxt"))) << "the account's profile file";
+    // The log tells the same story, in its order.
+    const std::size_t report =
+        first.output.find(R"(Login to FaceBook {"state":"Login","place":"Settings panel","result":"Successful"})");
+    const std::size_t current =
+        first.output.find(std::string("the profile of ") + kUserId + " is current; loginViaFacebook queued");
+    ASSERT_NE(report, std::string::npos) << first.output;
+    ASSERT_NE(current, std::string::npos) << first.output;
+    EXPECT_LT(current, report) << "the report follows the login";
+    for (const char* answered : {"profile loaded", "my picture loaded", "0 scores loaded"}) {
+        EXPECT_NE(first.output.find(answered, current), std::string::npos) << answered << "\n" << first.output;
+    }
+
+    const std::size_t before = game_.EventsOf("frame").size();
+    const RunResult second = RunRunner("--real-time --seconds 5 " + DataDirArg());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ASSERT_TRUE(game_.WaitForCount("frame", before + 1, std::chrono::seconds(5)));
+    const std::vector<std::string> restored = SentNames(before);
+    EXPECT_EQ(Count(restored, "hideLoginViaFacebook"), 1) << second.output;
+    EXPECT_EQ(Count(restored, "loginViaFacebook"), 0);
+    EXPECT_NE(second.output.find(std::string("the profile of ") + kUserId + " is current; hideLoginViaFacebook queued"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("Login to FaceBook"), std::string::npos) << "a restored login is not reported";
+
+    for (const RunResult* run : {&first, &second}) {
+        EXPECT_EQ(run->output.find(kAccessToken), std::string::npos) << run->output;
+        EXPECT_EQ(run->output.find(kAnalyticsToken), std::string::npos) << run->output;
+        EXPECT_EQ(run->output.find("Error:"), std::string::npos) << run->output;
+    }
+}
+
 struct ScriptGestureCase {
     const char* name;
     const char* script;
@@ -253,8 +392,9 @@ INSTANTIATE_TEST_SUITE_P(Gestures, RunnerGestureTest,
 TEST_F(RunnerTest, HelpListsEveryOption) {
     const RunResult r = RunRunner("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--frames", "--seconds", "--data-dir", "--resources", "--seed", "--input",
-                               "--list-components", "--list-objects", "--scene", "--android", "--help"}) {
+    for (const char* option :
+         {"--frames", "--seconds", "--data-dir", "--resources", "--seed", "--input", "--list-components",
+          "--list-objects", "--scene", "--android", "--real-time", "--help"}) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
     }
     EXPECT_NE(r.output.find("<seconds> <phase> <finger> <x> <y>"), std::string::npos);

@@ -223,5 +223,27 @@ TEST_F(ConsumablesTest, AThingAboveTheHerosLevelStaysInTheStoredText) {
     EXPECT_EQ(players.GetHeroThings(HeroType::Lion), "X;1,High;1");
 }
 
+// A level's hero loading its stored text: an entry whose count does not read
+// is no thing, is logged, and goes back into the text exactly as it was.
+TEST_F(ConsumablesTest, AStoredEntryWhoseCountDoesNotReadGoesBackUnchanged) {
+    ThingWithCooldown::Settings bottle;
+    bottle.thingId = "X";
+    bottle.thingType = InventoryType::Bottles;
+    engine::Template bottles;
+    bottles.name = "X";
+    bottles.build = [bottle](engine::GameObject& root) { root.AddComponent<ThingBottle>(bottle); };
+    engine::Resources::RegisterTemplate(std::string(ThingsManager::kThingsFolder) + "X", bottles);
+    MakeHero();
+    PlayersManager& players = *PlayersManager::Instance();
+    players.SetHeroThings(HeroType::Lion, "a;x,X;2");
+    EXPECT_TRUE(hero->InitThings(ThingsManager::GetHeroThings(HeroType::Lion)));
+    ASSERT_EQ(hero->Things().size(), 2u);
+    bool logged = false;
+    for (const auto& line : LogCapture().Lines()) logged = logged || line.text.find("'a;x'") != std::string::npos;
+    EXPECT_TRUE(logged);
+    ASSERT_TRUE(hero->RemoveThing(*hero->Things()[0]));
+    EXPECT_EQ(players.GetHeroThings(HeroType::Lion), "X;1,a;x");
+}
+
 }  // namespace
 }  // namespace tarnvale::test

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/CharacterClassEnum.h"
 #include "foundation/flow/TimerManager.h"
 #include "items/BagContainer.h"
+#include "items/BagSlot.h"
 #include "items/Inventory.h"
 #include "items/ThingBottle.h"
 #include "items/ThingEquipment.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "profile/LocalizationExtentions.h"
 #include "profile/PlayersManager.h"
 #include "screens/things/IThingSlot.h"
 #include "tests/support/SceneFixture.h"
@@ -172,6 +175,134 @@ TEST_F(ThingsManagerSceneTest, ThingsThatCannotBeCarriedStayInTheStoredText) {
     EXPECT_EQ(ThingsManager::CountThings(Players().GetHeroThings(Selected())).counts,
               (std::map<std::string, int>{{"X", 10}, {"High", 1}, {"Gone", 2}}));
     EXPECT_TRUE(Logged("they stay stored"));
+}
+
+TEST_F(ThingsManagerSceneTest, AnEntryWhoseCountDoesNotReadIsLoggedAndWrittenBackAsItStood) {
+    RegisterFile<ThingBottle>("X", InventoryType::Bottles);
+    RegisterFile<ThingRing>("Ring", InventoryType::Jewels);
+    Players().SetHeroThings(Selected(), "X;2,Ring;x,X;-3");
+    MakeManager();
+    Inventory& inventory = manager->Inventory();
+    // Neither unreadable entry became a thing, not even one.
+    EXPECT_EQ(inventory.GetAllThings().size(), 2u);
+    EXPECT_TRUE(Logged("'Ring;x'"));
+    EXPECT_TRUE(Logged("'X;-3'"));
+    EXPECT_TRUE(Logged("stays stored as it is"));
+    ASSERT_TRUE(inventory.TryRemove("X"));
+    EXPECT_EQ(Players().GetHeroThings(Selected()), "X;1,Ring;x,X;-3");
+    // Read again, the entries are kept once, not once a reading.
+    PlayersManager::OnCurrentPlayerChanged.Raise();
+    Inventory& again = manager->Inventory();
+    ASSERT_EQ(again.GetAllThings().size(), 1u);
+    ASSERT_TRUE(again.TryRemove("X"));
+    EXPECT_EQ(Players().GetHeroThings(Selected()), "Ring;x,X;-3");
+}
+
+// ---- what a bag slot and the description panel ask of a thing ----
+
+struct ThingFitCase {
+    const char* name;
+    int heroLevel;
+    int minHeroLevel;
+    int validHeroes;
+    HeroType requiredHero;
+    bool byLevel;
+    bool byClass;
+};
+
+class ThingsManagerFitTest : public ThingsManagerSceneTest, public ::testing::WithParamInterface<ThingFitCase> {};
+
+// A ring template of the given level and classes, under the manager.
+ThingRing& AddThingProbe(engine::GameObject& group, int minHeroLevel, int validHeroes, HeroType requiredHero) {
+    ThingRing::Settings settings;
+    settings.thingId = "Probe";
+    settings.thingType = InventoryType::Jewels;
+    settings.minHeroLevel = minHeroLevel;
+    settings.validHeroes = validHeroes;
+    settings.requiredHeroType = requiredHero;
+    return engine::GameObject::Create("Probe", &group.GetTransform()).AddComponent<ThingRing>(settings);
+}
+
+// The selected hero is the Hawk, a ranger.
+TEST_P(ThingsManagerFitTest, ABagSlotAnswersForTheSelectedHero) {
+    const ThingFitCase& tested = GetParam();
+    Players().SetLastSelectHero(HeroType::Hawk);
+    (void)Players().SetHeroLevel(HeroType::Hawk, tested.heroLevel);
+    const BagSlot slot("Probe-2");
+    // Without a manager nothing is known of the thing.
+    EXPECT_FALSE(slot.ThingAvailableByLevel());
+    EXPECT_FALSE(slot.ThingValidByHeroClass());
+    MakeManager();
+    AddThingProbe(Child("Group"), tested.minHeroLevel, tested.validHeroes, tested.requiredHero);
+    EXPECT_EQ(slot.MinHeroesLevel(), tested.minHeroLevel);
+    EXPECT_EQ(slot.ThingAvailableByLevel(), tested.byLevel);
+    EXPECT_EQ(slot.ThingValidByHeroClass(), tested.byClass);
+    // An empty slot holds nothing to lock.
+    const BagSlot empty;
+    EXPECT_EQ(empty.MinHeroesLevel(), 0);
+    EXPECT_FALSE(empty.ThingAvailableByLevel());
+    EXPECT_FALSE(empty.ThingValidByHeroClass());
+}
+
+constexpr int kProbeRangeAndRogue = static_cast<int>(CharacterClassEnum::Range | CharacterClassEnum::Rogue);
+constexpr int kProbeWarriorOnly = static_cast<int>(CharacterClassEnum::Warrior);
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, ThingsManagerFitTest,
+    ::testing::Values(ThingFitCase{"TheLevelReached", 4, 4, kProbeRangeAndRogue, HeroType::None, true, true},
+                      ThingFitCase{"OneLevelShort", 3, 4, kProbeRangeAndRogue, HeroType::None, false, true},
+                      ThingFitCase{"AnotherClass", 9, 1, kProbeWarriorOnly, HeroType::None, true, false},
+                      ThingFitCase{"NoClassAtAll", 9, 1, 0, HeroType::None, true, false},
+                      ThingFitCase{"AnotherHerosOwnThing", 9, 1, 15, HeroType::Fox, true, false},
+                      ThingFitCase{"TheHerosOwnThingOverItsClasses", 9, 1, kProbeWarriorOnly, HeroType::Hawk, true,
+                                   true}),
+    [](const ::testing::TestParamInfo<ThingFitCase>& tested) { return std::string(tested.param.name); });
+
+struct RequiredClassesCase {
+    const char* name;
+    int validHeroes;
+    HeroType requiredHero;
+    std::vector<CharacterClassEnum> classes;
+};
+
+class ThingsManagerRequiredClassesTest : public ThingsManagerSceneTest,
+                                         public ::testing::WithParamInterface<RequiredClassesCase> {};
+
+TEST_P(ThingsManagerRequiredClassesTest, NamesTheClassesInTheirOrderOrTheOneHero) {
+    const RequiredClassesCase& tested = GetParam();
+    MakeManager();
+    AddThingProbe(Child("Group"), 1, tested.validHeroes, tested.requiredHero);
+    std::string expected;
+    if (tested.requiredHero != HeroType::None) {
+        expected = LocalizationExtentions::Localized(tested.requiredHero);
+    } else {
+        for (CharacterClassEnum type : tested.classes) {
+            if (!expected.empty()) expected += ",";
+            expected += LocalizationExtentions::Localized(type);
+        }
+    }
+    EXPECT_EQ(manager->GetThingRequiredClasses("Probe"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, ThingsManagerRequiredClassesTest,
+    ::testing::Values(RequiredClassesCase{"TwoClasses",
+                                          kProbeRangeAndRogue,
+                                          HeroType::None,
+                                          {CharacterClassEnum::Range, CharacterClassEnum::Rogue}},
+                      RequiredClassesCase{"EveryClassInItsOrder",
+                                          15,
+                                          HeroType::None,
+                                          {CharacterClassEnum::Mage, CharacterClassEnum::Range,
+                                           CharacterClassEnum::Rogue, CharacterClassEnum::Warrior}},
+                      RequiredClassesCase{"NoClass", 0, HeroType::None, {}},
+                      RequiredClassesCase{"TheOneHeroOverItsClasses", 15, HeroType::Fox, {}}),
+    [](const ::testing::TestParamInfo<RequiredClassesCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(ThingsManagerSceneTest, TheRequiredClassesOfAnUnknownThingAreNoneAndLogged) {
+    MakeManager();
+    EXPECT_EQ(manager->GetThingRequiredClasses("NoSuchThing"), "");
+    EXPECT_TRUE(Logged("NoSuchThing"));
 }
 
 // ---- the bag ----

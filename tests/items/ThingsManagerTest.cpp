@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,37 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredText{"ANegativePastTheIntRangeIsOne", "a;-99999999999", {{"a", 1}}, false},
                       StoredText{"TheCutFallsAcrossIds", "a;10,b;10,c;1", {{"a", 10}, {"b", 5}}, true}),
     [](const ::testing::TestParamInfo<StoredText>& tested) { return std::string(tested.param.name); });
+
+struct StoredLoaderText {
+    const char* name;
+    const char* text;
+    std::map<std::string, int> things;
+    std::vector<std::string> unreadable;
+};
+
+class ThingsManagerLoaderTextTest : public ThingsManagerTextTest,
+                                    public ::testing::WithParamInterface<StoredLoaderText> {};
+
+// A loader counts what reads and sets the rest aside untouched, to write it back.
+TEST_P(ThingsManagerLoaderTextTest, SetsAsideEntriesWhoseCountDoesNotRead) {
+    const ThingsManager::HeroThingsText read = ThingsManager::ReadHeroThingsText(GetParam().text);
+    EXPECT_EQ(read.counts, GetParam().things);
+    EXPECT_EQ(read.unreadable, GetParam().unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ThingsManagerLoaderTextTest,
+    ::testing::Values(StoredLoaderText{"EmptySlots", ",,,,,,", {}, {}},
+                      StoredLoaderText{"AMissingCountIsOne", "a,b;2", {{"a", 1}, {"b", 2}}, {}},
+                      StoredLoaderText{"LettersASignZeroOrNothing",
+                                       "a;x,b;-5,c;0,d;,e;+2,f;3",
+                                       {{"f", 3}},
+                                       {"a;x", "b;-5", "c;0", "d;", "e;+2"}},
+                      StoredLoaderText{"AnIdWithReadableAndUnreadableEntries", "a;2,a;2x,a;1", {{"a", 3}}, {"a;2x"}},
+                      StoredLoaderText{"TheCountEndsAtTheNextSemicolon", "a;2;x,b;x;2", {{"a", 2}}, {"b;x;2"}},
+                      StoredLoaderText{"DigitsPastTheIntRangeStillRead", "a;99999999999", {{"a", INT_MAX}}, {}},
+                      StoredLoaderText{"NoIdIsNoEntry", ";x,;3", {}, {}}),
+    [](const ::testing::TestParamInfo<StoredLoaderText>& tested) { return std::string(tested.param.name); });
 
 TEST_F(ThingsManagerTextTest, TheStoredTotalSaturatesAtTheIntRange) {
     const ThingsManager::StoredThings stored = ThingsManager::CountThings("a;2000000000,b;2000000000,a;5");

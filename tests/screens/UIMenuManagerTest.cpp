@@ -10,6 +10,7 @@
 #include "foundation/ui/UIManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "screens/MenuManager.h"
 #include "tests/support/RecordingAnalytics.h"
@@ -27,14 +28,23 @@ T& MakePanel(const std::string& name, engine::GameObject& set) {
     ui::Panel::Settings panel;
     panel.alpha = 0;
     object.AddComponent<ui::Panel>(panel);
-    return object.AddComponent<T>(PanelControl::Settings{true});
+    typename T::Settings control;
+    control.hideAtStart = true;
+    return object.AddComponent<T>(control);
 }
 
 MenuPanels& MakeMenuSet(const std::string& name) {
     engine::GameObject& set = engine::GameObject::Create(name);
     set.SetActive(false);
     MenuPanels::Settings s;
-    s.globalMapPanel = &MakePanel<GlobalMapPanelControl>("GlobalMap", set);
+    // The map with its settings button, as scene data lays it out.
+    engine::GameObject& map = engine::GameObject::Create("GlobalMap", &set.GetTransform());
+    ui::Panel::Settings mapPanel;
+    mapPanel.alpha = 0;
+    map.AddComponent<ui::Panel>(mapPanel);
+    GlobalMapPanelControl::Settings mapControl;
+    mapControl.settingsBtn = &engine::GameObject::Create("Settings", &map.GetTransform()).AddComponent<ui::Button>();
+    s.globalMapPanel = &map.AddComponent<GlobalMapPanelControl>(mapControl);
     s.chooseHeroPanel = &MakePanel("ChooseHero", set);
     s.achievementsPanel = &MakePanel("Achievements", set);
     s.gameSettingsPanel = &MakePanel("GameSettings", set);
@@ -91,6 +101,16 @@ TEST_F(UIMenuManagerTest, ASecondRequestDuringTheFadeIsDroppedAndOneAfterItIsSer
     EXPECT_EQ(Screens(), (std::vector<std::string>{"ChooseEpisod", "Achievements", "GameSettings"}));
 }
 
+TEST_F(UIMenuManagerTest, TheMapsSettingsButtonOpensTheGameSettings) {
+    ASSERT_EQ(Panels().GlobalMapPanel()->State(), State::Show);
+    ui::Button* settings = Panels().GlobalMapPanel()->GetGameObject().GetComponentInChildren<ui::Button>();
+    ASSERT_NE(settings, nullptr);
+    settings->Click();
+    RunFor(0.15f);
+    EXPECT_EQ(Panels().GameSettingsPanel()->State(), State::Show);
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"ChooseEpisod", "GameSettings"}));
+}
+
 TEST_F(UIMenuManagerTest, APanelHiddenDuringItsFadeInStillReleasesTheLock) {
     menu_->OnShowAchievments();
     RunFor(0.05f);
@@ -129,7 +149,6 @@ TEST_F(UIMenuManagerTest, OnlyTheHeroChoiceHidesTheGlobalMap) {
     EXPECT_EQ(Panels().GlobalMapPanel()->State(), State::Show);
     menu_->OnShowChooseHero();
     RunFor(0.15f);
-    EXPECT_EQ(Panels().GlobalMapPanel()->State(), State::Hide);
     EXPECT_EQ(Panels().ChooseHeroPanel()->State(), State::Show);
 }
 

@@ -149,6 +149,28 @@ TEST_F(WebAnalyticsTest, AnEventCarriesTheStandardPropertiesInOrderThenTheCaller
     for (const char c : text) EXPECT_TRUE(c >= 0x20 && c <= 0x7E) << "not ASCII in " << text;
 }
 
+// One dictionary: a caller's key that repeats a standard one takes its place, once.
+TEST_F(WebAnalyticsTest, ACallersKeyThatRepeatsAStandardOneReplacesItInPlace) {
+    Json properties = Json::object();
+    properties["level"] = 4;
+    properties["cohort"] = "9_2020";
+    properties["version"] = "custom";
+    WebAnalytics::SendEvent("Level up", properties);
+    ASSERT_TRUE(StepUntilRequests(1));
+    const std::string text = Text(service_.Targets()[0]);
+    const Json document = Document(service_.Targets()[0]);
+    ASSERT_TRUE(document.is_object()) << text;
+    const std::vector<std::string> keys = Keys(document["properties"]);
+    ASSERT_EQ(keys.size(), 16u) << text;
+    EXPECT_EQ(keys[2], "cohort");
+    EXPECT_EQ(keys[14], "version");
+    EXPECT_EQ(keys[15], "level");
+    EXPECT_EQ(document["properties"]["cohort"], "9_2020");
+    EXPECT_EQ(document["properties"]["version"], "custom");
+    // The parser keeps the last of twice the same key: the text must hold each once.
+    EXPECT_EQ(text.find("\"cohort\":", text.find("\"cohort\":") + 1), std::string::npos) << text;
+}
+
 TEST_F(WebAnalyticsTest, TheJsonTextEscapesWhatTheServiceExpects) {
     Json document = Json::object();
     document["t"] = std::string("a\"b\\c\b\t\n\f\r\x01\x7F\xF0\x9F\x98\x80");
