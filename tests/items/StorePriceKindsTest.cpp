@@ -1,5 +1,6 @@
 // What buying and selling each kind of price does to the balances, the
 // profile's reasons, the goods and the analytics events.
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/flow/TimerManager.h"
 #include "items/StoreBoostPrice.h"
 #include "items/StoreChestPrice.h"
 #include "items/StoreGoldPackPrice.h"
@@ -15,7 +17,10 @@
 #include "items/StoreHeroRespawnPrice.h"
 #include "items/StoreThingPrice.h"
 #include "items/StoreTroublePrice.h"
+#include "items/ThingEquipment.h"
+#include "items/ThingsManager.h"
 #include "online/TroublesManager.h"
+#include "platform/engine/Application.h"
 #include "profile/CheatsReasonChange.h"
 #include "social/AnalyticsManager.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
@@ -138,6 +143,33 @@ TEST_F(StorePriceKindsTest, AThingWithOnlyARuneSellPriceSellsForRunesAndNotForGo
     EXPECT_EQ(sent[1].properties,
               (nlohmann::ordered_json{
                   {"id", "ring"}, {"cost", 30.0}, {"value", 230.0}, {"type", "Rune"}, {"result", "Successful"}}));
+}
+
+TEST_F(StorePriceKindsTest, OnlyAThingOfferedForUseCanBeBoughtAndItsIconIsTheThings) {
+    std::ofstream(engine::Application::DataFolder() / "things.csv", std::ios::binary)
+        << "id,available,class,mage,range,rogue,warrior,rank,level,damage\nOpen,1,0,1,1,1,1,0,0,0\n"
+           "Closed,0,0,1,1,1,1,0,0,0\n";
+    engine::GameObject::Create("Timers").AddComponent<TimerManager>();
+    auto& things = engine::GameObject::Create("Things").AddComponent<ThingsManager>();
+    engine::GameObject& templates = engine::GameObject::Create("Templates", &things.GetGameObject().GetTransform());
+    for (const char* id : {"Open", "Closed"}) {
+        ThingBase::Settings thing;
+        thing.thingId = id;
+        thing.thingType = InventoryType::Jewels;
+        thing.iconName = std::string(id) + "_icon";
+        engine::GameObject::Create(id, &templates.GetTransform()).AddComponent<ThingRing>(thing);
+    }
+    StoreThingPrice::Settings open = Priced<StoreThingPrice>("open_price", {Price(PriceTypeEnum::Gold, 10)});
+    open.thingId = "Open";
+    StoreThingPrice::Settings closed = Priced<StoreThingPrice>("closed_price", {Price(PriceTypeEnum::Gold, 10)});
+    closed.thingId = "Closed";
+    StoreThingPrice& openPrice = Add<StoreThingPrice>(open);
+    StoreThingPrice& closedPrice = Add<StoreThingPrice>(closed);
+
+    EXPECT_TRUE(openPrice.CanBuy());
+    EXPECT_FALSE(closedPrice.CanBuy());
+    EXPECT_TRUE(closedPrice.CanBuyForGold()) << "the money alone would do";
+    EXPECT_EQ(openPrice.IconName(), "Open_icon");
 }
 
 struct TroubleCase {
