@@ -1,5 +1,7 @@
 #include "items/StoreGoldPackPrice.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "foundation/tools/Console.h"
@@ -24,8 +26,15 @@ bool StoreGoldPackPrice::TryBuy(PriceTypeEnum currency) {
     PlayersManager* players = PlayersManager::Instance();
     if (players == nullptr) return false;
     const std::string countText = std::to_string(Count());
+    // The gold is credited after the runes are taken: a credit the balance
+    // could not take would leave the player without both.
+    const bool creditFits = Count() >= 1 && players->Gold() <= INT_MAX - Count();
+    if (!creditFits) {
+        Console::Error("StoreGoldPackPrice", "TryBuy()", "the", Count(), "gold of", Id(), "cannot be credited to",
+                       players->Gold(), "; nothing is bought");
+    }
     const TryBuyGoldPackReasonChange debit(players->Rune(), -*cost, Id());
-    if (!HaveBuyRuneCost() || !players->TryDebitRune(*cost, debit)) {
+    if (!creditFits || !HaveBuyRuneCost() || !players->TryDebitRune(*cost, debit)) {
         LogEvent(kBuyEvent, static_cast<float>(*cost), static_cast<float>(players->Rune()), PriceTypeEnum::Rune,
                  countText, AnalyticsManager::RESULT_FAILED);
         return false;

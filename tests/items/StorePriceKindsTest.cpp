@@ -1,5 +1,6 @@
 // What buying and selling each kind of price does to the balances, the
 // profile's reasons, the goods and the analytics events.
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -340,6 +341,29 @@ TEST_F(StorePriceKindsTest, AGoldPackRefusesGoldAndARuneShortfallAndOneWithoutAR
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].properties["result"], "Failed");
     EXPECT_EQ(sent[0].properties["value"], 200.0);
+}
+
+// Runes taken for gold the balance cannot hold, or a thing taken away for a
+// credit that never came, would lose the player something.
+TEST_F(StorePriceKindsTest, ACreditTheBalanceCannotTakeBuysAndSellsNothing) {
+    SetGold(INT_MAX - 10);
+    StoreGoldPackPrice::Settings pack = Priced<StoreGoldPackPrice>("pack", {Price(PriceTypeEnum::Rune, 50)});
+    pack.count = 5000;
+    StoreGoldPackPrice& goldPack = Add<StoreGoldPackPrice>(pack);
+    StoreThingPrice::Settings thing = Priced<StoreThingPrice>("p", {}, {Price(PriceTypeEnum::Gold, 40)});
+    thing.thingId = "ring";
+    StoreThingPrice& ring = Add<StoreThingPrice>(thing);
+
+    EXPECT_FALSE(goldPack.TryBuy(PriceTypeEnum::Rune));
+    EXPECT_FALSE(ring.TrySell(PriceTypeEnum::Gold));
+
+    EXPECT_EQ(Players().Rune(), 200);
+    EXPECT_EQ(Players().Gold(), INT_MAX - 10);
+    EXPECT_TRUE(LogCapture().Contains("cannot be credited"));
+    ASSERT_EQ(Events("Buy gold pack").size(), 1u);
+    EXPECT_EQ(Events("Buy gold pack")[0].properties["result"], "Failed");
+    ASSERT_EQ(Events("Sell thing").size(), 1u);
+    EXPECT_EQ(Events("Sell thing")[0].properties["result"], "Failed");
 }
 
 TEST_F(StorePriceKindsTest, ABoostOfCountThreeAddsThreeAndCountsOnePurchase) {
