@@ -13,6 +13,10 @@ namespace tarnvale {
 namespace {
 constexpr const char* kSpentGold = "Spent_gold";
 constexpr const char* kSpentRune = "Spent_rune";
+constexpr const char* kPurchasedBoosters = "Purchased_boosters";
+constexpr const char* kPurchasedRune = "Purchased_rune";
+constexpr const char* kSpentReal = "Spent_real";
+constexpr const char* kPurchasedPackPrefix = "Purchased_";
 
 std::string GameTimeKey(HeroType type) { return ToString(type) + "_game_time"; }
 }  // namespace
@@ -72,6 +76,21 @@ int AnalyticsManager::SpentGold() { return engine::StoredPreferences::GetInt(kSp
 void AnalyticsManager::SetSpentGold(int value) { engine::StoredPreferences::SetInt(kSpentGold, value); }
 int AnalyticsManager::SpentRune() { return engine::StoredPreferences::GetInt(kSpentRune, 0); }
 void AnalyticsManager::SetSpentRune(int value) { engine::StoredPreferences::SetInt(kSpentRune, value); }
+
+int AnalyticsManager::PurchasedBoosters() { return engine::StoredPreferences::GetInt(kPurchasedBoosters, 0); }
+void AnalyticsManager::SetPurchasedBoosters(int value) { engine::StoredPreferences::SetInt(kPurchasedBoosters, value); }
+int AnalyticsManager::PurchasedRune() { return engine::StoredPreferences::GetInt(kPurchasedRune, 0); }
+void AnalyticsManager::SetPurchasedRune(int value) { engine::StoredPreferences::SetInt(kPurchasedRune, value); }
+float AnalyticsManager::SpentReal() { return engine::StoredPreferences::GetFloat(kSpentReal, 0.0f); }
+void AnalyticsManager::SetSpentReal(float value) { engine::StoredPreferences::SetFloat(kSpentReal, value); }
+
+void AnalyticsManager::AddRunePack(const std::string& packName) {
+    const std::string key = kPurchasedPackPrefix + packName;
+    const int count = engine::StoredPreferences::GetInt(key, 0);
+    // A counter at the top of the range stays there rather than turning negative.
+    if (count == INT_MAX) return;
+    engine::StoredPreferences::SetInt(key, count + 1);
+}
 
 void AnalyticsManager::SetChannels(std::shared_ptr<IAnalyticsChannel> analytics,
                                    std::shared_ptr<IAnalyticsChannel> social) {

@@ -35,6 +35,9 @@ public:
 class AnalyticsManager final {
 public:
     static constexpr const char* LOG_JUMP_TO_SCREEN = "Jump to screen";
+    static constexpr const char* RESULT_SUCCESSFUL = "Successful";
+    static constexpr const char* RESULT_FAILED = "Failed";
+    static constexpr const char* RESULT_CANCELLED = "Cancelled";
 
     static void LogEvent(const std::string& eventName, const nlohmann::ordered_json& properties,
                          AnalyticsPlugins plugin);
@@ -49,6 +52,16 @@ public:
     static void SetSpentGold(int value);
     static int SpentRune();
     static void SetSpentRune(int value);
+    // Boosts and runes bought ("Purchased_boosters", "Purchased_rune") and
+    // real money spent in US dollars ("Spent_real").
+    static int PurchasedBoosters();
+    static void SetPurchasedBoosters(int value);
+    static int PurchasedRune();
+    static void SetPurchasedRune(int value);
+    static float SpentReal();
+    static void SetSpentReal(float value);
+    // One more bought pack of that name ("Purchased_" + name).
+    static void AddRunePack(const std::string& packName);
 
     // nullptr gives a target its real receiver back.
     static void SetChannels(std::shared_ptr<IAnalyticsChannel> analytics, std::shared_ptr<IAnalyticsChannel> social);
