@@ -8,6 +8,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/Helper.h"
+#include "items/Price.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
@@ -22,6 +23,19 @@ TARNVALE_REGISTER_COMPONENT(InAppPurchasesManager);
 
 namespace {
 constexpr const char* kPurchasesClass = "InAppPurchasesManager";
+}
+
+void InAppPurchasesManager::OnCreate() {
+    // Real-money prices ask the store through the scene's manager; with none
+    // there a product costs 0 and has no symbol.
+    Price::SetStoreQuotes({[](const std::string& productId) {
+                               const InAppPurchasesManager* manager = ExistingInstance();
+                               return manager ? manager->GetProductPriceAmount(productId) : 0.0f;
+                           },
+                           [](const std::string& productId) {
+                               const InAppPurchasesManager* manager = ExistingInstance();
+                               return manager ? manager->GetProductPriceCurrencySymbol(productId) : std::string();
+                           }});
 }
 
 void InAppPurchasesManager::OnStart() {
@@ -215,7 +229,7 @@ platform::StorePurchaseAnswer InAppPurchasesManager::ProcessPurchase(const platf
         ActionExtension::SafeInvoke(OnPurchaseEnd);
         return platform::StorePurchaseAnswer::Pending;
     }
-    return KeepPending("not credited (no pack of it in this scene)", purchase);
+    return KeepPending("not credited by a pack of this scene", purchase);
 }
 
 void InAppPurchasesManager::OnPurchaseFailed(const platform::StoreProduct& product,

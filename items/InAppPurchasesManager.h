@@ -81,6 +81,7 @@ public:
                        std::shared_ptr<platform::StoreExtensions> extensions);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

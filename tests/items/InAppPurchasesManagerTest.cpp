@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedPurchaseCase{"ProductUnavailable",
                                          StorePurchaseFailure::ProductNotSold,
                                          {"Begin", "CantDone", std::string("Failure:") + kPackM, "End"}}),
-    [](const ::testing::TestParamInfo<FailedPurchaseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailedPurchaseCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(InAppPurchasesManagerTest, ASuccessIsReportedBeforeTheEndAndStaysWithTheStoreWhenNoPackCreditsIt) {
     InAppPurchasesManager& manager = OpenedManager();
@@ -247,22 +247,19 @@ class InAppPurchasesKeptTest : public InAppPurchasesManagerTest,
 
 TEST_P(InAppPurchasesKeptTest, IsNeitherOfferedNorConfirmedAndStaysWithTheStore) {
     const std::string id = GetParam().productId;
-    InAppPurchasesManager* manager = nullptr;
-    int claims = 0;
-    // The claim a pack of the product would make.
-    engine::Subscription claim = InAppPurchasesManager::OnPurchaseSuccessful.Subscribe([&](const std::string& product) {
-        if (manager != nullptr && manager->ClaimPurchase(product)) ++claims;
-    });
+    int offered = 0;
+    engine::Subscription offers =
+        InAppPurchasesManager::OnPurchaseSuccessful.Subscribe([&](const std::string&) { ++offered; });
     // Left from an earlier run: reported once the store is open.
     if (!GetParam().forged) StorePurchaseService::AddPending(id, "kept.1");
-    manager = &OpenedManager();
+    InAppPurchasesManager* manager = &OpenedManager();
     if (GetParam().forged) {
         StorePurchaseService::QueueOutcome(StorePurchaseOutcome::Forged());
         ASSERT_TRUE(manager->TryPurchaseProduct(id));
     }
     Step(5);
     EXPECT_FALSE(manager->IsPurchaseProcessing());
-    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(offered, 0);
     EXPECT_TRUE(StorePurchaseService::Confirmations().empty());
     ASSERT_EQ(StorePurchaseService::Pending().size(), 1u);
     EXPECT_EQ(PlayersManager::Instance()->Rune(), 200);
@@ -279,8 +276,8 @@ TEST_P(InAppPurchasesKeptTest, IsNeitherOfferedNorConfirmedAndStaysWithTheStore)
 INSTANTIATE_TEST_SUITE_P(Purchases, InAppPurchasesKeptTest,
                          ::testing::Values(KeptPurchaseCase{"NotInTheProductList", kNotListed, false},
                                            KeptPurchaseCase{"ReceiptRefused", kPackS, true}),
-                         [](const ::testing::TestParamInfo<KeptPurchaseCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<KeptPurchaseCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 TEST_F(InAppPurchasesManagerTest, OneTransactionIsClaimedByTheFirstCallerOnly) {
