@@ -1,7 +1,10 @@
 #include "items/StoreThingPrice.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/Console.h"
 #include "items/ThingsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "profile/PlayersManager.h"
@@ -41,6 +44,15 @@ bool StoreThingPrice::TrySell(PriceTypeEnum currency) {
         return false;
     }
     const int credit = static_cast<int>(*amount);
+    // The shop takes the thing away on success, so a credit the balance
+    // cannot take must not be reported as a sale.
+    if (Balance(currency) > INT_MAX - credit) {
+        Console::Error("StoreThingPrice", "TrySell()", "the balance", Balance(currency), "cannot take", credit,
+                       "more; nothing is sold");
+        LogEvent(kSellEvent, static_cast<float>(credit), static_cast<float>(Balance(currency)), currency, thingId_,
+                 AnalyticsManager::RESULT_FAILED);
+        return false;
+    }
     const SellThingReasonChange reason(Balance(currency), credit, thingId_);
     if (currency == PriceTypeEnum::Gold) {
         players->CreditGold(credit, reason);

@@ -1,0 +1,11 @@
+#include "items/StoreHeroPrice.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(StoreHeroPrice);
+
+}  // namespace tarnvale
