@@ -3,19 +3,26 @@
 // once and confirmed only after its credit, across scene switches and restarts.
 #include "items/StoreRunePackPrice.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "items/InAppPurchasesManager.h"
 #include "items/StorePricesManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/SceneData.h"
 #include "platform/services/StorePurchaseService.h"
 #include "profile/PlayersManager.h"
 #include "profile/TXTStorageData.h"
@@ -320,6 +327,59 @@ TEST_F(StoreRunePackPriceTest, ARefusedReceiptIsNeitherCreditedNorConfirmed) {
     EXPECT_EQ(Players().Rune(), before);
     EXPECT_TRUE(StorePurchaseService::Confirmations().empty());
     EXPECT_TRUE(recorders_->analytics->Events("Buy rune pack").empty());
+}
+
+// ---- the menu's packs as bundled ---------------------------------------------------------
+
+class MenuRunePacksTest : public SceneFixture {
+protected:
+    // One object of the bundled menu scene, built as the scene builds it.
+    engine::GameObject& BuildMenuObject(const std::string& name) {
+        std::ifstream in(std::filesystem::path(TARNVALE_SOURCE_DIR) / "data/scenes/MenuScene.json");
+        const nlohmann::json all = nlohmann::json::parse(in);
+        nlohmann::json found;
+        for (const nlohmann::json& object : all["objects"]) {
+            if (object.value("name", "") == name) found = object;
+        }
+        EXPECT_FALSE(found.is_null()) << name;
+        auto parsed = engine::SceneData::Parse(found.dump(), "MenuScene.json", engine::SceneData::Kind::Template);
+        EXPECT_NE(parsed, nullptr);
+        return engine::Instantiate(engine::SceneData::MakeTemplate(parsed, name));
+    }
+};
+
+TEST_F(MenuRunePacksTest, BothEditionsOfEverySizeAreListedPricedAndCountTheSameRunes) {
+    engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    auto* purchases = BuildMenuObject("Purchases").GetComponent<InAppPurchasesManager>();
+    auto* prices = BuildMenuObject("Prices").GetComponent<StorePricesManager>();
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_NE(prices, nullptr);
+    for (int i = 0; i < 5 && !purchases->IsInitialized(); ++i) Step();
+    ASSERT_TRUE(purchases->IsInitialized());
+    const std::vector<StoreRunePackPrice*> packs = prices->GetPricesByType<StoreRunePackPrice>();
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(purchases->ProductIds().size(), 14u);
+    ASSERT_EQ(packs.size(), 14u);
+    std::set<std::string> products;
+    std::map<std::string, int> runesOfSize;
+    for (const StoreRunePackPrice* pack : packs) {
+        const std::string product = pack->ProductId();
+        const auto size = StoreRunePackPrice::FindPackProduct(product);
+        ASSERT_TRUE(size.has_value()) << product;
+        EXPECT_TRUE(products.insert(product).second) << product << " sold twice";
+        EXPECT_TRUE(purchases->IsListed(product)) << product;
+        EXPECT_GT(pack->Count(), 0) << product;
+        // The store's catalogue prices the pack at its US-dollar price.
+        EXPECT_FLOAT_EQ(purchases->GetProductPriceAmount(product), pack->GetUSDPrice()) << product;
+        EXPECT_EQ(purchases->GetProductPriceCurrencyCode(product), "USD") << product;
+        const auto known = runesOfSize.find(std::string(size->size));
+        if (known == runesOfSize.end()) {
+            runesOfSize.emplace(std::string(size->size), pack->Count());
+        } else {
+            EXPECT_EQ(known->second, pack->Count()) << "both editions of " << size->size;
+        }
+    }
+    EXPECT_EQ(runesOfSize.size(), 7u);
 }
 
 }  // namespace
