@@ -257,6 +257,14 @@ public:
     // reasons stay logged until the server acknowledges them.
     void SendProfile();
 
+    // ---- store purchases -------------------------------------------------
+    // Whether the open profile was credited for the store transaction.
+    static bool IsPurchaseDelivered(std::string_view transactionId);
+    // Credits the runes of a store purchase and keeps its transaction id,
+    // saved together; false (logged, nothing changed) for a transaction
+    // credited already or runes the balance refuses.
+    [[nodiscard]] bool CreditPurchasedRune(int amount, const ReasonChange& reason, const std::string& transactionId);
+
     const Settings& GetSettings() const { return settings_; }
 
 protected:

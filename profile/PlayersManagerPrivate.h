@@ -57,6 +57,8 @@ constexpr const char* kLastDateOfBoughtChest = "lastDateOfBoughtChest";
 constexpr const char* kMapChests = "map_chests";
 // Server orders credited and not yet acknowledged as confirmed, by product.
 constexpr const char* kDeliveredOrders = "deliveredOrders";
+// Store transactions credited, by id; kept for good, as the store may report one again.
+constexpr const char* kDeliveredPurchases = "deliveredPurchases";
 constexpr const char* kAdventureProgress = "adventureProgress";
 constexpr const char* kAdventureComplete = "adventureComplete";
 constexpr const char* kIsAdventureModeCompleted = "isAdventureModeCompleted";

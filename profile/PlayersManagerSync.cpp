@@ -468,6 +468,36 @@ void PlayersManager::ProcessingOrder(const InProtoNewOrder& order) {
     SendProfile();
 }
 
+// ---- store purchases ------------------------------------------------------------------
+
+bool PlayersManager::IsPurchaseDelivered(std::string_view transactionId) {
+    if (transactionId.empty() || !*currentPlayer_) return false;
+    const std::vector<std::string> delivered = NonEmpty(Split(CurrentPlayer().GetString(kDeliveredPurchases, ""), ';'));
+    return std::find(delivered.begin(), delivered.end(), transactionId) != delivered.end();
+}
+
+bool PlayersManager::CreditPurchasedRune(int amount, const ReasonChange& reason, const std::string& transactionId) {
+    // The id is one entry of a ";"-joined list: a separator in it would split it.
+    if (transactionId.empty() || transactionId.find(';') != std::string::npos) {
+        Console::Error(kClass, "CreditPurchasedRune()", "transaction without a usable id: not credited");
+        return false;
+    }
+    if (IsPurchaseDelivered(transactionId)) {
+        Console::Warning(kClass, "CreditPurchasedRune()", "transaction", transactionId, "credited already");
+        return false;
+    }
+    if (!TryCreditRune(amount, reason)) {
+        Console::Error(kClass, "CreditPurchasedRune()", "transaction", transactionId, "runes", amount, "not credited");
+        return false;
+    }
+    std::vector<std::string> delivered = NonEmpty(Split(CurrentPlayer().GetString(kDeliveredPurchases, ""), ';'));
+    delivered.push_back(transactionId);
+    CurrentPlayer().SetString(kDeliveredPurchases, Join(delivered, ';', true));
+    // The runes and the id reach the disk together, before the store is told.
+    SaveProfile();
+    return true;
+}
+
 void PlayersManager::ResendOrderConfirmations() {
     RequestManager* requests = RequestManager::ExistingInstance();
     if (requests == nullptr || !RequestManager::IsLoggedIn() || !IsSocialProfileOpen()) return;

@@ -1,59 +1,31 @@
 #include "profile/RunePackCatalogue.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "foundation/tools/Console.h"
-#include "foundation/tools/CsvFileReader.h"
-#include "foundation/tools/TextFormat.h"
-#include "profile/PreloadCSVConfigsManager.h"
+#include "items/StorePricesManager.h"
+#include "items/StoreRunePackPrice.h"
 
 namespace tarnvale {
 
-namespace {
-constexpr const char* kClass = "RunePackCatalogue";
-}
-
 std::optional<int> RunePackCatalogue::Runes(std::string_view productId) {
-    if (!*loaded_) {
-        packs_ = Load();
-        loaded_ = true;
+    StorePricesManager* prices = StorePricesManager::ExistingInstance();
+    if (prices == nullptr) {
+        Console::Error("RunePackCatalogue", "Runes()", "no prices manager in this scene: no runes for", productId);
+        return std::nullopt;
     }
-    const Packs& packs = *packs_;
-    const auto found = packs.find(productId);
-    if (found == packs.end()) return std::nullopt;
-    return found->second;
-}
-
-RunePackCatalogue::Packs RunePackCatalogue::Load() {
-    Packs packs;
-    const std::vector<std::uint8_t> bytes = PreloadCSVConfigsManager::LoadCsvFile(kTablePath);
-    CsvFileReader reader(bytes);
-    CsvRow row;
-    // The header row: product id, runes.
-    if (!reader.ReadRow(row)) {
-        Console::Error(kClass, "Load()", "no rows in", kTablePath);
-        return packs;
+    const std::vector<StoreRunePackPrice*> packs = prices->GetPricesByType<StoreRunePackPrice>();
+    for (const StoreRunePackPrice* pack : packs) {
+        if (pack->ProductId() == productId) return pack->Count();
     }
-    int line = 1;
-    while (reader.ReadRow(row)) {
-        ++line;
-        // A bad row is left out: an order for its product is then refused, not
-        // credited with a guess.
-        if (row.size() < 2 || row[0].empty()) {
-            Console::Error(kClass, "Load()", "row without a product and runes:", kTablePath, line);
-            continue;
-        }
-        const std::optional<std::int32_t> runes = TextFormat::ParseInt32(row[1]);
-        if (!runes || *runes < 1) {
-            Console::Error(kClass, "Load()", "runes not a positive number:", kTablePath, line, row[1]);
-            continue;
-        }
-        if (!packs.emplace(row[0], *runes).second) {
-            Console::Error(kClass, "Load()", "product listed twice (first kept):", kTablePath, line, row[0]);
-        }
+    // Both editions of a size are the same pack.
+    const auto size = StoreRunePackPrice::FindPackProduct(productId);
+    if (!size) return std::nullopt;
+    for (const StoreRunePackPrice* pack : packs) {
+        const auto other = StoreRunePackPrice::FindPackProduct(pack->ProductId());
+        if (other && other->size == size->size) return pack->Count();
     }
-    return packs;
+    return std::nullopt;
 }
 
 }  // namespace tarnvale

@@ -108,6 +108,18 @@ int CountInRunnerOutput(const std::string& text, const std::string& fragment) {
     return n;
 }
 
+TEST_F(RunnerTest, TheMenuOpensTheStoreOnceWithBothEditionsOfTheSevenPacksAndTheirPrices) {
+    const RunResult r = RunRunner("--seconds 10 " + DataDirArg());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "StorePurchaseService: opened with 14 products"), 1) << r.output;
+    for (const char* priced : {"com.morrowick.tarnvale.rune_pack_xxs $0.99", "com.morrowick.tarnvale.rune_pack_m $9.99",
+                               "com.morrowick.tarnvale.orvane.rune_pack_xxl $99.99"}) {
+        EXPECT_NE(r.output.find(priced), std::string::npos) << priced << "\n" << r.output;
+    }
+    EXPECT_EQ(r.output.find("is not sold"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+}
+
 TEST_F(RunnerTest, TheMenuStartsItsMusicOnceOnTheFirstRunAndOnTheNext) {
     for (const char* run : {"first", "second"}) {
         const RunResult r = RunRunner("--seconds 10 " + DataDirArg());

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "items/InAppPurchasesManager.h"
+#include "items/StorePricesManager.h"
+#include "items/StoreRunePackPrice.h"
 #include "net/NetworkConnection.h"
 #include "net/RequestManager.h"
 #include "platform/engine/Application.h"
@@ -28,19 +31,36 @@ namespace {
 using Json = GameServerProcess::Json;
 
 constexpr const char* kPackM = "com.morrowick.tarnvale.rune_pack_m";
-constexpr int kPackMRunes = 1150;  // data/rune_packs.csv
+// The scene sells the M pack in the publisher edition: an order of either edition is that pack.
+constexpr const char* kPackMPublisher = "com.morrowick.tarnvale.orvane.rune_pack_m";
+// The count of the scene's M pack price: the runes an order of it credits.
+constexpr int kPackMRunes = 1150;
 
 class PlayersManagerSyncTest : public OnlineFixture {
 protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        AddRunePacks();
         StartOnline();
         ASSERT_TRUE(StepUntilOpen());
         ASSERT_TRUE(StepUntilSent(1));  // the background notice
     }
 
     PlayersManager& Manager() { return *PlayersManager::Instance(); }
+
+    // The scene's prices, with the M pack.
+    void AddRunePacks() {
+        prices_ = &engine::GameObject::Create("Prices");
+        prices_->AddComponent<StorePricesManager>();
+        StoreRunePackPrice::Settings pack;
+        pack.id = "test_rune_pack_m";
+        pack.count = kPackMRunes;
+        Price real(PriceTypeEnum::Real);
+        real.productId = kPackMPublisher;
+        pack.buyPrices = {real};
+        packM_ = &prices_->AddComponent<StoreRunePackPrice>(pack);
+    }
 
     // Quits, ends the runtime and starts again on the same data folder and
     // the same server, connected.
@@ -49,6 +69,7 @@ protected:
         RestartRuntime();
         engine::Settings::Override(LoadFromWWWManager::kAddressSetting, settings_->Address());
         engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        AddRunePacks();
         const std::size_t opens = game_.EventsOf("open").size();
         StartOnline();
         ASSERT_TRUE(StepUntil([&] { return game_.EventsOf("open").size() > opens; }));
@@ -130,6 +151,7 @@ protected:
         RestartRuntime();
         engine::Settings::Override(LoadFromWWWManager::kAddressSetting, settings_->Address());
         engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        AddRunePacks();
         const std::size_t opens = game_.EventsOf("open").size();
         StartOnline();
         ASSERT_TRUE(StepUntil([&] { return game_.EventsOf("open").size() > opens; }));
@@ -137,6 +159,8 @@ protected:
     }
 
     bool loginAnswered_ = false;
+    engine::GameObject* prices_ = nullptr;
+    StoreRunePackPrice* packM_ = nullptr;
 };
 
 // ---- SendProfile ------------------------------------------------------------------
@@ -621,10 +645,57 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedOrder{"DeviceProfileOpen", kPackM, kPackMRunes, true, "profile is not open"}),
     [](const ::testing::TestParamInfo<RefusedOrder>& tested) { return std::string(tested.param.name); });
 
+TEST_F(PlayersManagerOrderTest, TheRunesAreTheCountOfTheScenesPackOfThatSize) {
+    packM_->SetCount(2000);
+    ASSERT_TRUE(DeliverOrder(kPackM, 2000));
+    EXPECT_EQ(Manager().Rune(), 200 + 2000);
+    ASSERT_TRUE(DeliverOrder(kPackMPublisher, 2000));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200 + 4000);
+    EXPECT_EQ(ConfirmedProducts(), (std::vector<std::string>{kPackM, kPackMPublisher}));
+}
+
+TEST_F(PlayersManagerOrderTest, WithoutARunePackPriceInTheSceneAnOrderIsLeftUnconfirmed) {
+    engine::Destroy(prices_);
+    Step();
+    ASSERT_TRUE(DeliverOrder(kPackM, kPackMRunes));
+    Flush();
+    EXPECT_EQ(Manager().Rune(), 200);
+    EXPECT_TRUE(ConfirmedProducts().empty());
+    EXPECT_TRUE(LogHas("unknown product " + std::string(kPackM)));
+}
+
 TEST_F(PlayersManagerOrderTest, TheCatalogueDecidesTheRunesOfAKnownPack) {
     ASSERT_TRUE(DeliverOrder(kPackM, 999999));
     EXPECT_EQ(Manager().Rune(), 200 + kPackMRunes);
     EXPECT_TRUE(LogHas("differs from the pack's"));
+}
+
+// ---- store purchases ---------------------------------------------------------------------
+
+class PlayersManagerStorePurchaseTest : public PlayersManagerOrderTest {
+protected:
+    void SetUp() override {
+        PlayersManagerOrderTest::SetUp();
+        InAppPurchasesManager::Settings list;
+        list.productIds = {{kPackMPublisher, platform::StoreProductKind::Consumable, {}, {}}};
+        purchases_ = &engine::GameObject::Create("Purchases").AddComponent<InAppPurchasesManager>(list);
+        ASSERT_TRUE(StepUntil([&] { return purchases_->IsInitialized(); }));
+    }
+    InAppPurchasesManager* purchases_ = nullptr;
+};
+
+TEST_F(PlayersManagerStorePurchaseTest, ABoughtPackReachesTheServerWithItsReason) {
+    ASSERT_TRUE(packM_->TryBuy(PriceTypeEnum::Real));
+    ASSERT_TRUE(StepUntil([&] { return Manager().Rune() == 200 + kPackMRunes; }));
+    Flush();
+    const std::vector<Json> sent = Sent("profileChanged");
+    ASSERT_FALSE(sent.empty());
+    const Json reasons = sent.back()["record"]["runeReasonList"];
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_EQ(reasons[0]["reason"],
+              "StoreRunePackPrice+BuyRunePackReasonChange,200," + std::to_string(kPackMRunes) + "," + kPackMPublisher);
+    EXPECT_EQ(sent.back()["record"]["profile"]["runeCount"], 200 + kPackMRunes);
 }
 
 // ---- acknowledgements lost with a connection or a run ---------------------------------

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "items/StoreRealPrice.h"
+#include "platform/engine/Event.h"
+
+namespace tarnvale {
+
+// A pack of `Count` runes bought with real money. Every pack of the scene
+// hears every store purchase; the first pack of the purchased product
+// claims the transaction and credits it, once.
+class StoreRunePackPrice final : public StoreRealPrice {
+public:
+    struct Settings : StorePrice::Settings {
+        std::string itemIconName;
+        float freePercent = 0;
+    };
+    void Configure(const Settings& settings) {
+        StorePrice::Configure(settings);
+        itemIconName_ = settings.itemIconName;
+        freePercent_ = settings.freePercent;
+    }
+
+    class BuyRunePackReasonChange final : public StorePriceIdReasonChange {
+    public:
+        BuyRunePackReasonChange(int currentValue, int changeAmount, std::string productId)
+            : StorePriceIdReasonChange(currentValue, changeAmount, std::move(productId),
+                                       "StoreRunePackPrice+BuyRunePackReasonChange") {}
+    };
+
+    // One size of pack, in both editions of the game.
+    struct PackProduct {
+        std::string_view size;
+        std::string_view packName;
+        float usdPrice;
+    };
+
+    static constexpr const char* kBuyEvent = "Buy rune pack";
+    static constexpr const char* kNoPack = "NONE";
+
+    engine::Event<void()> OnBuySuccessful;
+    engine::Event<void()> OnBuyCanceled;
+    engine::Event<void()> OnBuyFailed;
+
+    std::string IconName() const override { return itemIconName_; }
+    // The bonus share of the pack in whole percent.
+    int FreePercent() const { return static_cast<int>(freePercent_ * 100.0f); }
+
+    void OnSuccessful(const std::string& productId) override;
+    void OnCancel(const std::string& productId) override;
+    void OnFailure(const std::string& productId) override;
+    // As every price's, with the pack's "count" after "cost".
+    void LogEvent(const std::string& eventName, float cost, float value, PriceTypeEnum type,
+                  const std::optional<std::string>& eventId = std::nullopt,
+                  const std::optional<std::string>& result = std::nullopt) override;
+
+    // Of the first buy price's product: "NONE" and 0 for any other product.
+    float GetUSDPrice() const;
+    std::string GetPackName() const;
+
+    // The pack size a store product stands for; none for any other product.
+    static std::optional<PackProduct> FindPackProduct(std::string_view productId);
+
+private:
+    std::optional<PackProduct> FirstProduct() const;
+    // The real-money price the store shows; 0 while it does not know the product.
+    float Cost() const;
+    void LogOutcome(const std::string& productId, const char* result);
+
+    std::string itemIconName_;
+    float freePercent_ = 0;
+};
+
+}  // namespace tarnvale
