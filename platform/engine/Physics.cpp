@@ -293,7 +293,9 @@ public:
         btOverlappingPairCache* pairs = broadphase_.getOverlappingPairCache();
         dispatcher_.dispatchAllCollisionPairs(pairs, world_.getDispatchInfo(), &dispatcher_);
 
-        std::vector<Touch> now;
+        // Sorted as plain keys, then made into touches: a touch holds two
+        // references, dear to move about in a sort.
+        keys_.clear();
         const int manifolds = dispatcher_.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
@@ -306,9 +308,14 @@ public:
             ColliderBody* b = BodyOf(m->getBody1());
             if (!a || !b) continue;
             if (a->serial > b->serial) std::swap(a, b);
-            now.push_back({a->serial, b->serial, a->collider, b->collider});
+            keys_.push_back({a->serial, b->serial, a->collider, b->collider});
         }
-        std::sort(now.begin(), now.end(), Touch::Before);
+        std::sort(keys_.begin(), keys_.end(), [](const TouchKey& x, const TouchKey& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        });
+        std::vector<Touch> now;
+        now.reserve(keys_.size());
+        for (const TouchKey& key : keys_) now.push_back({key.first, key.second, key.a, key.b});
 
         // What ended first (so off-and-on reads exit, then enter), then what
         // began or goes on, each in the fixed pair order.
@@ -391,6 +398,13 @@ private:
         }
         static bool Same(const Touch& x, const Touch& y) { return x.first == y.first && x.second == y.second; }
     };
+
+    struct TouchKey {
+        std::uint64_t first, second;
+        Collider* a;
+        Collider* b;
+    };
+    std::vector<TouchKey> keys_;
 
     void Unmark(ColliderBody& body) {
         ColliderBody* last = changed_.back();
