@@ -8,6 +8,7 @@
 
 #include "combat/AttackManager.h"
 #include "foundation/tools/ActionExtension.h"
+#include "levels/TowerSoundEffect.h"
 #include "platform/engine/Time.h"
 #include "tests/levels/TrapsTestSupport.h"
 #include "units/HeroManager.h"
@@ -232,6 +233,18 @@ TEST_F(TowerTrapTest, ItsAuraShowsTheActivationAreaWhileIdleAndTheRangeWhileWork
     EXPECT_TRUE(auraObject.ActiveSelf());
     ASSERT_EQ(map->Points().size(), 2u);
     EXPECT_EQ(map->Points()[1].type, MapManager::PointType::Tower) << "after the tick of its first use";
+}
+
+TEST_F(TowerTrapTest, ItsSoundComponentFollowsATowerAndRefusesAnyOtherOwner) {
+    TowerTrap& tower = MakeTower(kTowerAt);
+    TowerSoundEffect::Settings sounds;
+    sounds.attackName = "TowerShot";
+    const auto& onTower = tower.GetGameObject().AddComponent<TowerSoundEffect>(sounds);
+    const auto& astray = engine::GameObject::Create("Stray").AddComponent<TowerSoundEffect>(sounds);
+    Step(2);
+    EXPECT_EQ(onTower.AllSounds(), std::vector<std::string>{"TowerShot"});
+    EXPECT_TRUE(astray.AllSounds().empty());
+    EXPECT_TRUE(LogCapture().Contains("Stray its owner is not a tower"));
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "levels/MarshTrap.h"
 #include "levels/TrapClass.h"
+#include "levels/TrapEffectController.h"
 #include "levels/TrapTriggerEvent.h"
 #include "levels/TrapsManager.h"
 #include "platform/engine/SceneData.h"
+#include "platform/ui/PositionTween.h"
+#include "platform/ui/ScaleTween.h"
 #include "tests/levels/TrapsTestSupport.h"
 
 namespace tarnvale::test {
@@ -220,6 +223,39 @@ TEST_F(MarshTrapTest, AnArmingTriggerOfScenedataReadsItsKindByNameAndLogsAnUnkno
     engine::GameObject& fallback = engine::Instantiate(engine::SceneData::MakeTemplate(bad, "BadArming"));
     EXPECT_EQ(fallback.GetComponent<TrapTriggerEvent>()->PersonTypeMask(), PersonType::Hero);
     EXPECT_TRUE(LogCapture().Contains("Dragon"));
+}
+
+TEST_F(MarshTrapTest, StonesRiseAsTheMarshIsArmedAndSinkBackHomeWhenItDriesUp) {
+    engine::GameObject& holder = engine::GameObject::Create("Stones");
+    engine::GameObject& floating = engine::GameObject::Create("Float", &holder.GetTransform());
+    ui::PositionTween::Settings bob;
+    bob.to = {0, 1, 0};
+    bob.style = ui::Tween::Style::PingPong;
+    bob.useGameTime = true;
+    bob.playOnStart = false;
+    auto& bobbing = floating.AddComponent<ui::PositionTween>(bob);
+    ui::ScaleTween::Settings grow;
+    grow.from = {0.2f, 0.2f, 0.2f};
+    grow.useGameTime = true;
+    grow.playOnStart = false;
+    auto& stone = engine::GameObject::Create("Stone", &floating.GetTransform()).AddComponent<ui::ScaleTween>(grow);
+    TrapEffectController::Settings settings;
+    settings.stoneMeshes.emplace_back(&stone);
+    auto& stones = holder.AddComponent<TrapEffectController>(settings);
+
+    stones.PlayPrepareTrapAnimation();
+    EXPECT_TRUE(stone.IsPlaying());
+    EXPECT_TRUE(stone.IsForward());
+    EXPECT_TRUE(bobbing.IsPlaying());
+    RunFor(0.5f);
+    EXPECT_GT(floating.GetTransform().LocalPosition().y, 0.1f);
+
+    stones.PlayInactiveTrapAnimation();
+    EXPECT_FALSE(stone.IsForward()) << "the stone shrinks back";
+    EXPECT_FALSE(bobbing.Enabled());
+    EXPECT_EQ(floating.GetTransform().LocalPosition(), engine::Vector3(0, 0, 0));
+    RunFor(0.5f);
+    EXPECT_EQ(floating.GetTransform().LocalPosition(), engine::Vector3(0, 0, 0)) << "and floats no more";
 }
 
 }  // namespace
