@@ -48,7 +48,10 @@ void MarshTrap::TrapStart() {
     UpdateState(TrapState::Inactive);
 }
 
-void MarshTrap::TrapDestroy() { enemies_.clear(); }
+void MarshTrap::TrapDestroy() {
+    enemies_.clear();
+    slowedContacts_.clear();
+}
 
 void MarshTrap::ActivateTrap() {
     Trap::ActivateTrap();
@@ -65,6 +68,7 @@ void MarshTrap::DeactivateTrap() {
     // A copy: taking effects off may run handlers that touch the list.
     const std::vector<engine::Ref<GamePerson>> slowed = std::move(enemies_);
     enemies_.clear();
+    slowedContacts_.clear();
     for (const engine::Ref<GamePerson>& held : slowed) {
         if (GamePerson* enemy = held.Get()) Release(*enemy);
     }
@@ -91,13 +95,18 @@ void MarshTrap::PersonEntered(tarnvale::PersonType type) {
 
 void MarshTrap::Touched(engine::Collider& other) {
     if (CurrentTrapState() == TrapState::Inactive) return;
+    // Known contacts are exactly the enemies in the list: leaving and drying up drop them.
+    const auto known = slowedContacts_.find(other.InstanceId());
+    if (known != slowedContacts_.end() && known->second) return;
     Enemy* enemy = UnitOnContact<Enemy>(other);
     if (enemy == nullptr) return;
     if (CurrentTrapState() == TrapState::Prepare) UpdateState(TrapState::Active);
     SetNegativeEffect(*enemy);
+    slowedContacts_.insert_or_assign(other.InstanceId(), engine::Ref<GamePerson>(enemy));
 }
 
 void MarshTrap::OnTriggerExit(engine::Collider& other) {
+    slowedContacts_.erase(other.InstanceId());
     if (CurrentTrapState() != TrapState::Active) return;
     Enemy* enemy = UnitOnContact<Enemy>(other);
     if (enemy == nullptr) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "levels/Trap.h"
@@ -63,6 +64,10 @@ private:
     Settings settings_;
     engine::Ref<TrapEffectController> trapEffectController_;
     std::vector<engine::Ref<GamePerson>> enemies_;
+    // The enemy each touching collider belongs to, by the collider's id: a
+    // stay in the marsh (every physics step of every enemy in it) then costs
+    // one look-up instead of a search of the unit and of the list.
+    std::unordered_map<int, engine::Ref<GamePerson>> slowedContacts_;
 };
 
 }  // namespace tarnvale
