@@ -130,6 +130,8 @@ TEST_F(MarshTrapTest, AnActiveMarshWorksTenSecondTicksThenFreesItsEnemies) {
     MoveTrap(marsh, kEnemyAt);
     ASSERT_EQ(marsh.CurrentTrapState(), TrapState::Active);
     ASSERT_EQ(Slowdowns(enemy), 1);
+    const engine::GameObject& shown = marsh.GetTransform().Find("ActiveState")->GetGameObject();
+    EXPECT_TRUE(shown.ActiveSelf());
     healths.clear();
 
     RunFor(8.9f);
@@ -140,6 +142,7 @@ TEST_F(MarshTrapTest, AnActiveMarshWorksTenSecondTicksThenFreesItsEnemies) {
     EXPECT_EQ(Slowdowns(enemy), 0);
     EXPECT_TRUE(marsh.Enemies().empty());
     EXPECT_EQ(traps->ActiveTrapsCount(), 0);
+    EXPECT_FALSE(shown.ActiveSelf());
 
     RunFor(3);
     EXPECT_EQ(healths.size(), 10u) << "an inactive marsh loses no more time";
