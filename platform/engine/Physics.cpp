@@ -313,40 +313,52 @@ public:
         std::sort(keys_.begin(), keys_.end(), [](const TouchKey& x, const TouchKey& y) {
             return x.first != y.first ? x.first < y.first : x.second < y.second;
         });
-        std::vector<Touch> now;
-        now.reserve(keys_.size());
-        for (const TouchKey& key : keys_) now.push_back({key.first, key.second, key.a, key.b});
+        // The touches of this step, merged with the last step's (both in
+        // pair order): a touch that goes on keeps its references, one that
+        // ended is kept aside for its exit.
+        std::vector<Touch> next;
+        next.reserve(keys_.size());
+        ended_.clear();
+        std::size_t j = 0;
+        bool jGoesOn = false;
+        const auto passOld = [this, &j, &jGoesOn] {
+            if (!jGoesOn) ended_.push_back(std::move(touching_[j]));
+            ++j;
+            jGoesOn = false;
+        };
+        for (const TouchKey& key : keys_) {
+            while (j < touching_.size() && Touch::Before(touching_[j], key.first, key.second)) passOld();
+            if (j < touching_.size() && touching_[j].first == key.first && touching_[j].second == key.second) {
+                Touch& was = touching_[j];
+                if (was.a.IsSet()) {
+                    next.push_back({key.first, key.second, std::move(was.a), std::move(was.b), true});
+                } else {
+                    next.push_back({key.first, key.second, key.a, key.b, true});  // the same pair twice
+                }
+                jGoesOn = true;
+            } else {
+                next.push_back({key.first, key.second, key.a, key.b, false});
+            }
+        }
+        while (j < touching_.size()) passOld();
+        touching_ = std::move(next);
 
         // What ended first (so off-and-on reads exit, then enter), then what
         // began or goes on, each in the fixed pair order.
-        struct Contact {
-            ContactKind kind;
-            Ref<Collider> a, b;
-        };
-        std::vector<Contact> contacts;
-        contacts.reserve(now.size() + touching_.size());
-        std::size_t j = 0;
-        for (const Touch& was : touching_) {
-            while (j < now.size() && Touch::Before(now[j], was)) ++j;
-            if (j == now.size() || !Touch::Same(now[j], was)) contacts.push_back({ContactKind::Exit, was.a, was.b});
-        }
-        j = 0;
-        for (const Touch& is : now) {
-            while (j < touching_.size() && Touch::Before(touching_[j], is)) ++j;
-            const bool went = j < touching_.size() && Touch::Same(touching_[j], is);
-            contacts.push_back({went ? ContactKind::Stay : ContactKind::Enter, is.a, is.b});
-        }
-        touching_ = std::move(now);
+        for (const Touch& touch : ended_) Deliver(touch.a, touch.b, ContactKind::Exit);
+        for (const Touch& touch : touching_)
+            Deliver(touch.a, touch.b, touch.stayed ? ContactKind::Stay : ContactKind::Enter);
+        ended_.clear();
+    }
 
-        for (const Contact& contact : contacts) {
-            // A collider destroyed since neither hears of nor tells of the touch.
-            Collider* a = contact.a.Get();
-            Collider* b = contact.b.Get();
-            if (!a || !b || a->IsRetired() || b->IsRetired()) continue;
-            ContactDelivery::Deliver(a->GetGameObject(), contact.kind, *b);
-            if (!contact.b || b->IsRetired() || !contact.a || a->IsRetired()) continue;
-            ContactDelivery::Deliver(b->GetGameObject(), contact.kind, *a);
-        }
+    static void Deliver(const Ref<Collider>& first, const Ref<Collider>& second, ContactKind kind) {
+        // A collider destroyed since neither hears of nor tells of the touch.
+        Collider* a = first.Get();
+        Collider* b = second.Get();
+        if (!a || !b || a->IsRetired() || b->IsRetired()) return;
+        ContactDelivery::Deliver(a->GetGameObject(), kind, *b);
+        if (!second || b->IsRetired() || !first || a->IsRetired()) return;
+        ContactDelivery::Deliver(b->GetGameObject(), kind, *a);
     }
 
     // Queries between steps see the scene as it is now: only what changed since the last sync is looked at.
@@ -393,10 +405,10 @@ private:
     struct Touch {
         std::uint64_t first, second;  // serials, lower first
         Ref<Collider> a, b;
-        static bool Before(const Touch& x, const Touch& y) {
-            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        bool stayed = false;  // touching in the step before as well
+        static bool Before(const Touch& x, std::uint64_t first, std::uint64_t second) {
+            return x.first != first ? x.first < first : x.second < second;
         }
-        static bool Same(const Touch& x, const Touch& y) { return x.first == y.first && x.second == y.second; }
     };
 
     struct TouchKey {
@@ -405,6 +417,7 @@ private:
         Collider* b;
     };
     std::vector<TouchKey> keys_;
+    std::vector<Touch> ended_;
 
     void Unmark(ColliderBody& body) {
         ColliderBody* last = changed_.back();
