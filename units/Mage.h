@@ -5,7 +5,7 @@
 namespace tarnvale {
 
 // Intelligence drives its damage; it strikes from its own range.
-class Mage final : public AttributeClass {
+class Mage : public AttributeClass {
 public:
     using Settings = RangedSettings;
     void Configure(const Settings& settings) {
