@@ -7,6 +7,9 @@
 #include "foundation/flow/GameLayers.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/Console.h"
+#include "levels/Building.h"
+#include "levels/FireEvent.h"
+#include "levels/FireEventManager.h"
 #include "levels/Wave.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -74,9 +77,19 @@ void LevelTest::OnCreate() {
     Listen(WavesManager::OnEndWave,
            [](Wave& wave) { Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "ended"); });
     Listen(WavesManager::OnWavePackEnd, [] { Console::Log(kLevelTestClass, "the wave pack ended"); });
+    Listen(FireEventManager::OnLightedFire,
+           [](FireEvent& fire) { Console::Log(kLevelTestClass, "fireplace", fire.GetGameObject().Name(), "lit"); });
+    Listen(FireEventManager::OnAllFirePlacesLighted, [] { Console::Log(kLevelTestClass, "every fireplace burns"); });
 }
 
 void LevelTest::OnStart() {
+    for (Building* shop : engine::ActiveComponentsOf<Building>()) {
+        Listen(shop->OnActivateShop, [](Building& lit) {
+            Console::Log(kLevelTestClass, "the shop", lit.GetGameObject().Name(), "lights up for the hero");
+        });
+        Listen(shop->OnDeactivateShop,
+               [name = shop->GetGameObject().Name()] { Console::Log(kLevelTestClass, "the shop", name, "goes dark"); });
+    }
     WavesManager* waves = WavesManager::Instance();
     GameManager* game = GameManager::Instance();
     if (waves == nullptr || game == nullptr) return;  // the lookups have logged it

@@ -12,8 +12,20 @@ namespace tarnvale {
 // mark and the kind of each mark; drawing them comes with the map itself.
 class MapManager final : public SingletonComponent<MapManager> {
 public:
+    // The numbers are fixed: the fog of war and the online modes read them.
     enum class PointType {
+        Enemy = 0,
+        Boss = 1,
+        Hero = 2,
+        Neutral = 3,
+        HeroHall = 4,
         Portal = 5,
+        Blink = 6,
+        Blinling = 7,
+        Tick = 8,
+        FirePlace = 9,
+        Tower = 10,
+        MarshTrap = 11,
     };
     struct MapPoint {
         engine::Ref<engine::GameObject> owner;
@@ -22,11 +34,26 @@ public:
 
     // Marks an enemy spawn point on the map.
     void CreatePortalPoint(engine::GameObject& owner);
+    // Marks an altar.
+    void CreateHeroHallPoint(engine::GameObject& owner);
+    // A blinking mark on a fireplace still to be lit.
+    void CreateBlinkPoint(engine::GameObject& owner);
+    // Marks a trap that has been used.
+    void CreateTickPoint(engine::GameObject& owner);
+    void CreateFirePlacePoint(engine::GameObject& owner);
+    void CreateTowerPoint(engine::GameObject& owner);
+    void CreateMarshTrapPoint(engine::GameObject& owner);
+
+    // Takes away the first blinking mark on the object, if it has one.
+    void DestroyBlinkPoint(const engine::GameObject& owner);
 
     // The marks whose owners still exist, in the order they came.
     std::vector<MapPoint> Points() const;
 
 private:
+    void CreatePoint(engine::GameObject& owner, PointType type);
+    void DestroyPoint(const engine::GameObject& owner, PointType type);
+
     std::vector<MapPoint> points_;
 };
 
