@@ -8,6 +8,7 @@
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/Console.h"
 #include "levels/Building.h"
+#include "levels/CollisionTrigger.h"
 #include "levels/FireEvent.h"
 #include "levels/FireEventManager.h"
 #include "levels/Wave.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
 #include "units/Enemy.h"
+#include "units/Hero.h"
+#include "units/HeroManager.h"
 #include "units/NeutralsManager.h"
 
 namespace tarnvale {
@@ -53,6 +56,7 @@ void LevelTest::RegisterScene() {
 }
 
 void LevelTest::OnCreate() {
+    Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
                      wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),
@@ -90,6 +94,11 @@ void LevelTest::OnStart() {
         Listen(shop->OnDeactivateShop,
                [name = shop->GetGameObject().Name()] { Console::Log(kLevelTestClass, "the shop", name, "goes dark"); });
     }
+    for (CollisionTrigger* trigger : engine::ActiveComponentsOf<CollisionTrigger>()) {
+        Listen(trigger->OnEnter, [name = trigger->GetGameObject().Name()](engine::GameObject& object) {
+            Console::Log(kLevelTestClass, object.Name(), "enters", name);
+        });
+    }
     WavesManager* waves = WavesManager::Instance();
     GameManager* game = GameManager::Instance();
     if (waves == nullptr || game == nullptr) return;  // the lookups have logged it
@@ -98,6 +107,8 @@ void LevelTest::OnStart() {
     waves->Init(settings_.wavesPackName, std::nullopt);
     Console::Log(kLevelTestClass, "pack", settings_.wavesPackName, "holds", waves->WavesCount(), "waves of",
                  waves->EnemiesCount(), "enemies");
+    // The battle's hero manager waits to be asked; here the hero comes with the game.
+    if (HeroManager* heroes = HeroManager::Instance()) heroes->OnSpawnByStartGame();
     game->SpawnHero();
     game->StartGame();
 }
@@ -109,6 +120,16 @@ void LevelTest::Spawned(Wave& wave, GamePerson& enemy) {
                  unit != nullptr ? unit->Group() : 0, "on route", unit != nullptr ? unit->RouteNumber() : 0, "at", at.x,
                  at.y, at.z);
     StartRoutine(KillLater(engine::Ref<GamePerson>(&enemy), settings_.killAfter));
+}
+
+void LevelTest::HeroSpawned(Hero& hero) {
+    const engine::Vector3 at = hero.Position();
+    Console::Log(kLevelTestClass, "hero spawned at", at.x, at.y, at.z);
+    for (engine::ListenHandle& handle : heroHandles_) Drop(handle);
+    heroHandles_.clear();
+    heroHandles_.push_back(Listen(hero.OnSetTouchDestination, [](Hero&, engine::Vector3 cell, float) {
+        Console::Log(kLevelTestClass, "hero walks to the cell at", cell.x, cell.y, cell.z);
+    }));
 }
 
 engine::Routine LevelTest::KillLater(engine::Ref<GamePerson> enemy, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -9,6 +10,7 @@
 namespace tarnvale {
 
 class GamePerson;
+class Hero;
 class Wave;
 
 // The levels' test ground: builds its wave pack as soon as the level starts,
@@ -36,9 +38,12 @@ protected:
 private:
     engine::Routine KillLater(engine::Ref<GamePerson> enemy, float delay);
     void Spawned(Wave& wave, GamePerson& enemy);
+    void HeroSpawned(Hero& hero);
 
     Settings settings_;
     int lastCountdown_ = -1;
+    // The logged hero's; a hero spawned later replaces them.
+    std::vector<engine::ListenHandle> heroHandles_;
 };
 
 }  // namespace tarnvale
