@@ -7,12 +7,13 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MathJson.h"
 #include "platform/engine/Time.h"
 
 namespace tarnvale::engine {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ParticleEmitter::Settings, duration, loop, startLifetime, startSize,
-                                                startSpeed, playOnCreate)
+                                                startSpeed, startColor, playOnCreate)
 TARNVALE_REGISTER_COMPONENT(ParticleEmitter);
 
 namespace {

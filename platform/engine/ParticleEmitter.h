@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace tarnvale::engine {
 
@@ -16,6 +17,7 @@ public:
         float startLifetime = 5.0f;  // seconds a particle lives
         float startSize = 1.0f;
         float startSpeed = 5.0f;
+        Color startColor{1, 1, 1, 1};  // of each particle as it is emitted
         bool playOnCreate = true;
     };
     void Configure(const Settings& settings);
@@ -40,6 +42,8 @@ public:
     float StartLifetime() const { return settings_.startLifetime; }
     float StartSize() const { return settings_.startSize; }
     float StartSpeed() const { return settings_.startSpeed; }
+    Color StartColor() const { return settings_.startColor; }
+    void SetStartColor(const Color& color) { settings_.startColor = color; }
     // Durations and lifetimes must be positive, sizes and speeds not negative;
     // other values are logged and ignored.
     void SetDuration(float seconds);

@@ -8,13 +8,15 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MathJson.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 
 namespace tarnvale::engine {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Renderer::Settings, materialColor, mainTextureOffset, boundsRadius)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Renderer::Settings, materialColor, mainTextureOffset, boundsRadius,
+                                                material)
 TARNVALE_REGISTER_COMPONENT(Renderer);
 
 void Renderer::Configure(const Settings& settings) {
@@ -22,13 +24,16 @@ void Renderer::Configure(const Settings& settings) {
         Log::Error("Renderer: a bounds radius must not be negative; the renderer keeps its settings");
         return;
     }
-    settings_ = settings;
+    material_ = settings.material;
+    material_.color = settings.materialColor;
+    material_.mainTextureOffset = settings.mainTextureOffset;
+    boundsRadius_ = settings.boundsRadius;
 }
 
 bool Renderer::IsVisible() const {
     if (!IsActiveAndEnabled()) return false;
     const Vector3 at = GetTransform().Position();
-    const float r = settings_.boundsRadius;
+    const float r = boundsRadius_;
     for (const Camera* camera : ActiveComponentsOf<Camera>()) {
         if (!camera->Enabled()) continue;
         // Where the sphere is in the camera's view: depth and screen position.

@@ -1,5 +1,6 @@
 #include "platform/engine/Renderer.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LightSource.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SoundListener.h"
 #include "tests/support/SceneFixture.h"
@@ -95,6 +98,68 @@ TEST_F(RendererTest, MaterialColourAlphaAndTextureOffsetFromDataAndCode) {
     EXPECT_EQ(engine::SoundListener::Current(), ears);
     ears->SetEnabled(false);
     EXPECT_EQ(engine::SoundListener::Current(), nullptr);
+}
+
+TEST_F(RendererTest, AMaterialSwappedInAndBackReadsItsOriginalValues) {
+    auto data = engine::SceneData::Parse(R"({"name": "Hall", "components": [
+        {"type": "Renderer", "materialColor": [0.5, 0.5, 1, 1],
+         "material": {"name": "Stone", "color": [0, 0, 0, 1], "mainTexture": "Textures/Stone",
+                      "colors": {"rim": [1, 0, 0, 1]}, "floats": {"gloss": 0.25, "wear": 2}}}]})",
+                                         "Hall.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    GameObject& hall = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Hall"));
+    Renderer* r = hall.GetComponent<Renderer>();
+    ASSERT_NE(r, nullptr);
+    const engine::Material original = r->CurrentMaterial();
+    EXPECT_EQ(original.name, "Stone");
+    EXPECT_EQ(r->MaterialColor(), engine::Color(0.5f, 0.5f, 1, 1)) << "the renderer's own colour field wins";
+    EXPECT_EQ(r->MainTexture(), "Textures/Stone");
+    EXPECT_EQ(original.GetColor("rim"), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(original.GetFloat("gloss"), 0.25f);
+    EXPECT_FALSE(original.GetFloat("missing").has_value());
+
+    engine::Material ruin;
+    ruin.name = "Ruin";
+    ruin.color = {0.2f, 0.2f, 0.2f, 1};
+    ruin.SetFloat("gloss", 0);
+    r->SetMaterial(ruin);
+    EXPECT_EQ(r->CurrentMaterial().name, "Ruin");
+    EXPECT_EQ(r->MaterialColor(), engine::Color(0.2f, 0.2f, 0.2f, 1));
+    EXPECT_TRUE(r->MainTexture().empty());
+    EXPECT_FALSE(r->CurrentMaterial().HasColor("rim")) << "nothing of the old material is left behind";
+    r->SetAlpha(0.5f);
+
+    r->SetMaterial(original);
+    EXPECT_EQ(r->CurrentMaterial(), original);
+    EXPECT_EQ(r->CurrentMaterial().GetFloat("wear"), 2.0f);
+    EXPECT_EQ(r->MaterialColor(), engine::Color(0.5f, 0.5f, 1, 1)) << "a change to the swapped one stays with it";
+}
+
+TEST_F(RendererTest, AMaterialOfTheWrongKindKeepsItsDefaultAndIsLogged) {
+    auto data = engine::SceneData::Parse(R"({"name": "Hall", "components": [
+        {"type": "Renderer", "material": {"name": "Stone", "floats": {"gloss": "shiny"}}}]})",
+                                         "Hall.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    GameObject& hall = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Hall"));
+    Renderer* r = hall.GetComponent<Renderer>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CurrentMaterial(), engine::Material{});
+    EXPECT_TRUE(LogCapture().Contains("Hall.json"));
+}
+
+TEST_F(RendererTest, AParticleStartColourComesFromDataAndCode) {
+    auto data = engine::SceneData::Parse(R"({"name": "Aura", "components": [
+        {"type": "ParticleEmitter", "startColor": [0, 1, 0, 0.5]}]})",
+                                         "Aura.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    GameObject& aura = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Aura"));
+    auto* emitter = aura.GetComponent<engine::ParticleEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->StartColor(), engine::Color(0, 1, 0, 0.5f));
+    emitter->SetStartColor({1, 0, 0, 1});
+    EXPECT_EQ(emitter->StartColor(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(GameObject::Create("Plain").AddComponent<engine::ParticleEmitter>().StartColor(),
+              engine::Color(1, 1, 1, 1));
 }
 
 }  // namespace
