@@ -13,7 +13,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Building::Settings, shopType, parts, mesh, infoBarPivot)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Building::Settings, shopType, parts, mesh, activeStateMaterial,
+                                                infoBarPivot)
 TARNVALE_REGISTER_COMPONENT(Building);
 
 AreaDetector* Building::Detector() {
@@ -27,6 +28,7 @@ bool Building::IsActive() {
 }
 
 void Building::OnStart() {
+    if (const engine::Renderer* mesh = settings_.mesh.Get()) passiveStateMaterial_ = mesh->CurrentMaterial();
     if (AreaDetector* detector = Detector()) {
         Listen(detector->OnObjectInsideArea, [this](engine::GameObject& object) { ObjectInside(object); });
         Listen(detector->OnObjectOutsideArea, [this](engine::GameObject& object) { ObjectOutside(object); });
@@ -38,13 +40,24 @@ void Building::OnStart() {
     if (GamePersonInfoPanelControl* panel = GamePersonInfoPanelControl::Instance()) panel->InitShopInfo(*this);
 }
 
+void Building::OnDestroy() {
+    passiveStateMaterial_.reset();
+    settings_.activeStateMaterial = {};
+}
+
+void Building::ShowMaterial(const engine::Material& material) {
+    if (engine::Renderer* mesh = settings_.mesh.Get()) mesh->SetMaterial(material);
+}
+
 void Building::ObjectInside(engine::GameObject& object) {
     if (HUDPanelControl::LockShowShopButton() || object.GetComponent<Hero>() == nullptr) return;
+    ShowMaterial(settings_.activeStateMaterial);
     (void)ActionExtension::SafeInvoke(OnActivateShop, *this);
 }
 
 void Building::ObjectOutside(engine::GameObject& object) {
     if (object.GetComponent<Hero>() == nullptr) return;
+    if (passiveStateMaterial_) ShowMaterial(*passiveStateMaterial_);
     (void)ActionExtension::SafeInvoke(OnDeactivateShop);
 }
 

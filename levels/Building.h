@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
@@ -24,6 +26,8 @@ public:
         // The objects that count as the building when touched.
         std::vector<engine::Ref<engine::GameObject>> parts;
         engine::Ref<engine::Renderer> mesh;
+        // Shown while the hero is near.
+        engine::Material activeStateMaterial;
         engine::Ref<engine::Transform> infoBarPivot;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
@@ -47,14 +51,18 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void ObjectInside(engine::GameObject& object);
     void ObjectOutside(engine::GameObject& object);
     void TouchedObject(engine::GameObject& object);
+    void ShowMaterial(const engine::Material& material);
 
     Settings settings_;
     engine::Ref<AreaDetector> detector_;
+    // The mesh's own material at the start, shown while the hero is away.
+    std::optional<engine::Material> passiveStateMaterial_;
 };
 
 }  // namespace tarnvale
