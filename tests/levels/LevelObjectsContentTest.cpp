@@ -1,6 +1,6 @@
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
