@@ -14,8 +14,9 @@ class Hero;
 class Wave;
 
 // The levels' test ground: builds its wave pack as soon as the level starts,
-// brings the hero in, starts the game and logs how the waves go. Nothing
-// defends here, so each enemy falls a while after it came in.
+// brings the hero in, starts the game and logs how the waves go and what the
+// hero meets (shops, fireplaces, triggers). Nothing defends here, so each
+// enemy falls a while after it came in.
 class LevelTest final : public engine::Component {
 public:
     // Its objects come from data/scenes/LevelTest.json, over the battle template's managers.
