@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 namespace tarnvale {
 
@@ -15,6 +17,16 @@ enum class PersonType : std::int32_t {
     Neutral = 32,
     Trap = 64,
 };
+
+// The kinds by name, as scene data writes them.
+inline constexpr std::array<std::pair<PersonType, const char*>, 8> kPersonTypeNames{{{PersonType::None, "None"},
+                                                                                     {PersonType::Hero, "Hero"},
+                                                                                     {PersonType::Enemy, "Enemy"},
+                                                                                     {PersonType::Boss, "Boss"},
+                                                                                     {PersonType::Altar, "Altar"},
+                                                                                     {PersonType::Ally, "Ally"},
+                                                                                     {PersonType::Neutral, "Neutral"},
+                                                                                     {PersonType::Trap, "Trap"}}};
 
 constexpr PersonType operator|(PersonType a, PersonType b) {
     return static_cast<PersonType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));

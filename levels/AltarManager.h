@@ -2,28 +2,43 @@
 
 #include <vector>
 
-#include "combat/PersonRegistry.h"
 #include "foundation/tools/SingletonComponent.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
-#include "units/GamePerson.h"
 
 namespace tarnvale {
 
-// The level's altars. For now only the registry and its range query: the
-// altars' damage events come with the altars themselves.
+class AltarHero;
+
+// The level's altars: each registered altar's hits and fall are raised
+// again as class-level events, and enemies ask it which altars they reach.
+// The manager never clears its events: their subscribers leave by themselves.
 class AltarManager final : public SingletonComponent<AltarManager> {
 public:
-    void AddAltar(GamePerson& altar) { (void)altars_.Add(altar); }
-    void RemoveAltar(const GamePerson& altar) { (void)altars_.Remove(altar); }
+    static inline engine::StaticEvent<void(AltarHero&)> OnAltarDestroyed;
+    static inline engine::StaticEvent<void(AltarHero&, float)> OnAltarHitted;
+    static inline engine::StaticEvent<void()> OnAltarAdded;
 
-    // Every listed altar within range (inclusive), dead or not.
-    std::vector<engine::Ref<GamePerson>> GetAltarsInRange(const engine::Vector3& position, float range) const {
-        return altars_.InRange(position, range, false);
-    }
+    // An altar registered twice is logged and kept once.
+    void RegisterAltar(AltarHero& altar);
+    // In registration order; destroyed objects read empty.
+    const std::vector<engine::Ref<AltarHero>>& AltarsOnLevel() const { return altarsOnLevel_; }
+
+    // Every registered altar still there whose centre lies within √3 × range
+    // of the position and whose nearest point (centre or bone) lies within
+    // range, both inclusive, in registration order. Fallen ones too.
+    std::vector<engine::Ref<AltarHero>> GetAltarsInRange(const engine::Vector3& position, float range) const;
+    // Brings every registered altar back to full health.
+    void RestoreAllAltars();
 
 private:
-    PersonRegistry<GamePerson> altars_;
+    void AltarDestroyed(AltarHero& altar);
+    void AltarHitted(AltarHero& altar, float damage);
+
+    std::vector<engine::Ref<AltarHero>> altarsOnLevel_;
+    std::vector<engine::ListenHandle> relays_;
 };
 
 }  // namespace tarnvale

@@ -1,5 +1,6 @@
 #include "units/SensorsManager.h"
 
+#include "levels/AltarHero.h"
 #include "levels/AltarManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "units/EnemyManager.h"
@@ -17,8 +18,8 @@ bool SensorsManager::GetTargetsForEnemy(const engine::Vector3& position, float r
     if (Contains(request, PersonType::Ally)) HeroManager::AppendLivingAlliesInRange(position, range, targets);
     if (Contains(request, PersonType::Altar)) {
         if (const AltarManager* altars = AltarManager::ExistingInstance()) {
-            for (const engine::Ref<GamePerson>& altar : altars->GetAltarsInRange(position, range)) {
-                targets.push_back(altar);
+            for (const engine::Ref<AltarHero>& altar : altars->GetAltarsInRange(position, range)) {
+                if (AltarHero* found = altar.Get()) targets.emplace_back(found);
             }
         }
     }

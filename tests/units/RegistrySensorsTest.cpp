@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/AltarHero.h"
 #include "levels/AltarManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestPerson.h"
 #include "tests/units/GamePersonTestSupport.h"
 #include "units/EnemyManager.h"
 #include "units/EnemySensor.h"
@@ -57,9 +59,13 @@ protected:
         heroes_->AllySpawned(ally);
         return ally;
     }
-    KindPerson& MakeAltar(const std::string& name, engine::Vector3 at) {
-        KindPerson& altar = MakePerson(name, PersonType::Altar, at);
-        altars_->AddAltar(altar);
+    AltarHero& MakeAltar(const std::string& name, engine::Vector3 at) {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& altar = object.AddComponent<AltarHero>();
+        const engine::Template stats = WarriorTemplate({});
+        altar.SetBaseParameters(&stats);
+        altars_->RegisterAltar(altar);
         return altar;
     }
     static void MakeWall(engine::Vector3 at) {
@@ -156,7 +162,7 @@ struct RequestCase {
 class EnemySensorRequestTest : public RegistrySensorsTest, public ::testing::WithParamInterface<RequestCase> {};
 
 TEST_P(EnemySensorRequestTest, AsksTheRegistriesOfTheRequestedKindsInOrder) {
-    KindPerson& altar = MakeAltar("Altar", {-1, 0, 0});
+    AltarHero& altar = MakeAltar("Altar", {-1, 0, 0});
     KindPerson& ally = MakeAlly("Ally", {1, 0, 0});
     MakeEnemy("Enemy", {0, 0, 1});
     Found expected;
@@ -175,9 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Requests, EnemySensorRequestTest,
 
 TEST_F(RegistrySensorsTest, DeadAlliesAreLeftOutButDeadAltarsStay) {
     KindPerson& ally = MakeAlly("Ally", {1, 0, 0});
-    KindPerson& altar = MakeAltar("Altar", {-1, 0, 0});
+    AltarHero& altar = MakeAltar("Altar", {-1, 0, 0});
     ally.dead = true;
-    altar.dead = true;
+    altar.Death();
+    ASSERT_TRUE(altar.IsDestroyed());
     EXPECT_EQ(Raw(MakeSensor<EnemySensor>().Check(PersonType::Ally | PersonType::Altar)), Found{&altar});
     // The manager's own query leaves the death test to its callers.
     EXPECT_EQ(Raw(HeroManager::GetAlliesInRange({0, 0, 0}, 3)), Found{&ally});
@@ -194,7 +201,7 @@ TEST_F(RegistrySensorsTest, AnInvisibleOrHiddenAllyIsDroppedByTheEnemySensor) {
 
 TEST_F(RegistrySensorsTest, InInvisibleModeAnAllyRequestKeepsTheLastListButAnAltarRequestRefreshes) {
     KindPerson& ally = MakeAlly("Ally", {1, 0, 0});
-    KindPerson& altar = MakeAltar("Altar", {-1, 0, 0});
+    AltarHero& altar = MakeAltar("Altar", {-1, 0, 0});
     EnemySensor& sensor = MakeSensor<EnemySensor>();
     ASSERT_EQ(Raw(sensor.Check(PersonType::Ally)), Found{&ally});
 

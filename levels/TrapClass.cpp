@@ -1,0 +1,11 @@
+#include "levels/TrapClass.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(TrapClass);
+
+}  // namespace tarnvale
