@@ -25,7 +25,8 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, killAfter)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Placement, item, at)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, killAfter, placed)
 TARNVALE_REGISTER_COMPONENT(LevelTest);
 
 namespace {
@@ -56,6 +57,15 @@ void LevelTest::RegisterScene() {
 }
 
 void LevelTest::OnCreate() {
+    for (const Placement& placement : settings_.placed) {
+        const std::shared_ptr<const engine::Template> item = placement.item.Load();
+        engine::Transform* at = placement.at.Get();
+        if (!item || at == nullptr) {
+            Console::Error(kLevelTestClass, "OnCreate()", "no template at", placement.item.path, "or no marker for it");
+            continue;
+        }
+        (void)engine::Instantiate(*item, at->Position(), at->Rotation(), at);
+    }
     Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",

@@ -6,6 +6,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/engine/Transform.h"
 
 namespace tarnvale {
 
@@ -23,10 +25,17 @@ public:
     static constexpr const char* kSceneName = "LevelTest";
     static constexpr const char* kBattleTemplate = "Scenes/Battle";
 
+    // A copy of a level object's template, made under a marker of the scene.
+    struct Placement {
+        engine::TemplateRef item;
+        engine::Ref<engine::Transform> at;
+    };
     struct Settings {
         std::string wavesPackName;
         // Seconds an enemy stands before it falls.
         float killAfter = 6.0f;
+        // The altar, traps and towers, as the scene editor would place them.
+        std::vector<Placement> placed;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
