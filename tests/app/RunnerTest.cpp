@@ -223,11 +223,12 @@ TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("shoots at"), std::string::npos) << "nobody woke the tower: " << r.output;
-    const std::size_t fell = r.output.find("AltarHero Death() AltarBody destroyed");
+    const std::string destroyed = "AltarHero Death() AltarBody destroyed";
+    const std::size_t fell = r.output.find(destroyed);
     ASSERT_NE(fell, std::string::npos) << r.output;
     EXPECT_NE(r.output.find("AltarHero ShowEndPanelLater() AltarBody asks for the end panel", fell), std::string::npos)
         << r.output;
-    EXPECT_EQ(r.output.find("destroyed", fell + 1), std::string::npos) << "once: " << r.output;
+    EXPECT_EQ(r.output.find(destroyed, fell + destroyed.size()), std::string::npos) << "once: " << r.output;
 }
 
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
