@@ -10,6 +10,7 @@
 
 namespace tarnvale {
 
+class Building;
 class GamePerson;
 
 // The level's floating texts and bars over units. For now it announces each
@@ -24,15 +25,19 @@ public:
 
     // A unit asks for its bar.
     void AssignInfoBar(GamePerson& owner);
+    // A shop building asks for the button over it.
+    void InitShopInfo(Building& building);
 
     // Who holds a bar, in the order they asked; destroyed ones left out.
     std::vector<GamePerson*> BarOwners() const;
+    std::vector<Building*> ShopInfoBuildings() const;
 
 protected:
     void OnDestroy() override { OnShowInfo.Clear(); }
 
 private:
     std::vector<engine::Ref<GamePerson>> barOwners_;
+    std::vector<engine::Ref<Building>> shopInfoBuildings_;
 };
 
 }  // namespace tarnvale

@@ -7,6 +7,10 @@
 #include "foundation/flow/GameLayers.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/Console.h"
+#include "levels/Building.h"
+#include "levels/CollisionTrigger.h"
+#include "levels/FireEvent.h"
+#include "levels/FireEventManager.h"
 #include "levels/Wave.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -15,11 +19,14 @@
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
 #include "units/Enemy.h"
+#include "units/Hero.h"
+#include "units/HeroManager.h"
 #include "units/NeutralsManager.h"
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, killAfter)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Placement, item, at)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, killAfter, placed)
 TARNVALE_REGISTER_COMPONENT(LevelTest);
 
 namespace {
@@ -50,6 +57,16 @@ void LevelTest::RegisterScene() {
 }
 
 void LevelTest::OnCreate() {
+    for (const Placement& placement : settings_.placed) {
+        const std::shared_ptr<const engine::Template> item = placement.item.Load();
+        engine::Transform* at = placement.at.Get();
+        if (!item || at == nullptr) {
+            Console::Error(kLevelTestClass, "OnCreate()", "no template at", placement.item.path, "or no marker for it");
+            continue;
+        }
+        (void)engine::Instantiate(*item, at->Position(), at->Rotation(), at);
+    }
+    Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
                      wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),
@@ -74,9 +91,24 @@ void LevelTest::OnCreate() {
     Listen(WavesManager::OnEndWave,
            [](Wave& wave) { Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "ended"); });
     Listen(WavesManager::OnWavePackEnd, [] { Console::Log(kLevelTestClass, "the wave pack ended"); });
+    Listen(FireEventManager::OnLightedFire,
+           [](FireEvent& fire) { Console::Log(kLevelTestClass, "fireplace", fire.GetGameObject().Name(), "lit"); });
+    Listen(FireEventManager::OnAllFirePlacesLighted, [] { Console::Log(kLevelTestClass, "every fireplace burns"); });
 }
 
 void LevelTest::OnStart() {
+    for (Building* shop : engine::ActiveComponentsOf<Building>()) {
+        Listen(shop->OnActivateShop, [](Building& lit) {
+            Console::Log(kLevelTestClass, "the shop", lit.GetGameObject().Name(), "lights up for the hero");
+        });
+        Listen(shop->OnDeactivateShop,
+               [name = shop->GetGameObject().Name()] { Console::Log(kLevelTestClass, "the shop", name, "goes dark"); });
+    }
+    for (CollisionTrigger* trigger : engine::ActiveComponentsOf<CollisionTrigger>()) {
+        Listen(trigger->OnEnter, [name = trigger->GetGameObject().Name()](engine::GameObject& object) {
+            Console::Log(kLevelTestClass, object.Name(), "enters", name);
+        });
+    }
     WavesManager* waves = WavesManager::Instance();
     GameManager* game = GameManager::Instance();
     if (waves == nullptr || game == nullptr) return;  // the lookups have logged it
@@ -85,6 +117,8 @@ void LevelTest::OnStart() {
     waves->Init(settings_.wavesPackName, std::nullopt);
     Console::Log(kLevelTestClass, "pack", settings_.wavesPackName, "holds", waves->WavesCount(), "waves of",
                  waves->EnemiesCount(), "enemies");
+    // The battle's hero manager waits to be asked; here the hero comes with the game.
+    if (HeroManager* heroes = HeroManager::Instance()) heroes->OnSpawnByStartGame();
     game->SpawnHero();
     game->StartGame();
 }
@@ -96,6 +130,16 @@ void LevelTest::Spawned(Wave& wave, GamePerson& enemy) {
                  unit != nullptr ? unit->Group() : 0, "on route", unit != nullptr ? unit->RouteNumber() : 0, "at", at.x,
                  at.y, at.z);
     StartRoutine(KillLater(engine::Ref<GamePerson>(&enemy), settings_.killAfter));
+}
+
+void LevelTest::HeroSpawned(Hero& hero) {
+    const engine::Vector3 at = hero.Position();
+    Console::Log(kLevelTestClass, "hero spawned at", at.x, at.y, at.z);
+    for (engine::ListenHandle& handle : heroHandles_) Drop(handle);
+    heroHandles_.clear();
+    heroHandles_.push_back(Listen(hero.OnSetTouchDestination, [](Hero&, engine::Vector3 cell, float) {
+        Console::Log(kLevelTestClass, "hero walks to the cell at", cell.x, cell.y, cell.z);
+    }));
 }
 
 engine::Routine LevelTest::KillLater(engine::Ref<GamePerson> enemy, float delay) {

@@ -1,29 +1,41 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/engine/Transform.h"
 
 namespace tarnvale {
 
 class GamePerson;
+class Hero;
 class Wave;
 
 // The levels' test ground: builds its wave pack as soon as the level starts,
-// brings the hero in, starts the game and logs how the waves go. Nothing
-// defends here, so each enemy falls a while after it came in.
+// brings the hero in, starts the game and logs how the waves go and what the
+// hero meets (shops, fireplaces, triggers). Nothing defends here, so each
+// enemy falls a while after it came in.
 class LevelTest final : public engine::Component {
 public:
     // Its objects come from data/scenes/LevelTest.json, over the battle template's managers.
     static constexpr const char* kSceneName = "LevelTest";
     static constexpr const char* kBattleTemplate = "Scenes/Battle";
 
+    // A copy of a level object's template, made under a marker of the scene.
+    struct Placement {
+        engine::TemplateRef item;
+        engine::Ref<engine::Transform> at;
+    };
     struct Settings {
         std::string wavesPackName;
         // Seconds an enemy stands before it falls.
         float killAfter = 6.0f;
+        // The altar, traps and towers, as the scene editor would place them.
+        std::vector<Placement> placed;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -36,9 +48,12 @@ protected:
 private:
     engine::Routine KillLater(engine::Ref<GamePerson> enemy, float delay);
     void Spawned(Wave& wave, GamePerson& enemy);
+    void HeroSpawned(Hero& hero);
 
     Settings settings_;
     int lastCountdown_ = -1;
+    // The logged hero's; a hero spawned later replaces them.
+    std::vector<engine::ListenHandle> heroHandles_;
 };
 
 }  // namespace tarnvale

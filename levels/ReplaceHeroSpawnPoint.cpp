@@ -4,6 +4,7 @@
 
 #include "foundation/tools/Console.h"
 #include "levels/HeroSpawnPoint.h"
+#include "levels/LevelContact.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +17,7 @@ TARNVALE_REGISTER_COMPONENT(ReplaceHeroSpawnPoint);
 
 void ReplaceHeroSpawnPoint::OnTriggerEnter(engine::Collider& other) {
     if (fired_) return;
-    const engine::GameObject* container = other.GetGameObject().Parent();
-    if (container == nullptr || container->GetComponentInChildren<Hero>(true) == nullptr) return;
+    if (UnitOnContact<Hero>(other) == nullptr) return;
     fired_ = true;
     HeroSpawnPoint::RemoveFirst();
     if (HeroSpawnPoint* replacing = settings_.replacingSpawnPoint.Get()) {

@@ -216,6 +216,43 @@ TEST_F(RunnerTest, TheLevelsTestScenePlaysItsWavePackToTheEnd) {
     EXPECT_EQ(r.output.find("LevelTest the wave pack ended", ended + 1), std::string::npos) << "once";
 }
 
+TEST_F(RunnerTest, TheLevelsTestSceneHeroLightsTheFireplacesAndWalksPastTheShop) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
+    const RunResult r = RunRunner("--scene LevelTest --seconds 120 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the scene reads clean: " << r.output;
+    // In the order he walks: the south fire, the shop lit and dark again, the west fire, the portal.
+    std::size_t at = 0;
+    for (const char* step : {"LevelTest hero spawned at", "LevelTest fireplace FireSouth lit",
+                             "LevelTest the shop Shop lights up for the hero", "LevelTest the shop Shop goes dark",
+                             "LevelTest fireplace FireWest lit", "LevelTest every fireplace burns",
+                             "LevelTest Hero enters Portal", "MarshTrap PrepareTrap() Marsh is armed",
+                             "TowerTrap ShotActivate() TowerBody shoots at", "LevelTest the wave pack ended"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
+        at = found;
+    }
+    EXPECT_EQ(r.output.find("LevelTest the shop Shop lights up", r.output.find("goes dark")), std::string::npos)
+        << "once: " << r.output;
+    // An enemy walking into the armed marsh sets it off.
+    EXPECT_GT(r.output.find("MarshTrap ActivateTrap() Marsh is active"), r.output.find("Marsh is armed")) << r.output;
+}
+
+TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTestAside.txt";
+    const RunResult r = RunRunner("--scene LevelTest --seconds 120 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("shoots at"), std::string::npos) << "nobody woke the tower: " << r.output;
+    const std::string destroyed = "AltarHero Death() AltarBody destroyed";
+    const std::size_t fell = r.output.find(destroyed);
+    ASSERT_NE(fell, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("AltarHero ShowEndPanelLater() AltarBody asks for the end panel", fell), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find(destroyed, fell + destroyed.size()), std::string::npos) << "once: " << r.output;
+}
+
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
     {
         // The player's profile as an earlier game left it: a sword and two life bottles.
