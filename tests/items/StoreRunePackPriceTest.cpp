@@ -143,6 +143,20 @@ TEST_F(StoreRunePackPriceTest, ABoughtPackIsCreditedSavedCountedAndThenConfirmed
     EXPECT_EQ(events[0].properties["result"], "Successful");
 }
 
+TEST_F(StoreRunePackPriceTest, ATableRowChangesOnlyAPacksCount) {
+    // Costs in every column: a pack keeps its store price all the same.
+    packM_->Init(StorePricesSettingsContainer{"test_pack_m", 1300, 5, 6, 7, 8});
+    packS_->Init(StorePricesSettingsContainer{"another_id", 9, 5, 6, 7, 8});
+    EXPECT_EQ(packM_->Count(), 1300);
+    ASSERT_EQ(packM_->BuyPrices().size(), 1u);
+    EXPECT_EQ(packM_->BuyPrices()[0].type, PriceTypeEnum::Real);
+    EXPECT_EQ(packM_->BuyPrices()[0].productId, kRunePackTestM);
+    EXPECT_TRUE(packM_->SellPrices().empty());
+    EXPECT_FALSE(packM_->HaveBuyGoldCost());
+    EXPECT_FALSE(packM_->HaveBuyRuneCost());
+    EXPECT_EQ(packS_->Count(), 550);
+}
+
 TEST_F(StoreRunePackPriceTest, OfTwoPacksOnlyThePurchasedOneActs) {
     int boughtM = 0;
     int boughtS = 0;
