@@ -11,8 +11,6 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoreGoldPackPrice::Settings, TARNVALE_STORE_PRICE_FIELDS, itemIconName,
-                                                freePercent)
 TARNVALE_REGISTER_COMPONENT(StoreGoldPackPrice);
 
 bool StoreGoldPackPrice::TryBuy(PriceTypeEnum currency) {

@@ -9,16 +9,12 @@
 namespace tarnvale {
 
 // `Count` gold for runes.
-class StoreGoldPackPrice final : public StorePrice {
+class StoreGoldPackPrice final : public StorePrice, public StorePackLook {
 public:
-    struct Settings : StorePrice::Settings {
-        std::string itemIconName;
-        float freePercent = 0;
-    };
+    using Settings = StorePackSettings;
     void Configure(const Settings& settings) {
         StorePrice::Configure(settings);
-        itemIconName_ = settings.itemIconName;
-        freePercent_ = settings.freePercent;
+        ConfigureLook(settings);
     }
 
     class TryBuyGoldPackReasonChange final : public StorePriceIdReasonChange {
@@ -36,7 +32,7 @@ public:
 
     static constexpr const char* kBuyEvent = "Buy gold pack";
 
-    std::string IconName() const override { return itemIconName_; }
+    std::string IconName() const override { return PackIconName(); }
     std::optional<float> GoldPriceBuyAmount() const override { return std::nullopt; }
     std::optional<float> RealPriceBuyAmount() const override { return std::nullopt; }
     std::optional<float> GoldPriceSellAmount() const override { return std::nullopt; }
@@ -53,13 +49,6 @@ public:
     [[nodiscard]] bool HaveBuyRealCost() const override { return false; }
     [[nodiscard]] bool HaveSellGoldCost() const override { return false; }
     [[nodiscard]] bool HaveSellRuneCost() const override { return false; }
-
-    // The bonus share of the pack in whole percent.
-    int FreePercent() const { return static_cast<int>(freePercent_ * 100.0f); }
-
-private:
-    std::string itemIconName_;
-    float freePercent_ = 0;
 };
 
 }  // namespace tarnvale

@@ -17,6 +17,16 @@ void from_json(const nlohmann::json& nlohmann_json_j, StorePrice::Settings& nloh
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, TARNVALE_STORE_PRICE_FIELDS))
 }
 
+void to_json(nlohmann::json& nlohmann_json_j, const StorePackSettings& nlohmann_json_t) {
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, TARNVALE_STORE_PRICE_FIELDS, itemIconName, freePercent))
+}
+
+void from_json(const nlohmann::json& nlohmann_json_j, StorePackSettings& nlohmann_json_t) {
+    const StorePackSettings nlohmann_json_default_obj;
+    NLOHMANN_JSON_EXPAND(
+        NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, TARNVALE_STORE_PRICE_FIELDS, itemIconName, freePercent))
+}
+
 namespace {
 
 const Price* StorePriceFirstOf(const std::vector<Price>& prices, PriceTypeEnum type) {

@@ -137,6 +137,34 @@ private:
 void from_json(const nlohmann::json& j, StorePrice::Settings& s);
 void to_json(nlohmann::json& j, const StorePrice::Settings& s);
 
+// A pack of currency (gold for runes, runes for money) shows an icon and the
+// share of it that comes free.
+struct StorePackSettings : StorePrice::Settings {
+    std::string itemIconName;
+    float freePercent = 0;
+};
+
+void from_json(const nlohmann::json& j, StorePackSettings& s);
+void to_json(nlohmann::json& j, const StorePackSettings& s);
+
+// What a pack keeps of its settings beside the price's own.
+class StorePackLook {
+public:
+    // The free share as a whole percentage.
+    int FreePercent() const { return static_cast<int>(freePercent_ * 100.0f); }
+
+protected:
+    void ConfigureLook(const StorePackSettings& settings) {
+        itemIconName_ = settings.itemIconName;
+        freePercent_ = settings.freePercent;
+    }
+    const std::string& PackIconName() const { return itemIconName_; }
+
+private:
+    std::string itemIconName_;
+    float freePercent_ = 0;
+};
+
 // The authored fields of every price, for the kinds' settings readers.
 #define TARNVALE_STORE_PRICE_FIELDS \
     itemName, itemDescription, itemShortInfo, count, id, groupAndSubgrounp, buyPrices, sellPrices

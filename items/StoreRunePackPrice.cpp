@@ -13,8 +13,6 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StoreRunePackPrice::Settings, TARNVALE_STORE_PRICE_FIELDS, itemIconName,
-                                                freePercent)
 TARNVALE_REGISTER_COMPONENT(StoreRunePackPrice);
 
 namespace {

@@ -13,16 +13,12 @@ namespace tarnvale {
 // A pack of `Count` runes bought with real money. Every pack of the scene
 // hears every store purchase; the first pack of the purchased product
 // claims the transaction and credits it, once.
-class StoreRunePackPrice final : public StoreRealPrice {
+class StoreRunePackPrice final : public StoreRealPrice, public StorePackLook {
 public:
-    struct Settings : StorePrice::Settings {
-        std::string itemIconName;
-        float freePercent = 0;
-    };
+    using Settings = StorePackSettings;
     void Configure(const Settings& settings) {
         StorePrice::Configure(settings);
-        itemIconName_ = settings.itemIconName;
-        freePercent_ = settings.freePercent;
+        ConfigureLook(settings);
     }
 
     class BuyRunePackReasonChange final : public StorePriceIdReasonChange {
@@ -46,9 +42,7 @@ public:
     engine::Event<void()> OnBuyCanceled;
     engine::Event<void()> OnBuyFailed;
 
-    std::string IconName() const override { return itemIconName_; }
-    // The bonus share of the pack in whole percent.
-    int FreePercent() const { return static_cast<int>(freePercent_ * 100.0f); }
+    std::string IconName() const override { return PackIconName(); }
 
     void OnSuccessful(const std::string& productId) override;
     void OnCancel(const std::string& productId) override;
@@ -70,9 +64,6 @@ private:
     // The real-money price the store shows; 0 while it does not know the product.
     float Cost() const;
     void LogOutcome(const std::string& productId, const char* result);
-
-    std::string itemIconName_;
-    float freePercent_ = 0;
 };
 
 }  // namespace tarnvale
