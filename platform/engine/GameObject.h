@@ -13,6 +13,7 @@
 
 namespace tarnvale::engine {
 
+class Collider;
 class Component;
 class Scene;
 struct Template;
@@ -27,6 +28,8 @@ T* ComponentAs(Component* c);
 inline constexpr std::uint8_t kUpdatePass = 1;
 inline constexpr std::uint8_t kLateUpdatePass = 2;
 inline constexpr std::uint8_t kPhysicsStepPass = 4;
+// Not a pass: the type hears trigger contacts (overrides any OnTrigger handler).
+inline constexpr std::uint8_t kTriggerHandlers = 8;
 
 // A component with authored fields: a nested Settings struct and
 // Configure(const Settings&), which the engine calls before attaching it.
@@ -204,9 +207,24 @@ private:
                 return false;
             }
         }();
-        constexpr std::uint8_t passes = (keepsUpdate ? 0 : detail::kUpdatePass) |
-                                        (keepsLateUpdate ? 0 : detail::kLateUpdatePass) |
-                                        (keepsPhysicsStep ? 0 : detail::kPhysicsStepPass);
+        // A crowd's contacts are delivered only to the components that hear them.
+        constexpr bool keepsTriggers = [] {
+            using Handler = void (Component::*)(Collider&);
+            if constexpr (requires {
+                              &T::OnTriggerEnter;
+                              &T::OnTriggerStay;
+                              &T::OnTriggerExit;
+                          }) {
+                return std::is_same_v<decltype(&T::OnTriggerEnter), Handler> &&
+                       std::is_same_v<decltype(&T::OnTriggerStay), Handler> &&
+                       std::is_same_v<decltype(&T::OnTriggerExit), Handler>;
+            } else {
+                return false;
+            }
+        }();
+        constexpr std::uint8_t passes =
+            (keepsUpdate ? 0 : detail::kUpdatePass) | (keepsLateUpdate ? 0 : detail::kLateUpdatePass) |
+            (keepsPhysicsStep ? 0 : detail::kPhysicsStepPass) | (keepsTriggers ? 0 : detail::kTriggerHandlers);
         Attach(std::move(component), detail::ComponentTypeId<T>(), usesHooks, passes);
         return added;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -155,6 +156,65 @@ private:
 
 enum class ContactKind { Enter, Stay, Exit };
 
+// Two colliders touching in the last step, by their serials (lower first).
+struct TouchKey {
+    std::uint64_t first, second;
+    Collider* a;
+    Collider* b;
+    bool operator==(const TouchKey&) const = default;
+};
+
+// Whether two shapes touch, worked out here for the pairs a level is made of
+// (a sphere against a sphere or a box), without the contact points Bullet
+// would build and keep for them; empty for any other pair. The box is
+// Bullet's: its half extents inside the margin, rounded by the margin.
+std::optional<bool> SimpleTouch(const btCollisionObject& x, const btCollisionObject& y) {
+    const btCollisionShape* xs = x.getCollisionShape();
+    const btCollisionShape* ys = y.getCollisionShape();
+    const int xt = xs->getShapeType();
+    const int yt = ys->getShapeType();
+    if (xt != SPHERE_SHAPE_PROXYTYPE && yt != SPHERE_SHAPE_PROXYTYPE) return std::nullopt;
+    if (xt == SPHERE_SHAPE_PROXYTYPE && yt == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar reach = static_cast<const btSphereShape*>(xs)->getRadius() +
+                               static_cast<const btSphereShape*>(ys)->getRadius() + kTouchSlop;
+        return (x.getWorldTransform().getOrigin() - y.getWorldTransform().getOrigin()).length2() <= reach * reach;
+    }
+    const bool xSphere = xt == SPHERE_SHAPE_PROXYTYPE;
+    const btCollisionObject& sphere = xSphere ? x : y;
+    const btCollisionObject& other = xSphere ? y : x;
+    if ((xSphere ? yt : xt) != BOX_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto* box = static_cast<const btBoxShape*>(other.getCollisionShape());
+    const btVector3 at = other.getWorldTransform().invXform(sphere.getWorldTransform().getOrigin());
+    const btVector3& half = box->getHalfExtentsWithoutMargin();
+    const btVector3 nearest(btMax(-half.x(), btMin(half.x(), at.x())), btMax(-half.y(), btMin(half.y(), at.y())),
+                            btMax(-half.z(), btMin(half.z(), at.z())));
+    const btScalar reach =
+        static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius() + box->getMargin() + kTouchSlop;
+    return (at - nearest).length2() <= reach * reach;
+}
+
+// The dispatcher with the world's list of simple touches for its near callback.
+struct TouchDispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    std::vector<TouchKey> simple;
+};
+
+void NearTouch(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* x = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* y = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const std::optional<bool> touching = SimpleTouch(*x, *y);
+    if (!touching) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (!*touching) return;
+    ColliderBody* a = BodyOf(x);
+    ColliderBody* b = BodyOf(y);
+    if (!a || !b) return;
+    if (a->serial > b->serial) std::swap(a, b);
+    static_cast<TouchDispatcher&>(dispatcher).simple.push_back({a->serial, b->serial, a->collider, b->collider});
+}
+
 }  // namespace
 
 // The trigger handlers are the component's own; the world calls them here.
@@ -163,7 +223,7 @@ struct ContactDelivery {
         // Handlers may add components: go by index and re-read the size.
         for (std::size_t i = 0; i < object.Components().size(); ++i) {
             Component& c = *object.Components()[i];
-            if (!c.CanRun()) continue;
+            if ((c.passes_ & kTriggerHandlers) == 0 || !c.CanRun()) continue;
             switch (kind) {
                 case ContactKind::Enter: c.OnTriggerEnter(other); break;
                 case ContactKind::Stay: c.OnTriggerStay(other); break;
@@ -188,6 +248,7 @@ public:
         dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
         dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
         broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+        dispatcher_.setNearCallback(&NearTouch);
         step_ = Runtime::Current().AddSystem(FrameSlot::Physics, [this] { Step(); });
     }
     ~CollisionWorld() {
@@ -291,11 +352,12 @@ public:
         Sync();
         world_.computeOverlappingPairs();
         btOverlappingPairCache* pairs = broadphase_.getOverlappingPairCache();
+        dispatcher_.simple.clear();
         dispatcher_.dispatchAllCollisionPairs(pairs, world_.getDispatchInfo(), &dispatcher_);
 
         // Sorted as plain keys, then made into touches: a touch holds two
         // references, dear to move about in a sort.
-        keys_.clear();
+        keys_.swap(dispatcher_.simple);
         const int manifolds = dispatcher_.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
@@ -310,14 +372,21 @@ public:
             if (a->serial > b->serial) std::swap(a, b);
             keys_.push_back({a->serial, b->serial, a->collider, b->collider});
         }
-        std::sort(keys_.begin(), keys_.end(), [](const TouchKey& x, const TouchKey& y) {
-            return x.first != y.first ? x.first < y.first : x.second < y.second;
-        });
+        // A crowd standing still gives the same pairs in the same order step
+        // after step: then the last step's sorted keys serve again.
+        if (keys_ != lastKeys_) {
+            lastKeys_ = keys_;
+            std::sort(keys_.begin(), keys_.end(), [](const TouchKey& x, const TouchKey& y) {
+                return x.first != y.first ? x.first < y.first : x.second < y.second;
+            });
+            sortedKeys_ = keys_;
+        }
         // The touches of this step, merged with the last step's (both in
         // pair order): a touch that goes on keeps its references, one that
         // ended is kept aside for its exit.
-        std::vector<Touch> next;
-        next.reserve(keys_.size());
+        std::vector<Touch>& next = next_;
+        next.clear();
+        next.reserve(sortedKeys_.size());
         ended_.clear();
         std::size_t j = 0;
         bool jGoesOn = false;
@@ -326,7 +395,7 @@ public:
             ++j;
             jGoesOn = false;
         };
-        for (const TouchKey& key : keys_) {
+        for (const TouchKey& key : sortedKeys_) {
             while (j < touching_.size() && Touch::Before(touching_[j], key.first, key.second)) passOld();
             if (j < touching_.size() && touching_[j].first == key.first && touching_[j].second == key.second) {
                 Touch& was = touching_[j];
@@ -341,7 +410,11 @@ public:
             }
         }
         while (j < touching_.size()) passOld();
-        touching_ = std::move(next);
+        touching_.swap(next);
+        // The swap left the last step's touches here: emptied now, so no
+        // reference is held past its step.
+        next.clear();
+        keys_.swap(dispatcher_.simple);  // hand the capacity back
 
         // What ended first (so off-and-on reads exit, then enter), then what
         // began or goes on, each in the fixed pair order.
@@ -411,13 +484,11 @@ private:
         }
     };
 
-    struct TouchKey {
-        std::uint64_t first, second;
-        Collider* a;
-        Collider* b;
-    };
     std::vector<TouchKey> keys_;
+    std::vector<TouchKey> lastKeys_;    // the last step's keys as they were found
+    std::vector<TouchKey> sortedKeys_;  // and sorted
     std::vector<Touch> ended_;
+    std::vector<Touch> next_;  // kept for its capacity
 
     void Unmark(ColliderBody& body) {
         ColliderBody* last = changed_.back();
@@ -521,7 +592,7 @@ private:
     btDefaultCollisionConfiguration configuration_;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
-    btCollisionDispatcher dispatcher_{&configuration_};
+    TouchDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_{&dispatcher_, &broadphase_, &configuration_};
     TriggerPairFilter filter_;

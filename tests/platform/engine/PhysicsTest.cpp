@@ -436,6 +436,42 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TriggerTouchTest,
                                            TouchCase{"BoxAndBox", ColliderShape::Box, ColliderShape::Box, 1.0f}),
                          [](const ::testing::TestParamInfo<TouchCase>& p) { return std::string(p.param.name); });
 
+TEST_F(PhysicsTest, ASphereMeetsATurnedBoxAtItsFaceAndOneInsideABoxTouchesIt) {
+    Collider& box = Add("Crate", ColliderShape::Box, {0, 0, 0}, {1, 1, 1}, 0.5f, 2.0f, true);
+    box.GetTransform().SetEulerAngles({0, 45, 0});
+    TouchLog& log = box.GetGameObject().AddComponent<TouchLog>();
+    // Turned by 45 degrees, a face looks along the diagonal, 0.5 from the centre; unturned, the box's
+    // corner would reach 0.71 that way.
+    const Vector3 face = glm::normalize(Vector3(1, 0, -1));
+    Collider& ball = Sphere("Ball", face * 1.01f);
+    OnePhysicsStep(log);
+    EXPECT_TRUE(log.lines.empty());
+    ball.GetTransform().SetPosition(face * 0.9999f);
+    OnePhysicsStep(log);
+    ball.GetTransform().SetPosition(face * 0.1f);  // its centre inside the box
+    OnePhysicsStep(log);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"enter Ball", "stay Ball"}));
+}
+
+// Hears contacts through a handler its base declares.
+class TouchLogBase : public engine::Component {
+public:
+    int entered = 0;
+
+protected:
+    void OnTriggerEnter(Collider&) override { ++entered; }
+};
+class InheritedTouchLog final : public TouchLogBase {};
+
+TEST_F(PhysicsTest, AComponentWhoseBaseHandlesContactsHearsThem) {
+    Collider& zone = Sphere("Zone", {0, 0, 0}, 1.0f, true);
+    InheritedTouchLog& heard = zone.GetGameObject().AddComponent<InheritedTouchLog>();
+    TouchLog& counter = zone.GetGameObject().AddComponent<TouchLog>();
+    Sphere("Visitor", {0.5f, 0, 0});
+    OnePhysicsStep(counter);
+    EXPECT_EQ(heard.entered, 1);
+}
+
 TEST_F(PhysicsTest, TwoSolidCollidersRaiseNothingAndNeitherDoCollidersOfOneObject) {
     Collider& a = Box("A", {0, 0, 0});
     TouchLog& log = a.GetGameObject().AddComponent<TouchLog>();
