@@ -13,6 +13,7 @@
 #include "levels/MapManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "presentation/AudioManager.h"
 #include "presentation/CameraManager.h"
 #include "presentation/PercentLimitsParticleSystemControl.h"
@@ -93,13 +94,15 @@ void AltarHero::Death() {
     AudioManager::StopMusic();
     AudioManager::StopCategory(SoundCategories::Ambient, 1.0f);
     AudioManager::PlayMusic(Musics::Defeat);
-    Console::Log("AltarHero", "Death()", GetGameObject().Name(), "destroyed");
+    Console::Log("AltarHero", "Death()", GetGameObject().Name(), "destroyed at", engine::Time::TimeSinceSceneLoad(),
+                 "s");
     ActionExtension::SafeInvoke(OnAltarDestroyed, *this);
 }
 
 engine::Routine AltarHero::ShowEndPanelLater() {
     co_await engine::WaitSeconds{kEndPanelDelay};
-    Console::Log("AltarHero", "ShowEndPanelLater()", GetGameObject().Name(), "asks for the end panel");
+    Console::Log("AltarHero", "ShowEndPanelLater()", GetGameObject().Name(), "asks for the end panel at",
+                 engine::Time::TimeSinceSceneLoad(), "s");
     if (UIGameManager* panels = UIGameManager::ExistingInstance()) panels->ShowEndGamePanel();
 }
 

@@ -129,6 +129,8 @@ void MarshTrap::SetNegativeEffect(GamePerson& enemy) {
         std::make_shared<tarnvale::Damage>(this, &enemy, DamageTypeEnum::Magic, kSlowdownDamage, DamageCallback{},
                                            DamageCallback{}, std::move(effects), std::make_shared<DamageProperties>());
     if (AttackManager* attacks = AttackManager::ExistingInstance()) attacks->Hit(std::move(order));
+    Console::Log("MarshTrap", "SetNegativeEffect()", GetGameObject().Name(), "slows", enemy.GetGameObject().Name(),
+                 "by", settings_.speedDecreasePersent);
 }
 
 void MarshTrap::Release(GamePerson& enemy) { enemy.RemoveAllEffects(); }

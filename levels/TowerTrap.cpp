@@ -155,6 +155,8 @@ std::shared_ptr<tarnvale::Damage> TowerTrap::InflictDamage(GamePerson* target) {
                                               DamageCallback{}, DamageEffects{}, std::make_shared<DamageProperties>());
 }
 
+void TowerTrap::KilledEnemy() { Console::Log("TowerTrap", "KilledEnemy()", GetGameObject().Name(), "killed an enemy"); }
+
 void TowerTrap::ShotActivate() {
     if (!IsValidLastTarget() || ShotTemplate().path.empty()) return;
     ShotObject* shot = SpawnShot();

@@ -44,6 +44,7 @@ public:
     void ActivateTrap() override;
     void DeactivateTrap() override;
     void CreateMinimapPoint() override;
+    void KilledEnemy() override;
 
     // The tower's own test, which also asks for range and its pause (it hides the person's).
     [[nodiscard]] bool IsValidLastTarget();

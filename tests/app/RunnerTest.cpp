@@ -235,8 +235,11 @@ TEST_F(RunnerTest, TheLevelsTestSceneHeroLightsTheFireplacesAndWalksPastTheShop)
     }
     EXPECT_EQ(r.output.find("LevelTest the shop Shop lights up", r.output.find("goes dark")), std::string::npos)
         << "once: " << r.output;
-    // An enemy walking into the armed marsh sets it off.
-    EXPECT_GT(r.output.find("MarshTrap ActivateTrap() Marsh is active"), r.output.find("Marsh is armed")) << r.output;
+    // An enemy walking into the armed marsh sets it off and is slowed; the tower's shots kill.
+    const std::size_t armed = r.output.find("Marsh is armed");
+    EXPECT_GT(r.output.find("MarshTrap ActivateTrap() Marsh is active"), armed) << r.output;
+    EXPECT_NE(r.output.find("MarshTrap SetNegativeEffect() Marsh slows", armed), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("TowerTrap KilledEnemy() TowerBody killed an enemy"), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
@@ -248,9 +251,16 @@ TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
     const std::string destroyed = "AltarHero Death() AltarBody destroyed";
     const std::size_t fell = r.output.find(destroyed);
     ASSERT_NE(fell, std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("AltarHero ShowEndPanelLater() AltarBody asks for the end panel", fell), std::string::npos)
-        << r.output;
     EXPECT_EQ(r.output.find(destroyed, fell + destroyed.size()), std::string::npos) << "once: " << r.output;
+    // The end panel is asked for three seconds of game time after the fall.
+    std::smatch fellAt;
+    std::smatch askedAt;
+    ASSERT_TRUE(std::regex_search(r.output, fellAt, std::regex("AltarBody destroyed at ([0-9.]+) s"))) << r.output;
+    ASSERT_TRUE(std::regex_search(
+        r.output, askedAt, std::regex("ShowEndPanelLater\\(\\) AltarBody asks for the end panel at ([0-9.]+) s")))
+        << r.output;
+    EXPECT_GT(askedAt.position(0), fellAt.position(0));
+    EXPECT_NEAR(std::stod(askedAt[1].str()) - std::stod(fellAt[1].str()), 3.0, 0.05) << r.output;
 }
 
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
