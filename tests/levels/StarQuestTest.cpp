@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/AdventureModeManager.h"
+#include "adventure/TutorialManager.h"
 #include "foundation/flow/GameManager.h"
 #include "items/ThingBottle.h"
 #include "levels/FireEvent.h"
@@ -300,6 +302,18 @@ TEST_F(StarQuestTest, WithoutStatisticsNoConditionIsMet) {
     auto& alive = MakeCondition<DoNotDieStarCondition>("alive");
     EXPECT_FALSE(alive.IsDone());
     EXPECT_TRUE(LogCapture().Contains("no star statistics in the scene"));
+}
+
+TEST_F(StarQuestTest, TheTutorialIsNeededUntilTheSelectedStageEarnsAStar) {
+    StageSettings first;
+    first.Id = "1_1";
+    AdventureModeManager::SetSelectedStage(first);
+    EXPECT_TRUE(TutorialManager::NeedPlayTutorial());
+    PlayersManager::Instance()->SetStarsForStage("2_1", {true, true, true});
+    EXPECT_TRUE(TutorialManager::NeedPlayTutorial());
+    // Any one star will do, not only the first.
+    PlayersManager::Instance()->SetStarsForStage("1_1", {false, false, true});
+    EXPECT_FALSE(TutorialManager::NeedPlayTutorial());
 }
 
 }  // namespace
