@@ -2,13 +2,17 @@
 // condition, done or failed once, and the skills presets of its hero.
 #include "levels/BonusLevelManager.h"
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilitiesManager.h"
 #include "abilities/ILevel.h"
+#include "abilities/TalentTree.h"
 #include "adventure/AdventureModeManager.h"
 #include "adventure/StageSettings.h"
 #include "foundation/flow/GameManager.h"
@@ -21,10 +25,15 @@
 #include "levels/StarQuestsContainer.h"
 #include "levels/StarQuestsManager.h"
 #include "levels/WavesManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
+#include "platform/engine/Resources.h"
+#include "profile/PlayersManager.h"
+#include "tests/abilities/AbilityTestSupport.h"
 #include "tests/units/HeroTestSupport.h"
+#include "units/SelectHeroManager.h"
 
 namespace tarnvale::test {
 namespace {
@@ -218,6 +227,48 @@ TEST_F(BonusLevelManagerTest, TheBundledPresetsAreFoundByIdAndAMissingOneIsLogge
     EXPECT_FALSE(bonus->SkillsContainer().empty());
     EXPECT_EQ(bonus->GetSkillContainer("no_such_preset"), nullptr);
     EXPECT_TRUE(LogCapture().Contains("no skills preset no_such_preset"));
+}
+
+TEST_F(BonusLevelManagerTest, TheBonusHeroIsStoredWithItsPresetsUpgradesAndLevel) {
+    std::ofstream(engine::Application::DataFolder() / "bonus_stage_skills_preferences.csv", std::ios::binary)
+        << "p,strikeNode,1\n";
+    engine::Template kit;
+    kit.name = "BonusKit";
+    kit.build = [](engine::GameObject& root) {
+        AbilityBase::Settings strike;
+        strike.id = "strike";
+        strike.nodeId = "strikeNode";
+        engine::GameObject::Create("Strike", &root.GetTransform()).AddComponent<TestPassiveAbility>(strike);
+        AbilityBase::Settings aura;
+        aura.id = "aura";
+        aura.nodeId = "auraNode";
+        aura.priority = 1;
+        engine::GameObject::Create("Aura", &root.GetTransform()).AddComponent<TestPassiveAbility>(aura);
+    };
+    engine::Resources::RegisterTemplate("Abilities/BonusKit", kit);
+    engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
+    auto entry = std::make_shared<SelectHeroManager::HeroInfoContainer>();
+    entry->heroType = HeroType::Spider;
+    entry->abilitiesKey = "BonusKit";
+    SelectHeroManager::SetSelectedHero(entry);
+    MakeBonus<WinGameStarCondition>(10);
+    PlayersManager& players = *PlayersManager::Instance();
+    players.SetHeroAbility(HeroType::Spider, "aura", "stale", true);
+
+    BonusStageSettings settings;
+    settings.bonusStageHero = HeroType::Spider;
+    settings.bonusStageHeroLevel = 7;
+    settings.bonusStageHeroUsableSkillsId = "p";
+    settings.UpgradeSkills();
+    ASSERT_EQ(settings.skillPeferences.size(), 1u);
+    EXPECT_EQ(settings.skillPeferences[0].nodeId, "strikeNode");
+    EXPECT_EQ(players.GetHeroLevel(HeroType::Spider, true), 7);
+    const std::string strike = players.GetHeroAbility(HeroType::Spider, "strike", true);
+    const std::string aura = players.GetHeroAbility(HeroType::Spider, "aura", true);
+    EXPECT_EQ(strike, TalentTree::LevelData(true, {}));
+    EXPECT_EQ(aura, TalentTree::LevelData(false, {}));
+    // The normal game's abilities are left alone.
+    EXPECT_EQ(players.GetHeroAbility(HeroType::Spider, "strike", false), "");
 }
 
 // An ability that can be levelled `open` more times.
