@@ -3,6 +3,7 @@
 #include "levels/DropChest.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -223,6 +224,14 @@ TEST_F(DropChestTest, TakingARewardCreditsGoldOrRunesAndAnEmptyThingIsRefused) {
     EXPECT_FALSE(ChestReward(ChestRewardType::None, "", 4).TryGetReward());
     EXPECT_EQ(players->Gold(), gold + 25);
     EXPECT_EQ(players->Rune(), rune + 3);
+}
+
+TEST_F(DropChestTest, ARewardTheBalanceCannotTakeIsNotTaken) {
+    const int gold = players->Gold();
+    players->CreditGold(INT_MAX - gold, ChestReward::GetChestRewardReasonChange(gold, INT_MAX - gold));
+    ASSERT_EQ(players->Gold(), INT_MAX);
+    EXPECT_FALSE(ChestReward(ChestRewardType::Gold, "", 25).TryGetReward());
+    EXPECT_EQ(players->Gold(), INT_MAX);
 }
 
 class DropChestsManagerTest : public DropChestTest {
