@@ -4,9 +4,39 @@
 #include <vector>
 
 #include "adventure/StageType.h"
+#include "combat/HeroType.h"
 #include "foundation/flow/Scenes.h"
 
 namespace tarnvale {
+
+class ILevel;
+
+// One ability's upgrades in a bonus stage's skills preset.
+struct SkillPreference {
+    // The ability's talent node.
+    std::string nodeId;
+    int udgrageCount = 0;
+};
+
+// The fixed hero and the time limit of a bonus stage, from the stage's row.
+struct BonusStageSettings {
+    HeroType bonusStageHero = HeroType::Lion;
+    int bonusStageHeroLevel = 0;
+    // The skills preset of "bonus_stage_skills_preferences".
+    std::string bonusStageHeroUsableSkillsId{};
+    // The stage's time limit in seconds.
+    int bonusStageTimer = 0;
+    // Filled when the bonus hero is prepared.
+    std::vector<SkillPreference> skillPeferences{};
+
+    // Before the bonus hero spawns: selects it, then UpgradeSkills.
+    void RunSettings();
+    // Rebuilds the bonus hero's stored abilities from its skills preset and
+    // stores its bonus-stage level.
+    void UpgradeSkills();
+    // Asks the ability `count` times, levelling it up whenever it can be.
+    static void UpgradeAbility(ILevel& ability, int count);
+};
 
 // One configured stage: its identifier, numbers, kind and the scene it plays in.
 struct StageSettings {
@@ -17,6 +47,11 @@ struct StageSettings {
     Scenes Level = Scenes::Menu;
     // The waves pack the stage plays: its name in the enemy selection table.
     std::string WavesPackName{};
+    // The stage's star quest in the level's quests.
+    std::string StarQuestId{};
+    BonusStageSettings bonusStageSettings{};
+
+    int BonusStageTimer() const { return bonusStageSettings.bonusStageTimer; }
 };
 
 // What the stage being played pays: one flag per star earned in this game.

@@ -1,16 +1,22 @@
 #include "levels/LevelTest.h"
 
+#include <array>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameLayers.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/Console.h"
+#include "levels/BonusLevelManager.h"
 #include "levels/Building.h"
 #include "levels/CollisionTrigger.h"
+#include "levels/DropChestsManager.h"
 #include "levels/FireEvent.h"
 #include "levels/FireEventManager.h"
+#include "levels/StarQuest.h"
+#include "levels/StarQuestsManager.h"
 #include "levels/Wave.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -18,6 +24,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
+#include "profile/PlayersManager.h"
 #include "units/Enemy.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
@@ -26,7 +33,9 @@
 namespace tarnvale {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Placement, item, at)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, killAfter, placed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::ChestCarrier, wave, chestId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, starQuestId, bonusTimer,
+                                                chestCarrier, killAfter, placed)
 TARNVALE_REGISTER_COMPONENT(LevelTest);
 
 namespace {
@@ -43,20 +52,24 @@ std::string LevelTestEnemyName(const GamePerson& enemy) {
 
 void LevelTest::RegisterScene() {
     GameLayers::Register();
-    engine::SceneManager::Register(kSceneName, [](engine::Scene&) {
-        const std::shared_ptr<const engine::Template> battle = engine::Resources::LoadTemplate(kBattleTemplate);
-        if (!battle) {
-            Console::Error(kLevelTestClass, "RegisterScene()", "no battle template at", kBattleTemplate);
-            return;
-        }
-        (void)engine::Instantiate(*battle);
-        if (const std::shared_ptr<const engine::SceneData> data = engine::SceneData::LoadScene(kSceneName)) {
-            data->BuildScene();
-        }
-    });
+    for (const char* name : {kSceneName, kBonusSceneName}) {
+        engine::SceneManager::Register(name, [name](engine::Scene&) {
+            const std::shared_ptr<const engine::Template> battle = engine::Resources::LoadTemplate(kBattleTemplate);
+            if (!battle) {
+                Console::Error(kLevelTestClass, "RegisterScene()", "no battle template at", kBattleTemplate);
+                return;
+            }
+            (void)engine::Instantiate(*battle);
+            if (const std::shared_ptr<const engine::SceneData> data = engine::SceneData::LoadScene(name)) {
+                data->BuildScene();
+            }
+        });
+    }
 }
 
 void LevelTest::OnCreate() {
+    // Before the placed objects and the bonus manager read the stage.
+    SelectStage();
     for (const Placement& placement : settings_.placed) {
         const std::shared_ptr<const engine::Template> item = placement.item.Load();
         engine::Transform* at = placement.at.Get();
@@ -82,15 +95,23 @@ void LevelTest::OnCreate() {
         lastCountdown_ = seconds;
         Console::Log(kLevelTestClass, "next wave in", seconds, "s");
     });
-    Listen(WavesManager::OnKillEnemy, [](Wave& wave, GamePerson& enemy) {
+    Listen(WavesManager::OnKillEnemy, [this](Wave& wave, GamePerson& enemy) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "lost", LevelTestEnemyName(enemy));
+        Killed(enemy);
     });
     Listen(WavesManager::OnAllEnemiesKilledPerGroup, [](int group, int waveIndex) {
         Console::Log(kLevelTestClass, "group", group, "of wave", waveIndex, "is gone");
     });
     Listen(WavesManager::OnEndWave,
            [](Wave& wave) { Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "ended"); });
-    Listen(WavesManager::OnWavePackEnd, [] { Console::Log(kLevelTestClass, "the wave pack ended"); });
+    Listen(WavesManager::OnWavePackEnd, [this] {
+        Console::Log(kLevelTestClass, "the wave pack ended");
+        JudgeStars();
+    });
+    Listen(PlayersManager::OnChestsChanged, [](const std::string& id, int count) {
+        Console::Log(kLevelTestClass, "chest", id, "taken;", count, "of it held");
+    });
+    ListenToBonus();
     Listen(FireEventManager::OnLightedFire,
            [](FireEvent& fire) { Console::Log(kLevelTestClass, "fireplace", fire.GetGameObject().Name(), "lit"); });
     Listen(FireEventManager::OnAllFirePlacesLighted, [] { Console::Log(kLevelTestClass, "every fireplace burns"); });
@@ -123,8 +144,62 @@ void LevelTest::OnStart() {
     game->StartGame();
 }
 
-void LevelTest::Spawned(Wave& wave, GamePerson& enemy) {
+void LevelTest::SelectStage() const {
+    if (settings_.starQuestId.empty() && settings_.bonusTimer <= 0) return;
+    StageSettings stage;
+    stage.Id = settings_.bonusTimer > 0 ? "LevelTestBonus" : "LevelTest";
+    stage.Type = settings_.bonusTimer > 0 ? StageType::Bonus : StageType::Normal;
+    stage.WavesPackName = settings_.wavesPackName;
+    stage.StarQuestId = settings_.starQuestId;
+    stage.bonusStageSettings.bonusStageTimer = settings_.bonusTimer;
+    AdventureModeManager::SetSelectedStage(stage);
+}
+
+void LevelTest::JudgeStars() const {
+    if (settings_.starQuestId.empty()) return;
+    StarQuestsManager* quests = StarQuestsManager::Instance();
+    const StarQuest* quest = quests != nullptr ? quests->GetByQuestBy(settings_.starQuestId) : nullptr;
+    if (quest == nullptr) {
+        Console::Log(kLevelTestClass, "no quest", settings_.starQuestId, "; the three stars stay unset");
+        return;
+    }
+    const std::array<bool, 3> stars = quest->StarGetted();
+    const std::array<std::string, 3> texts = quest->Description();
+    int earned = 0;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        earned += stars[i] ? 1 : 0;
+        Console::Log(kLevelTestClass, "star", i + 1, stars[i] ? "earned:" : "missed:", texts[i]);
+    }
+    Console::Log(kLevelTestClass, "stars judged:", earned, "of 3");
+}
+
+void LevelTest::Killed(GamePerson& enemy) {
     const auto* unit = dynamic_cast<const Enemy*>(&enemy);
+    if (unit == nullptr || unit->DropChestId().empty()) return;
+    DropChestsManager* chests = DropChestsManager::ExistingInstance();
+    if (chests == nullptr) return;
+    if (chests->TryDropChest(unit->DropChestId(), enemy)) {
+        Console::Log(kLevelTestClass, LevelTestEnemyName(enemy), "dropped a chest", unit->DropChestId());
+    }
+}
+
+void LevelTest::ListenToBonus() {
+    if (settings_.bonusTimer <= 0) return;
+    Listen(BonusLevelManager::OnQuestProgressUpdate,
+           [](float progress) { Console::Log(kLevelTestClass, "bonus goal at", progress); });
+    Listen(BonusLevelManager::OnStageDone, [] { Console::Log(kLevelTestClass, "bonus stage OnStageDone"); });
+    Listen(BonusLevelManager::OnStageFail, [] { Console::Log(kLevelTestClass, "bonus stage OnStageFail"); });
+    Listen(BonusLevelManager::OnTimerOver, [] { Console::Log(kLevelTestClass, "bonus stage OnTimerOver"); });
+}
+
+void LevelTest::Spawned(Wave& wave, GamePerson& enemy) {
+    auto* unit = dynamic_cast<Enemy*>(&enemy);
+    if (unit != nullptr && !chestCarried_ && !settings_.chestCarrier.chestId.empty() &&
+        LevelTestWaveNumber(wave) == settings_.chestCarrier.wave) {
+        chestCarried_ = true;
+        unit->SetDropChestId(settings_.chestCarrier.chestId);
+        Console::Log(kLevelTestClass, LevelTestEnemyName(enemy), "carries chest", settings_.chestCarrier.chestId);
+    }
     const engine::Vector3 at = enemy.GetTransform().Position();
     Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "spawned", LevelTestEnemyName(enemy), "of group",
                  unit != nullptr ? unit->Group() : 0, "on route", unit != nullptr ? unit->RouteNumber() : 0, "at", at.x,

@@ -23,6 +23,8 @@ class LevelTest final : public engine::Component {
 public:
     // Its objects come from data/scenes/LevelTest.json, over the battle template's managers.
     static constexpr const char* kSceneName = "LevelTest";
+    // The same ground as a bonus stage, from data/scenes/LevelTestBonus.json.
+    static constexpr const char* kBonusSceneName = "LevelTestBonus";
     static constexpr const char* kBattleTemplate = "Scenes/Battle";
 
     // A copy of a level object's template, made under a marker of the scene.
@@ -30,8 +32,18 @@ public:
         engine::TemplateRef item;
         engine::Ref<engine::Transform> at;
     };
+    // The first enemy a wave spawns carries the chest.
+    struct ChestCarrier {
+        int wave = 0;
+        std::string chestId;
+    };
     struct Settings {
         std::string wavesPackName;
+        // The stage's star quest, judged when the pack ends; none when empty.
+        std::string starQuestId;
+        // Seconds; above 0 the stage is a bonus stage with that time limit.
+        int bonusTimer = 0;
+        ChestCarrier chestCarrier;
         // Seconds an enemy stands before it falls.
         float killAfter = 6.0f;
         // The altar, traps and towers, as the scene editor would place them.
@@ -49,9 +61,14 @@ private:
     engine::Routine KillLater(engine::Ref<GamePerson> enemy, float delay);
     void Spawned(Wave& wave, GamePerson& enemy);
     void HeroSpawned(Hero& hero);
+    void SelectStage() const;
+    void JudgeStars() const;
+    void Killed(GamePerson& enemy);
+    void ListenToBonus();
 
     Settings settings_;
     int lastCountdown_ = -1;
+    bool chestCarried_ = false;
     // The logged hero's; a hero spawned later replaces them.
     std::vector<engine::ListenHandle> heroHandles_;
 };

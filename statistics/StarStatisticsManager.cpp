@@ -6,9 +6,16 @@
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
+#include "items/ThingBottle.h"
+#include "items/ThingScroll.h"
+#include "levels/AltarHero.h"
+#include "levels/AltarManager.h"
+#include "levels/FireEventManager.h"
+#include "levels/TrapsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "units/HeroManager.h"
+#include "units/NeutralsManager.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -38,6 +45,27 @@ void StarStatisticsManager::OnCreate() {
     Listen(GameManager::OnLoseGameSession, [this] { GameSessionFinished(); });
     Listen(HeroManager::OnHeroKilled, [this](Hero&) { HeroDeath(); });
     Listen(AbilitiesManager::OnAbilityActivated, [this](AbilityBase&, GamePerson*) { AbilityActivated(); });
+    Listen(AltarManager::OnAltarHitted,
+           [this](AltarHero& altar, float) { BaseHitted(altar.Health(), altar.MaxHealth()); });
+    Listen(ThingBottle::OnUseThingBottle, [this](ThingBottle&) { BottleUsed(); });
+    Listen(ThingScroll::OnUseThingScroll, [this](ThingScroll&) { ScrollUsed(); });
+    Listen(TrapsManager::OnWireTrapActivate, [this] { WireTrapUsed(); });
+    Listen(TrapsManager::OnTowerTrapActivate, [this] { TowerTrapUsed(); });
+}
+
+bool StarStatisticsManager::IsAllTrapsActivated() const {
+    const TrapsManager* traps = TrapsManager::ExistingInstance();
+    return traps == nullptr || traps->IsAllTrapsActivated();
+}
+
+bool StarStatisticsManager::IsAllFireplacesLighted() const {
+    const FireEventManager* fires = FireEventManager::ExistingInstance();
+    return fires == nullptr || fires->AllFirePlacesLighted();
+}
+
+bool StarStatisticsManager::IsAllNeutralsKilled() const {
+    const NeutralsManager* neutrals = NeutralsManager::ExistingInstance();
+    return neutrals == nullptr || neutrals->CountActiveNeutrals() == 0;
 }
 
 void StarStatisticsManager::OnDestroy() { OnStatisticsChanged.Clear(); }

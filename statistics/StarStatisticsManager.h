@@ -70,6 +70,12 @@ public:
     bool IsHeroTypeEquals(HeroType value) const { return Current().IsHeroTypeEquals(value); }
     bool IsGameResultEquals(GameResultEnum value) const { return Current().IsGameResultEquals(value); }
 
+    // The level as it stands now, asked of its managers; a level without the
+    // manager has nothing of that kind left to do, so each answers true.
+    [[nodiscard]] bool IsAllTrapsActivated() const;
+    [[nodiscard]] bool IsAllFireplacesLighted() const;
+    [[nodiscard]] bool IsAllNeutralsKilled() const;
+
     const std::optional<GameSessionStatistics>& CurrentGameSession() const { return currentGameSession_; }
 
 protected:

@@ -242,6 +242,53 @@ TEST_F(RunnerTest, TheLevelsTestSceneHeroLightsTheFireplacesAndWalksPastTheShop)
     EXPECT_NE(r.output.find("TowerTrap KilledEnemy() TowerBody killed an enemy"), std::string::npos) << r.output;
 }
 
+TEST_F(RunnerTest, TheLevelsTestSceneDropsAChestAndJudgesTheStarsAtThePacksEnd) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
+    const RunResult r = RunRunner("--scene LevelTest --seconds 180 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    // The carrier falls, its chest drops and the player takes it, once.
+    std::size_t at = 0;
+    for (const char* step :
+         {"carries chest chest_wood", "dropped a chest chest_wood", "LevelTest chest chest_wood taken; 1 of it held",
+          "LevelTest the wave pack ended", "LevelTest star 1 earned: Do not drink a bottle",
+          "LevelTest star 2 earned: Light every fireplace", "LevelTest star 3 missed: Do not use the marsh trap",
+          "LevelTest stars judged: 2 of 3"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
+        at = found;
+    }
+    EXPECT_EQ(r.output.find("dropped a chest", r.output.find("dropped a chest") + 1), std::string::npos)
+        << "one carrier: " << r.output;
+}
+
+TEST_F(RunnerTest, TheBonusVariantIsDoneWhenTheHeroLightsBothFireplacesInTime) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
+    const RunResult r = RunRunner("--scene LevelTestBonus --seconds 60 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    const std::size_t half = r.output.find("LevelTest bonus goal at 0.5");
+    const std::size_t whole = r.output.find("LevelTest bonus goal at 1", half);
+    const std::string doneLine = "LevelTest bonus stage OnStageDone";
+    const std::size_t done = r.output.find(doneLine, whole);
+    ASSERT_NE(half, std::string::npos) << r.output;
+    ASSERT_NE(whole, std::string::npos) << r.output;
+    ASSERT_NE(done, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("OnTimerOver"), std::string::npos) << "the timer stopped: " << r.output;
+    EXPECT_EQ(r.output.find("OnStageDone", done + doneLine.size()), std::string::npos) << "once: " << r.output;
+}
+
+TEST_F(RunnerTest, TheBonusVariantFailsWhenItsTimerRunsOut) {
+    const RunResult r = RunRunner("--scene LevelTestBonus --seconds 60 " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    const std::size_t over = r.output.find("LevelTest bonus stage OnTimerOver");
+    ASSERT_NE(over, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("LevelTest bonus stage OnStageFail", over), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("OnStageDone"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("bonus goal at"), std::string::npos) << "nothing was lit: " << r.output;
+}
+
 TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTestAside.txt";
     const RunResult r = RunRunner("--scene LevelTest --seconds 120 --input '" + script + "' " + DataDirArg());

@@ -1,0 +1,256 @@
+#include "levels/DropChest.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/tools/Console.h"
+#include "foundation/tools/CsvFileReader.h"
+#include "foundation/tools/CsvRow.h"
+#include "foundation/tools/Dice.h"
+#include "foundation/tools/Helper.h"
+#include "items/ThingsManager.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Random.h"
+#include "profile/LocalizationExtentions.h"
+#include "profile/PlayersManager.h"
+#include "units/SelectHeroManager.h"
+
+namespace tarnvale {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DropChest::Settings, id, chestName, dropChestPercent, chestType,
+                                                presetName, rewardCount, forceDropBottle, bottleChance, bottleFrom,
+                                                bottleTo, forceDropScroll, scrollChance, scrollFrom, scrollTo,
+                                                forceDropThing, thingChance, thingFrom, thingTo, useFilterByHeroLevel,
+                                                heroLevelOffset, useFilterByHeroClass, heroClassMask,
+                                                useFilterByThingClass, thingClassMask, forceDropRune, runeChance,
+                                                runeFrom, runeTo, forceDropGold, goldChance, goldFrom, goldTo)
+TARNVALE_REGISTER_COMPONENT(DropChest);
+
+namespace {
+constexpr const char* kDropChestClass = "DropChest";
+
+// An amount of [from, to], both included, and never below 1.
+int DropChestAmount(int from, int to) { return std::max(1, engine::Random::Range(from, to + 1)); }
+
+// The makers one weight earns in a pool scaled to about a hundred.
+int DropChestShare(float chance, float sum) {
+    if (sum <= 0) return 0;
+    return std::max(0, static_cast<int>(chance * 100.0f / sum + 0.5f));
+}
+
+// A decimal weight with "," taken for "."; nothing for a cell that is no number.
+std::optional<float> DropChestWeight(const std::string& cell) {
+    if (cell.empty()) return 0.0f;
+    std::string text = cell;
+    std::replace(text.begin(), text.end(), ',', '.');
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::string DropChest::Name() const { return LocalizationExtentions::Localized(settings_.chestName); }
+
+void DropChest::Init(CsvFileReader& reader) {
+    ThingsManager* things = ThingsManager::Instance();
+    CsvRow row;
+    bool header = true;
+    while (reader.ReadRow(row)) {
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (row.empty()) continue;
+        const std::string& id = row[0];
+        const std::optional<float> chance = DropChestWeight(row.size() > 1 ? row[1] : std::string());
+        if (!chance) {
+            Console::Error(kDropChestClass, "Init()", settings_.presetName, "weight of", id,
+                           "is not a number:", row[1]);
+            continue;
+        }
+        const InventoryType kind = things != nullptr ? things->GetThingType(id) : InventoryType{};
+        switch (kind) {
+            case InventoryType::Weapons:
+            case InventoryType::Clothes:
+            case InventoryType::Armors:
+            case InventoryType::Jewels:
+            case InventoryType::Shoes: thingChances_.push_back({id, *chance}); break;
+            case InventoryType::Scrolls: scrollChances_.push_back({id, *chance}); break;
+            case InventoryType::Bottles: bottleChances_.push_back({id, *chance}); break;
+            default: Console::Warning(kDropChestClass, "Init()", settings_.presetName, "drops", id, "of no chest kind");
+        }
+    }
+}
+
+void DropChest::InitGenerators() {
+    const Settings& s = settings_;
+    const float sum = s.bottleChance + s.scrollChance + s.thingChance + s.runeChance + s.goldChance;
+    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.bottleChance, sum)), Maker::Bottle);
+    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.scrollChance, sum)), Maker::Scroll);
+    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.thingChance, sum)), Maker::Thing);
+}
+
+std::vector<ChestReward> DropChest::GenerateRewards() {
+    std::vector<ChestReward> rewards;
+    int remaining = settings_.rewardCount;
+    if (settings_.forceDropThing) {
+        const int attempts = DropChestAmount(settings_.thingFrom, settings_.thingTo);
+        for (int i = 0; i < attempts && remaining > 0; ++i) {
+            if (std::optional<ChestReward> thing = MakeThing()) {
+                rewards.push_back(std::move(*thing));
+                --remaining;
+            }
+        }
+    }
+    if (remaining <= 0) return rewards;
+    const auto forced = [&](bool on, std::optional<ChestReward> (DropChest::*make)()) {
+        if (!on || remaining < 1) return;
+        if (std::optional<ChestReward> reward = (this->*make)()) {
+            rewards.push_back(std::move(*reward));
+            --remaining;
+        }
+    };
+    forced(settings_.forceDropBottle, &DropChest::MakeBottle);
+    forced(settings_.forceDropScroll, &DropChest::MakeScroll);
+    if (settings_.forceDropGold && remaining >= 1) {
+        if (std::optional<ChestReward> gold = MakeGold()) {
+            rewards.push_back(std::move(*gold));
+            --remaining;
+        }
+    }
+    if (settings_.forceDropRune && remaining >= 1) {
+        if (std::optional<ChestReward> rune = MakeRune()) {
+            rewards.push_back(std::move(*rune));
+            --remaining;
+        }
+    }
+    for (int i = 0; i < remaining; ++i) {
+        if (generators_.empty()) InitGenerators();
+        if (generators_.empty()) {
+            // Weights that give no maker at all: nothing to draw from.
+            Console::Error(kDropChestClass, "GenerateRewards()", settings_.id, "has no maker in its draw pool");
+            break;
+        }
+        const int index = engine::Random::Range(0, static_cast<int>(generators_.size()));
+        const Maker maker = generators_[static_cast<std::size_t>(index)];
+        generators_.erase(generators_.begin() + index);
+        if (std::optional<ChestReward> reward = Make(maker)) rewards.push_back(std::move(*reward));
+    }
+    return rewards;
+}
+
+std::optional<ChestReward> DropChest::Make(Maker maker) {
+    switch (maker) {
+        case Maker::Bottle: return MakeBottle();
+        case Maker::Scroll: return MakeScroll();
+        case Maker::Thing: return MakeThing();
+    }
+    return std::nullopt;
+}
+
+std::optional<ChestReward> DropChest::MakeBottle() {
+    if (bottleChances_.empty()) return std::nullopt;
+    const std::optional<ChanceContainer> picked = Dice::ThrowDice(bottleChances_);
+    if (!picked) return std::nullopt;
+    return ChestReward(ChestRewardType::Thing, picked->id, DropChestAmount(settings_.bottleFrom, settings_.bottleTo));
+}
+
+std::optional<ChestReward> DropChest::MakeScroll() {
+    if (scrollChances_.empty()) return std::nullopt;
+    const std::optional<ChanceContainer> picked = Dice::ThrowDice(scrollChances_);
+    if (!picked) return std::nullopt;
+    return ChestReward(ChestRewardType::Thing, picked->id, DropChestAmount(settings_.scrollFrom, settings_.scrollTo));
+}
+
+std::optional<ChestReward> DropChest::MakeGold() const {
+    return ChestReward(ChestRewardType::Gold, std::string(), DropChestAmount(settings_.goldFrom, settings_.goldTo));
+}
+
+std::optional<ChestReward> DropChest::MakeRune() const {
+    return ChestReward(ChestRewardType::Rune, std::string(), DropChestAmount(settings_.runeFrom, settings_.runeTo));
+}
+
+std::optional<ChestReward> DropChest::MakeThing() {
+    return settings_.chestType == DropChestType::Gold ? GoldChestThing() : SilverChestThing();
+}
+
+std::vector<ChanceContainer> DropChest::FilteredThings(bool silver, bool inventoryFull, InventoryType emptySlot) const {
+    ThingsManager* things = ThingsManager::Instance();
+    if (things == nullptr) return {};
+    const HeroType hero = SelectHeroManager::SelectedHeroType();
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    const int heroLevel = players != nullptr ? players->GetHeroLevel(hero) : 1;
+    std::vector<ChanceContainer> kept;
+    for (const ChanceContainer& entry : thingChances_) {
+        const std::string_view id = entry.id;
+        if (settings_.useFilterByHeroLevel &&
+            things->GetMinHeroLeveForThingById(id) > heroLevel + settings_.heroLevelOffset) {
+            continue;
+        }
+        if (settings_.useFilterByHeroClass &&
+            (things->GetSupportHeroesClassForThingById(id) & settings_.heroClassMask) == 0) {
+            continue;
+        }
+        if (silver && !inventoryFull && !things->IsValidHeroesForThing(id, hero)) continue;
+        if (settings_.useFilterByThingClass &&
+            (static_cast<int>(things->GetThingClassByThingId(id)) & settings_.thingClassMask) == 0) {
+            continue;
+        }
+        if (silver && !things->IsHeroNeedAnyThing(id, emptySlot)) continue;
+        if (!things->IsThingAvailableForUse(id)) continue;
+        kept.push_back(entry);
+    }
+    return kept;
+}
+
+std::optional<ChestReward> DropChest::GoldChestThing() {
+    const std::vector<ChanceContainer> kept = FilteredThings(false, false, InventoryType{});
+    if (kept.empty()) return std::nullopt;
+    const std::optional<ChanceContainer> picked = Dice::ThrowDice(kept);
+    if (!picked) return std::nullopt;
+    return ChestReward(ChestRewardType::Thing, picked->id, 1);
+}
+
+std::optional<ChestReward> DropChest::SilverChestThing() {
+    ThingsManager* things = ThingsManager::Instance();
+    if (things == nullptr) return std::nullopt;
+    const bool full = things->IsInventoryFull();
+    const InventoryType emptySlot = things->GetEmptySlotInventoryType();
+    // A silver chest follows the hero's class while there is room for it.
+    settings_.useFilterByHeroClass = !full;
+    const std::vector<ChanceContainer> kept = FilteredThings(true, full, emptySlot);
+    if (kept.empty()) return std::nullopt;
+    const std::optional<ChanceContainer> picked = Dice::ThrowDice(kept);
+    if (!picked) return std::nullopt;
+    return ChestReward(ChestRewardType::Thing, picked->id, 1);
+}
+
+std::string DropChest::SerializeRewards(const std::vector<ChestReward>& rewards) {
+    std::string text;
+    for (const ChestReward& reward : rewards) {
+        if (!text.empty()) text += ',';
+        text += reward.Serialize();
+    }
+    return text;
+}
+
+std::vector<ChestReward> DropChest::DeserializeRewards(std::string_view text) {
+    std::vector<ChestReward> rewards;
+    if (text.empty()) return rewards;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view part =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (std::optional<ChestReward> reward = ChestReward::Parse(part)) rewards.push_back(std::move(*reward));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return rewards;
+}
+
+}  // namespace tarnvale
