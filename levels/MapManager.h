@@ -4,6 +4,7 @@
 
 #include "foundation/tools/SingletonComponent.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
 namespace tarnvale {
@@ -47,6 +48,9 @@ public:
     // Takes away the first blinking mark on the object, if it has one.
     void DestroyBlinkPoint(const engine::GameObject& owner);
 
+    // World extent of the level per axis, for the camera's pan.
+    engine::Vector2 MapScale() const { return mapScale_; }
+
     // The marks whose owners still exist, in the order they came.
     std::vector<MapPoint> Points() const;
 
@@ -55,6 +59,7 @@ private:
     void DestroyPoint(const engine::GameObject& owner, PointType type);
 
     std::vector<MapPoint> points_;
+    engine::Vector2 mapScale_{180, 180};
 };
 
 }  // namespace tarnvale
