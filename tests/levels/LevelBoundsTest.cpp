@@ -203,8 +203,8 @@ TEST_F(CameraBoundsTest, WithoutBoundsOrMinimapTheCameraKeepsItsOwnSettings) {
     engine::GameObject::Create("Map").AddComponent<MapManager>();
     CameraManager& withMap = MakeCamera();
     Step();
-    // The minimap's extent (180 by 180 until it knows the scene) replaces the rig's 7 by 9.
-    EXPECT_FLOAT_EQ(withMap.TouchMoveCoef().x, own.x * 180.0f / 7.0f);
+    // The minimap's extent for this scene (none of the levels: 20 by 180) replaces the rig's 7 by 9.
+    EXPECT_FLOAT_EQ(withMap.TouchMoveCoef().x, own.x * 20.0f / 7.0f);
     EXPECT_FLOAT_EQ(withMap.TouchMoveCoef().y, own.y * 180.0f / 9.0f);
 }
 
