@@ -575,9 +575,10 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
     const std::set<std::string> removeThemselves = {"DefaultValues"};
     for (const std::string& type : types) {
         const std::string components = removeThemselves.count(type) ? "" : " " + type;
-        // Components that code adds (a boss's timers) are counted as unregistered.
+        // Components that code adds (a boss's timers) are counted as unregistered; an object
+        // whose component switches it off at once is still there, marked inactive.
         const std::regex created("tarnvale: object '" + type + "' in '[^']*':" + components +
-                                 "(, [0-9]+ unregistered)?\n");
+                                 "(, [0-9]+ unregistered)?( \\(inactive\\))?\n");
         EXPECT_TRUE(std::regex_search(r.output, created)) << type << " was not created:\n" << r.output;
     }
 }
