@@ -35,13 +35,13 @@ protected:
     }
 };
 
-struct PivotCase {
+struct BoundsPivotCase {
     LevelBounds::Pivot pivot;
     ui::Pivot place;
     Vector2 expected;
 };
 
-std::string PivotCaseName(const testing::TestParamInfo<PivotCase>& info) {
+std::string BoundsPivotCaseName(const testing::TestParamInfo<BoundsPivotCase>& info) {
     static const char* const kCorners[] = {"UpLeft", "UpRight", "DownLeft", "DownRight"};
     static const char* const kPlaces[] = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
                                           "Right",   "BottomLeft", "Bottom",   "BottomRight"};
@@ -49,7 +49,7 @@ std::string PivotCaseName(const testing::TestParamInfo<PivotCase>& info) {
            kPlaces[static_cast<int>(info.param.place)];
 }
 
-class LevelBoundsPivotTest : public LevelBoundsFixture, public testing::WithParamInterface<PivotCase> {};
+class LevelBoundsPivotTest : public LevelBoundsFixture, public testing::WithParamInterface<BoundsPivotCase> {};
 
 // The point (2, 11) sits 12/40 from the left and 4/20 below the top; each row
 // is worked by hand from that corner's fractions.
@@ -62,43 +62,43 @@ TEST_P(LevelBoundsPivotTest, FractionOfThePointFromTheCornerForThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllPivots, LevelBoundsPivotTest,
-    testing::Values(PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::TopLeft, {0.3f, -0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Top, {-0.2f, -0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::TopRight, {-0.2f, -0.3f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Left, {0.2f, -0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Center, {-0.2f, 0.3f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Right, {-0.2f, 0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::BottomLeft, {0.2f, 0.3f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Bottom, {0.2f, 0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::BottomRight, {-0.3f, 0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::TopLeft, {0.2f, -0.7f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Top, {-0.3f, -0.7f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::TopRight, {-0.7f, -0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Left, {0.7f, -0.3f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Center, {-0.3f, -0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Right, {-0.7f, 0.3f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::BottomLeft, {0.7f, 0.2f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Bottom, {0.3f, 0.7f}},
-                    PivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::BottomRight, {-0.2f, 0.7f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::TopLeft, {0.8f, -0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Top, {0.3f, -0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::TopRight, {-0.3f, -0.8f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Left, {0.3f, 0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Center, {0.3f, 0.2f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Right, {-0.3f, -0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::BottomLeft, {0.3f, 0.8f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Bottom, {-0.3f, 0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::BottomRight, {-0.8f, 0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::TopLeft, {0.7f, -0.8f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Top, {0.2f, -0.8f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::TopRight, {-0.8f, -0.7f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Left, {0.8f, 0.2f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Center, {0.2f, -0.3f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Right, {-0.8f, -0.2f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::BottomLeft, {0.8f, 0.7f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Bottom, {-0.2f, 0.8f}},
-                    PivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::BottomRight, {-0.7f, 0.8f}}),
-    PivotCaseName);
+    testing::Values(BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::TopLeft, {0.3f, -0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Top, {-0.2f, -0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::TopRight, {-0.2f, -0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Left, {0.2f, -0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Center, {-0.2f, 0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Right, {-0.2f, 0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::BottomLeft, {0.2f, 0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::Bottom, {0.2f, 0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpLeft, ui::Pivot::BottomRight, {-0.3f, 0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::TopLeft, {0.2f, -0.7f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Top, {-0.3f, -0.7f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::TopRight, {-0.7f, -0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Left, {0.7f, -0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Center, {-0.3f, -0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Right, {-0.7f, 0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::BottomLeft, {0.7f, 0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::Bottom, {0.3f, 0.7f}},
+                    BoundsPivotCase{LevelBounds::Pivot::UpRight, ui::Pivot::BottomRight, {-0.2f, 0.7f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::TopLeft, {0.8f, -0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Top, {0.3f, -0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::TopRight, {-0.3f, -0.8f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Left, {0.3f, 0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Center, {0.3f, 0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Right, {-0.3f, -0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::BottomLeft, {0.3f, 0.8f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::Bottom, {-0.3f, 0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownLeft, ui::Pivot::BottomRight, {-0.8f, 0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::TopLeft, {0.7f, -0.8f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Top, {0.2f, -0.8f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::TopRight, {-0.8f, -0.7f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Left, {0.8f, 0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Center, {0.2f, -0.3f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Right, {-0.8f, -0.2f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::BottomLeft, {0.8f, 0.7f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::Bottom, {-0.2f, 0.8f}},
+                    BoundsPivotCase{LevelBounds::Pivot::DownRight, ui::Pivot::BottomRight, {-0.7f, 0.8f}}),
+    BoundsPivotCaseName);
 
 TEST_F(LevelBoundsFixture, CornersOfTheRectangleMapToTheUnitSquareFromTheUpperLeft) {
     LevelBounds& bounds = MakeBounds(LevelBounds::Pivot::UpLeft);
