@@ -289,6 +289,44 @@ TEST_F(RunnerTest, TheBonusVariantFailsWhenItsTimerRunsOut) {
     EXPECT_EQ(r.output.find("bonus goal at"), std::string::npos) << "nothing was lit: " << r.output;
 }
 
+// How many objects of the closing list whose path matches, shown or not.
+int RunnerTestCountObjects(const std::string& output, const std::string& pathPattern, bool shown) {
+    const std::regex line("tarnvale: object '" + pathPattern + "' in '[^']*':[^\n]*");
+    int count = 0;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
+        const bool inactive = it->str().find("(inactive)") != std::string::npos;
+        count += inactive != shown;
+    }
+    return count;
+}
+
+TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTheHeroAltarAndLitFires) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
+    const RunResult r =
+        RunRunner("--scene LevelTest --seconds 120 --list-objects --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    ASSERT_NE(r.output.find("LevelTest every fireplace burns"), std::string::npos) << r.output;
+    const std::string markers = "LevelUI/Minimap/MapContainer/MapPoint";
+    // One shown marker for each thing on the level, as the scene places them.
+    const std::map<std::string, int> shown = {{"Hero", 1},      {"HeroHall", 1}, {"Portal", 2},
+                                              {"FirePlace", 2}, {"Tower", 1},    {"MarshTrap", 1}};
+    for (const auto& [kind, count] : shown) {
+        EXPECT_EQ(RunnerTestCountObjects(r.output, markers + kind, true), count) << kind << ":\n" << r.output;
+    }
+    // The lit fireplaces blink no more: their marks wait in the pool.
+    EXPECT_EQ(RunnerTestCountObjects(r.output, markers + "Blink", true), 0) << r.output;
+    EXPECT_GE(RunnerTestCountObjects(r.output, markers + "Blink", false), 1) << r.output;
+    // The units still on the level, and the marks of the fallen back in the pool.
+    const int liveUnits = RunnerTestCountObjects(r.output, "Battle/Managers/[A-Za-z]+/Body [0-9]+", true);
+    const int unitMarks = RunnerTestCountObjects(r.output, markers + "(Enemy|Boss|Neutral)", true);
+    EXPECT_EQ(unitMarks, liveUnits) << r.output;
+    EXPECT_GE(RunnerTestCountObjects(r.output, markers + "(Enemy|Boss)", false), 1) << r.output;
+    // The fog: the hero, the altar and the two lit fireplaces.
+    EXPECT_EQ(RunnerTestCountObjects(r.output, "LevelUI/Minimap/FogOfWar/RevealPoints/FogOfWarPoint", true), 4)
+        << r.output;
+}
+
 TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTestAside.txt";
     const RunResult r = RunRunner("--scene LevelTest --seconds 120 --input '" + script + "' " + DataDirArg());
@@ -594,9 +632,10 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
     const std::set<std::string> removeThemselves = {"DefaultValues"};
     for (const std::string& type : types) {
         const std::string components = removeThemselves.count(type) ? "" : " " + type;
-        // Components that code adds (a boss's timers) are counted as unregistered.
+        // Components that code adds (a boss's timers) are counted as unregistered; an object
+        // whose component switches it off at once is still there, marked inactive.
         const std::regex created("tarnvale: object '" + type + "' in '[^']*':" + components +
-                                 "(, [0-9]+ unregistered)?\n");
+                                 "(, [0-9]+ unregistered)?( \\(inactive\\))?\n");
         EXPECT_TRUE(std::regex_search(r.output, created)) << type << " was not created:\n" << r.output;
     }
 }

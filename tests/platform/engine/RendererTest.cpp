@@ -1,10 +1,12 @@
 #include "platform/engine/Renderer.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/LightSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/ParticleEmitter.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/SoundListener.h"
 #include "tests/support/SceneFixture.h"
@@ -145,6 +148,32 @@ TEST_F(RendererTest, AMaterialOfTheWrongKindKeepsItsDefaultAndIsLogged) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->CurrentMaterial(), engine::Material{});
     EXPECT_TRUE(LogCapture().Contains("Hall.json"));
+}
+
+TEST_F(RendererTest, AMaterialNamesTexturesByPathFromDataOrAnOffScreenPictureFromCode) {
+    auto data = engine::SceneData::Parse(R"({"name": "Overlay", "components": [
+        {"type": "Renderer", "material": {"name": "Fog", "textures": {"_Mask": "Textures/MiniMaps/Level_001"}}}]})",
+                                         "Overlay.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    GameObject& overlay = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Overlay"));
+    Renderer* r = overlay.GetComponent<Renderer>();
+    ASSERT_NE(r, nullptr);
+    const engine::MaterialTexture* mask = r->CurrentMaterial().GetTexture("_Mask");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->path, "Textures/MiniMaps/Level_001");
+    EXPECT_EQ(mask->target, nullptr);
+    EXPECT_EQ(r->CurrentMaterial().GetTexture("_MainTex"), nullptr);
+
+    auto picture = std::make_shared<engine::RenderTexture>(0, 64, 24);
+    EXPECT_EQ(picture->Width(), 1) << "a side is at least one pixel";
+    r->CurrentMaterial().SetTexture("_MainTex", picture);
+    r->CurrentMaterial().SetTexture("_Mask", picture);
+    EXPECT_EQ(r->CurrentMaterial().GetTexture("_Mask")->path, "") << "a key holds one texture";
+    EXPECT_EQ(r->CurrentMaterial().GetTexture("_MainTex")->target, picture);
+    // Only pictures by path can be written back: an off-screen one lives while the game runs.
+    r->CurrentMaterial().SetTexture("_Mask", "Textures/MiniMaps/Level_002");
+    const nlohmann::json written = r->CurrentMaterial();
+    EXPECT_EQ(written.at("textures"), (nlohmann::json{{"_Mask", "Textures/MiniMaps/Level_002"}}));
 }
 
 TEST_F(RendererTest, AParticleStartColourComesFromDataAndCode) {
