@@ -1,0 +1,32 @@
+#pragma once
+
+#include "levels/DialogScenarioEvent.h"
+
+namespace tarnvale {
+
+// The stage's next dialog when the level's active traps reach a count.
+// Until it is confirmed, reaching the count again asks for it again.
+class DialogScenarioAfterActivatingTrap final : public DialogScenarioEvent {
+public:
+    struct Settings : DialogScenarioEvent::Settings {
+        int activatingTrapsCount = 0;
+    };
+    void Configure(const Settings& settings) {
+        SetDialogId(settings.dialogId);
+        activatingTrapsCount_ = settings.activatingTrapsCount;
+    }
+
+    void RunDialog() override;
+    void RunEventsAfterDialog() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void TrapsChanged();
+
+    engine::ListenHandle onTrapsChanged_;
+    int activatingTrapsCount_ = 0;
+};
+
+}  // namespace tarnvale
