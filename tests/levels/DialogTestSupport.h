@@ -46,7 +46,7 @@ struct DialogRig {
         settings.title = &Child(object, "Title").AddComponent<ui::Label>();
         settings.message = &Child(object, "Message").AddComponent<ui::Label>();
         ui::Sprite::Settings icon;
-        icon.atlas = "Atlases/Dialogs/Dialogs_2048";
+        icon.atlas = "Atlases/GamePopups/GamePopups_2048";
         settings.icon = &Child(object, "Icon").AddComponent<ui::Sprite>(icon);
         engine::GameObject& ok = Child(object, "Ok");
         ok.AddComponent<ui::Widget>();
