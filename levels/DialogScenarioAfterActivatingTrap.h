@@ -9,7 +9,9 @@ namespace tarnvale {
 class DialogScenarioAfterActivatingTrap final : public DialogScenarioEvent {
 public:
     struct Settings : DialogScenarioEvent::Settings {
-        int activatingTrapsCount = 0;
+        // Active traps at once that bring the dialog; 0 would answer the first
+        // change of a level that has no trap up.
+        int activatingTrapsCount = 1;
     };
     void Configure(const Settings& settings) {
         SetDialogId(settings.dialogId);
@@ -26,7 +28,7 @@ private:
     void TrapsChanged();
 
     engine::ListenHandle onTrapsChanged_;
-    int activatingTrapsCount_ = 0;
+    int activatingTrapsCount_ = 1;
 };
 
 }  // namespace tarnvale
