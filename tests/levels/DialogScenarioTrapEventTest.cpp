@@ -1,9 +1,8 @@
-#include "levels/DialogScenarioAfterActivatingTrap.h"
-
 #include <gtest/gtest.h>
 
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
+#include "levels/DialogScenarioAfterActivatingTrap.h"
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/levels/TrapsTestSupport.h"
 

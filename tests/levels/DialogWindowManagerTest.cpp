@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/HeroType.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneData.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/support/SceneFixture.h"
@@ -203,6 +206,60 @@ TEST_F(DialogWindowManagerTest, HidingThroughTheManagerAndTheOwnOkHidesOnce) {
     DialogRig::PressOk(*rig_.scenario);
     RunFor(1.0f);
     EXPECT_EQ(closed, 1);
+}
+
+class DialogContentTest : public SceneFixture {};
+
+// The level's windows and presets as the game ships them.
+TEST_F(DialogContentTest, TheBundledWindowsServeTheirTypesAndTheBundledPresetsReadClean) {
+    engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();  // the OK's click
+    const auto windows = engine::Resources::LoadTemplate("Levels/DialogWindows");
+    ASSERT_NE(windows, nullptr);
+    (void)engine::Instantiate(*windows);
+    Step();
+    DialogScenarioManager* scenarios = DialogScenarioManager::ExistingInstance();
+    DialogWindowManager* manager = DialogWindowManager::ExistingInstance();
+    ASSERT_NE(scenarios, nullptr);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(scenarios->GetTutorialPreset(), nullptr);
+    EXPECT_EQ(scenarios->GetTutorialPreset()->Samples().size(), 2u);
+    ASSERT_NE(scenarios->GetDialogPreset("DS_level_test_start"), nullptr);
+    EXPECT_EQ(scenarios->GetDialogPreset("DS_level_test_start")->Samples().size(), 2u);
+    for (const auto& preset : scenarios->DialogPresets()) {
+        for (const DialogSample& page : preset->Samples()) {
+            EXPECT_EQ(page.title.find("[not_find]"), std::string::npos) << preset->ScenarioID();
+            EXPECT_EQ(page.description.find("[not_find]"), std::string::npos) << preset->ScenarioID();
+        }
+    }
+
+    manager->ShowDialog(DialogWindowType::ScenarioDialog, "DS_level_test_start", nullptr);
+    ASSERT_NE(dynamic_cast<ScenarioDialogWindow*>(manager->Current()), nullptr);
+    EXPECT_EQ(DialogRig::Title(*manager->Current()), "Elder");
+    EXPECT_NE(manager->Current()->WindowSettings().message.Get()->Color(), engine::Color(1, 1, 1, 1))
+        << "the elder speaks in his colour";
+    RunFor(0.3f);
+    ASSERT_TRUE(manager->Current()->IsOkEnabled());
+    DialogRig::PressOk(*manager->Current());
+    DialogRig::PressOk(*manager->Current());
+    manager->ShowDialog(DialogWindowType::ShopNotEnoughRune, DialogSample{}, nullptr);
+    RunFor(1.0f);
+    ASSERT_NE(manager->Current(), nullptr);
+    EXPECT_EQ(manager->Current()->Type(), DialogWindowType::ShopNotEnoughRune);
+    std::string errors;
+    for (const auto& line : LogCapture().Lines()) {
+        if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
+    }
+    EXPECT_TRUE(errors.empty()) << errors;
+}
+
+TEST_F(DialogContentTest, AWindowNamingAnUnknownTypeIsLogged) {
+    auto bad = engine::SceneData::Parse(
+        R"({"name": "Window", "components": [{"type": "ShopDialogWindow", "windowType": "Popup"}]})", "BadWindow.json",
+        engine::SceneData::Kind::Template);
+    ASSERT_NE(bad, nullptr);
+    engine::GameObject& read = engine::Instantiate(engine::SceneData::MakeTemplate(bad, "BadWindow"));
+    ASSERT_NE(read.GetComponent<ShopDialogWindow>(), nullptr);
+    EXPECT_TRUE(LogCapture().Contains("names no window type: \"Popup\""));
 }
 
 }  // namespace
