@@ -1,10 +1,14 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
 #include "levels/DialogScenarioAfterActivatingTrap.h"
+#include "levels/DialogScenarioAfterKillingNeutral.h"
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/levels/TrapsTestSupport.h"
+#include "units/NeutralsManager.h"
 
 namespace tarnvale::test {
 namespace {
@@ -55,6 +59,42 @@ TEST_F(DialogScenarioTrapEventTest, ItWaitsForTheSecondActiveTrap) {
     EXPECT_EQ(rig_.windows->Current(), rig_.scenario);
     EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
 }
+
+struct NeutralCase {
+    std::string name;
+    std::string dialogId;
+    bool shown;
+};
+
+class DialogScenarioNeutralEventTest : public DialogScenarioTrapEventTest,
+                                       public ::testing::WithParamInterface<NeutralCase> {};
+
+// Only the first kill counts; with no dialog the event goes quiet and stays.
+TEST_P(DialogScenarioNeutralEventTest, TheFirstNeutralKilledBringsItsDialogOnce) {
+    DialogScenarioEvent::Settings settings;
+    settings.dialogId = GetParam().dialogId;
+    engine::GameObject& object = engine::GameObject::Create("AfterNeutral");
+    object.AddComponent<DialogScenarioAfterKillingNeutral>(settings);
+    const engine::Ref<engine::GameObject> alive(&object);
+    Enemy& neutral = SpawnEnemy({30, 0, 20});
+    NeutralsManager::OnKillEnemy.Raise(neutral);
+    EXPECT_EQ(rig_.windows->IsShow(), GetParam().shown);
+    if (GetParam().shown) {
+        EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
+        RunFor(0.3f);
+        DialogRig::PressOk(*rig_.scenario);
+        EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Game);
+    }
+    RunFor(0.3f);
+    EXPECT_EQ(static_cast<bool>(alive), !GetParam().shown);
+    NeutralsManager::OnKillEnemy.Raise(neutral);
+    EXPECT_FALSE(rig_.windows->IsShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogScenarioNeutralEventTest,
+                         ::testing::Values(NeutralCase{"WithADialog", "camp", true},
+                                           NeutralCase{"WithoutOne", "", false}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace tarnvale::test
