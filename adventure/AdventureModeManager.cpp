@@ -26,6 +26,11 @@ std::optional<StageSettings> AdventureModeManager::CurrentEpisodeSettings() cons
     return stageSettings_.front();
 }
 
+StageSettings* AdventureModeManager::CurrentEpisodeSettingsInPlace() {
+    if (std::optional<StageSettings>& selected = selectedStage_.Get()) return &*selected;
+    return stageSettings_.empty() ? nullptr : &stageSettings_.front();
+}
+
 StageInfo AdventureModeManager::CurrentEpisodeInfo() const {
     StageInfo info;
     const std::optional<StageSettings> stage = CurrentEpisodeSettings();

@@ -35,6 +35,9 @@ public:
 
     // The selected stage, or the first configured one when none is selected.
     std::optional<StageSettings> CurrentEpisodeSettings() const;
+    // The same stage in place, for what advances its cursors (the next
+    // scenario dialog); nullptr when there is none.
+    StageSettings* CurrentEpisodeSettingsInPlace();
     // The selected stage's numbers with its star flags from the profile.
     StageInfo CurrentEpisodeInfo() const;
     std::optional<StageSettings> GetStageSettings(int episode, int stage, StageType type) const;

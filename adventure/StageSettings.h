@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct StageSettings {
     int Stage = 1;
     StageType Type = StageType::Normal;
     Scenes Level = Scenes::Menu;
+    // The stage's scenario dialogs in order, and the one shown last.
+    std::vector<std::string> ScenarioDialogId{};
+    std::optional<std::string> currentDialogId{};
+    // The next dialog of the list (the first when none is current); nothing
+    // after the last, which starts the list again at the following call.
+    std::optional<std::string> NextScenarioDialog();
     // The waves pack the stage plays: its name in the enemy selection table.
     std::string WavesPackName{};
     // The stage's star quest in the level's quests.

@@ -1,6 +1,7 @@
 #include "levels/LevelTest.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -12,9 +13,11 @@
 #include "levels/BonusLevelManager.h"
 #include "levels/Building.h"
 #include "levels/CollisionTrigger.h"
+#include "levels/DialogWindowManager.h"
 #include "levels/DropChestsManager.h"
 #include "levels/FireEvent.h"
 #include "levels/FireEventManager.h"
+#include "levels/RespawnHeroManager.h"
 #include "levels/StarQuest.h"
 #include "levels/StarQuestsManager.h"
 #include "levels/Wave.h"
@@ -35,7 +38,7 @@ namespace tarnvale {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Placement, item, at)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::ChestCarrier, wave, chestId)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, starQuestId, bonusTimer,
-                                                chestCarrier, killAfter, placed)
+                                                chestCarrier, killAfter, placed, startDialog)
 TARNVALE_REGISTER_COMPONENT(LevelTest);
 
 namespace {
@@ -80,6 +83,7 @@ void LevelTest::OnCreate() {
         (void)engine::Instantiate(*item, at->Position(), at->Rotation(), at);
     }
     Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
+    ListenToRespawns();
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
                      wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),
@@ -138,10 +142,50 @@ void LevelTest::OnStart() {
     waves->Init(settings_.wavesPackName, std::nullopt);
     Console::Log(kLevelTestClass, "pack", settings_.wavesPackName, "holds", waves->WavesCount(), "waves of",
                  waves->EnemiesCount(), "enemies");
-    // The battle's hero manager waits to be asked; here the hero comes with the game.
-    if (HeroManager* heroes = HeroManager::Instance()) heroes->OnSpawnByStartGame();
+    // The battle's hero manager waits to be asked; here the hero comes with
+    // the game and, as on a stage, comes back after a death.
+    if (HeroManager* heroes = HeroManager::Instance()) {
+        heroes->OnSpawnByStartGame();
+        heroes->OnAutoRespawn();
+    }
+    DialogWindowManager* windows = DialogWindowManager::ExistingInstance();
+    if (settings_.startDialog.empty() || windows == nullptr) {
+        BeginGame();
+        return;
+    }
+    Console::Log(kLevelTestClass, "the start dialog", settings_.startDialog, "waits for its OK");
+    const engine::Ref<LevelTest> self(this);
+    windows->ShowDialog(DialogWindowType::ScenarioDialog, settings_.startDialog, [self] {
+        if (LevelTest* level = self.Get()) level->BeginGame();
+    });
+}
+
+void LevelTest::BeginGame() {
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;
     game->SpawnHero();
     game->StartGame();
+}
+
+void LevelTest::ListenToRespawns() {
+    Listen(GameManager::OnPauseGame, [] { Console::Log(kLevelTestClass, "the game pauses"); });
+    Listen(GameManager::OnResumeGame, [] { Console::Log(kLevelTestClass, "the game resumes"); });
+    Listen(HeroManager::OnHeroKilled, [this](Hero&) {
+        lastRespawnCountdown_ = -1;
+        Console::Log(kLevelTestClass, "the hero falls");
+    });
+    Listen(HeroManager::OnHeroRespawned, [](Hero& hero) {
+        const engine::Vector3 at = hero.Position();
+        Console::Log(kLevelTestClass, "hero respawned at", at.x, at.y, at.z);
+    });
+    RespawnHeroManager* respawn = RespawnHeroManager::ExistingInstance();
+    if (respawn == nullptr) return;
+    Listen(respawn->OnRespawnRemainingTime, [this](float remaining) {
+        const int seconds = static_cast<int>(std::ceil(remaining));
+        if (seconds == lastRespawnCountdown_) return;
+        lastRespawnCountdown_ = seconds;
+        Console::Log(kLevelTestClass, "respawn in", seconds, "s");
+    });
 }
 
 void LevelTest::SelectStage() const {

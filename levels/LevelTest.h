@@ -16,9 +16,10 @@ class Hero;
 class Wave;
 
 // The levels' test ground: builds its wave pack as soon as the level starts,
-// brings the hero in, starts the game and logs how the waves go and what the
-// hero meets (shops, fireplaces, triggers). Nothing defends here, so each
-// enemy falls a while after it came in.
+// shows its start dialog, brings the hero in and starts the game once it is
+// confirmed, and logs how the waves go and what the hero meets (shops,
+// fireplaces, triggers, dialogs, his death and respawn). Nothing defends
+// here, so each enemy falls a while after it came in.
 class LevelTest final : public engine::Component {
 public:
     // Its objects come from data/scenes/LevelTest.json, over the battle template's managers.
@@ -48,6 +49,8 @@ public:
         float killAfter = 6.0f;
         // The altar, traps and towers, as the scene editor would place them.
         std::vector<Placement> placed;
+        // The dialog whose OK starts the game, as a stage's start dialog; empty: none.
+        std::string startDialog;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -65,9 +68,12 @@ private:
     void JudgeStars() const;
     void Killed(GamePerson& enemy);
     void ListenToBonus();
+    void BeginGame();
+    void ListenToRespawns();
 
     Settings settings_;
     int lastCountdown_ = -1;
+    int lastRespawnCountdown_ = -1;
     bool chestCarried_ = false;
     // The logged hero's; a hero spawned later replaces them.
     std::vector<engine::ListenHandle> heroHandles_;

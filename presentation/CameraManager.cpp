@@ -93,7 +93,7 @@ void CameraManager::StopRotation() {
 }
 
 void CameraManager::PlayCutScene(CutSceneInfo move) {
-    if (engine::GameObject* root = settings_.positionRoot.Get()) move.moveFrom = root->GetTransform().Position();
+    if (engine::GameObject* root = settings_.positionRoot.Get()) move.Init(root->GetTransform().Position());
     cutInfo_ = std::move(move);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/tools/SingletonComponent.h"
+#include "levels/CutSceneInfo.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
-#include "presentation/CutSceneInfo.h"
 #include "presentation/TouchItem.h"
 #include "units/GamePerson.h"
 

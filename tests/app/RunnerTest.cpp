@@ -196,7 +196,9 @@ TEST_F(RunnerTest, TheHerosTrainingLevelPlaysItsBundledScript) {
 }
 
 TEST_F(RunnerTest, TheLevelsTestScenePlaysItsWavePackToTheEnd) {
-    const RunResult r = RunRunner("--scene LevelTest --seconds 120 " + DataDirArg());
+    // Only the start dialog's OKs: the game starts at the second.
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTestStart.txt";
+    const RunResult r = RunRunner("--scene LevelTest --seconds 120 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("LevelTest pack LevelTest holds 3 waves"), std::string::npos) << r.output;
@@ -325,6 +327,42 @@ TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTh
     // The fog: the hero, the altar and the two lit fireplaces.
     EXPECT_EQ(RunnerTestCountObjects(r.output, "LevelUI/Minimap/FogOfWar/RevealPoints/FogOfWarPoint", true), 4)
         << r.output;
+}
+
+TEST_F(RunnerTest, TheLevelsTestSceneWaitsForItsStartDialogBeforeTheGameStarts) {
+    const RunResult r = RunRunner("--scene LevelTest --seconds 20 " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("ScenarioDialogWindow ShowPage() page 1 of 2 Elder:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("LevelTest hero spawned at"), std::string::npos) << "no OK, no game: " << r.output;
+    EXPECT_EQ(r.output.find("starts with preset"), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, TheLevelsTestSceneTellsItsStoryAndTheHeroComesBackAfterAFall) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTestRespawn.txt";
+    const RunResult r = RunRunner("--scene LevelTest --seconds 180 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the scene reads clean: " << r.output;
+    std::size_t at = 0;
+    for (const char* step :
+         {"LevelTest the start dialog DS_level_test_start waits for its OK",
+          "ScenarioDialogWindow ShowPage() page 1 of 2 Elder: The spirits of the wood gather at the altar.",
+          "ScenarioDialogWindow NextPage() OK on page 1",
+          "ScenarioDialogWindow ShowPage() page 2 of 2 Lion: ", "ScenarioDialogWindow NextPage() OK on page 2",
+          "LevelTest hero spawned at 0 0 -10", "LevelTest the game pauses",
+          "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Beware", "ScenarioDialogWindow NextPage() OK on page 1",
+          "LevelTest the game resumes", "LevelTest the hero falls", "LevelTest respawn in 5 s",
+          "LevelTest respawn in 1 s", "LevelTest respawn in 0 s", "LevelTest hero respawned at 0 0 -10"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
+        at = found;
+    }
+    // The camp tells its part once, and the hero comes back once.
+    EXPECT_EQ(r.output.find("page 1 of 1 Elder: Beware", r.output.find("page 1 of 1 Elder: Beware") + 1),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("LevelTest hero respawned at", at + 1), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {

@@ -8,6 +8,7 @@
 namespace tarnvale {
 
 // One camera move of a cut-scene, from where the camera stands to `moveTo`.
+// The tutorial's previews make them; the camera sets the start and samples it.
 struct CutSceneInfo {
     CutSceneInfo() = default;
     CutSceneInfo(const engine::Vector3& to, engine::Curve curve, float moveSpeed,
@@ -22,6 +23,7 @@ struct CutSceneInfo {
     float progress = 0;
     std::function<void()> OnPlayDone;
 
+    void Init(const engine::Vector3& from) { moveFrom = from; }
     engine::Vector3 Sample(float deltaTime);
     bool IsDone() const { return progress >= 1.0f; }
     void Done() const {

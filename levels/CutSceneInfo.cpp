@@ -1,4 +1,4 @@
-#include "presentation/CutSceneInfo.h"
+#include "levels/CutSceneInfo.h"
 
 #include <algorithm>
 

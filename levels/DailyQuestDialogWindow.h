@@ -1,0 +1,13 @@
+#pragma once
+
+#include "levels/DialogWindow.h"
+
+namespace tarnvale {
+
+// A daily quest's one-page notice. OK runs the request's OK callback and hides the window.
+class DailyQuestDialogWindow final : public DialogWindow {
+public:
+    void Init(DialogInfo info, Action hideCallback) override;
+};
+
+}  // namespace tarnvale

@@ -1,0 +1,100 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "adventure/AdventureModeManager.h"
+#include "foundation/flow/GameManager.h"
+#include "levels/DialogScenarioAfterActivatingTrap.h"
+#include "levels/DialogScenarioAfterKillingNeutral.h"
+#include "tests/levels/DialogTestSupport.h"
+#include "tests/levels/TrapsTestSupport.h"
+#include "units/NeutralsManager.h"
+
+namespace tarnvale::test {
+namespace {
+
+class DialogScenarioTrapEventTest : public TrapsFixture {
+protected:
+    static inline const engine::Vector3 kAway{-30, 0, -30};
+
+    void SetUp() override {
+        TrapsFixture::SetUp();
+        UseTrapClass(10);
+        MakeHero();
+        rig_ = DialogRig::Make("camp,Elder,DS_speaker_elder,DS_level_test_camp_1,DS_ok\n");
+        engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
+        StageSettings stage;
+        stage.Id = "1-3";
+        stage.ScenarioDialogId = {"camp"};
+        AdventureModeManager::SetSelectedStage(stage);
+        DialogScenarioAfterActivatingTrap::Settings settings;
+        settings.activatingTrapsCount = 2;
+        engine::GameObject::Create("AfterTraps").AddComponent<DialogScenarioAfterActivatingTrap>(settings);
+        game->StartGame();
+    }
+    // A marsh the hero armed, back out of the way.
+    MarshTrap& ArmedMarsh() {
+        MarshTrap& marsh = MakeMarsh(kAway);
+        Step(2);
+        MoveTrap(marsh, {0, 0, 0});
+        MoveTrap(marsh, kAway);
+        return marsh;
+    }
+    DialogRig rig_;
+};
+
+TEST_F(DialogScenarioTrapEventTest, ItWaitsForTheSecondActiveTrap) {
+    const engine::Vector3 first{30, 0, 20};
+    const engine::Vector3 second{-30, 0, 20};
+    SpawnEnemy(first);
+    SpawnEnemy(second);
+    MarshTrap& one = ArmedMarsh();
+    MarshTrap& two = ArmedMarsh();
+    MoveTrap(one, first);
+    ASSERT_EQ(traps->ActiveTrapsCount(), 1);
+    EXPECT_FALSE(rig_.windows->IsShow());
+    EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Game);
+    MoveTrap(two, second);
+    ASSERT_EQ(traps->ActiveTrapsCount(), 2);
+    EXPECT_EQ(rig_.windows->Current(), rig_.scenario);
+    EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
+}
+
+struct NeutralCase {
+    std::string name;
+    std::string dialogId;
+    bool shown;
+};
+
+class DialogScenarioNeutralEventTest : public DialogScenarioTrapEventTest,
+                                       public ::testing::WithParamInterface<NeutralCase> {};
+
+// Only the first kill counts; with no dialog the event goes quiet and stays.
+TEST_P(DialogScenarioNeutralEventTest, TheFirstNeutralKilledBringsItsDialogOnce) {
+    DialogScenarioEvent::Settings settings;
+    settings.dialogId = GetParam().dialogId;
+    engine::GameObject& object = engine::GameObject::Create("AfterNeutral");
+    object.AddComponent<DialogScenarioAfterKillingNeutral>(settings);
+    const engine::Ref<engine::GameObject> alive(&object);
+    Enemy& neutral = SpawnEnemy({30, 0, 20});
+    NeutralsManager::OnKillEnemy.Raise(neutral);
+    EXPECT_EQ(rig_.windows->IsShow(), GetParam().shown);
+    if (GetParam().shown) {
+        EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
+        RunFor(0.3f);
+        DialogRig::PressOk(*rig_.scenario);
+        EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Game);
+    }
+    RunFor(0.3f);
+    EXPECT_EQ(static_cast<bool>(alive), !GetParam().shown);
+    NeutralsManager::OnKillEnemy.Raise(neutral);
+    EXPECT_FALSE(rig_.windows->IsShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogScenarioNeutralEventTest,
+                         ::testing::Values(NeutralCase{"WithADialog", "camp", true},
+                                           NeutralCase{"WithoutOne", "", false}),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+}  // namespace
+}  // namespace tarnvale::test
