@@ -18,7 +18,7 @@ TARNVALE_REGISTER_COMPONENT(BagSlotsController);
 void BagSlotsController::OnCreate() {
     ui::Grid* grid = settings_.grid.Get();
     if (grid == nullptr) {
-        Console::Error("BagSlotsController", "Awake()", "no grid on", GetGameObject().Name());
+        Console::Error("BagSlotsController", "OnCreate()", "no grid on", GetGameObject().Name());
         return;
     }
     Listen(grid->OnReposition, [this] { UpdateWidgetCollider(); });
