@@ -382,4 +382,53 @@ std::string TextFormat::Format(std::string_view format, const std::vector<std::s
     return out;
 }
 
+namespace {
+
+std::uint64_t TextFormatMagnitude(std::int64_t value) {
+    // Unsigned, so the lowest value keeps its digits.
+    return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+std::string TextFormatGroupedDigits(std::uint64_t magnitude, std::string_view pattern) {
+    const std::string digits = magnitude == 0 ? std::string() : std::to_string(magnitude);
+    std::string reversed;
+    reversed.reserve(pattern.size() + digits.size());
+    std::size_t next = digits.size();  // digits still to place, counted from the right
+    for (std::size_t i = pattern.size(); i-- > 0;) {
+        if (pattern[i] != '#') {
+            reversed += pattern[i];
+        } else if (next > 0) {
+            reversed += digits[--next];
+        }
+    }
+    std::string text(digits.substr(0, next));
+    text.append(reversed.rbegin(), reversed.rend());
+    return text;
+}
+
+}  // namespace
+
+std::string TextFormat::GroupedNumber(std::int64_t value, std::string_view pattern) {
+    const std::string text = TextFormatGroupedDigits(TextFormatMagnitude(value), pattern);
+    return value < 0 ? "-" + text : text;
+}
+
+std::string TextFormat::GroupedNumberTrimmed(std::int64_t value, std::string_view pattern) {
+    const std::string text = TextFormatGroupedDigits(TextFormatMagnitude(value), pattern);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::string trimmed = text.substr(first, last - first + 1);
+    return value < 0 ? "-" + trimmed : trimmed;
+}
+
+std::int64_t TextFormat::RoundHalfAwayFromZero(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::round(value);
+    // 2^63 is the first double past the range.
+    if (rounded >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
 }  // namespace tarnvale

@@ -43,6 +43,23 @@ public:
     // placeholder without an argument is left as written.
     static std::string Format(std::string_view format, const std::vector<std::string>& args);
 
+    // ---- grouped number text ---------------------------------------------
+    // The patterns the screens write amounts with.
+    static constexpr std::string_view kGroupedNine = "### ### ###";
+    static constexpr std::string_view kGroupedSix = "### ###";
+    // An amount laid into a pattern of '#' digit places and literal
+    // characters: digits fill the places from the right, digits beyond the
+    // places join the leftmost group, the literals stand even where no digit
+    // precedes them, and zero fills no place at all. 250 in "### ###" gives
+    // " 250", 0 gives " ". A negative amount has its "-" in front.
+    static std::string GroupedNumber(std::int64_t value, std::string_view pattern);
+    // The same with the blanks at both ends trimmed: 1500 gives "1 500",
+    // 1234567890 "1234 567 890", 0 "".
+    static std::string GroupedNumberTrimmed(std::int64_t value, std::string_view pattern = kGroupedNine);
+    // Float amounts go to the nearest whole number first, halves away from
+    // zero; NaN counts 0, and the rest saturates at the 64-bit range.
+    static std::int64_t RoundHalfAwayFromZero(double value);
+
     // ---- type names ----------------------------------------------------
     // The runtime's full type name of a stored value's kind ("System.Int32").
     template <class T>

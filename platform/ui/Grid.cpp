@@ -57,6 +57,7 @@ void Grid::Reposition() {
             ++y;
         }
     }
+    OnReposition.Raise();
 }
 
 void Table::Configure(const Settings& settings) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/SettingsJson.h"
 
@@ -28,6 +29,9 @@ public:
         bool repositionNow = false;
     };
     void Configure(const Settings& settings);
+
+    // Raised after every layout, once the children stand in their cells.
+    engine::Event<void()> OnReposition;
 
     void Reposition();
     void SetRepositionNow() { repositionNow_ = true; }

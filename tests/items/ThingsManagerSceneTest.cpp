@@ -369,7 +369,13 @@ TEST_F(ThingsManagerSceneTest, ALockWithoutTimeTakesNone) {
 class StackSlot final : public IThingSlot {
 public:
     StackSlot(std::string id, int count, int capacity) : id_(std::move(id)), count_(count), capacity_(capacity) {}
+    void UpdateSlot(bool /*immediately*/) override {}
     std::string ThingId() const override { return count_ > 0 ? id_ : std::string(); }
+    InventoryType ThingType() const override { return static_cast<InventoryType>(0); }
+    bool IsSelected() const override { return false; }
+    void SetIsSelected(bool /*selected*/) override {}
+    bool SupportType(InventoryType /*type*/) const override { return true; }
+    ui::Sprite* Icon() const override { return nullptr; }
     int Count() const override { return count_; }
     int Capacity() const override { return capacity_; }
     int TryAdd(std::string_view id, int count) override {

@@ -1,6 +1,7 @@
 #include "foundation/tools/TextFormat.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -10,6 +11,49 @@
 
 namespace tarnvale {
 namespace {
+
+struct GroupedCase {
+    const char* name;
+    std::int64_t value;
+    const char* pattern;
+    const char* untrimmed;
+    const char* trimmed;
+};
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const GroupedCase& c) { return os << c.name; }
+
+class GroupedNumberTest : public ::testing::TestWithParam<GroupedCase> {};
+
+TEST_P(GroupedNumberTest, FillsThePlacesFromTheRightAndKeepsTheBlanks) {
+    EXPECT_EQ(TextFormat::GroupedNumber(GetParam().value, GetParam().pattern), GetParam().untrimmed);
+    EXPECT_EQ(TextFormat::GroupedNumberTrimmed(GetParam().value, GetParam().pattern), GetParam().trimmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GroupedNumberTest,
+                         ::testing::Values(GroupedCase{"FourDigits", 1500, "### ### ###", " 1 500", "1 500"},
+                                           GroupedCase{"SevenDigits", 7654321, "### ### ###", "7 654 321", "7 654 321"},
+                                           GroupedCase{"TenDigitsJoinTheFirstGroup", 1234567890, "### ### ###",
+                                                       "1234 567 890", "1234 567 890"},
+                                           GroupedCase{"ZeroFillsNoPlace", 0, "### ### ###", "  ", ""},
+                                           GroupedCase{"ThreeDigitsSix", 250, "### ###", " 250", "250"},
+                                           GroupedCase{"ZeroSix", 0, "### ###", " ", ""},
+                                           GroupedCase{"SevenDigitsSix", 1234567, "### ###", "1234 567", "1234 567"},
+                                           GroupedCase{"One", 1, "### ### ###", "  1", "1"},
+                                           GroupedCase{"ExactlyNine", 999999999, "### ### ###", "999 999 999",
+                                                       "999 999 999"},
+                                           GroupedCase{"Negative", -1500, "### ###", "-1 500", "-1 500"},
+                                           GroupedCase{"NegativeSmall", -25, "### ###", "- 25", "-25"},
+                                           GroupedCase{"Lowest", std::numeric_limits<std::int64_t>::min(), "### ###",
+                                                       "-9223372036854775 808", "-9223372036854775 808"}),
+                         [](const ::testing::TestParamInfo<GroupedCase>& c) { return std::string(c.param.name); });
+
+TEST(GroupedNumberRoundingTest, FloatAmountsRoundHalvesAwayFromZeroAndSaturate) {
+    EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(2.5), 3);
+    EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(-2.5), -3);
+    EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(1499.4), 1499);
+    EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(std::nan("")), 0);
+    EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(-1e300), std::numeric_limits<std::int64_t>::min());
+}
 
 struct FloatCase {
     float value;
