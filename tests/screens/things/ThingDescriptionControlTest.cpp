@@ -197,6 +197,19 @@ TEST_F(ThingDescriptionControlTest, WithoutADialogOrARateNothingIsPaidForTheRest
     EXPECT_EQ(Players().Rune(), kStartRune);
 }
 
+TEST_F(ThingDescriptionControlTest, AnOrderBeyondTheIntRangeOpensNoExchange) {
+    FastExchangeControl& exchange = AddExchange();
+    SetGold(0);
+    CountingSlot bag("", 0, 5);
+    slots_.bag = {&bag};
+    // 150 gold times twenty million does not fit a 32-bit amount.
+    Panel().BuyAgain("Sword", 20000000);
+    EXPECT_EQ(exchange.NeedAmount(), 0) << "the dialog was never prepared";
+    EXPECT_NE(exchange.State(), PanelControl::VisualState::Showing);
+    EXPECT_EQ(bag.Count(), 0);
+    EXPECT_EQ(Players().Rune(), kStartRune);
+}
+
 // ---- selling and putting ----
 
 TEST_F(ThingDescriptionControlTest, SellingMoreThanTheStackSellsTheStack) {
