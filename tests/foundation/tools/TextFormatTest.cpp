@@ -28,23 +28,23 @@ TEST_P(GroupedNumberTest, FillsThePlacesFromTheRightAndKeepsTheBlanks) {
     EXPECT_EQ(TextFormat::GroupedNumberTrimmed(GetParam().value, GetParam().pattern), GetParam().trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GroupedNumberTest,
-    ::testing::Values(GroupedCase{"FourDigits", 1500, "### ### ###", " 1 500", "1 500"},
-                      GroupedCase{"SevenDigits", 7654321, "### ### ###", "7 654 321", "7 654 321"},
-                      GroupedCase{"TenDigitsJoinTheFirstGroup", 1234567890, "### ### ###", "1234 567 890",
-                                  "1234 567 890"},
-                      GroupedCase{"ZeroFillsNoPlace", 0, "### ### ###", "  ", ""},
-                      GroupedCase{"ThreeDigitsSix", 250, "### ###", " 250", "250"},
-                      GroupedCase{"ZeroSix", 0, "### ###", " ", ""},
-                      GroupedCase{"SevenDigitsSix", 1234567, "### ###", "1234 567", "1234 567"},
-                      GroupedCase{"One", 1, "### ### ###", "  1", "1"},
-                      GroupedCase{"ExactlyNine", 999999999, "### ### ###", "999 999 999", "999 999 999"},
-                      GroupedCase{"Negative", -1500, "### ###", "-1 500", "-1 500"},
-                      GroupedCase{"NegativeSmall", -25, "### ###", "- 25", "-25"},
-                      GroupedCase{"Lowest", std::numeric_limits<std::int64_t>::min(), "### ###",
-                                  "-9223372036854775 808", "-9223372036854775 808"}),
-    [](const ::testing::TestParamInfo<GroupedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, GroupedNumberTest,
+                         ::testing::Values(GroupedCase{"FourDigits", 1500, "### ### ###", " 1 500", "1 500"},
+                                           GroupedCase{"SevenDigits", 7654321, "### ### ###", "7 654 321", "7 654 321"},
+                                           GroupedCase{"TenDigitsJoinTheFirstGroup", 1234567890, "### ### ###",
+                                                       "1234 567 890", "1234 567 890"},
+                                           GroupedCase{"ZeroFillsNoPlace", 0, "### ### ###", "  ", ""},
+                                           GroupedCase{"ThreeDigitsSix", 250, "### ###", " 250", "250"},
+                                           GroupedCase{"ZeroSix", 0, "### ###", " ", ""},
+                                           GroupedCase{"SevenDigitsSix", 1234567, "### ###", "1234 567", "1234 567"},
+                                           GroupedCase{"One", 1, "### ### ###", "  1", "1"},
+                                           GroupedCase{"ExactlyNine", 999999999, "### ### ###", "999 999 999",
+                                                       "999 999 999"},
+                                           GroupedCase{"Negative", -1500, "### ###", "-1 500", "-1 500"},
+                                           GroupedCase{"NegativeSmall", -25, "### ###", "- 25", "-25"},
+                                           GroupedCase{"Lowest", std::numeric_limits<std::int64_t>::min(), "### ###",
+                                                       "-9223372036854775 808", "-9223372036854775 808"}),
+                         [](const ::testing::TestParamInfo<GroupedCase>& c) { return std::string(c.param.name); });
 
 TEST(GroupedNumberRoundingTest, FloatAmountsRoundHalvesAwayFromZeroAndSaturate) {
     EXPECT_EQ(TextFormat::RoundHalfAwayFromZero(2.5), 3);
