@@ -33,6 +33,7 @@
 #include "screens/MenuManager.h"
 #include "screens/store/FastExchangeControl.h"
 #include "screens/things/IThingSlot.h"
+#include "screens/things/ThingSale.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -459,21 +460,8 @@ void ThingDescriptionControl::Sell() {
     const InventoryType type = from.ThingType();
     currentCount_ = std::min(from.Count(), currentCount_);
     const int startCount = currentCount_;
-    StoreThingPrice* price = ThingDescriptionPriceOf(thingId);
-    while (price != nullptr && currentCount_ > 0) {
-        const std::optional<PriceTypeEnum> currency =
-            price->HaveSellGoldCost()   ? std::optional<PriceTypeEnum>(PriceTypeEnum::Gold)
-            : price->HaveSellRuneCost() ? std::optional<PriceTypeEnum>(PriceTypeEnum::Rune)
-                                        : std::nullopt;
-        if (!currency) break;
-        // The thing leaves first: a sale whose thing stays is no sale.
-        if (from.TryRemove(thingId, 1) != 0) break;
-        if (!price->TrySell(*currency)) {
-            (void)from.TryAdd(thingId, 1);
-            break;
-        }
-        CountersManager::UpdateCounters(*currency == PriceTypeEnum::Gold ? CouterValueType::Gold
-                                                                         : CouterValueType::Rune);
+    // Each thing leaves the slot before it is paid: a sale whose thing stays is no sale.
+    while (currentCount_ > 0 && ThingSale::SellOne(from)) {
         Console::Log(kThingDescriptionClass, "sold", thingId, "gold", ThingDescriptionGold(), "rune",
                      ThingDescriptionRune());
         --currentCount_;

@@ -4,10 +4,6 @@
 #include <optional>
 
 #include "foundation/tools/Console.h"
-#include "foundation/ui/CountersManager.h"
-#include "items/Price.h"
-#include "items/StorePricesManager.h"
-#include "items/StoreThingPrice.h"
 #include "items/ThingsManager.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -20,6 +16,7 @@
 #include "screens/things/DragAndDropControl.h"
 #include "screens/things/DragAndDropPlace.h"
 #include "screens/things/ShopSellBar.h"
+#include "screens/things/ThingSale.h"
 
 namespace tarnvale {
 
@@ -266,31 +263,10 @@ void ThingSlotWidget::Swap(ThingSlotWidget& target) {
 }
 
 bool ThingSlotWidget::Sell(engine::GameObject& bar, const std::string& thingId) {
-    StorePricesManager* prices = StorePricesManager::ExistingInstance();
-    StoreThingPrice* price = prices != nullptr ? prices->GetThingPriceByThingId(thingId) : nullptr;
-    if (price == nullptr) return false;
-    std::optional<PriceTypeEnum> currency;
-    if (price->HaveSellGoldCost()) {
-        currency = PriceTypeEnum::Gold;
-    } else if (price->HaveSellRuneCost()) {
-        currency = PriceTypeEnum::Rune;
-    } else {
-        return false;
-    }
     const InventoryType type = ThingType();
-    // The thing leaves before anything is paid for it.
-    if (TryRemove(thingId, 1) != 0) return false;
-    if (!price->TrySell(*currency)) {
-        (void)TryAdd(thingId, 1);
-        return false;
-    }
-    const bool gold = *currency == PriceTypeEnum::Gold;
-    CountersManager::UpdateCounters(gold ? CouterValueType::Gold : CouterValueType::Rune);
-    const Price* sellPrice = price->GetSellPrice(*currency);
-    const std::optional<float> amount = sellPrice != nullptr ? sellPrice->Amount() : std::nullopt;
-    const float whole = amount ? std::trunc(*amount) : 0.0f;
-    if (ShopSellBar* sellBar = bar.GetComponent<ShopSellBar>())
-        sellBar->ShowSellAmount(static_cast<int>(whole), *currency);
+    const std::optional<ThingSale::Sold> sold = ThingSale::SellOne(*this);
+    if (!sold) return false;
+    if (ShopSellBar* sellBar = bar.GetComponent<ShopSellBar>()) sellBar->ShowSellAmount(sold->amount, sold->priceType);
     AudioManager::PlayInventorySound(type);
     UpdateSlot(false);
     Console::Log(kThingSlotWidgetClass, "sold", thingId, "from", GetGameObject().Name(), "gold", ThingSlotBalance(true),
