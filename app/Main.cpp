@@ -26,6 +26,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "presentation/TouchManager.h"
+#include "screens/things/ThingSlotsTestScreen.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     app::RunnerDemo::RegisterScene();
     TrainingGround::RegisterScene();
     LevelTest::RegisterScene();
+    ThingSlotsTestScreen::RegisterScene();
     const std::string firstScene = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
     engine::Log::Message("tarnvale: first scene '" + firstScene + "'");
     if (!engine::SceneManager::LoadSceneAsync(firstScene)) return 1;  // the error is in the log

@@ -386,6 +386,29 @@ TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {
     EXPECT_NEAR(std::stod(askedAt[1].str()) - std::stod(fellAt[1].str()), 3.0, 0.05) << r.output;
 }
 
+TEST_F(RunnerTest, TheThingSlotsSceneMovesSellsAndBuysThroughItsScript) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/ThingSlots.txt";
+    const RunResult r = RunRunner("--scene ThingSlotsTest --seconds 10 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the scene reads clean: " << r.output;
+    // In the script's order: the sword equipped, one bottle sold, one put to
+    // the other four, the cuirass bought once the exchange paid a rune for the
+    // ten gold missing.
+    std::size_t at = 0;
+    for (const char* step :
+         {"ThingSlotsTest ready gold 200 rune 5", "ThingSlotWidget moved Sword from Bag0 to Inventory0",
+          "ThingSlotsTest gold 210 change 10", "ThingSlotWidget sold LifeBottle from Bag1 gold 210 rune 5",
+          "ThingSlotWidget moved LifeBottle from Bag1 to Inventory5", "ThingSlotsTest offers Cuirass",
+          "ThingSlotsTest rune 4 change -1", "ThingSlotsTest gold 220 change 10", "ThingSlotsTest gold 0 change -220",
+          "ThingDescriptionControl bought Cuirass x 1 gold 0 rune 4"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
+        at = found;
+    }
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ThingDescriptionControl bought"), 1) << r.output;
+}
+
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
     {
         // The player's profile as an earlier game left it: a sword and two life bottles.
