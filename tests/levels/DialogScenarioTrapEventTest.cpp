@@ -4,6 +4,7 @@
 
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameManager.h"
+#include "foundation/tools/ActionExtension.h"
 #include "levels/DialogScenarioAfterActivatingTrap.h"
 #include "levels/DialogScenarioAfterKillingNeutral.h"
 #include "tests/levels/DialogTestSupport.h"
@@ -58,6 +59,35 @@ TEST_F(DialogScenarioTrapEventTest, ItWaitsForTheSecondActiveTrap) {
     ASSERT_EQ(traps->ActiveTrapsCount(), 2);
     EXPECT_EQ(rig_.windows->Current(), rig_.scenario);
     EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
+}
+
+TEST_F(DialogScenarioTrapEventTest, TheCountReachedAgainBeforeTheOkQueuesAnotherDialogAndNoneAfterIt) {
+    StageSettings stage;
+    stage.Id = "1-3";
+    stage.ScenarioDialogId = {"camp", "camp"};
+    AdventureModeManager::SetSelectedStage(stage);
+    const engine::Vector3 first{30, 0, 20};
+    const engine::Vector3 second{-30, 0, 20};
+    SpawnEnemy(first);
+    SpawnEnemy(second);
+    MarshTrap& one = ArmedMarsh();
+    MarshTrap& two = ArmedMarsh();
+    MoveTrap(one, first);
+    MoveTrap(two, second);
+    ASSERT_EQ(rig_.windows->Current(), rig_.scenario);
+    ASSERT_EQ(rig_.windows->QueuedCount(), 0);
+    // A change that finds the count reached again while the first waits for its OK.
+    ActionExtension::SafeInvoke(TrapsManager::OnActiveTrapsChanged);
+    EXPECT_EQ(rig_.windows->QueuedCount(), 1);
+    RunFor(0.3f);
+    DialogRig::PressOk(*rig_.scenario);
+    EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Game);
+    RunFor(0.6f);
+    EXPECT_EQ(rig_.windows->Current(), rig_.scenario) << "the queued one follows";
+    EXPECT_EQ(rig_.windows->QueuedCount(), 0);
+    // Confirmed once, the event is gone: the count reached again asks for nothing.
+    ActionExtension::SafeInvoke(TrapsManager::OnActiveTrapsChanged);
+    EXPECT_EQ(rig_.windows->QueuedCount(), 0);
 }
 
 struct NeutralCase {
