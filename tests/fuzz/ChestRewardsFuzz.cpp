@@ -3,7 +3,7 @@
 //   0: a chest's reward list as the profile and the server hold it; what
 //      reads is written back and must read again as the same rewards;
 //   1: a chest's chance table ("DropChestChances/<preset>"), read by a gold
-//      chest that then draws a bottle, a scroll and a thing from it;
+//      chest that then draws from it, forced and from its pool;
 //   2: the bonus stage's skills presets ("bonus_stage_skills_preferences").
 #include <algorithm>
 #include <cmath>
@@ -66,10 +66,13 @@ void ChestRewardsFuzzChanceTable(std::span<const std::uint8_t> table) {
     DropChest::Settings settings;
     settings.id = "fuzz";
     settings.chestType = DropChestType::Gold;
-    settings.rewardCount = 3;
+    settings.rewardCount = 5;
     settings.forceDropBottle = true;
     settings.forceDropScroll = true;
     settings.forceDropThing = true;
+    settings.bottleChance = 1;
+    settings.scrollChance = 1;
+    settings.thingChance = 1;
     engine::GameObject& object = engine::GameObject::Create("Chest");
     DropChest& chest = object.AddComponent<DropChest>(settings);
     CsvFileReader reader(table);
