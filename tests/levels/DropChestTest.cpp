@@ -94,10 +94,7 @@ TEST_P(DropChestUnusableWeightTest, IsLoggedAndLeftOutAndTheOtherRowsStillDraw) 
     DropChest::Settings settings;
     settings.rewardCount = 1;
     settings.forceDropBottle = true;
-    DropChest& chest = MakeChest(settings, "id,chance
-life,5
-life," + GetParam().cell + "
-");
+    DropChest& chest = MakeChest(settings, "id,chance\nlife,5\nlife," + GetParam().cell + "\n");
     ASSERT_EQ(chest.BottleChances().size(), 1u);
     EXPECT_FLOAT_EQ(chest.BottleChances()[0].chance, 5.0f);
     EXPECT_TRUE(LogCapture().Contains("weight of life is not a number of zero or more: " + GetParam().cell));
