@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,9 @@ int DropChestShare(float chance, float sum) {
     return std::max(0, static_cast<int>(chance * 100.0f / sum + 0.5f));
 }
 
-// A decimal weight with "," taken for "."; nothing for a cell that is no number.
+// A decimal weight with "," taken for "."; nothing for a cell that is no
+// number, or none a draw can use: one "nan" or negative weight would
+// otherwise spoil the sum, and with it every other row of the table.
 std::optional<float> DropChestWeight(const std::string& cell) {
     if (cell.empty()) return 0.0f;
     std::string text = cell;
@@ -48,7 +51,7 @@ std::optional<float> DropChestWeight(const std::string& cell) {
     float value = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
+    if (error != std::errc() || at != end || !std::isfinite(value) || value < 0) return std::nullopt;
     return value;
 }
 }  // namespace
@@ -69,7 +72,7 @@ void DropChest::Init(CsvFileReader& reader) {
         const std::optional<float> chance = DropChestWeight(row.size() > 1 ? row[1] : std::string());
         if (!chance) {
             Console::Error(kDropChestClass, "Init()", settings_.presetName, "weight of", id,
-                           "is not a number:", row[1]);
+                           "is not a number of zero or more:", row[1]);
             continue;
         }
         const InventoryType kind = things != nullptr ? things->GetThingType(id) : InventoryType{};

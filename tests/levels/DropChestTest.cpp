@@ -82,6 +82,33 @@ TEST_F(DropChestTest, TheTableSortsItsIdsByKindAndSkipsAWeightThatDoesNotRead) {
     EXPECT_TRUE(LogCapture().Contains("weight of ring is not a number"));
 }
 
+struct UnusableWeightCase {
+    std::string name;
+    std::string cell;
+};
+
+class DropChestUnusableWeightTest : public DropChestTest, public ::testing::WithParamInterface<UnusableWeightCase> {};
+
+// One such row used to make the sum unusable, so the table's good rows were never drawn.
+TEST_P(DropChestUnusableWeightTest, IsLoggedAndLeftOutAndTheOtherRowsStillDraw) {
+    DropChest::Settings settings;
+    settings.rewardCount = 1;
+    settings.forceDropBottle = true;
+    DropChest& chest = MakeChest(settings, "id,chance\nlife,5\nlife," + GetParam().cell + "\n");
+    ASSERT_EQ(chest.BottleChances().size(), 1u);
+    EXPECT_FLOAT_EQ(chest.BottleChances()[0].chance, 5.0f);
+    EXPECT_TRUE(LogCapture().Contains("weight of life is not a number of zero or more: " + GetParam().cell));
+    const std::vector<ChestReward> rewards = chest.GenerateRewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].ThingId(), "life");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DropChestUnusableWeightTest,
+                         ::testing::Values(UnusableWeightCase{"NotANumber", "nan"},
+                                           UnusableWeightCase{"Infinite", "inf"},
+                                           UnusableWeightCase{"CancelsTheOthers", "-5"}),
+                         [](const ::testing::TestParamInfo<UnusableWeightCase>& p) { return p.param.name; });
+
 TEST_F(DropChestTest, ForcedThingsUpToTheRewardCountLeaveNothingElse) {
     DropChest::Settings settings;
     settings.chestType = DropChestType::Gold;
