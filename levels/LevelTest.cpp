@@ -11,6 +11,7 @@
 #include "levels/CollisionTrigger.h"
 #include "levels/FireEvent.h"
 #include "levels/FireEventManager.h"
+#include "levels/GamePersonInfoPanelControl.h"
 #include "levels/Wave.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -67,6 +68,9 @@ void LevelTest::OnCreate() {
         (void)engine::Instantiate(*item, at->Position(), at->Rotation(), at);
     }
     Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
+    Listen(GamePersonInfoPanelControl::OnShowInfo, [](GamePerson* unit, const std::string& text, const engine::Color&) {
+        if (unit != nullptr) Console::Log(kLevelTestClass, "title", text, "over", LevelTestEnemyName(*unit));
+    });
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
                      wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),

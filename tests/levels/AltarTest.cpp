@@ -16,6 +16,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
 #include "presentation/PercentLimitsParticleSystemControl.h"
+#include "tests/levels/InfoBarsTestSupport.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestPerson.h"
 #include "tests/units/GamePersonTestSupport.h"
@@ -38,7 +39,7 @@ protected:
         engine::GameObject& managers = engine::GameObject::Create("Managers");
         altars = &managers.AddComponent<AltarManager>();
         map = &managers.AddComponent<MapManager>();
-        bars = &managers.AddComponent<GamePersonInfoPanelControl>();
+        bars = &managers.AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         subscriptions.push_back(AltarManager::OnAltarDestroyed.Subscribe([this](AltarHero&) { ++destroyed; }));
         subscriptions.push_back(
             AltarManager::OnAltarHitted.Subscribe([this](AltarHero&, float damage) { hits.push_back(damage); }));

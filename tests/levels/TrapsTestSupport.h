@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Resources.h"
+#include "tests/levels/InfoBarsTestSupport.h"
 #include "tests/units/EnemyTestSupport.h"
 
 namespace tarnvale::test {
@@ -42,7 +43,7 @@ protected:
         game = &managers.AddComponent<GameManager>();
         traps = &managers.AddComponent<TrapsManager>(TrapsManager::Settings{true});
         map = &managers.AddComponent<MapManager>();
-        bars = &managers.AddComponent<GamePersonInfoPanelControl>();
+        bars = &managers.AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         subscriptions.push_back(TrapsManager::OnWireTrapActivate.Subscribe([this] { ++wireChanges; }));
         subscriptions.push_back(TrapsManager::OnTowerTrapActivate.Subscribe([this] { ++towerChanges; }));
         subscriptions.push_back(TrapsManager::OnAllTrapsActivatedAtLeastOnce.Subscribe([this] { ++allUsed; }));
