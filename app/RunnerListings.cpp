@@ -34,6 +34,8 @@ void AddLines(const engine::Scene& scene, std::vector<std::string>& lines) {
         }
         // Components added by code under no registered name are only counted.
         if (unregistered > 0) line += std::string(separator) + std::to_string(unregistered) + " unregistered";
+        // Pooled and hidden objects stay in the scene; the list tells them apart.
+        if (!object->ActiveInHierarchy()) line += " (inactive)";
         lines.push_back(std::move(line));
     }
 }

@@ -45,11 +45,11 @@ void LightFireplacesEvent::GameStarted() {
 void LightFireplacesEvent::Run() {
     MapManager* map = MapManager::Instance();
     if (map == nullptr) return;  // the look-up has logged it
-    const std::vector<MapManager::MapPoint> points = map->Points();
+    const std::vector<MapManager::Mark> points = map->Points();
     for (FireEvent* fire : Fireplaces()) {
         // Run again while its mark still blinks, a fireplace would get a
         // second one, and lighting it takes only one away.
-        const bool blinking = std::any_of(points.begin(), points.end(), [fire](const MapManager::MapPoint& point) {
+        const bool blinking = std::any_of(points.begin(), points.end(), [fire](const MapManager::Mark& point) {
             return point.type == MapManager::PointType::Blink && point.owner.Get() == &fire->GetGameObject();
         });
         if (!blinking) map->CreateBlinkPoint(fire->GetGameObject());

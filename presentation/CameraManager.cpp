@@ -7,6 +7,8 @@
 
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/LoadingLevelManager.h"
+#include "levels/LevelBounds.h"
+#include "levels/MapManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MathJson.h"
@@ -40,6 +42,7 @@ void CameraManager::OnCreate() {
 }
 
 void CameraManager::OnStart() {
+    TakeLevelLimits();
     if (engine::GameObject* root = settings_.positionRoot.Get()) {
         destination_ = initPosition_ = ValidateLimits(root->GetTransform().Position());
     }
@@ -54,6 +57,14 @@ void CameraManager::OnDestroy() {
     ResetBackdrop();
     OnMoveDone.Clear();
     OnRotationIterationDone.Clear();
+}
+
+void CameraManager::TakeLevelLimits() {
+    // A scene without bounds keeps the rig's own limits.
+    const LevelBounds* bounds = LevelBounds::ExistingInstance();
+    if (bounds == nullptr) return;
+    settings_.limitX = {bounds->MinX(), bounds->MaxX()};
+    settings_.limitZ = {bounds->MinZ(), bounds->MaxZ()};
 }
 
 engine::Transform* CameraManager::TransformOfMainCamera() {
@@ -100,6 +111,8 @@ engine::Vector2 CameraManager::TouchMoveCoef() {
     if (touchMoveCoef_.x == 0 && touchMoveCoef_.y == 0) {
         const float halfWidth = static_cast<float>(engine::Application::ScreenWidth()) * 0.5f;
         const float halfHeight = static_cast<float>(engine::Application::ScreenHeight()) * 0.5f;
+        // The minimap knows the level's extent once its scene has started.
+        if (const MapManager* map = MapManager::ExistingInstance()) settings_.mapScale = map->MapScale();
         if (halfWidth > 0 && halfHeight > 0) {
             touchMoveCoef_ = {settings_.mapScale.x / (halfWidth * 4), settings_.mapScale.y / (halfHeight * 4)};
         }

@@ -31,10 +31,12 @@ public:
         float rotationFrom = 0;
         float rotationTo = 360;
         engine::Ref<engine::GameObject> positionRoot;
+        // For a scene without level bounds; one with them takes theirs at the start.
         engine::Vector2 limitX{0, 0};
         engine::Vector2 limitZ{0, 0};
         float waitBeforFocuseTargetAfterMove = 5;
-        // World size of the level map, for the pan's units per pixel.
+        // World size of the level map, for the pan's units per pixel; the
+        // minimap's extent replaces it where the scene has one.
         engine::Vector2 mapScale{1, 1};
     };
     void Configure(const Settings& settings) { settings_ = settings; }
@@ -75,6 +77,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void TakeLevelLimits();
     void TouchBegan(const TouchItem& item);
     void TouchMove(const TouchItem& item);
     void OffUpdate();

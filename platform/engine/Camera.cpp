@@ -53,6 +53,8 @@ void Camera::SetOrthographicSize(float size) {
 }
 
 float Camera::Aspect() const {
+    if (targetTexture_)
+        return static_cast<float>(targetTexture_->Width()) / static_cast<float>(targetTexture_->Height());
     const int height = Application::ScreenHeight();
     return height > 0 ? static_cast<float>(Application::ScreenWidth()) / static_cast<float>(height) : 1.0f;
 }

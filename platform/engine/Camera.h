@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/RenderTexture.h"
 
 namespace tarnvale::engine {
 
@@ -37,8 +41,19 @@ public:
     float FarClip() const { return settings_.farClip; }
     bool IsMain() const { return settings_.isMain; }
     void SetIsMain(bool main) { settings_.isMain = main; }
-    // Screen width over height.
+    // Screen width over height (the target's, while it draws into one).
     float Aspect() const;
+
+    // What the view is cleared to before it draws.
+    enum class ClearMode : std::int32_t { Skybox, SolidColor, DepthOnly, Nothing };
+    ClearMode GetClearMode() const { return clearMode_; }
+    void SetClearMode(ClearMode mode) { clearMode_ = mode; }
+    const Color& BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+
+    // The off-screen picture it draws into instead of the screen; none by default.
+    const RenderTextureHandle& TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(RenderTextureHandle texture) { targetTexture_ = std::move(texture); }
 
     Vector3 Position() const;
     Quaternion Rotation() const;
@@ -57,6 +72,9 @@ private:
     Vector2 HalfExtent() const;
 
     Settings settings_;
+    ClearMode clearMode_ = ClearMode::Skybox;
+    Color backgroundColor_{0, 0, 0, 1};
+    RenderTextureHandle targetTexture_;
 };
 
 }  // namespace tarnvale::engine

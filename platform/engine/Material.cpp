@@ -22,6 +22,9 @@ void from_json(const nlohmann::json& j, Material& material) {
     if (j.contains("floats")) {
         for (const auto& [key, value] : j.at("floats").items()) read.floats.insert_or_assign(key, value.get<float>());
     }
+    if (j.contains("textures")) {
+        for (const auto& [key, value] : j.at("textures").items()) read.SetTexture(key, value.get<std::string>());
+    }
     material = std::move(read);
 }
 
@@ -34,12 +37,21 @@ void to_json(nlohmann::json& j, const Material& material) {
                        {"floats", nlohmann::json::object()}};
     for (const auto& [key, value] : material.colors) j["colors"][key] = value;
     for (const auto& [key, value] : material.floats) j["floats"][key] = value;
+    // An off-screen picture lives only while the game runs: only paths are written.
+    for (const auto& [key, value] : material.textures) {
+        if (!value.target) j["textures"][key] = value.path;
+    }
 }
 
 std::optional<Color> Material::GetColor(std::string_view key) const {
     const auto found = colors.find(key);
     if (found == colors.end()) return std::nullopt;
     return found->second;
+}
+
+const MaterialTexture* Material::GetTexture(std::string_view key) const {
+    const auto found = textures.find(key);
+    return found == textures.end() ? nullptr : &found->second;
 }
 
 std::optional<float> Material::GetFloat(std::string_view key) const {

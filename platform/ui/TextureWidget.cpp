@@ -15,7 +15,7 @@ namespace tarnvale::ui {
 NLOHMANN_JSON_SERIALIZE_ENUM(TextureWidget::AspectRule, {{TextureWidget::AspectRule::Free, "Free"},
                                                          {TextureWidget::AspectRule::BasedOnWidth, "BasedOnWidth"},
                                                          {TextureWidget::AspectRule::BasedOnHeight, "BasedOnHeight"}})
-TARNVALE_UI_EXTENDED_SETTINGS(TextureWidget::Settings, Widget::Settings, texture, keepAspect, aspectRatio)
+TARNVALE_UI_EXTENDED_SETTINGS(TextureWidget::Settings, Widget::Settings, texture, keepAspect, aspectRatio, material)
 TARNVALE_REGISTER_COMPONENT(TextureWidget);
 
 void TextureWidget::Configure(const Settings& settings) {
@@ -23,6 +23,7 @@ void TextureWidget::Configure(const Settings& settings) {
     texture_ = settings.texture;
     if (settings.aspectRatio > 0) aspectRatio_ = settings.aspectRatio;
     keepAspect_ = settings.keepAspect;
+    material_ = settings.material;
     OnDimensionsChanged();
 }
 

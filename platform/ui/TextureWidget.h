@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/Material.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Widget.h"
 
@@ -21,6 +22,8 @@ public:
         std::string texture;
         AspectRule keepAspect = AspectRule::Free;
         float aspectRatio = 1;  // width over height
+        // What it draws with: named textures (an off-screen one, a mask) and values.
+        engine::Material material;
     };
     void Configure(const Settings& settings);
 
@@ -28,6 +31,9 @@ public:
     void SetTexture(std::string_view path) { texture_.assign(path); }
     // The atlas catalogue lists the texture.
     bool HasTexture() const;
+
+    const engine::Material& GetMaterial() const { return material_; }
+    void SetMaterial(const engine::Material& material) { material_ = material; }
 
     AspectRule KeepAspect() const { return keepAspect_; }
     void SetKeepAspect(AspectRule rule);
@@ -43,6 +49,7 @@ protected:
 
 private:
     std::string texture_;
+    engine::Material material_;
     float aspectRatio_ = 1;
     AspectRule keepAspect_ = AspectRule::Free;
 };

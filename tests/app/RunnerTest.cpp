@@ -240,6 +240,44 @@ TEST_F(RunnerTest, TheLevelsTestSceneHeroLightsTheFireplacesAndWalksPastTheShop)
     EXPECT_GT(r.output.find("MarshTrap ActivateTrap() Marsh is active"), r.output.find("Marsh is armed")) << r.output;
 }
 
+// How many objects of the closing list whose path matches, shown or not.
+int RunnerTestCountObjects(const std::string& output, const std::string& pathPattern, bool shown) {
+    const std::regex line("tarnvale: object '" + pathPattern + "' in '[^']*':[^\n]*");
+    int count = 0;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
+        const bool inactive = it->str().find("(inactive)") != std::string::npos;
+        count += inactive != shown;
+    }
+    return count;
+}
+
+TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTheHeroAltarAndLitFires) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
+    const RunResult r =
+        RunRunner("--scene LevelTest --seconds 120 --list-objects --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    ASSERT_NE(r.output.find("LevelTest every fireplace burns"), std::string::npos) << r.output;
+    const std::string markers = "LevelUI/Minimap/MapContainer/MapPoint";
+    // One shown marker for each thing on the level, as the scene places them.
+    const std::map<std::string, int> shown = {{"Hero", 1},      {"HeroHall", 1}, {"Portal", 2},
+                                              {"FirePlace", 2}, {"Tower", 1},    {"MarshTrap", 1}};
+    for (const auto& [kind, count] : shown) {
+        EXPECT_EQ(RunnerTestCountObjects(r.output, markers + kind, true), count) << kind << ":\n" << r.output;
+    }
+    // The lit fireplaces blink no more: their marks wait in the pool.
+    EXPECT_EQ(RunnerTestCountObjects(r.output, markers + "Blink", true), 0) << r.output;
+    EXPECT_GE(RunnerTestCountObjects(r.output, markers + "Blink", false), 1) << r.output;
+    // The units still on the level, and the marks of the fallen back in the pool.
+    const int liveUnits = RunnerTestCountObjects(r.output, "Battle/Managers/[A-Za-z]+/Body [0-9]+", true);
+    const int unitMarks = RunnerTestCountObjects(r.output, markers + "(Enemy|Boss|Neutral)", true);
+    EXPECT_EQ(unitMarks, liveUnits) << r.output;
+    EXPECT_GE(RunnerTestCountObjects(r.output, markers + "(Enemy|Boss)", false), 1) << r.output;
+    // The fog: the hero, the altar and the two lit fireplaces.
+    EXPECT_EQ(RunnerTestCountObjects(r.output, "LevelUI/Minimap/FogOfWar/RevealPoints/FogOfWarPoint", true), 4)
+        << r.output;
+}
+
 TEST_F(RunnerTest, TheLevelsTestSceneShowsTitlesOverItsUnitsAndKeepsItsBarsPooled) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
     const RunResult r =

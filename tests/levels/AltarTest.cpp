@@ -17,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "presentation/PercentLimitsParticleSystemControl.h"
 #include "tests/levels/InfoBarsTestSupport.h"
+#include "tests/levels/MinimapTestSupport.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestPerson.h"
 #include "tests/units/GamePersonTestSupport.h"
@@ -38,7 +39,7 @@ protected:
         engine::Resources::RegisterTemplate(kAltarClassPath, WarriorTemplate(stats));
         engine::GameObject& managers = engine::GameObject::Create("Managers");
         altars = &managers.AddComponent<AltarManager>();
-        map = &managers.AddComponent<MapManager>();
+        map = &managers.AddComponent<MapManager>(MinimapSettings());
         bars = &managers.AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         subscriptions.push_back(AltarManager::OnAltarDestroyed.Subscribe([this](AltarHero&) { ++destroyed; }));
         subscriptions.push_back(

@@ -14,6 +14,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
+#include "tests/levels/MinimapTestSupport.h"
 #include "tests/units/HeroTestSupport.h"
 
 namespace tarnvale::test {
@@ -25,7 +26,7 @@ class FireEventManagerTest : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        map = &engine::GameObject::Create("Map").AddComponent<MapManager>();
+        map = &engine::GameObject::Create("Map").AddComponent<MapManager>(MinimapSettings());
         managerObject = &engine::GameObject::Create("Fires");
     }
     void TearDown() override {
@@ -83,7 +84,7 @@ protected:
     // The objects carrying a map mark of the kind, in the order they came.
     std::vector<const engine::GameObject*> Marked(MapManager::PointType type) const {
         std::vector<const engine::GameObject*> owners;
-        for (const MapManager::MapPoint& point : map->Points()) {
+        for (const MapManager::Mark& point : map->Points()) {
             if (point.type == type) owners.push_back(point.owner.Get());
         }
         return owners;

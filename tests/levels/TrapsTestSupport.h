@@ -17,6 +17,7 @@
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Resources.h"
 #include "tests/levels/InfoBarsTestSupport.h"
+#include "tests/levels/MinimapTestSupport.h"
 #include "tests/units/EnemyTestSupport.h"
 
 namespace tarnvale::test {
@@ -42,7 +43,10 @@ protected:
         engine::GameObject& managers = engine::GameObject::Create("LevelManagers");
         game = &managers.AddComponent<GameManager>();
         traps = &managers.AddComponent<TrapsManager>(TrapsManager::Settings{true});
-        map = &managers.AddComponent<MapManager>();
+        // The traps' and the altar's marks only: the enemies' would crowd the list the tests read.
+        map = &managers.AddComponent<MapManager>(
+            MinimapSettings({MapManager::PointType::Tick, MapManager::PointType::Tower,
+                             MapManager::PointType::MarshTrap, MapManager::PointType::HeroHall}));
         bars = &managers.AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         subscriptions.push_back(TrapsManager::OnWireTrapActivate.Subscribe([this] { ++wireChanges; }));
         subscriptions.push_back(TrapsManager::OnTowerTrapActivate.Subscribe([this] { ++towerChanges; }));
