@@ -5,6 +5,7 @@
 
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
