@@ -17,6 +17,7 @@
 #include "levels/DropChestsManager.h"
 #include "levels/FireEvent.h"
 #include "levels/FireEventManager.h"
+#include "levels/GamePersonInfoPanelControl.h"
 #include "levels/RespawnHeroManager.h"
 #include "levels/StarQuest.h"
 #include "levels/StarQuestsManager.h"
@@ -84,6 +85,9 @@ void LevelTest::OnCreate() {
     }
     Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
     ListenToRespawns();
+    Listen(GamePersonInfoPanelControl::OnShowInfo, [](GamePerson* unit, const std::string& text, const engine::Color&) {
+        if (unit != nullptr) Console::Log(kLevelTestClass, "title", text, "over", LevelTestEnemyName(*unit));
+    });
     Listen(WavesManager::OnStartWave, [](Wave& wave) {
         Console::Log(kLevelTestClass, "wave", LevelTestWaveNumber(wave), "starts with preset",
                      wave.Data() != nullptr ? wave.Data()->PresetId() : std::string(), "and", wave.CountOfEnemies(),

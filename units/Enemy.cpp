@@ -13,6 +13,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
+#include "levels/GamePersonInfoPanelControl.h"
 #include "platform/engine/Collider.h"
 #include "profile/PlayersManager.h"
 #include "units/EnemyAnimation.h"
@@ -145,6 +146,7 @@ void Enemy::Spawn() {
     GamePerson::Spawn();
     // Every cast the enemy carries is set going as it comes to life.
     for (CastBase* cast : castsContainer_.Casts()) cast->Run(*this);
+    if (GamePersonInfoPanelControl* bars = GamePersonInfoPanelControl::ExistingInstance()) bars->AssignInfoBar(*this);
 }
 
 // ---- targets and attack ---------------------------------------------------------

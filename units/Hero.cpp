@@ -24,6 +24,7 @@
 #include "items/InventorySlot.h"
 #include "items/ThingBase.h"
 #include "items/ThingsManager.h"
+#include "levels/GamePersonInfoPanelControl.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
@@ -478,9 +479,9 @@ void Hero::Resume() {
 }
 
 void Hero::AssignInfoBar() {
-    // The info panel that shows the bar is not part of the game yet; the
-    // hero only stops waiting for the start of the game.
+    // Once: the bar stays with the hero through his deaths and respawns.
     Drop(onStartGame_);
+    if (GamePersonInfoPanelControl* bars = GamePersonInfoPanelControl::ExistingInstance()) bars->AssignInfoBar(*this);
 }
 
 void Hero::KilledEnemy() { ActionExtension::SafeInvoke(OnKill, *this); }

@@ -15,15 +15,18 @@ NLOHMANN_JSON_SERIALIZE_ENUM(ProgressBar::FillDirection, {{ProgressBar::FillDire
                                                           {ProgressBar::FillDirection::RightToLeft, "RightToLeft"},
                                                           {ProgressBar::FillDirection::BottomToTop, "BottomToTop"},
                                                           {ProgressBar::FillDirection::TopToBottom, "TopToBottom"}})
-TARNVALE_UI_SETTINGS(ProgressBar::Settings, value, numberOfSteps, fillDirection, foreground)
+TARNVALE_UI_SETTINGS(ProgressBar::Settings, value, numberOfSteps, fillDirection, foreground, background)
 TARNVALE_REGISTER_COMPONENT(ProgressBar);
 
 void ProgressBar::Configure(const Settings& settings) {
     numberOfSteps_ = settings.numberOfSteps > 1 ? settings.numberOfSteps : 0;
     fillDirection_ = settings.fillDirection;
     foreground_ = settings.foreground;
+    background_ = settings.background;
     value_ = Snapped(settings.value);
 }
+
+void ProgressBar::SetBackground(Widget* background) { background_ = background; }
 
 void ProgressBar::OnCreate() { SetForeground(foreground_.Get()); }
 

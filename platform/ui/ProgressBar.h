@@ -26,6 +26,8 @@ public:
         int numberOfSteps = 0;
         FillDirection fillDirection = FillDirection::LeftToRight;
         engine::Ref<Widget> foreground;
+        // What the foreground fills; only kept, for those who order the two.
+        engine::Ref<Widget> background;
     };
     void Configure(const Settings& settings);
 
@@ -37,6 +39,8 @@ public:
     FillDirection GetFillDirection() const { return fillDirection_; }
     Widget* Foreground() const { return foreground_.Get(); }
     void SetForeground(Widget* foreground);
+    Widget* Background() const { return background_.Get(); }
+    void SetBackground(Widget* background);
 
     engine::Event<void(float)>& OnChange() { return onChange_; }
 
@@ -51,6 +55,7 @@ private:
 
     engine::Event<void(float)> onChange_;
     engine::Ref<Widget> foreground_;
+    engine::Ref<Widget> background_;
     float value_ = 1;
     int numberOfSteps_ = 0;
     int fullLength_ = 0;

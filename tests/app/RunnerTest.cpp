@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -363,6 +364,37 @@ TEST_F(RunnerTest, TheLevelsTestSceneTellsItsStoryAndTheHeroComesBackAfterAFall)
               std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("LevelTest hero respawned at", at + 1), std::string::npos) << r.output;
+}
+
+TEST_F(RunnerTest, TheLevelsTestSceneShowsTitlesOverItsUnitsAndKeepsItsBarsPooled) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTest.txt";
+    const RunResult r =
+        RunRunner("--scene LevelTest --seconds 120 --list-objects --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    // The tower's hits, each a title over the unit it struck.
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("LevelTest title -?[0-9]+ over [A-Za-z]+"))) << r.output;
+    const auto count = [&r](const std::string& text) {
+        int found = 0;
+        for (std::size_t at = r.output.find(text); at != std::string::npos; at = r.output.find(text, at + 1)) ++found;
+        return found;
+    };
+    const std::string bar = "object 'LevelUI/InfoBars/";
+    EXPECT_EQ(count(bar + "HeroInfoBar' in 'LevelTest': Panel, HeroInfoBar"), 1) << r.output;
+    EXPECT_EQ(count(bar + "TrapInfoBar' in 'LevelTest': Panel, TrapInfoBar"), 2) << "the marsh's and the tower's";
+    EXPECT_EQ(count(bar + "ShopInfoBar' in 'LevelTest': Panel, ShopInfoBar"), 1) << r.output;
+    EXPECT_EQ(count(bar + "EnemyBossInfoBar' in 'LevelTest': Panel, EnemyBossInfoBar"), 1) << r.output;
+    // The waves' enemies come and go through fewer bars and titles than they needed.
+    const std::regex spawned("LevelTest wave [0-9]+ spawned");
+    const int enemies = static_cast<int>(
+        std::distance(std::sregex_iterator(r.output.begin(), r.output.end(), spawned), std::sregex_iterator()));
+    const int enemyBars = count(bar + "EnemyInfoBar' in 'LevelTest': Panel, EnemyInfoBar");
+    EXPECT_GE(enemyBars, 1);
+    EXPECT_LT(enemyBars, enemies) << r.output;
+    const int titles = count("LevelTest title ");
+    const int titleObjects = count(bar + "TitleInfoBar' in 'LevelTest': Panel, TitleInfoBar");
+    EXPECT_GE(titleObjects, 1);
+    EXPECT_LT(titleObjects, titles) << r.output;
 }
 
 TEST_F(RunnerTest, TheLevelsTestSceneAltarFallsWhileTheHeroStandsAside) {

@@ -8,6 +8,7 @@
 #include "adventure/AdventureModeManager.h"
 #include "combat/Damage.h"
 #include "levels/AltarHero.h"
+#include "levels/AltarHeroInfoBar.h"
 #include "levels/AltarManager.h"
 #include "levels/GamePersonInfoPanelControl.h"
 #include "levels/MapManager.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
 #include "presentation/PercentLimitsParticleSystemControl.h"
+#include "tests/levels/InfoBarsTestSupport.h"
 #include "tests/levels/MinimapTestSupport.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestPerson.h"
@@ -39,7 +41,7 @@ protected:
         engine::GameObject& managers = engine::GameObject::Create("Managers");
         altars = &managers.AddComponent<AltarManager>();
         map = &managers.AddComponent<MapManager>(MinimapSettings());
-        bars = &managers.AddComponent<GamePersonInfoPanelControl>();
+        bars = &managers.AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         subscriptions.push_back(AltarManager::OnAltarDestroyed.Subscribe([this](AltarHero&) { ++destroyed; }));
         subscriptions.push_back(
             AltarManager::OnAltarHitted.Subscribe([this](AltarHero&, float damage) { hits.push_back(damage); }));
@@ -256,6 +258,34 @@ TEST_F(AltarTest, AGoneAltarIsLeftOutOfTheRangeQuery) {
     engine::DestroyNow(&altar.GetGameObject());
     ASSERT_EQ(altars->GetAltarsInRange({0, 0, 0}, 3).size(), 1u);
     EXPECT_EQ(altars->AltarsOnLevel().size(), 2u) << "the list keeps its entry, empty";
+}
+
+TEST_F(AltarTest, EachSpawnMakesANewBarInNoListAndAFallenAltarsBarEmptiesAndFades) {
+    AltarHero& first = MakeAltar({-4, 0, 0});
+    AltarHero& second = MakeAltar({4, 0, 0});
+    first.Spawn();
+    second.Spawn();
+    Step();
+    std::vector<AltarHeroInfoBar*> made;
+    for (engine::Transform* child : bars->GetTransform().Children()) {
+        if (auto* bar = child->GetGameObject().GetComponent<AltarHeroInfoBar>()) made.push_back(bar);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->Owner(), &first);
+    EXPECT_EQ(made[1]->Owner(), &second);
+    EXPECT_TRUE(bars->BarOwners().empty()) << "altar bars are kept in no list";
+    RunFor(AltarHeroInfoBar::kBuildingFade);
+    EXPECT_FLOAT_EQ(made[0]->Alpha(), 1);
+    EXPECT_FLOAT_EQ(made[0]->HealthValue(), 1);
+
+    first.Death();
+    EXPECT_FLOAT_EQ(made[0]->HealthValue(), 0);
+    RunFor(AltarHeroInfoBar::kBuildingFade / 2);
+    EXPECT_GT(made[0]->Alpha(), 0.0f) << "still fading";
+    EXPECT_LT(made[0]->Alpha(), 1.0f);
+    RunFor(AltarHeroInfoBar::kBuildingFade);
+    EXPECT_FLOAT_EQ(made[0]->Alpha(), 0);
+    EXPECT_FLOAT_EQ(made[1]->Alpha(), 1) << "the other stands";
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 
 #include "levels/GamePersonInfoPanelControl.h"
 #include "levels/HUDPanelControl.h"
+#include "levels/ShopInfoBar.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "platform/ui/Button.h"
 #include "presentation/InputManager.h"
+#include "tests/levels/InfoBarsTestSupport.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/AreaDetector.h"
 
@@ -24,7 +27,7 @@ class BuildingTest : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        panel = &engine::GameObject::Create("InfoBars").AddComponent<GamePersonInfoPanelControl>();
+        panel = &engine::GameObject::Create("InfoBars").AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         engine::GameObject& object = engine::GameObject::Create("Shop");
         object.GetTransform().SetPosition({6, 0, 6});
         engine::GameObject& walls = engine::GameObject::Create("Walls", &object.GetTransform());
@@ -143,6 +146,41 @@ TEST_F(BuildingTest, WhileTheHUDLocksTheShopTheHeroIsIgnoredAndTouchesToo) {
     GoTo({6, 0, 6.5f});
     EXPECT_EQ(events, (std::vector<std::string>{"click", "off", "on"}));
     EXPECT_EQ(mesh->CurrentMaterial(), active);
+}
+
+// ---- the button over the shop ----------------------------------------------------------------
+
+TEST_F(BuildingTest, TheShopBarFadesInAsTheHeroComesATapOpensTheShopAndItFadesAsHeLeaves) {
+    ASSERT_EQ(panel->ShopInfoBars().size(), 1u);
+    ShopInfoBar& bar = *panel->ShopInfoBars()[0];
+    EXPECT_EQ(bar.Owner(), building);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 0) << "hidden while he is away";
+    bar.BodyBtn()->Click();
+    EXPECT_TRUE(events.empty()) << "nobody near: the building ignores it";
+
+    GoTo({6, 0, 6.5f});
+    RunFor(ShopInfoBar::kFade);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 1);
+    bar.BodyBtn()->Click();
+    EXPECT_EQ(events, (std::vector<std::string>{"on", "click"}));
+
+    GoTo({-12, 0, -12});
+    RunFor(ShopInfoBar::kFade);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"on", "click", "off"}));
+}
+
+TEST_F(BuildingTest, WhileTheHUDLocksTheShopATapOnTheBarDoesNothing) {
+    ShopInfoBar& bar = *panel->ShopInfoBars().at(0);
+    GoTo({6, 0, 6.5f});
+    HUDPanelControl::SetLockShowShopButton(true);
+    LogCapture().Clear();
+    bar.BodyBtn()->Click();
+    EXPECT_FALSE(LogCapture().Contains("ClickShop"));
+    EXPECT_EQ(events, (std::vector<std::string>{"on"}));
+    HUDPanelControl::SetLockShowShopButton(false);
+    bar.BodyBtn()->Click();
+    EXPECT_EQ(events, (std::vector<std::string>{"on", "click"}));
 }
 
 }  // namespace

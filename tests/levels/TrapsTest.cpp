@@ -6,6 +6,7 @@
 #include "levels/MarshTrap.h"
 #include "levels/TrapClass.h"
 #include "levels/TrapEffectController.h"
+#include "levels/TrapInfoBar.h"
 #include "levels/TrapTriggerEvent.h"
 #include "levels/TrapsManager.h"
 #include "platform/engine/SceneData.h"
@@ -81,6 +82,28 @@ TEST_F(MarshTrapTest, ItStartsInactiveWithFullTimeRegisteredAndWithABar) {
     game->StartGame();
     ASSERT_EQ(map->Points().size(), 1u);
     EXPECT_EQ(map->Points()[0].type, MapManager::PointType::MarshTrap);
+}
+
+TEST_F(MarshTrapTest, ItsBarHidesWhileItRestsAndTheSameBarShowsAgainWhenItWorks) {
+    MarshTrap& marsh = MakeMarsh(kAway);
+    Step(2);
+    ASSERT_EQ(bars->ActiveTrapInfo().size(), 1u);
+    TrapInfoBar& bar = *bars->ActiveTrapInfo()[0];
+    EXPECT_EQ(bar.Owner(), &marsh);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 0) << "it starts resting";
+    marsh.UpdateState(TrapState::Active);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 1);
+    EXPECT_NEAR(bar.HealthValue(), static_cast<float>(marsh.Health()) / static_cast<float>(marsh.MaxHealth()), 1e-6f);
+    marsh.UpdateState(TrapState::Inactive);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 0);
+    marsh.UpdateState(TrapState::Active);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(bar.Alpha(), 1);
+    EXPECT_EQ(bars->ActiveTrapInfo(), std::vector<TrapInfoBar*>{&bar}) << "one bar for the level";
+    EXPECT_TRUE(bars->PoolTrapInfo().empty());
 }
 
 TEST_F(MarshTrapTest, TheHerosArmingCountsAsUsedBeforeAnyEnemyComes) {

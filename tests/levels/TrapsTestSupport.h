@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Resources.h"
+#include "tests/levels/InfoBarsTestSupport.h"
 #include "tests/levels/MinimapTestSupport.h"
 #include "tests/units/EnemyTestSupport.h"
 
@@ -46,7 +47,7 @@ protected:
         map = &managers.AddComponent<MapManager>(
             MinimapSettings({MapManager::PointType::Tick, MapManager::PointType::Tower,
                              MapManager::PointType::MarshTrap, MapManager::PointType::HeroHall}));
-        bars = &managers.AddComponent<GamePersonInfoPanelControl>();
+        bars = &managers.AddComponent<GamePersonInfoPanelControl>(InfoBarTemplates());
         subscriptions.push_back(TrapsManager::OnWireTrapActivate.Subscribe([this] { ++wireChanges; }));
         subscriptions.push_back(TrapsManager::OnTowerTrapActivate.Subscribe([this] { ++towerChanges; }));
         subscriptions.push_back(TrapsManager::OnAllTrapsActivatedAtLeastOnce.Subscribe([this] { ++allUsed; }));
