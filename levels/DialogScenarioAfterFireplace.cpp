@@ -9,13 +9,6 @@ namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(DialogScenarioAfterFireplace);
 
-void DialogScenarioAfterFireplace::OnCreate() {
-    onEvent_ = Listen(FireEventManager::OnLightedFire, [this](FireEvent&) { Happened(); });
-}
-
-void DialogScenarioAfterFireplace::Happened() {
-    Drop(onEvent_);
-    RunDialog();
-}
+void DialogScenarioAfterFireplace::OnCreate() { RunDialogAtFirst(FireEventManager::OnLightedFire); }
 
 }  // namespace tarnvale

@@ -9,13 +9,6 @@ namespace tarnvale {
 
 TARNVALE_REGISTER_COMPONENT(DialogScenarioAfterKillingNeutral);
 
-void DialogScenarioAfterKillingNeutral::OnCreate() {
-    onEvent_ = Listen(NeutralsManager::OnKillEnemy, [this](Enemy&) { Happened(); });
-}
-
-void DialogScenarioAfterKillingNeutral::Happened() {
-    Drop(onEvent_);
-    RunDialog();
-}
+void DialogScenarioAfterKillingNeutral::OnCreate() { RunDialogAtFirst(NeutralsManager::OnKillEnemy); }
 
 }  // namespace tarnvale

@@ -9,11 +9,6 @@ namespace tarnvale {
 class DialogScenarioAfterKillingNeutral final : public DialogScenarioEvent {
 protected:
     void OnCreate() override;
-
-private:
-    void Happened();
-
-    engine::ListenHandle onEvent_;
 };
 
 }  // namespace tarnvale

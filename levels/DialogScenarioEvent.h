@@ -31,9 +31,18 @@ protected:
     void SetDialogId(std::string dialogId) { dialogId_ = std::move(dialogId); }
     // The stage's next start dialog, confirmed by RunEventsAfterDialog.
     void RunNextStageDialog();
+    // For a kind that waits for one event: the first one ends the listening and shows the dialog.
+    template <class Sig>
+    void RunDialogAtFirst(engine::Event<Sig>& event) {
+        firstEvent_ = Listen(event, [this](auto&&...) {
+            Drop(firstEvent_);
+            RunDialog();
+        });
+    }
 
 private:
     std::string dialogId_;
+    engine::ListenHandle firstEvent_;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(DialogScenarioEvent::Settings);

@@ -82,6 +82,15 @@ void DialogWindow::ShowPlainPage(const DialogSample& page, bool withIcon) {
     }
 }
 
+void DialogWindow::InitOnePage(DialogInfo info, Action hideCallback, bool withIcon) {
+    ShowPlainPage(info.sample, withIcon);
+    SetOkAction([this, ok = std::move(info.okCallback)] {
+        if (ok) ok();
+        Hide();
+    });
+    SetHideCallback(std::move(hideCallback));
+}
+
 void DialogWindow::Show(float delay) {
     GetGameObject().SetActive(true);
     // Hidden until the fade begins, wherever the alpha stood.

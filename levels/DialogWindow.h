@@ -64,6 +64,8 @@ protected:
     void SetOkAction(Action onOk);
     // Title, text and (when `withIcon`) the icon of the page.
     void ShowPlainPage(const DialogSample& page, bool withIcon);
+    // A one-page request: its page shown, its OK runs the request's callback and hides the window.
+    void InitOnePage(DialogInfo info, Action hideCallback, bool withIcon);
     void SetOkEnabled(bool enabled);
     void SetInputLimit(bool enabled);
     void SetHideCallback(Action hideCallback) { hideCallback_ = std::move(hideCallback); }

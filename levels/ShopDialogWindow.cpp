@@ -1,5 +1,7 @@
 #include "levels/ShopDialogWindow.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -9,12 +11,7 @@ namespace tarnvale {
 TARNVALE_REGISTER_COMPONENT(ShopDialogWindow);
 
 void ShopDialogWindow::Init(DialogInfo info, Action hideCallback) {
-    ShowPlainPage(info.sample, true);
-    SetOkAction([this, ok = std::move(info.okCallback)] {
-        if (ok) ok();
-        Hide();
-    });
-    SetHideCallback(std::move(hideCallback));
+    InitOnePage(std::move(info), std::move(hideCallback), true);
 }
 
 }  // namespace tarnvale
