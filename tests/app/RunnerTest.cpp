@@ -282,7 +282,9 @@ TEST_F(RunnerTest, TheBonusVariantIsDoneWhenTheHeroLightsBothFireplacesInTime) {
 }
 
 TEST_F(RunnerTest, TheBonusVariantFailsWhenItsTimerRunsOut) {
-    const RunResult r = RunRunner("--scene LevelTestBonus --seconds 60 " + DataDirArg());
+    // The start dialog's two OKs, then the hero stays where he came in.
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/LevelTestStart.txt";
+    const RunResult r = RunRunner("--scene LevelTestBonus --seconds 60 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     const std::size_t over = r.output.find("LevelTest bonus stage OnTimerOver");
