@@ -173,12 +173,14 @@ TEST_F(FogOfWarFixture, TheHerosDeathTakesHisRevealPointAndTheRespawnMakesANewOn
     FogOfWarPoint* first = fog->Points()[0];
     EXPECT_FLOAT_EQ(first->PointRadius(), 0.3f);
     EXPECT_FLOAT_EQ(first->PointGlow(), 0.8f);
+    // By its id: the new point may take the freed one's memory.
+    const auto firstId = first->InstanceId();
     HeroManager::OnHeroKilled.Raise(*hero);
     EXPECT_TRUE(fog->Points().empty());
     Step();
     HeroManager::OnHeroRespawned.Raise(*hero);
     ASSERT_EQ(fog->Points().size(), 1u);
-    EXPECT_NE(fog->Points()[0], first) << "a new reveal point";
+    EXPECT_NE(fog->Points()[0]->InstanceId(), firstId) << "a new reveal point";
     EXPECT_EQ(fog->Points()[0]->Target(), &hero->GetTransform());
 }
 
