@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/GameManager.h"
-#include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/ProgressBar.h"
@@ -15,15 +14,9 @@ namespace tarnvale {
 TARNVALE_REGISTER_COMPONENT(EnemyInfoBar);
 
 void EnemyInfoBar::Init(Enemy& owner) {
-    owner_ = &owner;
-    Drop(health_);
-    health_ = Listen(owner.OnHealthChanged,
-                     [this](GamePerson& person, int current, int max) { UpdateHealth(person, current, max); });
-    Drop(selection_);
-    selection_ = Listen(owner.OnSelectionChanged, [this](bool show) { UpdateSelector(show); });
-    Drop(death_);
-    death_ = Listen(owner.OnDeath, [this](GamePerson& person) { DeathOwner(person); });
-    UpdateHealth(owner, owner.Health(), owner.MaxHealth());
+    BindOwner(owner);
+    Hear(selection_, owner.OnSelectionChanged, [this](bool show) { UpdateSelector(show); });
+    Hear(death_, owner.OnDeath, [this](GamePerson& person) { DeathOwner(person); });
     UpdatePosition(InfoAnchor(owner), 1);
 }
 
@@ -59,10 +52,6 @@ void EnemyInfoBar::UpdatePosition(const engine::Vector3& ownerPosition, float fa
     (void)PlaceOver(ownerPosition, factor, placing);
 }
 
-void EnemyInfoBar::TweenToAlpha(float alpha, std::function<void()> completion) {
-    FadeTo(alpha, kUnitFade, std::move(completion));
-}
-
 int EnemyInfoBar::SetDepth(int depth) {
     if (ui::ProgressBar* bar = Health()) {
         if (ui::Widget* foreground = bar->Foreground()) foreground->SetDepth(depth - 1);
@@ -78,26 +67,21 @@ void EnemyInfoBar::DeathOwner(GamePerson& /*person*/) {
 }
 
 void EnemyInfoBar::DropOwnerHandlers() {
-    Drop(health_);
+    DropHealth();
     Drop(selection_);
     Drop(death_);
 }
 
 void EnemyInfoBar::Relese() {
-    SetAlphaNow(0);
     if (ui::ProgressBar* bar = Health()) bar->SetValue(0);
     DropOwnerHandlers();
-    owner_ = nullptr;
-    (void)ActionExtension::SafeInvoke(OnRelese, *this);
-    OnShow.Clear();
-    OnHide.Clear();
-    OnRelese.Clear();
+    ReleseTo(OnRelese, *this);
     isSelected_ = false;
     isVisible_ = false;
 }
 
 void EnemyInfoBar::OnLateUpdate() {
-    Enemy* owner = owner_.Get();
+    Enemy* owner = Owner();
     if (GameManager::IsGameOver() || owner == nullptr || owner->IsDeath()) {
         if (IsShow()) Relese();
         return;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "levels/UnitInfoBar.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Math.h"
 
 namespace tarnvale {
 
@@ -15,7 +12,7 @@ class GamePerson;
 // The bar over an enemy: hidden while the enemy is unhurt, half seen once
 // hurt, fully while selected; it glides after the enemy (jumping when far
 // off) and goes back to the registry when the enemy falls.
-class EnemyInfoBar final : public UnitInfoBar {
+class EnemyInfoBar final : public OwnedInfoBar<Enemy, UnitInfoBar::Fading::WithUnit> {
 public:
     // Below this share of its health an enemy shows its bar.
     static constexpr float kHurtShare = 0.99f;
@@ -23,17 +20,17 @@ public:
 
     engine::Event<void(EnemyInfoBar&)> OnRelese;
 
+    using OwnedInfoBar::TweenToAlpha;
+
     void Init(Enemy& owner);
-    void UpdateHealth(GamePerson& person, int current, int max);
+    void UpdateHealth(GamePerson& person, int current, int max) override;
     void UpdateSelector(bool show);
     void UpdatePosition(const engine::Vector3& ownerPosition, float factor);
-    void TweenToAlpha(float alpha, std::function<void()> completion);
     // Foreground one below `depth`, background two below; gives the background's.
     int SetDepth(int depth);
     void DeathOwner(GamePerson& person);
     void Relese();
 
-    Enemy* Owner() const { return owner_.Get(); }
     bool IsSelected() const { return isSelected_; }
     bool IsVisible() const { return isVisible_; }
 
@@ -44,10 +41,8 @@ protected:
 private:
     void DropOwnerHandlers();
 
-    engine::Ref<Enemy> owner_;
     bool isSelected_ = false;
     bool isVisible_ = false;
-    engine::ListenHandle health_;
     engine::ListenHandle selection_;
     engine::ListenHandle death_;
 };

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/CachedComponent.h"
 #include "levels/InfoBarArea.h"
 #include "platform/engine/Event.h"
@@ -38,6 +40,9 @@ public:
     // and of the bars of buildings and traps.
     static constexpr float kUnitFade = 0.2f;
     static constexpr float kBuildingFade = 0.1f;
+    // A unit's bar says it showed or hid once its fade is over; a building's
+    // (an altar's, a trap's) as its shorter fade starts.
+    enum class Fading { WithUnit, WithBuilding };
 
     // Raised when the bar became visible or invisible.
     engine::Event<void()> OnShow;
@@ -86,6 +91,113 @@ private:
     Settings settings_;
     InfoBarArea area_;
     engine::Ref<CameraManager> cameras_;
+};
+
+// A bar bound to one owner of type O (a hero, an enemy, an altar...): it
+// shows the owner's health from the binding on, knows whose it is and comes
+// and goes with the fades of its kind.
+template <class O, UnitInfoBar::Fading kFading>
+class OwnedInfoBar : public UnitInfoBar {
+public:
+    O* Owner() const { return owner_.Get(); }
+    [[nodiscard]] bool IsMyOwner(const O* owner) const {
+        const O* mine = owner_.Get();
+        return mine != nullptr && mine == owner;
+    }
+    // The share of the owner's health; the enemy's bar also shows or hides on it.
+    virtual void UpdateHealth(GamePerson& /*person*/, int current, int max) { SetHealth(current, max); }
+
+protected:
+    // Takes `owner` and shows its health, now and at each change.
+    void BindOwner(O& owner) {
+        owner_ = &owner;
+        Hear(health_, owner.OnHealthChanged,
+             [this](GamePerson& person, int current, int max) { UpdateHealth(person, current, max); });
+        UpdateHealth(owner, owner.Health(), owner.MaxHealth());
+    }
+    // Listens to `event` in place of whatever `handle` heard before: a bar
+    // bound again must not hear its owners twice.
+    template <class Sig, class F>
+    void Hear(engine::ListenHandle& handle, engine::Event<Sig>& event, F&& handler) {
+        Drop(handle);
+        handle = Listen(event, std::forward<F>(handler));
+    }
+    void DropHealth() { Drop(health_); }
+
+    void TweenToAlpha(float alpha, std::function<void()> completion) {
+        FadeTo(alpha, kFading == Fading::WithUnit ? kUnitFade : kBuildingFade, std::move(completion));
+    }
+    void Show() {
+        if constexpr (kFading == Fading::WithUnit) {
+            TweenToAlpha(1, [this] { ShowDone(); });
+        } else {
+            TweenToAlpha(1, {});
+            ShowDone();
+        }
+    }
+    void Hide() {
+        if constexpr (kFading == Fading::WithUnit) {
+            TweenToAlpha(0, [this] { HideDone(); });
+        } else {
+            TweenToAlpha(0, {});
+            HideDone();
+        }
+    }
+
+    // Hidden at once, off its owner and its health, then handed back through
+    // `released`; whoever listened to the bar is forgotten, so its next
+    // owner's users start afresh.
+    template <class Self>
+    void ReleseTo(engine::Event<void(Self&)>& released, Self& self) {
+        SetAlphaNow(0);
+        DropHealth();
+        owner_ = nullptr;
+        (void)ActionExtension::SafeInvoke(released, self);
+        OnShow.Clear();
+        OnHide.Clear();
+        released.Clear();
+    }
+
+private:
+    engine::Ref<O> owner_;
+    engine::ListenHandle health_;
+};
+
+// The bar over a unit that comes back (the hero, an ally): it hears the
+// unit's death and respawn for as long as it lives, follows it half the way
+// a frame and is released when it goes. The kind answers the death, the
+// respawn and its placing.
+template <class Self, class O>
+class RespawningInfoBar : public OwnedInfoBar<O, UnitInfoBar::Fading::WithUnit> {
+    using Base = OwnedInfoBar<O, UnitInfoBar::Fading::WithUnit>;
+
+public:
+    static constexpr float kFollowFactor = 0.5f;
+
+    engine::Event<void(Self&)> OnRelese;
+
+    using Base::Hide;
+    using Base::Show;
+    using Base::TweenToAlpha;
+
+    void Init(O& owner) {
+        this->BindOwner(owner);
+        this->Hear(spawn_, owner.OnSpawn, [this](GamePerson& person) { Me().RespawnOwner(person); });
+        this->Hear(death_, owner.OnDeath, [this](GamePerson& person) { Me().DeathOwner(person); });
+        Show();
+        Me().UpdatePosition(UnitInfoBar::InfoAnchor(owner), 1);
+    }
+    // Spawn and death stay heard: the respawn brings the bar back.
+    void Relese() { this->ReleseTo(OnRelese, Me()); }
+
+protected:
+    void OnDestroy() final { Relese(); }
+
+private:
+    Self& Me() { return static_cast<Self&>(*this); }
+
+    engine::ListenHandle spawn_;
+    engine::ListenHandle death_;
 };
 
 void to_json(nlohmann::json& j, const UnitInfoBar::Settings& settings);
