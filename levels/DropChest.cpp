@@ -1,6 +1,7 @@
 #include "levels/DropChest.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,17 +21,27 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DropChest::Settings, id, chestName, dropChestPercent, chestType,
-                                                presetName, rewardCount, forceDropBottle, bottleChance, bottleFrom,
-                                                bottleTo, forceDropScroll, scrollChance, scrollFrom, scrollTo,
-                                                forceDropThing, thingChance, thingFrom, thingTo, useFilterByHeroLevel,
-                                                heroLevelOffset, useFilterByHeroClass, heroClassMask,
-                                                useFilterByThingClass, thingClassMask, forceDropRune, runeChance,
-                                                runeFrom, runeTo, forceDropGold, goldChance, goldFrom, goldTo)
 TARNVALE_REGISTER_COMPONENT(DropChest);
 
 namespace {
 constexpr const char* kDropChestClass = "DropChest";
+
+// A reward kind's keys in scene data.
+struct DropChestKindKeys {
+    const char* forceDrop;
+    const char* chance;
+    const char* from;
+    const char* to;
+    DropChest::DropKind DropChest::Settings::*kind;
+};
+
+constexpr std::array<DropChestKindKeys, 5> kDropChestKinds{{
+    {"forceDropBottle", "bottleChance", "bottleFrom", "bottleTo", &DropChest::Settings::bottle},
+    {"forceDropScroll", "scrollChance", "scrollFrom", "scrollTo", &DropChest::Settings::scroll},
+    {"forceDropThing", "thingChance", "thingFrom", "thingTo", &DropChest::Settings::thing},
+    {"forceDropRune", "runeChance", "runeFrom", "runeTo", &DropChest::Settings::rune},
+    {"forceDropGold", "goldChance", "goldFrom", "goldTo", &DropChest::Settings::gold},
+}};
 
 // An amount of [from, to], both included, and never below 1.
 int DropChestAmount(int from, int to) { return std::max(1, engine::Random::Range(from, to + 1)); }
@@ -55,6 +66,37 @@ std::optional<float> DropChestWeight(const std::string& cell) {
     return value;
 }
 }  // namespace
+
+// Written out rather than by the type macro: the kinds' fields stand flat
+// beside the others in scene data.
+void to_json(nlohmann::json& nlohmann_json_j, const DropChest::Settings& nlohmann_json_t) {
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, id, chestName, dropChestPercent, chestType, presetName,
+                                             rewardCount, useFilterByHeroLevel, heroLevelOffset, useFilterByHeroClass,
+                                             heroClassMask, useFilterByThingClass, thingClassMask))
+    for (const DropChestKindKeys& keys : kDropChestKinds) {
+        const DropChest::DropKind& kind = nlohmann_json_t.*keys.kind;
+        nlohmann_json_j[keys.forceDrop] = kind.forceDrop;
+        nlohmann_json_j[keys.chance] = kind.chance;
+        nlohmann_json_j[keys.from] = kind.from;
+        nlohmann_json_j[keys.to] = kind.to;
+    }
+}
+
+void from_json(const nlohmann::json& nlohmann_json_j, DropChest::Settings& nlohmann_json_t) {
+    const DropChest::Settings nlohmann_json_default_obj;
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, id, chestName, dropChestPercent,
+                                             chestType, presetName, rewardCount, useFilterByHeroLevel, heroLevelOffset,
+                                             useFilterByHeroClass, heroClassMask, useFilterByThingClass,
+                                             thingClassMask))
+    for (const DropChestKindKeys& keys : kDropChestKinds) {
+        const DropChest::DropKind& fallback = nlohmann_json_default_obj.*keys.kind;
+        DropChest::DropKind& kind = nlohmann_json_t.*keys.kind;
+        kind.forceDrop = nlohmann_json_j.value(keys.forceDrop, fallback.forceDrop);
+        kind.chance = nlohmann_json_j.value(keys.chance, fallback.chance);
+        kind.from = nlohmann_json_j.value(keys.from, fallback.from);
+        kind.to = nlohmann_json_j.value(keys.to, fallback.to);
+    }
+}
 
 std::string DropChest::Name() const { return LocalizationExtentions::Localized(settings_.chestName); }
 
@@ -91,17 +133,19 @@ void DropChest::Init(CsvFileReader& reader) {
 
 void DropChest::InitGenerators() {
     const Settings& s = settings_;
-    const float sum = s.bottleChance + s.scrollChance + s.thingChance + s.runeChance + s.goldChance;
-    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.bottleChance, sum)), Maker::Bottle);
-    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.scrollChance, sum)), Maker::Scroll);
-    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.thingChance, sum)), Maker::Thing);
+    const float sum = s.bottle.chance + s.scroll.chance + s.thing.chance + s.rune.chance + s.gold.chance;
+    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.bottle.chance, sum)),
+                       Maker::Bottle);
+    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.scroll.chance, sum)),
+                       Maker::Scroll);
+    generators_.insert(generators_.end(), static_cast<std::size_t>(DropChestShare(s.thing.chance, sum)), Maker::Thing);
 }
 
 std::vector<ChestReward> DropChest::GenerateRewards() {
     std::vector<ChestReward> rewards;
     int remaining = settings_.rewardCount;
-    if (settings_.forceDropThing) {
-        const int attempts = DropChestAmount(settings_.thingFrom, settings_.thingTo);
+    if (settings_.thing.forceDrop) {
+        const int attempts = DropChestAmount(settings_.thing.from, settings_.thing.to);
         for (int i = 0; i < attempts && remaining > 0; ++i) {
             if (std::optional<ChestReward> thing = MakeThing()) {
                 rewards.push_back(std::move(*thing));
@@ -117,15 +161,15 @@ std::vector<ChestReward> DropChest::GenerateRewards() {
             --remaining;
         }
     };
-    forced(settings_.forceDropBottle, &DropChest::MakeBottle);
-    forced(settings_.forceDropScroll, &DropChest::MakeScroll);
-    if (settings_.forceDropGold && remaining >= 1) {
+    forced(settings_.bottle.forceDrop, &DropChest::MakeBottle);
+    forced(settings_.scroll.forceDrop, &DropChest::MakeScroll);
+    if (settings_.gold.forceDrop && remaining >= 1) {
         if (std::optional<ChestReward> gold = MakeGold()) {
             rewards.push_back(std::move(*gold));
             --remaining;
         }
     }
-    if (settings_.forceDropRune && remaining >= 1) {
+    if (settings_.rune.forceDrop && remaining >= 1) {
         if (std::optional<ChestReward> rune = MakeRune()) {
             rewards.push_back(std::move(*rune));
             --remaining;
@@ -159,22 +203,22 @@ std::optional<ChestReward> DropChest::MakeBottle() {
     if (bottleChances_.empty()) return std::nullopt;
     const std::optional<ChanceContainer> picked = Dice::ThrowDice(bottleChances_);
     if (!picked) return std::nullopt;
-    return ChestReward(ChestRewardType::Thing, picked->id, DropChestAmount(settings_.bottleFrom, settings_.bottleTo));
+    return ChestReward(ChestRewardType::Thing, picked->id, DropChestAmount(settings_.bottle.from, settings_.bottle.to));
 }
 
 std::optional<ChestReward> DropChest::MakeScroll() {
     if (scrollChances_.empty()) return std::nullopt;
     const std::optional<ChanceContainer> picked = Dice::ThrowDice(scrollChances_);
     if (!picked) return std::nullopt;
-    return ChestReward(ChestRewardType::Thing, picked->id, DropChestAmount(settings_.scrollFrom, settings_.scrollTo));
+    return ChestReward(ChestRewardType::Thing, picked->id, DropChestAmount(settings_.scroll.from, settings_.scroll.to));
 }
 
 std::optional<ChestReward> DropChest::MakeGold() const {
-    return ChestReward(ChestRewardType::Gold, std::string(), DropChestAmount(settings_.goldFrom, settings_.goldTo));
+    return ChestReward(ChestRewardType::Gold, std::string(), DropChestAmount(settings_.gold.from, settings_.gold.to));
 }
 
 std::optional<ChestReward> DropChest::MakeRune() const {
-    return ChestReward(ChestRewardType::Rune, std::string(), DropChestAmount(settings_.runeFrom, settings_.runeTo));
+    return ChestReward(ChestRewardType::Rune, std::string(), DropChestAmount(settings_.rune.from, settings_.rune.to));
 }
 
 std::optional<ChestReward> DropChest::MakeThing() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "levels/ChestReward.h"
 #include "platform/engine/Component.h"
 
@@ -29,6 +31,17 @@ struct ChanceContainer {
 // filters and the chance table named by its preset.
 class DropChest final : public engine::Component {
 public:
+    // One kind of reward: always given or not, its weight in the draw pool
+    // and its amount range, both ends included (for things, the number of
+    // forced things).
+    struct DropKind {
+        bool forceDrop = false;
+        float chance = 0;
+        int from = 1;
+        int to = 1;
+    };
+    // Scene data names a kind's fields after it: "forceDropBottle",
+    // "bottleChance", "bottleFrom", "bottleTo".
     struct Settings {
         std::string id;
         std::string chestName;
@@ -37,32 +50,17 @@ public:
         DropChestType chestType = DropChestType::Silver;
         std::string presetName;
         int rewardCount = 1;
-        bool forceDropBottle = false;
-        float bottleChance = 0;
-        int bottleFrom = 1;
-        int bottleTo = 1;
-        bool forceDropScroll = false;
-        float scrollChance = 0;
-        int scrollFrom = 1;
-        int scrollTo = 1;
-        bool forceDropThing = false;
-        float thingChance = 0;
-        int thingFrom = 1;
-        int thingTo = 1;
+        DropKind bottle;
+        DropKind scroll;
+        DropKind thing;
         bool useFilterByHeroLevel = false;
         int heroLevelOffset = 0;
         bool useFilterByHeroClass = false;
         int heroClassMask = 0;
         bool useFilterByThingClass = false;
         int thingClassMask = 0;
-        bool forceDropRune = false;
-        float runeChance = 0;
-        int runeFrom = 1;
-        int runeTo = 1;
-        bool forceDropGold = false;
-        float goldChance = 0;
-        int goldFrom = 1;
-        int goldTo = 1;
+        DropKind rune;
+        DropKind gold;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -110,5 +108,8 @@ private:
     std::vector<ChanceContainer> thingChances_;
     std::vector<Maker> generators_;
 };
+
+void to_json(nlohmann::json& j, const DropChest::Settings& settings);
+void from_json(const nlohmann::json& j, DropChest::Settings& settings);
 
 }  // namespace tarnvale

@@ -67,12 +67,12 @@ void ChestRewardsFuzzChanceTable(std::span<const std::uint8_t> table) {
     settings.id = "fuzz";
     settings.chestType = DropChestType::Gold;
     settings.rewardCount = 5;
-    settings.forceDropBottle = true;
-    settings.forceDropScroll = true;
-    settings.forceDropThing = true;
-    settings.bottleChance = 1;
-    settings.scrollChance = 1;
-    settings.thingChance = 1;
+    settings.bottle.forceDrop = true;
+    settings.scroll.forceDrop = true;
+    settings.thing.forceDrop = true;
+    settings.bottle.chance = 1;
+    settings.scroll.chance = 1;
+    settings.thing.chance = 1;
     engine::GameObject& object = engine::GameObject::Create("Chest");
     DropChest& chest = object.AddComponent<DropChest>(settings);
     CsvFileReader reader(table);

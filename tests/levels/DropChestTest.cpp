@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/CsvFileReader.h"
@@ -93,7 +94,7 @@ class DropChestUnusableWeightTest : public DropChestTest, public ::testing::With
 TEST_P(DropChestUnusableWeightTest, IsLoggedAndLeftOutAndTheOtherRowsStillDraw) {
     DropChest::Settings settings;
     settings.rewardCount = 1;
-    settings.forceDropBottle = true;
+    settings.bottle.forceDrop = true;
     DropChest& chest = MakeChest(settings, "id,chance\nlife,5\nlife," + GetParam().cell + "\n");
     ASSERT_EQ(chest.BottleChances().size(), 1u);
     EXPECT_FLOAT_EQ(chest.BottleChances()[0].chance, 5.0f);
@@ -113,11 +114,11 @@ TEST_F(DropChestTest, ForcedThingsUpToTheRewardCountLeaveNothingElse) {
     DropChest::Settings settings;
     settings.chestType = DropChestType::Gold;
     settings.rewardCount = 3;
-    settings.forceDropThing = true;
-    settings.thingFrom = 5;
-    settings.thingTo = 5;
-    settings.forceDropGold = true;
-    settings.thingChance = 1;
+    settings.thing.forceDrop = true;
+    settings.thing.from = 5;
+    settings.thing.to = 5;
+    settings.gold.forceDrop = true;
+    settings.thing.chance = 1;
     DropChest& chest = MakeChest(settings, "id,chance\nring,1\n");
     const std::vector<ChestReward> rewards = chest.GenerateRewards();
     ASSERT_EQ(rewards.size(), 3u);
@@ -132,11 +133,11 @@ TEST_F(DropChestTest, ForcedThingsUpToTheRewardCountLeaveNothingElse) {
 TEST_F(DropChestTest, AForcedBottleFromAnEmptyTableGivesNothingAndKeepsItsSlot) {
     DropChest::Settings settings;
     settings.rewardCount = 1;
-    settings.forceDropBottle = true;
-    settings.bottleChance = 1;
-    settings.forceDropGold = true;
-    settings.goldFrom = 7;
-    settings.goldTo = 7;
+    settings.bottle.forceDrop = true;
+    settings.bottle.chance = 1;
+    settings.gold.forceDrop = true;
+    settings.gold.from = 7;
+    settings.gold.to = 7;
     DropChest& chest = MakeChest(settings);
     const std::vector<ChestReward> rewards = chest.GenerateRewards();
     ASSERT_EQ(rewards.size(), 1u);
@@ -147,7 +148,7 @@ TEST_F(DropChestTest, AForcedBottleFromAnEmptyTableGivesNothingAndKeepsItsSlot) 
 TEST_F(DropChestTest, PoolDrawsThatYieldNothingStillCountAndAnEmptyPoolIsLogged) {
     DropChest::Settings settings;
     settings.rewardCount = 2;
-    settings.bottleChance = 1;  // every maker is a bottle, and there is no bottle
+    settings.bottle.chance = 1;  // every maker is a bottle, and there is no bottle
     DropChest& chest = MakeChest(settings);
     EXPECT_TRUE(chest.GenerateRewards().empty());
     EXPECT_EQ(chest.Generators().size(), 98u);
@@ -168,11 +169,11 @@ class DropChestPoolTest : public DropChestTest, public ::testing::WithParamInter
 TEST_P(DropChestPoolTest, WeightsScaleThePoolToAboutAHundredMakers) {
     const PoolCase& c = GetParam();
     DropChest::Settings settings;
-    settings.bottleChance = c.bottle;
-    settings.scrollChance = c.scroll;
-    settings.thingChance = c.thing;
-    settings.runeChance = c.rune;
-    settings.goldChance = c.gold;
+    settings.bottle.chance = c.bottle;
+    settings.scroll.chance = c.scroll;
+    settings.thing.chance = c.thing;
+    settings.rune.chance = c.rune;
+    settings.gold.chance = c.gold;
     DropChest& chest = MakeChest(settings);
     chest.InitGenerators();
     const std::vector<DropChest::Maker>& pool = chest.Generators();
@@ -188,6 +189,62 @@ INSTANTIATE_TEST_SUITE_P(Weights, DropChestPoolTest,
                                            PoolCase{"RuneAndGoldShrinkIt", 30, 20, 50, 10, 10, 25, 17, 42},
                                            PoolCase{"OnlyGold", 0, 0, 0, 0, 5, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<PoolCase>& p) { return p.param.name; });
+
+// Scene data keeps each reward kind's fields flat beside the chest's own.
+struct DropKindKeysCase {
+    std::string name;
+    std::string forceDrop, chance, from, to;
+    DropChest::DropKind DropChest::Settings::*kind;
+};
+
+class DropChestKindKeysTest : public ::testing::TestWithParam<DropKindKeysCase> {};
+
+TEST_P(DropChestKindKeysTest, AKindsKeysFillItsRecordAloneAndWriteBackFlat) {
+    const DropKindKeysCase& c = GetParam();
+    nlohmann::json fields = {{"id", "chest"}, {"rewardCount", 4}, {"heroClassMask", 6}};
+    fields[c.forceDrop] = true;
+    fields[c.chance] = 2.5;
+    fields[c.from] = 3;
+    fields[c.to] = 7;
+    const auto read = fields.get<DropChest::Settings>();
+    const DropChest::DropKind& kind = read.*c.kind;
+    EXPECT_TRUE(kind.forceDrop);
+    EXPECT_FLOAT_EQ(kind.chance, 2.5f);
+    EXPECT_EQ(kind.from, 3);
+    EXPECT_EQ(kind.to, 7);
+    EXPECT_EQ(read.rewardCount, 4);
+    EXPECT_EQ(read.heroClassMask, 6);
+    const DropChest::Settings defaults;
+    for (auto other : {&DropChest::Settings::bottle, &DropChest::Settings::scroll, &DropChest::Settings::thing,
+                       &DropChest::Settings::rune, &DropChest::Settings::gold}) {
+        if (other == c.kind) continue;
+        EXPECT_FALSE((read.*other).forceDrop);
+        EXPECT_EQ((read.*other).chance, (defaults.*other).chance);
+        EXPECT_EQ((read.*other).from, (defaults.*other).from);
+        EXPECT_EQ((read.*other).to, (defaults.*other).to);
+    }
+
+    const nlohmann::json written = read;
+    EXPECT_EQ(written.at(c.forceDrop), true);
+    EXPECT_EQ(written.at(c.chance), 2.5);
+    EXPECT_EQ(written.at(c.from), 3);
+    EXPECT_EQ(written.at(c.to), 7);
+    EXPECT_EQ(written.size(), 32u) << written.dump();
+    EXPECT_EQ((written.get<DropChest::Settings>().*c.kind).from, 3) << "it reads back as it was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DropChestKindKeysTest,
+                         ::testing::Values(DropKindKeysCase{"Bottle", "forceDropBottle", "bottleChance", "bottleFrom",
+                                                            "bottleTo", &DropChest::Settings::bottle},
+                                           DropKindKeysCase{"Scroll", "forceDropScroll", "scrollChance", "scrollFrom",
+                                                            "scrollTo", &DropChest::Settings::scroll},
+                                           DropKindKeysCase{"Thing", "forceDropThing", "thingChance", "thingFrom",
+                                                            "thingTo", &DropChest::Settings::thing},
+                                           DropKindKeysCase{"Rune", "forceDropRune", "runeChance", "runeFrom", "runeTo",
+                                                            &DropChest::Settings::rune},
+                                           DropKindKeysCase{"Gold", "forceDropGold", "goldChance", "goldFrom", "goldTo",
+                                                            &DropChest::Settings::gold}),
+                         [](const ::testing::TestParamInfo<DropKindKeysCase>& p) { return p.param.name; });
 
 TEST_F(DropChestTest, ARewardListReadsAndWritesBackAsItWas) {
     const std::string text = "1|t1|1|a+b,4||25|c+d";
