@@ -9,7 +9,6 @@
 #include "levels/FireEvent.h"
 #include "levels/FogOfWarManager.h"
 #include "levels/FogOfWarPoint.h"
-#include "levels/LevelBounds.h"
 #include "levels/MapManager.h"
 #include "levels/MapPoint.h"
 #include "levels/StaticFogOfWarPointPreferences.h"
@@ -18,7 +17,6 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/ui/TextureWidget.h"
 #include "tests/levels/MinimapTestSupport.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/HeroManager.h"
@@ -35,19 +33,11 @@ constexpr const char* kRevealPointPath = "Test/FogRevealPoint";
 // A 40 x 40 level, a minimap with a marker template for every kind (the
 // hero's and the altar's with fixed fog values, the fireplace's growing) and
 // the fog with its camera (orthographic size 10) and reveal point.
-class FogOfWarFixture : public HeroFixture {
+class FogOfWarFixture : public MinimapLevelFixture<HeroFixture> {
 protected:
     void SetUp() override {
-        HeroFixture::SetUp();
-        engine::GameObject& ground = engine::GameObject::Create("Bounds");
-        engine::GameObject& up = engine::GameObject::Create("UpRight", &ground.GetTransform());
-        engine::GameObject& down = engine::GameObject::Create("DownLeft", &ground.GetTransform());
-        up.GetTransform().SetPosition({20, 0, 20});
-        down.GetTransform().SetPosition({-20, 0, -20});
-        LevelBounds::Settings bounds;
-        bounds.upRightPoint = &up.GetTransform();
-        bounds.downLeftPoint = &down.GetTransform();
-        ground.AddComponent<LevelBounds>(bounds);
+        MinimapLevelFixture::SetUp();
+        MakeMinimapLevel("Minimap", {0, 0, 0});
 
         engine::Template reveal;
         reveal.name = "RevealPoint";
@@ -60,7 +50,6 @@ protected:
         };
         engine::Resources::RegisterTemplate(kRevealPointPath, reveal);
 
-        MapManager::Settings minimap = MinimapSettings();
         const StaticFogOfWarPointPreferences::Settings heroFog{{1, 1, 1, 1}, 0.3f, 0.8f};
         RegisterMarkerTemplate(Kind::Hero, {}, [heroFog](engine::GameObject& marker) {
             marker.AddComponent<StaticFogOfWarPointPreferences>(heroFog);
@@ -73,12 +62,6 @@ protected:
         RegisterMarkerTemplate(Kind::FirePlace, {}, [](engine::GameObject& marker) {
             marker.AddComponent<DynamicFogOfWarPointPreferences>();
         });
-        engine::GameObject& layer = engine::GameObject::Create("Minimap");
-        minimap.mapContainerBody = &layer;
-        picture = &engine::GameObject::Create("Map", &layer.GetTransform()).AddComponent<ui::TextureWidget>();
-        overlay = &engine::GameObject::Create("Fog", &layer.GetTransform()).AddComponent<ui::TextureWidget>();
-        minimap.mapTexture = picture;
-        minimap.fogOfWarTexture = overlay;
 
         engine::Camera::Settings eye;
         eye.orthographicSize = 10;
@@ -88,18 +71,10 @@ protected:
         fogSettings.pointTemplate.path = kRevealPointPath;
         fogSettings.pointsParent = &engine::GameObject::Create("RevealPoints").GetTransform();
         fog = &engine::GameObject::Create("FogOfWar").AddComponent<FogOfWarManager>(fogSettings);
-        map = &layer.AddComponent<MapManager>(minimap);
+        map = &container->AddComponent<MapManager>(settings);
         Step();
     }
 
-    engine::GameObject& Thing(const Vector3& at) {
-        engine::GameObject& thing = engine::GameObject::Create("Thing");
-        thing.GetTransform().SetPosition(at);
-        return thing;
-    }
-
-    ui::TextureWidget* picture = nullptr;
-    ui::TextureWidget* overlay = nullptr;
     engine::Camera* camera = nullptr;
     FogOfWarManager* fog = nullptr;
     MapManager* map = nullptr;

@@ -9,11 +9,9 @@
 
 #include "levels/AltarHero.h"
 #include "levels/HeroHallMapPointPreferences.h"
-#include "levels/LevelBounds.h"
 #include "levels/MapPoint.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/TextureWidget.h"
 #include "tests/levels/MinimapTestSupport.h"
 #include "tests/support/TestPerson.h"
 #include "tests/units/EnemyKindsTestSupport.h"
@@ -67,29 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The hero, the enemies' manager and a minimap 40 x 40 world units wide
 // around the origin, its picture centred at (10, -20) of its container.
-class MinimapFixture : public EnemyKindFixture {
+class MinimapFixture : public MinimapLevelFixture<EnemyKindFixture> {
 protected:
     void SetUp() override {
-        EnemyKindFixture::SetUp();
-        engine::GameObject& ground = engine::GameObject::Create("Bounds");
-        engine::GameObject& up = engine::GameObject::Create("UpRight", &ground.GetTransform());
-        engine::GameObject& down = engine::GameObject::Create("DownLeft", &ground.GetTransform());
-        up.GetTransform().SetPosition({20, 0, 20});
-        down.GetTransform().SetPosition({-20, 0, -20});
-        LevelBounds::Settings bounds;
-        bounds.upRightPoint = &up.GetTransform();
-        bounds.downLeftPoint = &down.GetTransform();
-        ground.AddComponent<LevelBounds>(bounds);
-
-        container = &engine::GameObject::Create("MapContainer");
-        engine::GameObject& pictureObject = engine::GameObject::Create("Map", &container->GetTransform());
-        pictureObject.GetTransform().SetLocalPosition({10, -20, 0});
-        picture = &pictureObject.AddComponent<ui::TextureWidget>();
-        fog = &engine::GameObject::Create("Fog", &container->GetTransform()).AddComponent<ui::TextureWidget>();
-        settings = MinimapSettings();
-        settings.mapContainerBody = container;
-        settings.mapTexture = picture;
-        settings.fogOfWarTexture = fog;
+        MinimapLevelFixture::SetUp();
+        MakeMinimapLevel("MapContainer", {10, -20, 0});
         BeforeMap();
         map = &engine::GameObject::Create("Minimap").AddComponent<MapManager>(settings);
         subscriptions.push_back(
@@ -103,24 +83,15 @@ protected:
     virtual void BeforeMap() {}
     void TearDown() override {
         subscriptions.clear();
-        EnemyKindFixture::TearDown();
+        MinimapLevelFixture::TearDown();
     }
 
-    engine::GameObject& Thing(const Vector3& at) {
-        engine::GameObject& thing = engine::GameObject::Create("Thing");
-        thing.GetTransform().SetPosition(at);
-        return thing;
-    }
     std::vector<Kind> ActiveKinds() const {
         std::vector<Kind> kinds;
         for (MapPoint* point : map->ActivePoints()) kinds.push_back(point->Type());
         return kinds;
     }
 
-    MapManager::Settings settings;
-    engine::GameObject* container = nullptr;
-    ui::TextureWidget* picture = nullptr;
-    ui::TextureWidget* fog = nullptr;
     MapManager* map = nullptr;
     std::vector<MapPoint*> made;
     std::vector<MapPoint*> gone;
@@ -134,7 +105,7 @@ TEST_F(MinimapFixture, TheMapIsHalfThePicturesPixelsAndWithoutFogTheOverlayIsCle
     EXPECT_EQ(picture->Width(), 256);
     EXPECT_EQ(picture->Height(), 256);
     EXPECT_EQ(map->MapScale(), Vector2(20, 180));
-    EXPECT_EQ(fog->Alpha(), 0);
+    EXPECT_EQ(overlay->Alpha(), 0);
 }
 
 TEST_F(MinimapFixture, PositionsFollowTheBoundsAndThePicturesPlaceWithOutsidePointsOnTheEdge) {
