@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/AlphaTween.h"
+#include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/Widget.h"
 #include "profile/PlayersManager.h"
@@ -195,6 +196,16 @@ TEST_F(HeroRenderCameraTest, TurningTheStageOffDropsAPendingLoadAndTurningItOnLo
     Step(2);
     ASSERT_NE(camera.CurrentHero(), nullptr);
     EXPECT_EQ(camera.CurrentHero()->Name(), "Bear_avatar_3d");
+}
+
+TEST_F(HeroRenderCameraTest, EveryHeroHasAnAvatarModelAndAPicture) {
+    for (const HeroType hero : kAllHeroTypes) {
+        const auto model = engine::Resources::LoadTemplate(HeroRenderCamera::AvatarPath(hero));
+        ASSERT_NE(model, nullptr) << ToString(hero);
+        EXPECT_EQ(model->name, ToString(hero) + "_avatar_3d");
+        EXPECT_NE(ui::AtlasCatalogue::FindTexture("Textures/HeroRenders/" + ToString(hero) + "_render"), nullptr)
+            << ToString(hero);
+    }
 }
 
 // ---- the shop's still picture ----

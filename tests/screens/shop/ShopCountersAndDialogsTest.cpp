@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,14 +10,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "presentation/AudioManager.h"
+#include "profile/AtlasesManager.h"
 #include "profile/PlayersManager.h"
 #include "screens/MenuManager.h"
 #include "screens/shop/EconomicsButtonsConrol.h"
+#include "screens/shop/FirstPanelButton.h"
 #include "screens/shop/ShopBuyNotEnoughRuneControl.h"
 #include "screens/shop/ShopCounter.h"
+#include "screens/shop/ShopDoesntFreeSpaceControl.h"
 #include "tests/support/SceneFixture.h"
+#include "units/SelectHeroManager.h"
 
 namespace tarnvale {
 namespace {
@@ -37,7 +43,7 @@ class ShopCounterTextTest : public test::SceneFixture, public ::testing::WithPar
 TEST_P(ShopCounterTextTest, ShowsTheIconAndTheGroupedAmount) {
     const CounterCase& c = GetParam();
     ShopCounter::Settings settings;
-    settings.type = c.type;
+    settings.counterType = c.type;
     settings.counter = &GameObject::Create("Amount").AddComponent<ui::Label>();
     ShopCounter& counter = GameObject::Create("Counter").AddComponent<ShopCounter>(settings);
     counter.UpdateCounterWithValue(c.value);
@@ -67,7 +73,7 @@ protected:
     }
     ShopCounter& Counter(ShopCounter::CounterType type) {
         ShopCounter::Settings settings;
-        settings.type = type;
+        settings.counterType = type;
         label_ = &GameObject::Create("Amount").AddComponent<ui::Label>();
         label_->SetText("before");
         settings.counter = label_;
@@ -224,6 +230,83 @@ TEST_F(NotEnoughRuneDialogTest, CancelHidesWithoutTheCallbackAndAFreshRequestSta
     settings_.cancelBtn.Get()->Click();
     RunFor(DialogWindow::kFadeSeconds / 2);
     EXPECT_TRUE(journal.empty());
+}
+
+// ---- the two widgets no screen uses yet ----
+
+class ShopNoticeTest : public test::SceneFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShopNoticeTest, ShowsTheWordingForOneOrAllAndItsButtonHidesItAndTells) {
+    const bool forOne = GetParam();
+    GameObject& notice = GameObject::Create("Notice");
+    ui::Panel& panel = notice.AddComponent<ui::Panel>();
+    ShopDoesntFreeSpaceControl::Settings settings;
+    settings.forOneTitle = &GameObject::Create("One", &notice.GetTransform()).AddComponent<ui::Label>();
+    settings.forAllTitle = &GameObject::Create("All", &notice.GetTransform()).AddComponent<ui::Label>();
+    settings.listener = &GameObject::Create("Button", &notice.GetTransform()).AddComponent<ui::Button>();
+    int strays = 0;
+    auto stray = settings.listener.Get()->OnClick().Subscribe([&strays] { ++strays; });
+    auto& control =
+        GameObject::Create("Control", &notice.GetTransform()).AddComponent<ShopDoesntFreeSpaceControl>(settings);
+    int clicks = 0;
+    auto told = control.OnClick.Subscribe([&clicks] { ++clicks; });
+    control.Show(forOne);
+    EXPECT_FLOAT_EQ(settings.forOneTitle.Get()->Alpha(), forOne ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(settings.forAllTitle.Get()->Alpha(), forOne ? 0.0f : 1.0f);
+    EXPECT_EQ(control.Root(), &panel);
+    EXPECT_TRUE(control.IsShow());
+    settings.listener.Get()->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strays, 0) << "its button does this one thing";
+    panel.SetAlpha(0);
+    EXPECT_FALSE(control.IsShow());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wordings, ShopNoticeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& c) { return c.param ? "ForOne" : "ForAll"; });
+
+class FirstPanelButtonTest : public test::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        SelectHeroManager::Settings heroes;
+        for (const auto& [type, name] : {std::pair{HeroType::Fox, "Fox"}, std::pair{HeroType::Crow, "Crow"}}) {
+            SelectHeroManager::HeroInfoContainer entry;
+            entry.heroType = type;
+            entry.heroName = name;
+            heroes.heroes.push_back(entry);
+        }
+        GameObject::Create("Heroes").AddComponent<SelectHeroManager>(heroes);
+    }
+    FirstPanelButton& Make(int heroNumber) {
+        FirstPanelButton::Settings settings;
+        settings.iconSprt = &GameObject::Create("Icon").AddComponent<ui::Sprite>();
+        settings.nameLbl = &GameObject::Create("Name").AddComponent<ui::Label>();
+        settings.heroNumber = heroNumber;
+        settings_ = settings;
+        return GameObject::Create("HeroButton").AddComponent<FirstPanelButton>(settings);
+    }
+    FirstPanelButton::Settings settings_;
+};
+
+TEST_F(FirstPanelButtonTest, ShowsTheHeroOfItsPlaceInTheCatalogueAndTellsItsClick) {
+    FirstPanelButton& button = Make(1);
+    Step();
+    EXPECT_EQ(settings_.nameLbl.Get()->Text(), "Crow");
+    EXPECT_EQ(settings_.iconSprt.Get()->SpriteName(), AtlasesManager::GetHeroIconNameBy(HeroType::Crow));
+    ASSERT_NE(button.HeroInfo(), nullptr);
+    EXPECT_EQ(button.HeroInfo()->Type(), HeroType::Crow);
+    FirstPanelButton* clicked = nullptr;
+    auto told = button.OnClickEvent.Subscribe([&clicked](FirstPanelButton& b) { clicked = &b; });
+    button.OnClick();
+    EXPECT_EQ(clicked, &button);
+}
+
+TEST_F(FirstPanelButtonTest, APlaceOutsideTheCatalogueShowsNothing) {
+    FirstPanelButton& button = Make(5);
+    Step();
+    EXPECT_EQ(button.HeroInfo(), nullptr);
+    EXPECT_EQ(settings_.nameLbl.Get()->Text(), "");
 }
 
 }  // namespace
