@@ -23,6 +23,10 @@ class Transform;
 struct Template {
     std::string name;
     bool active = true;
+    // The root's authored placement: Instantiate puts the root where it is
+    // told, so a caller that copies a template "as authored" passes these.
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
     // Adds the root's components and children. Runs while the new tree is
     // dormant, so every creation handler sees the whole tree.
     std::function<void(GameObject& root)> build;

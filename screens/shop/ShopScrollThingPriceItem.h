@@ -41,6 +41,9 @@ public:
     // The screen's parts for the sub-items made after this call.
     void InitScreenParts(ThingDescriptionControl* description, FastExchangeControl* exchangeDialog,
                          ShopDragAndDropBar* dragAndDropBar);
+    // The screen's two heights that part the high, middle and low bands where
+    // the description opens (the anchors themselves come with the sub-item).
+    void InitDescriptionBands(engine::Transform* upBorderPosition, engine::Transform* downBorderPosition);
     // One sub-item a price, named "<i>-subItem", then the item grows to its rows.
     void Init(const std::vector<StoreThingPrice*>& prices, ShopScrollThingPriceSubItem::Selector selector);
     // nullptr when the template does not load or holds no sub-item (logged).
@@ -75,10 +78,13 @@ private:
     Settings settings_;
     engine::Ref<ui::Widget> root_;
     std::vector<engine::Ref<ShopScrollThingPriceSubItem>> subItemList_;
+    std::vector<engine::ListenHandle> subItemSelected_;
     std::string category_;
     engine::Ref<ThingDescriptionControl> description_;
     engine::Ref<FastExchangeControl> exchangeDialog_;
     engine::Ref<ShopDragAndDropBar> dragAndDropBar_;
+    engine::Ref<engine::Transform> upBorderPosition_;
+    engine::Ref<engine::Transform> downBorderPosition_;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(ShopScrollThingPriceItem::Settings);

@@ -83,6 +83,9 @@ public:
     // The screen's description, exchange dialog and the tab's drag bar.
     void InitScreenParts(ThingDescriptionControl* description, FastExchangeControl* exchangeDialog,
                          ShopDragAndDropBar* dragAndDropBar);
+    // The screen's two heights that part the high, middle and low bands where
+    // the description opens (the anchors themselves come with the sub-item).
+    void InitDescriptionBands(engine::Transform* upBorderPosition, engine::Transform* downBorderPosition);
     void Init(StoreThingPrice& price, Selector inventoryAndBagSelector);
     void UpdateItem();
     void Reset();
@@ -118,9 +121,6 @@ public:
     ui::Widget* Root();
     // The rarity suffix of a thing class; empty for a class it does not know.
     static std::string RaritySuffix(int thingClass);
-
-protected:
-    void OnDestroy() override;
 
 private:
     // Whether the slot takes the whole count of the price now.
