@@ -28,7 +28,7 @@
 #include "profile/LocalizationExtentions.h"
 #include "profile/PlayersManager.h"
 #include "profile/PreloadCSVConfigsManager.h"
-#include "screens/ShopPanelControl.h"
+#include "screens/shop/ShopPanelControl.h"
 #include "screens/things/IThingSlot.h"
 #include "units/CharacterClass.h"
 #include "units/Hero.h"

@@ -7,7 +7,7 @@
 #include "foundation/ui/PanelControl.h"
 #include "platform/engine/Ref.h"
 #include "screens/GameStorePanelControl.h"
-#include "screens/ShopPanelControl.h"
+#include "screens/shop/ShopPanelControl.h"
 #include "social/LeaderboardPanelControl.h"
 #include "social/NeedLoginFBControl.h"
 

@@ -102,6 +102,19 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     return made;
 }
 
+std::shared_ptr<TemplateRequest> Resources::LoadTemplateAsync(std::string_view path) {
+    auto request = std::make_shared<TemplateRequest>(std::string(path));
+    auto& resources = detail::RuntimeAccess::Resources();
+    const auto slow = resources.loadFrames.find(path);
+    const int frames = slow != resources.loadFrames.end() ? slow->second : 1;
+    resources.pendingLoads.push_back({request, frames});
+    return request;
+}
+
+void Resources::SetLoadFrames(std::string path, int frames) {
+    detail::RuntimeAccess::Resources().loadFrames[std::move(path)] = std::max(1, frames);
+}
+
 std::shared_ptr<AsyncOperation> Resources::ReleaseUnusedResources() {
     auto operation = std::make_shared<AsyncOperation>();
     detail::RuntimeAccess::Resources().pendingUnloads.push_back(operation);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
@@ -25,6 +26,34 @@ struct Template {
     // Adds the root's components and children. Runs while the new tree is
     // dormant, so every creation handler sees the whole tree.
     std::function<void(GameObject& root)> build;
+    // The root's authored placement: Instantiate puts the root where it is
+    // told, so a caller that copies a template "as authored" passes these.
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{1, 0, 0, 0};
+};
+
+// A template read in the background: done in a later frame, on the main
+// thread, with the template or nothing (an unknown or refused path). A routine
+// can `co_await` the shared_ptr.
+class TemplateRequest {
+public:
+    explicit TemplateRequest(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    bool IsDone() const { return done_; }
+    float Progress() const { return done_ ? 1.0f : 0.0f; }
+    // nullptr until done, and after it when nothing was loaded.
+    const std::shared_ptr<const Template>& Asset() const { return asset_; }
+
+    void Finish(std::shared_ptr<const Template> asset) {
+        asset_ = std::move(asset);
+        done_ = true;
+    }
+
+private:
+    std::string path_;
+    std::shared_ptr<const Template> asset_;
+    bool done_ = false;
 };
 
 // Assets under the resources root (the bundled data folder by default).
@@ -46,6 +75,14 @@ public:
     static std::shared_ptr<const Template> LoadTemplate(std::string_view path);
     // The template at a path (the same as LoadTemplate).
     static std::shared_ptr<const Template> Load(std::string_view path) { return LoadTemplate(path); }
+
+    // Loads at the end of the frame it is asked in (later when the path was
+    // given a load time), so its awaiter goes on in the next frame; loads
+    // finish in the order they become due.
+    static std::shared_ptr<TemplateRequest> LoadTemplateAsync(std::string_view path);
+    // How many frames a background load of that path takes (1 by default):
+    // a slow asset for tests and the runner. Below 1 counts as 1.
+    static void SetLoadFrames(std::string path, int frames);
 
     // Done at the end of the frame it is asked in.
     static std::shared_ptr<AsyncOperation> ReleaseUnusedResources();

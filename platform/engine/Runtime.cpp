@@ -256,6 +256,7 @@ void Runtime::RunFrame() {
     RunDeferredDestruction();
     RunSystems(FrameSlot::Destruction);
     AdvanceSceneLoad();
+    FinishDueLoads();
     for (auto& op : resources_.pendingUnloads) op->Finish();
     resources_.pendingUnloads.clear();
     RunSystems(FrameSlot::SceneSwitch);
@@ -852,6 +853,20 @@ void Runtime::ActivateScene(Scene& scene) {
         }
     }
     CollectIfIdle();
+}
+
+void Runtime::FinishDueLoads() {
+    std::vector<std::shared_ptr<TemplateRequest>> due;
+    auto& pending = resources_.pendingLoads;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (--it->framesLeft <= 0) {
+            due.push_back(std::move(it->request));
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& request : due) request->Finish(Resources::LoadTemplate(request->Path()));
 }
 
 void Runtime::AdvanceSceneLoad() {

@@ -141,6 +141,12 @@ private:
         std::filesystem::path canonicalRoot;
         std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
         std::vector<std::shared_ptr<AsyncOperation>> pendingUnloads;
+        struct PendingLoad {
+            std::shared_ptr<TemplateRequest> request;
+            int framesLeft;
+        };
+        std::vector<PendingLoad> pendingLoads;
+        std::map<std::string, int, std::less<>> loadFrames;
     };
 
     struct RoutineEntry {
@@ -206,6 +212,8 @@ private:
     void ResumeRoutines(bool endOfFrame);
     void RunDeferredDestruction();
     void AdvanceSceneLoad();
+    // Background template loads whose time has come, in the order asked.
+    void FinishDueLoads();
     void SwitchScene(const std::string& name);
 
     // Routines, indexed by their owner: each component holds a list of its own.

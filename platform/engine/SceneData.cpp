@@ -471,6 +471,13 @@ Template SceneData::MakeTemplate(std::shared_ptr<const SceneData> data, std::str
     const Json& root = data->root_;
     if (auto it = root.find("name"); it != root.end() && it->is_string()) t.name = it->get<std::string>();
     if (auto it = root.find("active"); it != root.end() && it->is_boolean()) t.active = it->get<bool>();
+    // A malformed placement is reported when the tree is built; here it stays at the default.
+    if (auto it = root.find("position"); it != root.end()) {
+        if (const auto v = ReadVector(*it)) t.position = *v;
+    }
+    if (auto it = root.find("rotation"); it != root.end()) {
+        if (const auto v = ReadVector(*it)) t.rotation = Euler(*v);
+    }
     t.build = [data](GameObject& object) { data->BuildInto(object); };
     return t;
 }

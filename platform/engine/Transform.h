@@ -52,6 +52,10 @@ public:
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
     Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+    // Turns by `degrees` about an axis of its own (a turntable about its up axis).
+    void TurnAboutOwnAxis(const Vector3& localAxis, float degrees) {
+        SetLocalRotation(localRotation_ * AngleAxis(degrees, localAxis));
+    }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale) {
         localScale_ = scale;

@@ -7,7 +7,6 @@
 #include "levels/DialogScenarioManager.h"
 #include "levels/DialogWindowManager.h"
 #include "levels/ScenarioDialogWindow.h"
-#include "levels/ShopDialogWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -15,17 +14,18 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "profile/UILabelLocalization.h"
+#include "screens/shop/ShopBuyNotEnoughRuneControl.h"
 
 namespace tarnvale::test {
 
 // The level's dialogs as a scene would hold them: the scenario manager over
 // a table of the test's own, the window manager, a scenario window with
-// speaker colours and the not-enough-runes stand-in.
+// speaker colours and the not-enough-runes dialog.
 struct DialogRig {
     DialogScenarioManager* scenarios = nullptr;
     DialogWindowManager* windows = nullptr;
     ScenarioDialogWindow* scenario = nullptr;
-    ShopDialogWindow* notEnoughRune = nullptr;
+    ShopBuyNotEnoughRuneControl* notEnoughRune = nullptr;
 
     static inline const engine::Color kFoxColour{1, 0.5f, 0.25f, 1};
     static inline const engine::Color kElderColour{0.75f, 0.75f, 0.5f, 1};
@@ -62,7 +62,8 @@ struct DialogRig {
         ScenarioDialogWindow::Settings scenario;
         scenario.colors = {{"Fox", kFoxColour}, {"Elder", kElderColour}};
         rig.scenario = &MakeWindow<ScenarioDialogWindow>("Scenario", scenario, DialogWindowType::ScenarioDialog);
-        rig.notEnoughRune = &MakeWindow<ShopDialogWindow>("NotEnoughRune", {}, DialogWindowType::ShopNotEnoughRune);
+        rig.notEnoughRune =
+            &MakeWindow<ShopBuyNotEnoughRuneControl>("NotEnoughRune", {}, DialogWindowType::ShopNotEnoughRune);
         engine::GameObject& managers = engine::GameObject::Create("Dialogs");
         rig.scenarios = &managers.AddComponent<DialogScenarioManager>();
         const std::vector<std::uint8_t> bytes(table.begin(), table.end());

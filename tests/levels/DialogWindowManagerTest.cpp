@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/HeroType.h"
+#include "levels/ShopDialogWindow.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneData.h"
 #include "platform/sound/SoundLibrary.h"

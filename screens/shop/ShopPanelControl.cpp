@@ -1,4 +1,4 @@
-#include "screens/ShopPanelControl.h"
+#include "screens/shop/ShopPanelControl.h"
 
 #include <nlohmann/json.hpp>
 
