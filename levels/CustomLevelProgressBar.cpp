@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/tools/Console.h"
+#include "foundation/ui/TemplateCopy.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/SettingsJsonDefine.h"
@@ -40,9 +41,7 @@ void CustomLevelProgressBar::Init(int parts) {
     const ui::Widget* foreground = slider->Foreground();
     for (int i = 1; i < parts; ++i) {
         const engine::Vector3 at = begin->Position() + span * (static_cast<float>(i) * progressPerPart_);
-        engine::GameObject& mark = engine::Instantiate(*separator, at, engine::Quaternion(1, 0, 0, 0),
-                                                       &slider->GetGameObject().GetTransform());
-        mark.GetTransform().SetLocalScale({1, 1, 1});
+        engine::GameObject& mark = TemplateCopy::Under(*separator, slider->GetGameObject().GetTransform(), at);
         mark.GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
         if (ui::Widget* widget = mark.GetComponent<ui::Widget>(); widget != nullptr && foreground != nullptr) {
             widget->SetDepth(foreground->Depth() + 1);

@@ -13,7 +13,7 @@ namespace tarnvale {
 NLOHMANN_JSON_SERIALIZE_ENUM(HUDCounter::CounterType, {{HUDCounter::CounterType::Gold, "Gold"},
                                                        {HUDCounter::CounterType::Rune, "Rune"},
                                                        {HUDCounter::CounterType::Chest, "Chest"}})
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HUDCounter::Settings, type, autoUpdate, counter)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HUDCounter::Settings, counterType, autoUpdate, counter)
 TARNVALE_REGISTER_COMPONENT(HUDCounter);
 
 std::string ToString(HUDCounter::CounterType type) {
@@ -38,7 +38,7 @@ std::string HUDCounter::CounterText(CounterType type, int value) {
 void HUDCounter::OnStart() {
     UpdateCounter(-1);
     if (!settings_.autoUpdate) return;
-    switch (settings_.type) {
+    switch (settings_.counterType) {
         case CounterType::Gold:
             Listen(PlayersManager::OnGoldCountChanged, [this](int current, int) { UpdateCounterWithValue(current); });
             break;
@@ -57,7 +57,7 @@ void HUDCounter::UpdateCounter(int amount) {
     if (amount < 0) {
         const PlayersManager* players = PlayersManager::Instance();
         if (players == nullptr) return;
-        switch (settings_.type) {
+        switch (settings_.counterType) {
             case CounterType::Gold: value = players->Gold(); break;
             case CounterType::Rune: value = players->Rune(); break;
             case CounterType::Chest: value = players->HowManyChestsIHave(); break;
@@ -70,7 +70,7 @@ void HUDCounter::UpdateCounterWithValue(int value) {
     ui::Label* label = settings_.counter.Get();
     if (label == nullptr) return;
     shown_ = value;
-    label->SetText(CounterText(settings_.type, value));
+    label->SetText(CounterText(settings_.counterType, value));
 }
 
 void HUDCounter::Show(bool immediately) {

@@ -16,7 +16,8 @@ public:
     enum class CounterType : std::int32_t { Gold = 0, Rune = 1, Chest = 2 };
 
     struct Settings {
-        CounterType type = CounterType::Gold;
+        // What is counted ("type" names the component itself in scene data).
+        CounterType counterType = CounterType::Gold;
         bool autoUpdate = false;
         engine::Ref<ui::Label> counter;
     };
@@ -34,7 +35,7 @@ public:
     static std::string CounterText(CounterType type, int value);
 
     int ShownValue() const { return shown_; }
-    CounterType GetType() const { return settings_.type; }
+    CounterType GetType() const { return settings_.counterType; }
     bool AutoUpdate() const { return settings_.autoUpdate; }
 
 protected:

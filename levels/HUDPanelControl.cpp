@@ -38,8 +38,8 @@ namespace {
 
 bool HUDPanelControlOnBonusStage() {
     const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance();
-    if (adventure == nullptr) return false;
-    const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
+    const std::optional<StageSettings> stage =
+        adventure != nullptr ? adventure->CurrentEpisodeSettings() : AdventureModeManager::SelectedStage();
     return stage.has_value() && stage->Type == StageType::Bonus;
 }
 
@@ -105,8 +105,12 @@ void HUDPanelControl::ListenToSessionTime() {
 
 void HUDPanelControl::OnStart() {
     PanelControl::OnStart();
-    // Managers that stand later in the scene than the HUD are there now.
-    if (bonusStage_) ListenToBonusStage();
+    // Managers that stand later in the scene than the HUD are there now; a
+    // bonus manager made before the HUD has told its timer's start already.
+    if (bonusStage_) {
+        ListenToBonusStage();
+        if (!timerInited_ && BonusLevelManager::IsInstanceExist()) InitTimer();
+    }
     ListenToSessionTime();
     if (CustomLevelProgressBar* progress = LevelProgress()) progress->Init(1);
 }
@@ -126,6 +130,7 @@ void HUDPanelControl::InitTimer() {
     TimerInfoBarControl* timer = TimerInfoBar();
     const BonusLevelManager* bonus = BonusLevelManager::ExistingInstance();
     if (timer == nullptr || bonus == nullptr) return;
+    timerInited_ = true;
     timer->Init(bonus->StageTimerInSeconds());
 }
 

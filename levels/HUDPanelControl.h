@@ -95,6 +95,7 @@ private:
     Settings settings_;
     bool bonusStage_ = false;
     bool titleSet_ = false;
+    bool timerInited_ = false;
     engine::ListenHandle waveStart_;
     engine::ListenHandle enemyKilled_;
     engine::ListenHandle heroSpawned_;

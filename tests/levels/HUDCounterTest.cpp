@@ -26,7 +26,7 @@ protected:
         engine::GameObject& object = engine::GameObject::Create("Counter");
         label_ = &object.AddComponent<ui::Label>();
         HUDCounter::Settings settings;
-        settings.type = type;
+        settings.counterType = type;
         settings.autoUpdate = autoUpdate;
         settings.counter = label_;
         return object.AddComponent<HUDCounter>(settings);
@@ -104,7 +104,7 @@ TEST_P(HUDCounterTextTest, TheLabelShowsTheGroupedAmountWithItsPrefix) {
     engine::GameObject& object = engine::GameObject::Create("Counter");
     ui::Label& label = object.AddComponent<ui::Label>();
     HUDCounter::Settings settings;
-    settings.type = GetParam().type;
+    settings.counterType = GetParam().type;
     settings.counter = &label;
     HUDCounter& counter = object.AddComponent<HUDCounter>(settings);
     counter.UpdateCounterWithValue(GetParam().value);
