@@ -1,0 +1,11 @@
+#include "levels/PausePanelControl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace tarnvale {
+
+TARNVALE_REGISTER_COMPONENT(PausePanelControl);
+
+}  // namespace tarnvale
