@@ -100,6 +100,8 @@ public:
     static int SortByTypeAndOpenFlag(const Bridge& x, const Bridge& y);
 
     const std::vector<std::unique_ptr<Bridge>>& CurrentBridges() const { return currentBridges_; }
+    const std::vector<engine::Ref<AbilityButton>>& Buttons() const { return settings_.buttons; }
+    const std::vector<engine::Ref<engine::Transform>>& Points() const { return settings_.points; }
     AbilityDescriptionPanelControl* Description() const { return settings_.description.Get(); }
     engine::GameObject* TargetInfoLbl() const { return settings_.targetInfoLbl.Get(); }
 

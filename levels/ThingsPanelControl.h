@@ -73,6 +73,7 @@ public:
     static bool IsHealing(const ThingBase& thing);
 
     const std::vector<std::unique_ptr<ThingButtonBridge>>& CurrentBridges() const { return currentBridges_; }
+    const std::vector<engine::Ref<ThingButton>>& Buttons() const { return settings_.buttons; }
 
 protected:
     void OnCreate() override;
