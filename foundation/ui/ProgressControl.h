@@ -35,6 +35,9 @@ public:
     void HideTimer();
     // Whole seconds; below 1 shows nothing.
     void UpdateTimer(int value);
+    // What a countdown shows for the seconds left: rounded half up
+    // (2.4 -> 2, 2.5 -> 3), by adding a half and cutting the fraction.
+    static int CountdownSeconds(float remaining) { return static_cast<int>(remaining + 0.5f); }
 
     int ExecutionOrder() const override { return FrameOrder::kHud; }
 
