@@ -56,6 +56,10 @@ struct StageSettings {
     std::string WavesPackName{};
     // The stage's star quest in the level's quests.
     std::string StarQuestId{};
+    // The localisation key of the stage's title.
+    std::string StageTitle{};
+    // The chest given on the first win; empty for none.
+    std::string ChestIdReward{};
     BonusStageSettings bonusStageSettings{};
 
     int BonusStageTimer() const { return bonusStageSettings.bonusStageTimer; }

@@ -1,11 +1,132 @@
 #include "levels/PausePanelControl.h"
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "adventure/AdventureModeManager.h"
+#include "adventure/StageSettings.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/tools/Console.h"
+#include "foundation/tools/TextFormat.h"
+#include "foundation/ui/ColorToggle.h"
+#include "levels/StarQuest.h"
+#include "levels/StarQuestsManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SettingsJsonDefine.h"
+#include "presentation/AudioManager.h"
+#include "profile/LocalizationExtentions.h"
 
 namespace tarnvale {
 
+TARNVALE_UI_SETTINGS(PausePanelControl::StarControl, icon, label, title, doneFormat)
+TARNVALE_UI_EXTENDED_SETTINGS(PausePanelControl::Settings, PanelControl::Settings, normalStageStars, bonusStageStars,
+                              stageLbl, episodName, star, starBonus, tipsLbl, volumeBtn, volumeOnSprt, volumeOffSprt,
+                              returnBtn, restartBtn, giveUpBtn)
 TARNVALE_REGISTER_COMPONENT(PausePanelControl);
+
+void PausePanelControl::StarControl::Init(const std::string& description, bool isGetted, bool /*showStar*/) const {
+    if (ui::Label* text = title.Get()) {
+        text->SetText(isGetted ? TextFormat::Format(doneFormat, {description}) : description);
+    }
+    if (ColorToggle* toggle = icon.Get()) toggle->SetIsToggle(!isGetted);
+    if (ColorToggle* toggle = label.Get()) toggle->SetIsToggle(isGetted);
+}
+
+void PausePanelControl::Init() {
+    const auto bind = [this](const engine::Ref<ui::Button>& button, void (PausePanelControl::*action)()) {
+        if (ui::Button* target = button.Get()) Listen(target->OnClick(), [this, action] { (this->*action)(); });
+    };
+    bind(settings_.returnBtn, &PausePanelControl::ReturnGame);
+    bind(settings_.restartBtn, &PausePanelControl::RestartGame);
+    bind(settings_.giveUpBtn, &PausePanelControl::GiveUpGame);
+    bind(settings_.volumeBtn, &PausePanelControl::ChangeSoundState);
+}
+
+void PausePanelControl::Show() {
+    UpdateVolumeIcons();
+    UpdateEpisodInfoLabels();
+    UpdateStars();
+    PanelControl::Show();
+}
+
+void PausePanelControl::Hide() {
+    // The level may have lowered some categories for the pause: the stored volumes come back.
+    AudioManager::ResetAllTmpVolume();
+    PanelControl::Hide();
+}
+
+void PausePanelControl::ReturnGame() {
+    AudioManager::PlayGUIsound(GuiSounds::Click);
+    if (GameManager* game = GameManager::Instance()) game->Resume();
+}
+
+void PausePanelControl::RestartGame() {
+    AudioManager::PlayGUIsound(GuiSounds::Click);
+    if (GameManager* game = GameManager::Instance()) game->Restart();
+}
+
+void PausePanelControl::GiveUpGame() {
+    AudioManager::PlayGUIsound(GuiSounds::Click);
+    if (GameManager* game = GameManager::Instance()) game->GiveUp();
+}
+
+void PausePanelControl::ChangeSoundState() {
+    // Off is stored as the lowest volume the sound library keeps, not as silence.
+    const bool on = AudioManager::GetVolume(SoundCategories::Global) > kSoundOnVolume;
+    AudioManager::SetGlobalVolume(SoundCategories::Global, on ? 0.0f : 1.0f);
+    UpdateVolumeIcons();
+}
+
+void PausePanelControl::UpdateVolumeIcons() {
+    const bool on = AudioManager::GetVolume(SoundCategories::Global) > kSoundOnVolume;
+    if (engine::GameObject* mark = settings_.volumeOnSprt.Get()) mark->SetActive(on);
+    if (engine::GameObject* mark = settings_.volumeOffSprt.Get()) mark->SetActive(!on);
+}
+
+void PausePanelControl::UpdateEpisodInfoLabels() {
+    const std::optional<StageSettings> stage = AdventureModeManager::SelectedStage();
+    if (!stage) return;
+    ui::Label* title = settings_.episodName.Get();
+    if (title != nullptr && !stage->StageTitle.empty()) {
+        title->SetText(LocalizationExtentions::Localized(stage->StageTitle));
+    }
+    if (ui::Label* number = settings_.stageLbl.Get()) number->SetText(std::to_string(stage->Episode));
+}
+
+void PausePanelControl::UpdateStars() {
+    const AdventureModeManager* adventure = AdventureModeManager::Instance();
+    if (adventure == nullptr) return;
+    const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
+    if (!stage) {
+        Console::Error("PausePanelControl", "UpdateStars()", "no stage to show the stars of");
+        return;
+    }
+    const StageInfo info = adventure->CurrentEpisodeInfo();
+    const auto held = [&info](std::size_t i) { return i < info.Stars.size() && info.Stars[i]; };
+    // A missing quest (logged by the look-up) leaves every goal without text.
+    std::array<std::string, 3> descriptions{};
+    if (StarQuestsManager* quests = StarQuestsManager::Instance()) {
+        if (const StarQuest* quest = quests->GetByQuestBy(stage->StarQuestId)) descriptions = quest->Description();
+    }
+    const bool bonus = stage->Type == StageType::Bonus;
+    if (engine::GameObject* block = settings_.normalStageStars.Get()) block->SetActive(!bonus);
+    if (engine::GameObject* block = settings_.bonusStageStars.Get()) block->SetActive(bonus);
+    if (bonus) {
+        settings_.starBonus.Init(descriptions[0], held(0), false);
+        return;
+    }
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        if (i >= settings_.star.size()) {
+            Console::Error("PausePanelControl", "UpdateStars()", GetGameObject().Name(), "has no star goal", i + 1);
+            continue;
+        }
+        settings_.star[i].Init(descriptions[i], held(i), false);
+    }
+}
 
 }  // namespace tarnvale

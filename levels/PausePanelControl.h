@@ -1,11 +1,84 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "foundation/ui/PanelControl.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/SettingsJson.h"
 
 namespace tarnvale {
 
-// The adventure level's pause panel: the stage, its star goals, the sound
-// switch, return, restart and give up.
-class PausePanelControl final : public PanelControl {};
+class ColorToggle;
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+// The adventure level's pause screen: the stage's number and title, its star
+// goals as the profile holds them, the sound switch and the return, restart
+// and give-up buttons.
+class PausePanelControl final : public PanelControl {
+public:
+    // The stored global volume above this counts as sound on.
+    static constexpr float kSoundOnVolume = 0.05f;
+
+    // One star goal: its text, and the icon and text colours of a held star.
+    struct StarControl {
+        engine::Ref<ColorToggle> icon;
+        engine::Ref<ColorToggle> label;
+        engine::Ref<ui::Label> title;
+        // "{0}" takes the goal's text once the star is held.
+        std::string doneFormat;
+
+        // `showStar` is kept for the scenes that pass it; it changes nothing.
+        void Init(const std::string& description, bool isGetted, bool showStar) const;
+    };
+
+    struct Settings : PanelControl::Settings {
+        engine::Ref<engine::GameObject> normalStageStars;
+        engine::Ref<engine::GameObject> bonusStageStars;
+        engine::Ref<ui::Label> stageLbl;
+        engine::Ref<ui::Label> episodName;
+        std::vector<StarControl> star;
+        StarControl starBonus;
+        // Set by the scene; the panel leaves it alone.
+        engine::Ref<ui::Label> tipsLbl;
+        engine::Ref<ui::Button> volumeBtn;
+        engine::Ref<engine::GameObject> volumeOnSprt;
+        engine::Ref<engine::GameObject> volumeOffSprt;
+        engine::Ref<ui::Button> returnBtn;
+        engine::Ref<ui::Button> restartBtn;
+        engine::Ref<ui::Button> giveUpBtn;
+    };
+    void Configure(const Settings& settings) {
+        PanelControl::Configure(settings);
+        settings_ = settings;
+    }
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+
+    void ReturnGame();
+    void RestartGame();
+    void GiveUpGame();
+    void ChangeSoundState();
+    void UpdateVolumeIcons();
+    void UpdateEpisodInfoLabels();
+    void UpdateStars();
+
+    const Settings& Fields() const { return settings_; }
+
+private:
+    Settings settings_;
+};
+
+TARNVALE_UI_DECLARE_SETTINGS(PausePanelControl::StarControl);
+TARNVALE_UI_DECLARE_SETTINGS(PausePanelControl::Settings);
 
 }  // namespace tarnvale
