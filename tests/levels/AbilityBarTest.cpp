@@ -282,13 +282,13 @@ TEST_F(AbilityBarTest, ALockTimeOfZeroIsRefusedSoTheBarNeverStaysLocked) {
     EXPECT_EQ(AbilityOf(1).runs, 1);
 }
 
-struct CountdownCase {
+struct AbilityCountdownCase {
     std::string name;
     float remaining;
     std::string shown;
 };
 
-class AbilityBarCountdownTest : public AbilityBarTest, public ::testing::WithParamInterface<CountdownCase> {};
+class AbilityBarCountdownTest : public AbilityBarTest, public ::testing::WithParamInterface<AbilityCountdownCase> {};
 
 TEST_P(AbilityBarCountdownTest, TheCooldownShowsItsSecondsRoundedHalfUp) {
     MakeBar(1);
@@ -303,9 +303,9 @@ TEST_P(AbilityBarCountdownTest, TheCooldownShowsItsSecondsRoundedHalfUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, AbilityBarCountdownTest,
-                         ::testing::Values(CountdownCase{"TwoPointFourShowsTwo", 2.4f, "2"},
-                                           CountdownCase{"TwoPointFiveShowsThree", 2.5f, "3"},
-                                           CountdownCase{"BelowAHalfShowsNothing", 0.4f, ""}),
+                         ::testing::Values(AbilityCountdownCase{"TwoPointFourShowsTwo", 2.4f, "2"},
+                                           AbilityCountdownCase{"TwoPointFiveShowsThree", 2.5f, "3"},
+                                           AbilityCountdownCase{"BelowAHalfShowsNothing", 0.4f, ""}),
                          [](const auto& tested) { return tested.param.name; });
 
 TEST_F(AbilityBarTest, AHoldShowsTheLocalisedDescriptionAndItsReleaseRunsNothing) {
