@@ -204,6 +204,21 @@ TEST_F(ConsumableButtonsTest, NoUseAfterTheGameIsOver) {
     EXPECT_EQ(thingsManager->GetLockedThing(IdOf(Carried::Scroll)), nullptr);
 }
 
+TEST_F(ConsumableButtonsTest, ALockOfNoTimeKeepsThePreviousTimeOutAndWithoutOneLocksNothing) {
+    MakePanel(2);
+    // Nothing to count down from: a lock would never end.
+    buttons[1]->LockButton(0);
+    EXPECT_FALSE(buttons[1]->IsLocked());
+    EXPECT_FALSE(buttons[1]->Progress()->IsOn());
+
+    buttons[0]->LockButton(3);
+    RunFor(1);
+    buttons[0]->LockButton(0);
+    EXPECT_TRUE(buttons[0]->IsLocked());
+    RunFor(2.2f);
+    EXPECT_FALSE(buttons[0]->IsLocked());
+}
+
 struct ThingCountdownCase {
     std::string name;
     float remaining;
