@@ -9,6 +9,7 @@
 
 #include "abilities/AbilitiesManager.h"
 #include "abilities/AbilityCooldownBase.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/ui/ProgressControl.h"
 #include "levels/AbilitiesPanelControl.h"
@@ -280,6 +281,23 @@ TEST_F(AbilityBarTest, ALockTimeOfZeroIsRefusedSoTheBarNeverStaysLocked) {
     EXPECT_TRUE(LogCapture().Contains("refused a lock of 0 seconds"));
     Tap(*buttons[1]);
     EXPECT_EQ(AbilityOf(1).runs, 1);
+}
+
+TEST_F(AbilityBarTest, OnceTheGameIsOverNoPressRunsAnAbilityOrShowsItsDescription) {
+    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    MakeBar(1);
+    SpawnHeroWithKit({{AttackTypeEnum::First, true, 1, 5}});
+    GameManager::Instance()->StartGame();
+    Tap(*buttons[0]);
+    ASSERT_EQ(AbilityOf(0).runs, 1);
+    // The lock and the cooldown out of the way, only the game's end can refuse.
+    RunFor(1.2f);
+    AbilityOf(0).Reset();
+    GameManager::Instance()->LoseGame();
+    Tap(*buttons[0]);
+    Hold(*buttons[0], 0.6f);
+    EXPECT_EQ(AbilityOf(0).asked, 1);
+    EXPECT_NE(Description().State(), PanelControl::VisualState::Show);
 }
 
 struct AbilityCountdownCase {
