@@ -62,8 +62,14 @@ void AbilityButton::UpdateManaIdentifier(bool isOn) {
     if (engine::GameObject* mark = ManaIdentifier()) ui::AlphaTween::Start(*mark, kFadeSeconds, isOn ? 1.0f : 0.0f);
 }
 
+void AbilityButton::OnCreate() {
+    gameOver_ = GameManager::IsGameOver();
+    Listen(GameManager::OnGameOver, [this] { gameOver_ = true; });
+    Listen(GameManager::OnStartGame, [this] { gameOver_ = false; });
+}
+
 void AbilityButton::OnUpdate() {
-    if (GameManager::IsGameOver() || !ability_) return;
+    if (gameOver_ || !ability_) return;
     const ui::Button* body = BodyBtn();
     if (body == nullptr) return;
     TrackPress(body->GetState());

@@ -67,6 +67,7 @@ public:
     int ExecutionOrder() const override { return FrameOrder::kHud; }
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -79,6 +80,8 @@ private:
     bool wasEvent_ = false;
     float pressedTime_ = 0;
     bool isEnable_ = false;
+    // Followed from the game's events, so the press check of every frame asks no manager.
+    bool gameOver_ = false;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(AbilityButton::Settings);

@@ -143,7 +143,8 @@ void ThingsPanelControl::Init(Hero& owner) {
             *currentBridges_.emplace_back(std::make_unique<ThingButtonBridge>(*this, owner, things, *button));
         bridgeHandles_.push_back(
             Listen(bridge.OnClick, [this](ThingButtonBridge& tapped) { ClickThingButton(tapped); }));
-        const ThingsManager* manager = ThingsManager::Instance();
+        // Without a things manager no lock was ever kept.
+        const ThingsManager* manager = ThingsManager::ExistingInstance();
         const ThingsManager::LockedThing* lock =
             manager != nullptr ? manager->GetLockedThing(things.front()->Id()) : nullptr;
         if (lock != nullptr) {

@@ -9,6 +9,7 @@
 
 #include "abilities/AbilitiesManager.h"
 #include "abilities/AbilityCooldownBase.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/ui/ProgressControl.h"
 #include "levels/AbilitiesPanelControl.h"
@@ -282,13 +283,30 @@ TEST_F(AbilityBarTest, ALockTimeOfZeroIsRefusedSoTheBarNeverStaysLocked) {
     EXPECT_EQ(AbilityOf(1).runs, 1);
 }
 
-struct CountdownCase {
+TEST_F(AbilityBarTest, OnceTheGameIsOverNoPressRunsAnAbilityOrShowsItsDescription) {
+    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    MakeBar(1);
+    SpawnHeroWithKit({{AttackTypeEnum::First, true, 1, 5}});
+    GameManager::Instance()->StartGame();
+    Tap(*buttons[0]);
+    ASSERT_EQ(AbilityOf(0).runs, 1);
+    // The lock and the cooldown out of the way, only the game's end can refuse.
+    RunFor(1.2f);
+    AbilityOf(0).Reset();
+    GameManager::Instance()->LoseGame();
+    Tap(*buttons[0]);
+    Hold(*buttons[0], 0.6f);
+    EXPECT_EQ(AbilityOf(0).asked, 1);
+    EXPECT_NE(Description().State(), PanelControl::VisualState::Show);
+}
+
+struct AbilityCountdownCase {
     std::string name;
     float remaining;
     std::string shown;
 };
 
-class AbilityBarCountdownTest : public AbilityBarTest, public ::testing::WithParamInterface<CountdownCase> {};
+class AbilityBarCountdownTest : public AbilityBarTest, public ::testing::WithParamInterface<AbilityCountdownCase> {};
 
 TEST_P(AbilityBarCountdownTest, TheCooldownShowsItsSecondsRoundedHalfUp) {
     MakeBar(1);
@@ -303,9 +321,9 @@ TEST_P(AbilityBarCountdownTest, TheCooldownShowsItsSecondsRoundedHalfUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, AbilityBarCountdownTest,
-                         ::testing::Values(CountdownCase{"TwoPointFourShowsTwo", 2.4f, "2"},
-                                           CountdownCase{"TwoPointFiveShowsThree", 2.5f, "3"},
-                                           CountdownCase{"BelowAHalfShowsNothing", 0.4f, ""}),
+                         ::testing::Values(AbilityCountdownCase{"TwoPointFourShowsTwo", 2.4f, "2"},
+                                           AbilityCountdownCase{"TwoPointFiveShowsThree", 2.5f, "3"},
+                                           AbilityCountdownCase{"BelowAHalfShowsNothing", 0.4f, ""}),
                          [](const auto& tested) { return tested.param.name; });
 
 TEST_F(AbilityBarTest, AHoldShowsTheLocalisedDescriptionAndItsReleaseRunsNothing) {

@@ -40,6 +40,8 @@ void RegisterConsumable(const std::string& id, InventoryType type, const std::st
     settings.thingType = type;
     settings.iconName = icon;
     settings.cooldown = kCooldown;
+    if constexpr (requires { settings.percentage; }) settings.percentage = 0.3f;
+    if constexpr (requires { settings.duration; }) settings.duration = 4;
     engine::Template templ;
     templ.name = id;
     templ.build = [settings](engine::GameObject& root) { root.AddComponent<T>(settings); };
@@ -202,13 +204,29 @@ TEST_F(ConsumableButtonsTest, NoUseAfterTheGameIsOver) {
     EXPECT_EQ(thingsManager->GetLockedThing(IdOf(Carried::Scroll)), nullptr);
 }
 
-struct CountdownCase {
+TEST_F(ConsumableButtonsTest, ALockOfNoTimeKeepsThePreviousTimeOutAndWithoutOneLocksNothing) {
+    MakePanel(2);
+    // Nothing to count down from: a lock would never end.
+    buttons[1]->LockButton(0);
+    EXPECT_FALSE(buttons[1]->IsLocked());
+    EXPECT_FALSE(buttons[1]->Progress()->IsOn());
+
+    buttons[0]->LockButton(3);
+    RunFor(1);
+    buttons[0]->LockButton(0);
+    EXPECT_TRUE(buttons[0]->IsLocked());
+    RunFor(2.2f);
+    EXPECT_FALSE(buttons[0]->IsLocked());
+}
+
+struct ThingCountdownCase {
     std::string name;
     float remaining;
     std::string shown;
 };
 
-class ConsumableCountdownTest : public ConsumableButtonsTest, public ::testing::WithParamInterface<CountdownCase> {};
+class ConsumableCountdownTest : public ConsumableButtonsTest,
+                                public ::testing::WithParamInterface<ThingCountdownCase> {};
 
 TEST_P(ConsumableCountdownTest, TheCountdownShowsTheSecondsRoundedHalfUp) {
     MakePanel(1);
@@ -217,9 +235,9 @@ TEST_P(ConsumableCountdownTest, TheCountdownShowsTheSecondsRoundedHalfUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, ConsumableCountdownTest,
-                         ::testing::Values(CountdownCase{"FourPointFiveShowsFive", 4.5f, "5"},
-                                           CountdownCase{"FourPointFourShowsFour", 4.4f, "4"},
-                                           CountdownCase{"ZeroShowsNothing", 0.0f, ""}),
+                         ::testing::Values(ThingCountdownCase{"FourPointFiveShowsFive", 4.5f, "5"},
+                                           ThingCountdownCase{"FourPointFourShowsFour", 4.4f, "4"},
+                                           ThingCountdownCase{"ZeroShowsNothing", 0.0f, ""}),
                          [](const auto& tested) { return tested.param.name; });
 
 struct BlinkCase {
@@ -277,6 +295,8 @@ TEST_F(ConsumableButtonsTest, TheBlinkStopsWhenHealthIsBackAndWhenTheHeroDies) {
 
 TEST_F(ConsumableButtonsTest, TheBundledLifeBottleCountsAsHealing) {
     MakeHero();
+    // The regeneration bottle asks for level 2.
+    ASSERT_TRUE(hero->TrySetLevel(2));
     ASSERT_TRUE(hero->CreateAndAddThing("LifeBottle", kFirstConsumableSlot));
     ASSERT_TRUE(hero->CreateAndAddThing("RegenerationBottle", kSecondConsumableSlot));
     const auto& slots = hero->Inventory().Slots();

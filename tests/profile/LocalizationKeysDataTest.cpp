@@ -31,6 +31,9 @@ const std::set<std::string> kLocalizedFields{
     "castName",    "shortInfo",          "messageKey",    "key",         "tipIds",   "fbLoginKey", "fbLogoutKey",
 };
 
+// Components where a field of that name is a reference to another object, not a key.
+const std::map<std::string, std::set<std::string>> kReferenceFields{{"AbilitiesPanelControl", {"description"}}};
+
 // The suites' own ability kit: its kinds exist only in the tests and no player sees it.
 const std::set<std::string> kNotShownTemplates{"templates/Abilities/TestAbilities.json"};
 
@@ -64,8 +67,13 @@ LocalizationTable ReadBundledLocalization() {
 
 void CollectJsonKeys(const nlohmann::json& node, const std::string& where, KeySources& keys) {
     if (node.is_object()) {
+        const auto type = node.find("type");
+        const auto references = type != node.end() && type->is_string()
+                                    ? kReferenceFields.find(type->get<std::string>())
+                                    : kReferenceFields.end();
         for (const auto& [field, value] : node.items()) {
-            if (kLocalizedFields.count(field) == 1) {
+            const bool reference = references != kReferenceFields.end() && references->second.count(field) == 1;
+            if (kLocalizedFields.count(field) == 1 && !reference) {
                 if (value.is_string() && !value.get<std::string>().empty())
                     keys.emplace(value.get<std::string>(), where);
                 if (value.is_array()) {

@@ -282,9 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WidgetTest, CatalogueKnowsEveryAtlasOfTheGame) {
     const auto names = ui::AtlasCatalogue::AtlasNames();
-    EXPECT_EQ(names.size(), 14u);
-    for (const char* atlas : {"Atlases/GlobalMap/GlobalMap_2048", "Atlases/Shop/Shop_2048",
-                              "Atlases/Animations/GlobalMapAnimation_2048", "Atlases/CountryFlags/CountryFlags_2048"}) {
+    // The 14 of the screens, and the ability icons in colour and grey for the menu and each of the eight heroes.
+    EXPECT_EQ(names.size(), 14u + 2 * 9);
+    for (const char* atlas :
+         {"Atlases/GlobalMap/GlobalMap_2048", "Atlases/Shop/Shop_2048", "Atlases/Animations/GlobalMapAnimation_2048",
+          "Atlases/CountryFlags/CountryFlags_2048", "Atlases/Abilities/All/Abilities_2048_RGB",
+          "Atlases/Abilities/Spider/Abilities_2048_BW"}) {
         EXPECT_NE(ui::AtlasCatalogue::FindAtlas(atlas), nullptr) << atlas;
     }
     ASSERT_NE(ui::AtlasCatalogue::FindTexture("Textures/MiniMaps/Level_016"), nullptr);
