@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/SceneFixture.h"
@@ -83,6 +84,8 @@ void PanelsContentDamage(engine::GameObject& root) {
 class LevelPanelsContentTest : public SceneFixture, public ::testing::WithParamInterface<PanelTemplateCase> {};
 
 TEST_P(LevelPanelsContentTest, TheTemplateBuildsCleanAndItsPanelFindsItsWidgets) {
+    // A level has its sounds: the pause panel gives them their stored volumes back when it hides.
+    engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();
     const std::shared_ptr<const engine::Template> templ = engine::Resources::Load(GetParam().path);
     ASSERT_NE(templ, nullptr);
     engine::GameObject& made = engine::Instantiate(*templ);
