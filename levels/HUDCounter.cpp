@@ -1,20 +1,77 @@
 #include "levels/HUDCounter.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/TextFormat.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "presentation/TweensPlayer.h"
 #include "profile/PlayersManager.h"
 
 namespace tarnvale {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(HUDCounter::Kind, {{HUDCounter::Kind::Gold, "Gold"},
-                                                {HUDCounter::Kind::Runes, "Runes"},
-                                                {HUDCounter::Kind::Chests, "Chests"}})
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HUDCounter::Settings, kind, label)
+NLOHMANN_JSON_SERIALIZE_ENUM(HUDCounter::CounterType, {{HUDCounter::CounterType::Gold, "Gold"},
+                                                       {HUDCounter::CounterType::Rune, "Rune"},
+                                                       {HUDCounter::CounterType::Chest, "Chest"}})
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HUDCounter::Settings, counterType, autoUpdate, counter)
 TARNVALE_REGISTER_COMPONENT(HUDCounter);
+
+std::string ToString(HUDCounter::CounterType type) {
+    switch (type) {
+        case HUDCounter::CounterType::Gold: return "Gold";
+        case HUDCounter::CounterType::Rune: return "Rune";
+        case HUDCounter::CounterType::Chest: return "Chest";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
+std::string HUDCounter::CounterText(CounterType type, int value) {
+    const std::string number = TextFormat::AmountText(value);
+    switch (type) {
+        case CounterType::Gold: return "(gold) " + number;
+        case CounterType::Rune: return "(rune) " + number;
+        case CounterType::Chest: return number;
+    }
+    return number;
+}
+
+void HUDCounter::OnStart() {
+    UpdateCounter(-1);
+    if (!settings_.autoUpdate) return;
+    switch (settings_.counterType) {
+        case CounterType::Gold:
+            Listen(PlayersManager::OnGoldCountChanged, [this](int current, int) { UpdateCounterWithValue(current); });
+            break;
+        case CounterType::Rune:
+            Listen(PlayersManager::OnRuneCountChanged, [this](int current, int) { UpdateCounterWithValue(current); });
+            break;
+        case CounterType::Chest:
+            // The event names one kind of chest: count them all again.
+            Listen(PlayersManager::OnChestsChanged, [this](const std::string&, int) { UpdateCounter(-1); });
+            break;
+    }
+}
+
+void HUDCounter::UpdateCounter(int amount) {
+    int value = amount;
+    if (amount < 0) {
+        const PlayersManager* players = PlayersManager::Instance();
+        if (players == nullptr) return;
+        switch (settings_.counterType) {
+            case CounterType::Gold: value = players->Gold(); break;
+            case CounterType::Rune: value = players->Rune(); break;
+            case CounterType::Chest: value = players->HowManyChestsIHave(); break;
+        }
+    }
+    UpdateCounterWithValue(value);
+}
+
+void HUDCounter::UpdateCounterWithValue(int value) {
+    ui::Label* label = settings_.counter.Get();
+    if (label == nullptr) return;
+    shown_ = value;
+    label->SetText(CounterText(settings_.counterType, value));
+}
 
 void HUDCounter::Show(bool immediately) {
     TweensPlayer* player = GetGameObject().GetComponent<TweensPlayer>();
@@ -26,19 +83,14 @@ void HUDCounter::Show(bool immediately) {
     }
 }
 
-void HUDCounter::UpdateCounter(int amount) {
-    int value = amount;
-    if (amount < 0) {
-        PlayersManager* players = PlayersManager::Instance();
-        if (players == nullptr) return;
-        switch (settings_.kind) {
-            case Kind::Gold: value = players->Gold(); break;
-            case Kind::Runes: value = players->Rune(); break;
-            case Kind::Chests: value = players->HowManyChestsIHave(); break;
-        }
+void HUDCounter::Hide(bool immediately) {
+    TweensPlayer* player = GetGameObject().GetComponent<TweensPlayer>();
+    if (player == nullptr) return;
+    if (immediately) {
+        player->ResetForForwardPlaying();
+    } else {
+        player->PlayReverse();
     }
-    shown_ = value;
-    if (ui::Label* label = settings_.label.Get()) label->SetText(std::to_string(value));
 }
 
 }  // namespace tarnvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Ref.h"
@@ -8,29 +9,43 @@
 
 namespace tarnvale {
 
-// A currency counter of the in-level interface: the flying rewards land on
-// it. Only what the effects need for now: showing it and refreshing its text.
+// A gold, rune or chest counter of the level's interface; the flying
+// rewards land on it. With autoUpdate it follows the profile's totals.
 class HUDCounter final : public CachedComponent {
 public:
-    enum class Kind : std::int32_t { Gold = 0, Runes = 1, Chests = 2 };
+    enum class CounterType : std::int32_t { Gold = 0, Rune = 1, Chest = 2 };
 
     struct Settings {
-        Kind kind = Kind::Gold;
-        engine::Ref<ui::Label> label;
+        // What is counted ("type" names the component itself in scene data).
+        CounterType counterType = CounterType::Gold;
+        bool autoUpdate = false;
+        engine::Ref<ui::Label> counter;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
+    // A negative amount shows the profile's current total of the counter's type.
+    void UpdateCounter(int amount);
+    void UpdateCounterWithValue(int value);
     // With a tween player on the object: at once (its end state) or played in.
     void Show(bool immediately);
-    // A negative amount shows the profile's current total of the counter's kind.
-    void UpdateCounter(int amount);
+    // At once (its start) or played back.
+    void Hide(bool immediately);
+
+    // "(gold) 2 500 000", "(rune) 0", or a chest count alone.
+    static std::string CounterText(CounterType type, int value);
 
     int ShownValue() const { return shown_; }
-    Kind GetKind() const { return settings_.kind; }
+    CounterType GetType() const { return settings_.counterType; }
+    bool AutoUpdate() const { return settings_.autoUpdate; }
+
+protected:
+    void OnStart() override;
 
 private:
     Settings settings_;
     int shown_ = 0;
 };
+
+std::string ToString(HUDCounter::CounterType type);
 
 }  // namespace tarnvale

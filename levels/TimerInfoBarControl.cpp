@@ -1,8 +1,7 @@
 #include "levels/TimerInfoBarControl.h"
 
-#include <cstdio>
-
 #include "foundation/tools/Console.h"
+#include "foundation/tools/TextFormat.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -12,13 +11,6 @@ namespace tarnvale {
 
 TARNVALE_UI_SETTINGS(TimerInfoBarControl::Settings, timerLabel)
 TARNVALE_REGISTER_COMPONENT(TimerInfoBarControl);
-
-std::string TimerInfoBarControl::TimerText(std::int32_t seconds) {
-    const std::int32_t minutes = (seconds / 60) % 60;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes), static_cast<int>(seconds % 60));
-    return text;
-}
 
 void TimerInfoBarControl::Init(int seconds) {
     if (seconds < 0) {
@@ -39,7 +31,7 @@ void TimerInfoBarControl::UpdateTimer() {
 void TimerInfoBarControl::Hide() { GetGameObject().SetActive(false); }
 
 void TimerInfoBarControl::ShowSeconds() {
-    if (ui::Label* label = TimerLabel()) label->SetText(TimerText(seconds_));
+    if (ui::Label* label = TimerLabel()) label->SetText(TextFormat::MinutesSecondsText(seconds_));
 }
 
 }  // namespace tarnvale

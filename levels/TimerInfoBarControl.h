@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,8 +29,6 @@ public:
 
     std::int32_t Seconds() const { return seconds_; }
     ui::Label* TimerLabel() const { return settings_.timerLabel.Get(); }
-    // "MM:SS" of the minutes and seconds of a count; the hours are not shown.
-    static std::string TimerText(std::int32_t seconds);
 
 private:
     void ShowSeconds();

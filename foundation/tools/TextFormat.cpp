@@ -1,8 +1,10 @@
 #include "foundation/tools/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/crypto/Utf16.h"
@@ -420,6 +422,32 @@ std::string TextFormat::GroupedNumberTrimmed(std::int64_t value, std::string_vie
     const std::size_t last = text.find_last_not_of(' ');
     const std::string trimmed = text.substr(first, last - first + 1);
     return value < 0 ? "-" + trimmed : trimmed;
+}
+
+std::string TextFormat::AmountText(std::int64_t value) {
+    return value <= 0 ? std::string("0") : GroupedNumberTrimmed(value, kGroupedNine);
+}
+
+std::string TextFormat::MinutesSecondsText(std::int64_t totalSeconds) {
+    const std::int64_t seconds = totalSeconds < 0 ? 0 : totalSeconds;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>((seconds / 60) % 60),
+                  static_cast<int>(seconds % 60));
+    return text;
+}
+
+std::string TextFormat::SecondsTenthsText(float seconds) {
+    // Whole milliseconds first, so 9.45f (9.4499998) reads as 9 s 450 ms.
+    const double value = std::isnan(seconds) || seconds < 0 ? 0.0 : static_cast<double>(seconds);
+    const double clamped = std::min(value * 1000.0 + 0.5, 9.0e15);
+    const auto millis = static_cast<std::int64_t>(std::floor(clamped));
+    const std::int64_t minutes = (millis / 60000) % 60;
+    if (minutes > 0) return MinutesSecondsText(millis / 1000);
+    const int wholeSeconds = static_cast<int>((millis / 1000) % 60);
+    const int tenths = static_cast<int>((millis % 1000) / 100);
+    char text[8];
+    std::snprintf(text, sizeof text, wholeSeconds < 10 ? "%01d,%01d" : "%02d,%01d", wholeSeconds, tenths);
+    return text;
 }
 
 std::int64_t TextFormat::RoundHalfAwayFromZero(double value) {

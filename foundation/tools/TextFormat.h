@@ -59,6 +59,19 @@ public:
     // Float amounts go to the nearest whole number first, halves away from
     // zero; NaN counts 0, and the rest saturates at the 64-bit range.
     static std::int64_t RoundHalfAwayFromZero(double value);
+    // A currency or reward amount as the screens show it: grouped in
+    // "### ### ###" and trimmed, "0" at 0 or below (2500000 -> "2 500 000").
+    static std::string AmountText(std::int64_t value);
+
+    // ---- time text -------------------------------------------------------
+    // "{0:D2}:{1:D2}" of a count's minutes part (hours dropped) and seconds
+    // part: 120 -> "02:00", 75 -> "01:15", 3661 -> "01:01". Below 0 counts 0.
+    static std::string MinutesSecondsText(std::int64_t totalSeconds);
+    // A countdown in seconds, to the millisecond nearest: with a minutes part
+    // as MinutesSecondsText ("01:05"); otherwise seconds "," tenths, the
+    // tenths rounded down, one seconds digit below 10 s and two from there
+    // ("9,4" for 9.45, "12,0", "10,0" for 10.04). NaN and below 0 count 0.
+    static std::string SecondsTenthsText(float seconds);
 
     // ---- type names ----------------------------------------------------
     // The runtime's full type name of a stored value's kind ("System.Int32").

@@ -3,16 +3,21 @@
 #include "foundation/tools/SingletonComponent.h"
 #include "foundation/ui/GamePanels.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/TemplateRef.h"
 
 namespace tarnvale {
 
 // Switches a level's panels: the game panel, the pause panel and the end of
-// the game. A level may hold only one set; it then serves both layouts.
+// the game. A level may hold only one set; it then serves both layouts. A
+// level that names its sets by template gets only the chosen layout's copy,
+// under this object.
 class UIGameManager final : public SingletonComponent<UIGameManager> {
 public:
     struct Settings {
         engine::Ref<GamePanels> panelsForTablet;
         engine::Ref<GamePanels> panelsForPhone;
+        engine::TemplateRef panelsForTabletTemplate;
+        engine::TemplateRef panelsForPhoneTemplate;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
@@ -31,6 +36,7 @@ protected:
 
 private:
     void ShowOnly(PanelControl* panel);
+    GamePanels* MakePanelsFromTemplate(bool mobile);
 
     Settings settings_;
     engine::Ref<GamePanels> currentPanels_;

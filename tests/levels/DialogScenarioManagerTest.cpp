@@ -14,6 +14,7 @@
 #include "levels/DialogScenarioAfterDestroyWaveTrigger.h"
 #include "levels/DialogTrigger.h"
 #include "levels/GamePanelControl.h"
+#include "levels/HUDPanelControl.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Curve.h"
@@ -152,9 +153,9 @@ protected:
         DialogScenarioManagerTest::SetUp();
         engine::GameObject& hudObject = engine::GameObject::Create("HUD");
         hudObject.AddComponent<ui::Panel>();
-        PanelControl::Settings shown;
+        HUDPanelControl::Settings shown;
         shown.hideAtStart = false;
-        hud_ = &hudObject.AddComponent<PanelControl>(shown);
+        hud_ = &hudObject.AddComponent<HUDPanelControl>(shown);
         engine::GameObject& rootObject = engine::GameObject::Create("GameRoot");
         rootObject.AddComponent<ui::Panel>();
         GamePanelControl::Settings root;
@@ -191,7 +192,7 @@ protected:
         RunFor(0.2f);
     }
 
-    PanelControl* hud_ = nullptr;
+    HUDPanelControl* hud_ = nullptr;
     GamePanelControl* root_ = nullptr;
     engine::GameObject* heroUnit_ = nullptr;
     engine::Ref<engine::GameObject> camp_;

@@ -1,119 +1,127 @@
-// The pause, respawn and end panels and the damage overlay as the level's
-// phone and tablet layouts ship them: each builds without a warning and its
-// panel finds every widget it names.
-#include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "levels/DamagePanelControl.h"
-#include "levels/EndGamePanel.h"
+#include "foundation/flow/GameManager.h"
+#include "foundation/ui/GamePanels.h"
+#include "foundation/ui/TimeSpeedPanelControl.h"
+#include "foundation/ui/UIGameManager.h"
+#include "foundation/ui/UIManager.h"
+#include "levels/CustomLevelProgressBar.h"
+#include "levels/DisplayedAltarsHUDsControllPanel.h"
+#include "levels/DisplayedEffectsPanelControl.h"
 #include "levels/EndGamePanelControl.h"
+#include "levels/GamePanelControl.h"
+#include "levels/HUDCounter.h"
+#include "levels/HUDPanelControl.h"
+#include "levels/HeroIconHUDcontrol.h"
+#include "levels/HudSliderColorController.h"
 #include "levels/PausePanelControl.h"
-#include "levels/RespawnHeroPanelConttrol.h"
 #include "levels/RespawnPanelControl.h"
+#include "levels/TimerInfoBarControl.h"
+#include "levels/WavesInfoPanelControl.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/sound/SoundLibrary.h"
-#include "platform/ui/AtlasCatalogue.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRoot.h"
+#include "profile/PlayersManager.h"
+#include "profile/UILabelLocalization.h"
+#include "screens/GameStorePanelControl.h"
+#include "screens/heroes/TalentTreePanelControl.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {
 namespace {
 
-struct PanelTemplateCase {
-    std::string path;
-    std::function<void(engine::GameObject&)> check;
+struct LayoutCase {
+    std::string name;
+    int width;
+    int height;
+    float dpi;
+    bool mobile;
 };
 
-void PrintTo(const PanelTemplateCase& testCase, std::ostream* out) { *out << testCase.path; }
+// The level's panel sets as the levels name them: only the screen's layout is built.
+class LevelPanelsContentTest : public SceneFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
-void PanelsContentPause(engine::GameObject& root) {
-    const PausePanelControl* pause = root.GetComponent<PausePanelControl>();
-    ASSERT_NE(pause, nullptr);
-    const PausePanelControl::Settings& fields = pause->Fields();
-    ASSERT_EQ(fields.star.size(), 3u);
-    for (const PausePanelControl::StarControl& star : fields.star) {
-        EXPECT_TRUE(star.icon && star.label && star.title);
-        EXPECT_NE(star.doneFormat.find("{0}"), std::string::npos);
-    }
-    EXPECT_TRUE(fields.starBonus.icon && fields.starBonus.title);
-    EXPECT_TRUE(fields.normalStageStars && fields.bonusStageStars && fields.stageLbl && fields.episodName);
-    EXPECT_TRUE(fields.volumeBtn && fields.volumeOnSprt && fields.volumeOffSprt);
-    EXPECT_TRUE(fields.returnBtn && fields.restartBtn && fields.giveUpBtn);
-}
-
-void PanelsContentEnd(engine::GameObject& root) {
-    const EndGamePanelControl* end = root.GetComponent<EndGamePanelControl>();
-    ASSERT_NE(end, nullptr);
-    ASSERT_NE(end->WinPanel(), nullptr);
-    ASSERT_NE(end->LosePanel(), nullptr);
-    const EndGamePanel::Settings& win = end->WinPanel()->Fields();
-    ASSERT_EQ(win.star.size(), 3u);
-    ASSERT_EQ(win.destinations.size(), 4u);
-    for (const EndGamePanel::StarControl& star : win.star) {
-        EXPECT_TRUE(star.icon && star.title && star.flyEffect && star.textEffect && star.textColorEffect);
-    }
-    EXPECT_TRUE(win.bonusStar.icon && win.bonusStar.flyEffect);
-    for (const EndGamePanel::FlyStarDestination& destination : win.destinations) {
-        EXPECT_TRUE(destination.icon && destination.to);
-    }
-    EXPECT_TRUE(win.runeLbl && win.experienceLbl && win.chestLbl && win.restartBtn && win.continueBtn);
-    EXPECT_TRUE(end->LosePanel()->Fields().restartBtn);
-}
-
-void PanelsContentRespawn(engine::GameObject& root) {
-    EXPECT_NE(root.GetComponent<RespawnHeroPanelConttrol>(), nullptr);
-    const RespawnPanelControl* respawn = root.GetComponent<RespawnPanelControl>();
-    ASSERT_NE(respawn, nullptr);
-    EXPECT_TRUE(respawn->Fields().runeBtn && respawn->Fields().timer && respawn->Fields().cost);
-    EXPECT_EQ(respawn->Fields().costFormat, "GS_Respawn_cost");
-}
-
-void PanelsContentDamage(engine::GameObject& root) {
-    const DamagePanelControl* damage = root.GetComponent<DamagePanelControl>();
-    ASSERT_NE(damage, nullptr);
-    ASSERT_NE(damage->DamageSprite(), nullptr);
-    EXPECT_FLOAT_EQ(damage->DamageSprite()->Alpha(), 0.0f);
-}
-
-class LevelPanelsContentTest : public SceneFixture, public ::testing::WithParamInterface<PanelTemplateCase> {};
-
-TEST_P(LevelPanelsContentTest, TheTemplateBuildsCleanAndItsPanelFindsItsWidgets) {
-    // A level has its sounds: the pause panel gives them their stored volumes back when it hides.
-    engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();
-    const std::shared_ptr<const engine::Template> templ = engine::Resources::Load(GetParam().path);
-    ASSERT_NE(templ, nullptr);
-    engine::GameObject& made = engine::Instantiate(*templ);
+TEST_P(LevelPanelsContentTest, TheChosenSetBuildsCleanWithTheRootAndTheHUDWired) {
+    engine::Application::SetScreenSize(GetParam().width, GetParam().height);
+    engine::Application::SetDpi(GetParam().dpi);
+    ASSERT_EQ(UIManager::ScreenOfMobile(), GetParam().mobile);
+    engine::GameObject::Create("Game").AddComponent<GameManager>();
+    engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    engine::GameObject& ui = engine::GameObject::Create("GameUI");
+    ui.AddComponent<ui::UiRoot>();
+    UIGameManager::Settings settings;
+    settings.panelsForPhoneTemplate.path = "UI/Level/PhonePanels";
+    settings.panelsForTabletTemplate.path = "UI/Level/TabletPanels";
+    UIGameManager& manager = ui.AddComponent<UIGameManager>(settings);
     Step();
     for (const engine::CaptureLogSink::Line& line : LogCapture().Lines()) {
         EXPECT_EQ(line.level, engine::LogLevel::Message) << line.text;
     }
-    GetParam().check(made);
-    for (ui::Sprite* sprite : made.GetComponentsInChildren<ui::Sprite>(true)) {
-        EXPECT_NE(ui::AtlasCatalogue::FindSprite(sprite->Atlas(), sprite->SpriteName()), nullptr)
-            << sprite->GetGameObject().Name() << " names " << sprite->SpriteName();
+
+    const GamePanels* panels = manager.CurrentPanels();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(panels->GetGameObject().Name(), GetParam().mobile ? "PhonePanels" : "TabletPanels");
+    EXPECT_EQ(ui.GetTransform().ChildCount(), 1) << "the other layout is never built";
+    EXPECT_NE(dynamic_cast<PausePanelControl*>(panels->PausePanel()), nullptr);
+    EXPECT_NE(dynamic_cast<EndGamePanelControl*>(panels->EndGamePanel()), nullptr);
+
+    GamePanelControl* root = GamePanelControl::Current();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->TalentTreePanel(), nullptr);
+    EXPECT_NE(root->RespawnPanel(), nullptr);
+    EXPECT_NE(root->StorePanel(), nullptr);
+    EXPECT_EQ(root->ChatMessages(), nullptr);
+    HUDPanelControl* hud = root->HudPanel();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_NE(hud->HeroIcon(), nullptr);
+    EXPECT_NE(hud->PauseBtn(), nullptr);
+    ASSERT_NE(hud->LevelProgress(), nullptr);
+    EXPECT_EQ(hud->LevelProgress()->Segments().size(), 0u) << "the HUD's bar has one part";
+    ASSERT_NE(hud->LevelProgressTitle(), nullptr);
+    EXPECT_FALSE(hud->LevelProgressTitle()->Key().empty());
+    EXPECT_NE(hud->EffectsPanel(), nullptr);
+    EXPECT_NE(hud->AltarsHUDsPanel(), nullptr);
+    EXPECT_NE(hud->TimerInfoBar(), nullptr);
+
+    engine::GameObject& hudObject = hud->GetGameObject();
+    EXPECT_NE(hudObject.GetComponentInChildren<TimeSpeedPanelControl>(true), nullptr);
+    EXPECT_NE(hudObject.GetComponentInChildren<WavesInfoPanelControl>(true), nullptr);
+    EXPECT_NE(hudObject.GetComponentInChildren<HudSliderColorController>(true), nullptr);
+    int gold = 0;
+    int runes = 0;
+    int chests = 0;
+    for (const HUDCounter* counter : hudObject.GetComponentsInChildren<HUDCounter>(true)) {
+        EXPECT_TRUE(counter->AutoUpdate());
+        gold += counter->GetType() == HUDCounter::CounterType::Gold ? 1 : 0;
+        runes += counter->GetType() == HUDCounter::CounterType::Rune ? 1 : 0;
+        chests += counter->GetType() == HUDCounter::CounterType::Chest ? 1 : 0;
     }
+    EXPECT_EQ(gold, 1);
+    EXPECT_EQ(runes, 1);
+    EXPECT_EQ(chests, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LevelPanelsContentTest,
-                         ::testing::Values(PanelTemplateCase{"UI/Level/Phone/PausePanel", PanelsContentPause},
-                                           PanelTemplateCase{"UI/Level/Tablet/PausePanel", PanelsContentPause},
-                                           PanelTemplateCase{"UI/Level/Phone/RespawnPanel", PanelsContentRespawn},
-                                           PanelTemplateCase{"UI/Level/Tablet/RespawnPanel", PanelsContentRespawn},
-                                           PanelTemplateCase{"UI/Level/Phone/EndGamePanel", PanelsContentEnd},
-                                           PanelTemplateCase{"UI/Level/Tablet/EndGamePanel", PanelsContentEnd},
-                                           PanelTemplateCase{"UI/Level/Phone/DamagePanel", PanelsContentDamage},
-                                           PanelTemplateCase{"UI/Level/Tablet/DamagePanel", PanelsContentDamage}),
-                         [](const auto& layout) {
-                             std::string name = layout.param.path.substr(std::string("UI/Level/").size());
-                             std::erase(name, '/');
-                             return name;
-                         });
+                         ::testing::Values(LayoutCase{"Phone", 1920, 1080, 440, true},
+                                           LayoutCase{"Tablet", 2048, 1536, 264, false}),
+                         [](const auto& tested) { return tested.param.name; });
+
+TEST_F(LevelPanelsContentTest, AMissingSetTemplateIsLoggedAndLeavesTheLevelWithoutPanels) {
+    engine::GameObject& ui = engine::GameObject::Create("GameUI");
+    UIGameManager::Settings settings;
+    settings.panelsForPhoneTemplate.path = "UI/Level/NoSuchPanels";
+    UIGameManager& manager = ui.AddComponent<UIGameManager>(settings);
+    EXPECT_TRUE(LogCapture().Contains("no panel set template at"));
+    EXPECT_EQ(manager.CurrentPanels(), nullptr);
+    manager.ShowGamePanel();
+    manager.ShowPausePanel();
+    EXPECT_EQ(manager.GamePanel(), nullptr);
+}
 
 }  // namespace
 }  // namespace tarnvale::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/tools/TextFormat.h"
 #include "levels/HUDCounter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -67,12 +68,13 @@ protected:
 
         engine::GameObject& counter = engine::GameObject::Create("Counter");
         label_ = &counter.AddComponent<ui::Label>();
-        label_->SetText("-");
         HUDCounter::Settings counting;
-        counting.label = label_;
+        counting.counter = label_;
         counter_ = &counter.AddComponent<HUDCounter>(counting);
         target_ = &engine::GameObject::Create("CounterIcon").GetTransform();
         Step();
+        // The counter showed the total when it started; a mark tells a later refresh.
+        label_->SetText("-");
     }
 
     GameChestControl& MakeChest(const std::string& flyEffectId) {
@@ -96,6 +98,7 @@ protected:
     }
 
     static int Gold() { return PlayersManager::Instance()->Gold(); }
+    static std::string GoldText() { return "(gold) " + TextFormat::AmountText(Gold()); }
 
     void TearDown() override {
         subscriptions_.clear();
@@ -134,7 +137,7 @@ TEST_F(GameChestControlTest, UnknownFlyEffectStillRefreshesTheCounterAndRemovesT
     RunUntilOpened(*chest);
     EXPECT_EQ(opened_, 1);
     EXPECT_EQ(counter_->ShownValue(), Gold());
-    EXPECT_EQ(label_->Text(), std::to_string(Gold()));
+    EXPECT_EQ(label_->Text(), GoldText());
     EXPECT_TRUE(sound::SoundLibrary::Instance()->IsPlaying("WaveOver"));
 
     RunFor(GameChestControl::kRemoveDelay - 0.05f);
@@ -156,7 +159,7 @@ TEST_F(GameChestControlTest, KnownFlyEffectRefreshesTheCounterWhenTheIconLands) 
 
     RunFor(kFlight + 0.05f);
     EXPECT_FALSE(flying);
-    EXPECT_EQ(label_->Text(), std::to_string(Gold()));
+    EXPECT_EQ(label_->Text(), GoldText());
     EXPECT_TRUE(chest);
     RunFor(GameChestControl::kRemoveDelay + 0.05f);
     EXPECT_FALSE(chest);

@@ -360,5 +360,68 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"UnclosedStays", "left {0", {"x"}, "left {0"}),
     [](const auto& tested) { return tested.param.name; });
 
+struct AmountCase {
+    const char* name;
+    std::int64_t value;
+    const char* text;
+};
+
+class AmountTextTest : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(AmountTextTest, GroupsAndTrimsAndShowsZeroAtZeroOrBelow) {
+    EXPECT_EQ(TextFormat::AmountText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AmountTextTest,
+                         ::testing::Values(AmountCase{"TwoAndAHalfMillion", 2500000, "2 500 000"},
+                                           AmountCase{"FourDigits", 2500, "2 500"},
+                                           AmountCase{"TwoBillion", 2000000000, "2000 000 000"},
+                                           AmountCase{"Zero", 0, "0"}, AmountCase{"Negative", -7, "0"},
+                                           AmountCase{"One", 1, "1"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+struct CountdownCase {
+    const char* name;
+    float seconds;
+    const char* text;
+};
+
+class SecondsTenthsTextTest : public ::testing::TestWithParam<CountdownCase> {};
+
+TEST_P(SecondsTenthsTextTest, MinutesAndSecondsWithAMinutesPartElseSecondsAndTenths) {
+    EXPECT_EQ(TextFormat::SecondsTenthsText(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SecondsTenthsTextTest,
+    ::testing::Values(CountdownCase{"SixtyFive", 65.0f, "01:05"},
+                      CountdownCase{"SeventyFivePointThree", 75.3f, "01:15"},
+                      CountdownCase{"NinePointFive", 9.5f, "9,5"}, CountdownCase{"NinePointFourFive", 9.45f, "9,4"},
+                      CountdownCase{"TenPointZeroFour", 10.04f, "10,0"}, CountdownCase{"Twelve", 12.0f, "12,0"},
+                      CountdownCase{"JustUnderAMinute", 59.95f, "59,9"},
+                      CountdownCase{"RoundsToAWholeMinute", 59.9996f, "01:00"}, CountdownCase{"Zero", 0.0f, "0,0"},
+                      CountdownCase{"NegativeCountsZero", -3.0f, "0,0"},
+                      CountdownCase{"NotANumberCountsZero", std::numeric_limits<float>::quiet_NaN(), "0,0"}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+struct MinutesCase {
+    const char* name;
+    std::int64_t seconds;
+    const char* text;
+};
+
+class MinutesSecondsTextTest : public ::testing::TestWithParam<MinutesCase> {};
+
+TEST_P(MinutesSecondsTextTest, TwoDigitsEachAndTheHoursDropped) {
+    EXPECT_EQ(TextFormat::MinutesSecondsText(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MinutesSecondsTextTest,
+                         ::testing::Values(MinutesCase{"TwoMinutes", 120, "02:00"}, MinutesCase{"Zero", 0, "00:00"},
+                                           MinutesCase{"SixtyFive", 65, "01:05"},
+                                           MinutesCase{"AnHourAndOne", 3661, "01:01"},
+                                           MinutesCase{"NegativeCountsZero", -5, "00:00"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 }  // namespace
 }  // namespace tarnvale
