@@ -111,13 +111,9 @@ void EndGamePanel::InitBonusStageStars() {
     PlayEffect(settings_.bonusStar, kBonusFlyDelay, 0, kBonusDestination);
 }
 
-std::string EndGamePanel::GoldText(int award) {
-    return "(gold) +" + (award < 1 ? std::string("0") : TextFormat::GroupedNumberTrimmed(award));
-}
+std::string EndGamePanel::GoldText(int award) { return "(gold) +" + TextFormat::AmountText(award); }
 
-std::string EndGamePanel::ExperienceText(int total) {
-    return "+" + (total < 1 ? std::string("0") : TextFormat::GroupedNumberTrimmed(total));
-}
+std::string EndGamePanel::ExperienceText(int total) { return "+" + TextFormat::AmountText(total); }
 
 void EndGamePanel::SetGold(int award) {
     if (ui::Label* label = settings_.runeLbl.Get()) label->SetText(GoldText(award));

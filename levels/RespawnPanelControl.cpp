@@ -1,9 +1,5 @@
 #include "levels/RespawnPanelControl.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/GameManager.h"
@@ -64,26 +60,7 @@ void RespawnPanelControl::SetRunePrice(int amount) {
 }
 
 void RespawnPanelControl::SetTime(float time) {
-    if (ui::Label* label = settings_.timer.Get()) label->SetText(TimeText(time));
-}
-
-std::string RespawnPanelControl::TimeText(float time) {
-    // Whole milliseconds, as a time span keeps them; a bad count reads as none.
-    const double seconds = std::isfinite(time) && time > 0 ? static_cast<double>(time) : 0.0;
-    const auto totalMs = static_cast<std::int64_t>(std::llround(seconds * 1000.0));
-    const std::int64_t wholeSeconds = totalMs / 1000;
-    const int minutes = static_cast<int>((wholeSeconds / 60) % 60);
-    const int secondsPart = static_cast<int>(wholeSeconds % 60);
-    const int tenths = static_cast<int>((totalMs % 1000) / 100);
-    char text[24];
-    if (minutes > 0) {
-        std::snprintf(text, sizeof text, "%02d:%02d", minutes, secondsPart);
-    } else if (secondsPart < 10) {
-        std::snprintf(text, sizeof text, "%d,%d", secondsPart, tenths);
-    } else {
-        std::snprintf(text, sizeof text, "%02d,%d", secondsPart, tenths);
-    }
-    return text;
+    if (ui::Label* label = settings_.timer.Get()) label->SetText(TextFormat::SecondsTenthsText(time));
 }
 
 void RespawnPanelControl::ByForTheRune() {

@@ -41,12 +41,11 @@ public:
 
     void InitFields();
     void SetRunePrice(int amount);
+    // "01:05" from a minute on, else seconds and tenths ("9,5", "12,0").
     void SetTime(float time);
     void ByForTheRune();
 
     const Settings& Fields() const { return settings_; }
-    // The countdown's text: "01:05" from a minute on, else seconds and tenths ("9,5", "12,0").
-    static std::string TimeText(float time);
 
 private:
     Settings settings_;

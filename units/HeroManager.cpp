@@ -9,6 +9,7 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/EventRelay.h"
 #include "items/ThingsManager.h"
+#include "levels/GamePanelControl.h"
 #include "levels/HeroSpawnPoint.h"
 #include "levels/RespawnHeroManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -189,6 +190,7 @@ void HeroManager::WasKilledHero(GamePerson& body) {
     respawn->HeroDeath(*hero, [self](Hero& dead) {
         if (HeroManager* manager = self.Get()) manager->RespawnHero(dead);
     });
+    if (GamePanelControl* panels = GamePanelControl::Current()) panels->ShowRespawnPanel();
 }
 
 void HeroManager::RespawnHero(GamePerson& person) {
@@ -207,6 +209,7 @@ void HeroManager::RespawnHero(Hero& hero, engine::Transform* rebirthPoint) {
     // Without any spawn point the hero rises where it fell.
     if (rebirthPoint != nullptr) PlaceAt(hero, *rebirthPoint);
     hero.Respawn();
+    if (GamePanelControl* panels = GamePanelControl::Current()) panels->HideRespawnPanel();
 }
 
 void HeroManager::HeroRespawned(Hero& hero) {

@@ -1,5 +1,7 @@
 // The HUD's passive displays: the hero's effect strip, the damage overlay,
 // the portrait with its upgrade mark and size, and the altars' bars.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 
 #include "adventure/AdventureModeManager.h"
 #include "combat/IDisplayedEffect.h"
+#include "foundation/flow/GameManager.h"
 #include "levels/AltarHero.h"
 #include "levels/AltarManager.h"
 #include "levels/DamagePanelControl.h"
@@ -24,6 +27,9 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "profile/AtlasesManager.h"
+#include "profile/PlayersManager.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/support/TestPerson.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/HeroManager.h"
@@ -223,9 +229,8 @@ TEST_F(HeroDisplaysTest, OnDeathTheOverlayFadesOutOverAFewSecondsAndAHealedHeroC
     overlay.UpdateDamageTexture(*hero, 0, 200);
     EXPECT_TRUE(overlay.ReturnToInvisible());
     RunFor(1);
-    const float afterOne = overlay.DamageSprite()->Alpha();
-    EXPECT_LT(afterOne, 0.75f);
-    EXPECT_GT(afterOne, 0.5f) << "half of what is left per second, not all at once";
+    // Half of what is left per second, taken a frame at a time: 0.75 e^-0.5.
+    EXPECT_NEAR(overlay.DamageSprite()->Alpha(), 0.455f, 0.01f);
     RunFor(15);
     EXPECT_FLOAT_EQ(overlay.DamageSprite()->Alpha(), 0.0f);
     EXPECT_FALSE(overlay.ReturnToInvisible());
@@ -288,6 +293,50 @@ TEST_F(HeroDisplaysTest, OnABonusStageTheUpgradeMarkNeverShows) {
     EXPECT_EQ(portrait.Fields().upgradeBar.Get()->GetComponent<ui::AlphaTween>(), nullptr);
     EXPECT_FLOAT_EQ(portrait.Fields().upgradeBar.Get()->GetComponent<ui::Sprite>()->Alpha(), 0.0f);
 }
+
+// ---- portrait size -------------------------------------------------------------
+
+struct PortraitCase {
+    std::string name;
+    float dpi;
+    int width;  // of a 100-pixel sprite
+};
+
+// A device of the chosen screen over a resources folder whose only atlas is
+// the menu's colour ability icons, holding the selected bear's portrait.
+class PortraitSizeTest : public SceneFixture, public ::testing::WithParamInterface<PortraitCase> {
+protected:
+    void Configure(engine::RuntimeOptions& options) override {
+        std::filesystem::create_directories(resources_ / "ui");
+        std::ofstream(resources_ / "ui" / "atlases.json")
+            << R"({"atlases": [{"name": "Atlases/Abilities/All/Abilities_2048_RGB",
+                 "sprites": [{"name": "Bear", "width": 100, "height": 100}]}], "textures": [], "symbols": {}})";
+        options.resourcesRoot = resources_.Path();
+        options.application.dpi = GetParam().dpi;
+    }
+    TempDirectory resources_{"portrait"};
+};
+
+TEST_P(PortraitSizeTest, ThePortraitShowsTheHeroFromTheColourAtlasAtItsDevicesSize) {
+    engine::GameObject::Create("Players").AddComponent<PlayersManager>().SetLastSelectHero(HeroType::Bear);
+    engine::GameObject::Create("Atlases").AddComponent<AtlasesManager>();
+    engine::GameObject& object = engine::GameObject::Create("Portrait");
+    HeroIconHUDcontrol::Settings settings;
+    ui::Sprite& icon = engine::GameObject::Create("Icon", &object.GetTransform()).AddComponent<ui::Sprite>();
+    settings.heroIcon = &icon;
+    object.AddComponent<HeroIconHUDcontrol>(settings);
+    GameManager::OnSpawnHero.Raise();
+    EXPECT_EQ(icon.Atlas(), "Atlases/Abilities/All/Abilities_2048_RGB");
+    EXPECT_EQ(icon.SpriteName(), "Bear");
+    EXPECT_EQ(icon.Width(), GetParam().width);
+    EXPECT_EQ(icon.Height(), GetParam().width);
+}
+
+// 1920 x 1080 at 440 dots per inch is a phone (pixel size 0.55, 55 x 1.6),
+// at 100 a tablet (0.5, 50 x 1.5).
+INSTANTIATE_TEST_SUITE_P(Devices, PortraitSizeTest,
+                         ::testing::Values(PortraitCase{"Phone", 440, 88}, PortraitCase{"Tablet", 100, 75}),
+                         [](const auto& device) { return device.param.name; });
 
 // ---- altar bars --------------------------------------------------------------------
 

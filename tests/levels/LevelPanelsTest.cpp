@@ -486,7 +486,7 @@ TEST_F(EndGamePanelTest, GainedStarsFlyOneAfterAnotherIntoTheFirstDestinationsAn
 
     RunFor(0.8f);  // the first has landed (0.6 + 0.5 s)
     EXPECT_TRUE(destinations[0].icon->IsToggle());
-    EXPECT_TRUE(destinations[0].tweens->Enabled()) << "its place plays its tweens";
+    EXPECT_GT(destinations[0].tweens->TweenFactor(), 0.0f) << "its place plays its tweens";
     EXPECT_FALSE(WinStar(0).icon.Get()->GetGameObject().ActiveSelf()) << "the flying icon is gone";
     EXPECT_FALSE(destinations[1].icon->IsToggle());
 

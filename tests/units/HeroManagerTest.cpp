@@ -14,10 +14,15 @@
 #include "abilities/SecondChanceBoost.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/TimerManager.h"
+#include "foundation/ui/GamePanels.h"
+#include "foundation/ui/UIGameManager.h"
+#include "levels/GamePanelControl.h"
 #include "levels/HeroSpawnPoint.h"
 #include "levels/RespawnHeroManager.h"
+#include "levels/RespawnPanelControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Panel.h"
 #include "profile/PlayersManager.h"
 #include "statistics/StatisticManager.h"
 #include "tests/support/SceneFixture.h"
@@ -164,6 +169,37 @@ TEST_F(HeroManagerTest, AfterADeathTheCountdownRevivesAtTheNearestPointAndRaises
     EXPECT_EQ(events_, (std::vector<std::string>{"spawned", "killed", "respawned"}));
     EXPECT_EQ(order, (std::vector<std::string>{"hero spawn", "respawned"}));
     EXPECT_EQ(hero.GetTransform().Position(), engine::Vector3(40, 0, 0));
+}
+
+// The level's panel root with its respawn panel, reached through the panel switcher.
+TEST_F(HeroManagerTest, ADeathShowsTheRespawnPanelThroughTheLevelsRootAndTheRespawnHidesIt) {
+    engine::GameObject::Create("Game").AddComponent<GameManager>().StartGame();
+    const auto screen = [](const char* name) -> engine::GameObject& {
+        engine::GameObject& object = engine::GameObject::Create(name);
+        object.AddComponent<ui::Panel>();
+        return object;
+    };
+    RespawnPanelControl& panel = screen("Respawn").AddComponent<RespawnPanelControl>();
+    GamePanelControl::Settings root;
+    root.respawnPanel = &panel;
+    GamePanels::Settings set;
+    set.gamePanel = &screen("Root").AddComponent<GamePanelControl>(root);
+    UIGameManager::Settings ui;
+    ui.panelsForPhone = &engine::GameObject::Create("Panels").AddComponent<GamePanels>(set);
+    engine::GameObject::Create("UI").AddComponent<UIGameManager>(ui);
+    Hero& hero = Spawned();
+    RunFor(0.3f);
+    ASSERT_EQ(GamePanelControl::Current(), set.gamePanel.Get());
+    ASSERT_FALSE(GamePanelControl::Current()->IsMarked(GamePanelControl::Panels::Respawn));
+
+    hero.KillSelf();
+    RunFor(0.3f);
+    EXPECT_TRUE(GamePanelControl::Current()->IsMarked(GamePanelControl::Panels::Respawn));
+    EXPECT_TRUE(panel.IsShow());
+    RunFor(2);
+    ASSERT_FALSE(hero.IsDeath());
+    EXPECT_FALSE(GamePanelControl::Current()->IsMarked(GamePanelControl::Panels::Respawn));
+    EXPECT_FALSE(panel.IsVisible());
 }
 
 TEST_F(HeroManagerTest, OnlyARevivalAsksForTheRevivalMarkOnTheHero) {
