@@ -23,13 +23,13 @@ class Transform;
 struct Template {
     std::string name;
     bool active = true;
+    // Adds the root's components and children. Runs while the new tree is
+    // dormant, so every creation handler sees the whole tree.
+    std::function<void(GameObject& root)> build;
     // The root's authored placement: Instantiate puts the root where it is
     // told, so a caller that copies a template "as authored" passes these.
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
-    // Adds the root's components and children. Runs while the new tree is
-    // dormant, so every creation handler sees the whole tree.
-    std::function<void(GameObject& root)> build;
 };
 
 // A template read in the background: done in a later frame, on the main

@@ -43,7 +43,7 @@ void from_json(const nlohmann::json& j, ShopCounter::CounterType& type) {
     engine::ReportDataError("a shop counter names no currency: " + j.dump());
 }
 
-TARNVALE_UI_SETTINGS(ShopCounter::Settings, type, counter, addButton)
+TARNVALE_UI_SETTINGS(ShopCounter::Settings, counterType, counter, addButton)
 TARNVALE_REGISTER_COMPONENT(ShopCounter);
 
 void ShopCounter::OnStart() {
@@ -59,9 +59,9 @@ void ShopCounter::OnStart() {
 void ShopCounter::UpdateCounter(int amount) {
     if (amount < 0) {
         const PlayersManager* players = PlayersManager::ExistingInstance();
-        if (settings_.type == CounterType::Gold) {
+        if (settings_.counterType == CounterType::Gold) {
             amount = players != nullptr ? players->Gold() : 0;
-        } else if (settings_.type == CounterType::Rune) {
+        } else if (settings_.counterType == CounterType::Rune) {
             amount = players != nullptr ? players->Rune() : 0;
         }
     }
@@ -70,8 +70,8 @@ void ShopCounter::UpdateCounter(int amount) {
 
 void ShopCounter::UpdateCounterWithValue(int value) {
     const char* symbol = nullptr;
-    if (settings_.type == CounterType::Gold) symbol = "(gold) ";
-    if (settings_.type == CounterType::Rune) symbol = "(rune) ";
+    if (settings_.counterType == CounterType::Gold) symbol = "(gold) ";
+    if (settings_.counterType == CounterType::Rune) symbol = "(rune) ";
     ui::Label* label = settings_.counter.Get();
     if (symbol == nullptr || label == nullptr) return;
     label->SetText(std::string(symbol) + (value > 0 ? TextFormat::GroupedNumberTrimmed(value) : std::string("0")));
@@ -81,8 +81,8 @@ void ShopCounter::OpenExchangeStore() {
     AudioManager::PlayGUIsound(GuiSounds::Click);
     MenuManager* menu = MenuManager::ExistingInstance();
     if (menu == nullptr) return;
-    if (settings_.type == CounterType::Gold) menu->OnShowStore(StoreType::Gold);
-    if (settings_.type == CounterType::Rune) menu->OnShowStore(StoreType::Rune);
+    if (settings_.counterType == CounterType::Gold) menu->OnShowStore(StoreType::Gold);
+    if (settings_.counterType == CounterType::Rune) menu->OnShowStore(StoreType::Rune);
 }
 
 }  // namespace tarnvale

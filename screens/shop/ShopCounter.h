@@ -23,7 +23,8 @@ public:
     enum class CounterType : std::int32_t { Gold = 0, Rune = 1 };
 
     struct Settings {
-        CounterType type = CounterType::Gold;
+        // The counter's currency; scene data keeps "type" for the component's kind.
+        CounterType counterType = CounterType::Gold;
         engine::Ref<ui::Label> counter;
         engine::Ref<ui::Button> addButton;
     };
@@ -36,8 +37,8 @@ public:
     // The store of the counter's currency, with the click sound.
     void OpenExchangeStore();
 
-    CounterType Type() const { return settings_.type; }
-    void SetType(CounterType type) { settings_.type = type; }
+    CounterType Type() const { return settings_.counterType; }
+    void SetType(CounterType type) { settings_.counterType = type; }
 
 protected:
     void OnStart() override;

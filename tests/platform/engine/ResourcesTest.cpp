@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale {
@@ -110,6 +112,59 @@ TEST_F(ResourcesTest, TemplatesAreLookedUpByPathAndInstantiatedWithCreationInsid
     auto& sleeper = engine::Instantiate(hidden);
     EXPECT_TRUE(journal == std::vector<std::string>{"built"});
     EXPECT_FALSE(sleeper.ActiveSelf());
+}
+
+// A component whose routine waits for a background template load.
+class TemplateWaiter final : public engine::Component {
+public:
+    void Load(std::string path) { StartRoutine(Await(std::move(path))); }
+    std::vector<std::string> arrived;
+
+private:
+    engine::Routine Await(std::string path) {
+        const auto request = Resources::LoadTemplateAsync(path);
+        co_await request;
+        arrived.push_back(path + (request->Asset() != nullptr ? " loaded" : " missing"));
+    }
+};
+
+TEST_F(ResourcesTest, ABackgroundLoadEndsInALaterFrameInTheOrderTheLoadsAreDue) {
+    engine::Template t;
+    t.name = "Avatar";
+    Resources::RegisterTemplate("Avatars/Fast", t);
+    Resources::RegisterTemplate("Avatars/Slow", t);
+    Resources::SetLoadFrames("Avatars/Slow", 3);
+    auto& waiter = GameObject::Create("Waiter").AddComponent<TemplateWaiter>();
+    waiter.Load("Avatars/Slow");
+    waiter.Load("Avatars/Fast");
+    waiter.Load("Avatars/Nowhere");
+    const auto direct = Resources::LoadTemplateAsync("Avatars/Fast");
+    EXPECT_FALSE(direct->IsDone()) << "not inside the call that asks";
+    EXPECT_TRUE(waiter.arrived.empty());
+    Step();
+    EXPECT_TRUE(direct->IsDone());
+    EXPECT_EQ(direct->Asset(), Resources::LoadTemplate("Avatars/Fast"));
+    EXPECT_TRUE(waiter.arrived.empty()) << "the waiters go on in the frame after";
+    Step();
+    EXPECT_EQ(waiter.arrived, (std::vector<std::string>{"Avatars/Fast loaded", "Avatars/Nowhere missing"}));
+    Step(2);
+    EXPECT_EQ(waiter.arrived,
+              (std::vector<std::string>{"Avatars/Fast loaded", "Avatars/Nowhere missing", "Avatars/Slow loaded"}));
+}
+
+TEST_F(ResourcesTest, ATemplateKeepsItsRootsAuthoredPlacementForCallersThatCopyItAsAuthored) {
+    Write(root_ / "templates/Props/Barrel.json",
+          R"({"name": "Barrel", "position": [1, 2, 3], "rotation": [0, 90, 0], "components": []})");
+    Write(root_ / "templates/Props/Crate.json", R"({"name": "Crate", "rotation": "sideways", "components": []})");
+    const auto barrel = Resources::LoadTemplate("Props/Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->position, engine::Vector3(1, 2, 3));
+    EXPECT_NEAR(engine::ToEulerAngles(barrel->rotation).y, 90.0f, 1e-3f);
+    auto& copy = engine::Instantiate(*barrel);
+    EXPECT_EQ(copy.GetTransform().Position(), engine::Vector3(0, 0, 0)) << "Instantiate still places the root";
+    const auto crate = Resources::LoadTemplate("Props/Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(crate->rotation, engine::Quaternion(1, 0, 0, 0)) << "a malformed rotation stays at the default";
 }
 
 }  // namespace
