@@ -42,6 +42,26 @@ Rect Panel::ClipRect() const {
     return Rect{cx - hw, cy - hh, cx + hw, cy + hh};
 }
 
+engine::Vector2 Panel::CalculateConstrainOffset(const engine::Vector2& min, const engine::Vector2& max) const {
+    const Rect clip = ClipRect();
+    // Content larger than the region: the region grows to it away from the
+    // content's start (its left, its top), so that start stays in view.
+    auto axis = [](float bMin, float bMax, float cMin, float cMax, bool startAtMax) {
+        const float excess = (bMax - bMin) - (cMax - cMin);
+        if (excess > 0) {
+            if (startAtMax) {
+                cMin -= excess;
+            } else {
+                cMax += excess;
+            }
+        }
+        if (bMin < cMin) return cMin - bMin;
+        if (bMax > cMax) return cMax - bMax;
+        return 0.0f;
+    };
+    return {axis(min.x, max.x, clip.xMin, clip.xMax, false), axis(min.y, max.y, clip.yMin, clip.yMax, true)};
+}
+
 std::array<engine::Vector3, 4> Panel::WorldCorners() const {
     const Rect r = ClipRect();
     const engine::Transform& t = GetTransform();

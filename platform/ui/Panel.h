@@ -50,6 +50,10 @@ public:
     CallbackList& OnClipMove() { return onClipMove_; }
     // The visible region in the panel's space, offset included.
     Rect ClipRect() const;
+    // How far content with these bounds (the panel's space) must move to lie
+    // inside the visible region; bounds larger than the region keep their
+    // top-left corner inside it. Zero when they fit already.
+    engine::Vector2 CalculateConstrainOffset(const engine::Vector2& min, const engine::Vector2& max) const;
 
     // The visible region's corners in world space: bottom-left, top-left,
     // top-right, bottom-right.

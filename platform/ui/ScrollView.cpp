@@ -29,6 +29,7 @@ void ScrollView::Configure(const Settings& settings) {
     restrictWithinPanel_ = settings.restrictWithinPanel;
     disableDragIfFits_ = settings.disableDragIfFits;
     if (settings.springStrength > 0) springStrength_ = settings.springStrength;
+    activeSpringStrength_ = springStrength_;
     customMovement_ = {settings.customMovement[0], settings.customMovement[1]};
 }
 
@@ -48,20 +49,7 @@ bool ScrollView::CanMoveVertically() const {
 }
 
 Rect ScrollView::RelativeBounds(bool includeInactive) const {
-    const engine::Transform& own = GetTransform();
-    bool any = false;
-    Rect out;
-    for (const Widget* widget : GetGameObject().GetComponentsInChildren<Widget>(includeInactive)) {
-        const Rect r = widget->RectIn(own);
-        if (!any) {
-            out = r;
-            any = true;
-            continue;
-        }
-        out = Rect{std::min(out.xMin, r.xMin), std::min(out.yMin, r.yMin), std::max(out.xMax, r.xMax),
-                   std::max(out.yMax, r.yMax)};
-    }
-    return out;
+    return Widget::BoundsOf(GetGameObject(), GetTransform(), includeInactive);
 }
 
 Rect ScrollView::Bounds() {
@@ -126,6 +114,7 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
     } else {
         const engine::Vector3 p = GetTransform().LocalPosition();
         springTarget_ = {p.x + offset.x, p.y + offset.y};
+        activeSpringStrength_ = springStrength_;
         springing_ = true;
     }
     return true;
@@ -138,6 +127,12 @@ bool ScrollView::ShouldMove() {
     const Rect b = Bounds();
     const Rect clip = panel->ClipRect();
     return (CanMoveHorizontally() && b.Width() > clip.Width()) || (CanMoveVertically() && b.Height() > clip.Height());
+}
+
+void ScrollView::SpringTo(const engine::Vector3& target, float strength) {
+    springTarget_ = {target.x, target.y};
+    activeSpringStrength_ = strength > 0 ? strength : springStrength_;
+    springing_ = true;
 }
 
 void ScrollView::Press(bool pressed) {
@@ -171,7 +166,7 @@ void ScrollView::OnUpdate() {
     if (!springing_ || pressed_) return;
     const engine::Vector3 p = GetTransform().LocalPosition();
     const engine::Vector2 at{p.x, p.y};
-    const float t = 1 - std::exp(-springStrength_ * engine::Time::UnscaledDeltaTime());
+    const float t = 1 - std::exp(-activeSpringStrength_ * engine::Time::UnscaledDeltaTime());
     engine::Vector2 next = at + (springTarget_ - at) * t;
     if (glm::length(springTarget_ - next) < 0.5f) {
         next = springTarget_;

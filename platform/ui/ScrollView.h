@@ -67,6 +67,11 @@ public:
 
     bool IsPressed() const { return pressed_; }
     bool IsSpringing() const { return springing_; }
+    // Springs the content's local position to `target` with that strength
+    // (the scroll view's own strength for its later springs stays).
+    void SpringTo(const engine::Vector3& target, float strength);
+    engine::Vector2 SpringTarget() const { return springTarget_; }
+    float ActiveSpringStrength() const { return activeSpringStrength_; }
 
     // Drags delivered here (from the entries or this object).
     void Press(bool pressed);
@@ -93,6 +98,7 @@ private:
     engine::Vector2 customMovement_{1, 0};
     Movement movement_ = Movement::Vertical;
     float springStrength_ = 13;
+    float activeSpringStrength_ = 13;
     bool restrictWithinPanel_ = true;
     bool disableDragIfFits_ = false;
     bool springing_ = false;

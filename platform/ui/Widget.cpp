@@ -101,6 +101,22 @@ std::array<engine::Vector3, 4> Widget::WorldCorners() const {
             t.TransformPoint({r.xMax, r.yMax, 0}), t.TransformPoint({r.xMax, r.yMin, 0})};
 }
 
+Rect Widget::BoundsOf(const engine::GameObject& root, const engine::Transform& relativeTo, bool includeInactive) {
+    bool any = false;
+    Rect out;
+    for (const Widget* widget : root.GetComponentsInChildren<Widget>(includeInactive)) {
+        const Rect r = widget->RectIn(relativeTo);
+        if (!any) {
+            out = r;
+            any = true;
+            continue;
+        }
+        out = Rect{std::min(out.xMin, r.xMin), std::min(out.yMin, r.yMin), std::max(out.xMax, r.xMax),
+                   std::max(out.yMax, r.yMax)};
+    }
+    return out;
+}
+
 Rect Widget::RectIn(const engine::Transform& relativeTo) const {
     const auto corners = WorldCorners();
     Rect out;

@@ -99,6 +99,9 @@ public:
     std::array<engine::Vector3, 4> WorldCorners() const;
     // The bounds of the rectangle in another transform's space.
     Rect RectIn(const engine::Transform& relativeTo) const;
+    // The bounds of every widget on the object and under it, in another
+    // transform's space (inactive ones too when asked); empty without any.
+    static Rect BoundsOf(const engine::GameObject& root, const engine::Transform& relativeTo, bool includeInactive);
 
     // Drawn at all: active, enabled, an alpha above zero and not culled by
     // the clipping panel it is in.

@@ -16,7 +16,7 @@ class Widget;
 
 // The see-through bar over a thing list while one of its things is picked:
 // a tap on it ends the pick. Its list keeps it over the visible area. Its
-// hit area is switched by the picked thing (on its object's collider).
+// hit area (its object's widget) is on only while a thing is picked.
 class ShopDragAndDropBar final : public CachedComponent {
 public:
     struct Settings {
@@ -31,7 +31,7 @@ public:
     bool IsShow() const;
     void Show();
     void Hide();
-    // Switches the bar's hit area (the collider on its object).
+    // Switches the hit area of the widget on the bar's object.
     void SetHitArea(bool on);
     bool HitArea() const;
     ui::Button* Button() const { return settings_.button.Get(); }

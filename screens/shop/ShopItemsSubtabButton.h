@@ -23,8 +23,9 @@ enum class ItemsType : std::int32_t { Weapon = 0, Clothes = 1, Armor = 2, Decora
 // A sub-tab button of the things tab: it lists one price subgroup.
 class ShopItemsSubtabButton final : public engine::Component {
 public:
+    // The kind goes by "itemsType" in scene data, where "type" names the component.
     struct Settings {
-        ItemsType type = ItemsType::Weapon;
+        ItemsType itemsType = ItemsType::Weapon;
         engine::Ref<ui::Sprite> icon;
         std::string defaultIconName;
         std::string selectedIconName;
@@ -37,7 +38,7 @@ public:
 
     static inline engine::StaticEvent<void(ItemsType)> OnTabClicked;
 
-    ItemsType Type() const { return settings_.type; }
+    ItemsType Type() const { return settings_.itemsType; }
     const std::string& StoreSubgroupTitle() const { return settings_.storeSubgroupTitle; }
 
     void Selected();

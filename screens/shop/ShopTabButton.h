@@ -22,8 +22,9 @@ class TweensPlayer;
 // type, and the screen selects that button and shows its tab.
 class ShopTabButton : public engine::Component {
 public:
+    // The tab type goes by "shopType" in scene data, where "type" names the component.
     struct Settings {
-        ShopType type = ShopType::Recommend;
+        ShopType shopType = ShopType::Recommend;
         engine::Ref<ShopTab> tab;
         engine::Ref<ui::Sprite> icon;
         std::string defaultIconName;
@@ -36,7 +37,7 @@ public:
 
     static inline engine::StaticEvent<void(ShopType)> OnTabClicked;
 
-    ShopType Type() const { return settings_.type; }
+    ShopType Type() const { return settings_.shopType; }
     ShopTab* Tab() const { return settings_.tab.Get(); }
 
     void Selected();

@@ -42,6 +42,9 @@ public:
         // The screen's parts the items' things work with.
         engine::Ref<ThingDescriptionControl> thingDescription;
         engine::Ref<FastExchangeControl> exchangeDialog;
+        // The heights that part the bands where a thing's description opens.
+        engine::Ref<engine::Transform> upBorderPosition;
+        engine::Ref<engine::Transform> downBorderPosition;
     };
 
     // The spring strength of the scroll to a picked thing.
@@ -82,6 +85,9 @@ private:
 
     Settings thingsSettings_;
     std::vector<engine::Ref<ShopScrollThingPriceItem>> items_;
+    // The items' selection subscriptions and the bar's tap, dropped at every rebuild.
+    std::vector<engine::ListenHandle> itemSelections_;
+    engine::ListenHandle barTap_;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(ShopThingsTab::Settings);
