@@ -5,22 +5,36 @@
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneData.h"
 #include "presentation/TweensPlayer.h"
 #include "profile/PlayersManager.h"
 
 namespace tarnvale {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(HUDCounter::CounterType, {{HUDCounter::CounterType::Gold, "Gold"},
-                                                       {HUDCounter::CounterType::Rune, "Rune"},
-                                                       {HUDCounter::CounterType::Chest, "Chest"}})
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HUDCounter::Settings, counterType, autoUpdate, counter)
+void to_json(nlohmann::json& j, const HUDCounter::Settings& settings) {
+    j = nlohmann::json::object();
+    engine::SceneData::WriteNamed(j["counterType"], settings.counterType, kCounterTypeNames);
+    j["autoUpdate"] = settings.autoUpdate;
+    j["counter"] = settings.counter;
+}
+
+void from_json(const nlohmann::json& j, HUDCounter::Settings& settings) {
+    HUDCounter::Settings read;
+    // An unknown kind is logged and counts gold.
+    if (j.contains("counterType")) {
+        engine::SceneData::ReadNamed(j.at("counterType"), read.counterType, kCounterTypeNames, "counterType",
+                                     HUDCounter::CounterType::Gold);
+    }
+    read.autoUpdate = j.value("autoUpdate", read.autoUpdate);
+    if (j.contains("counter")) j.at("counter").get_to(read.counter);
+    settings = read;
+}
+
 TARNVALE_REGISTER_COMPONENT(HUDCounter);
 
 std::string ToString(HUDCounter::CounterType type) {
-    switch (type) {
-        case HUDCounter::CounterType::Gold: return "Gold";
-        case HUDCounter::CounterType::Rune: return "Rune";
-        case HUDCounter::CounterType::Chest: return "Chest";
+    for (const auto& [each, name] : kCounterTypeNames) {
+        if (each == type) return name;
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

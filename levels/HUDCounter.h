@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Ref.h"
@@ -46,6 +50,14 @@ private:
     int shown_ = 0;
 };
 
+inline constexpr std::array<std::pair<HUDCounter::CounterType, const char*>, 3> kCounterTypeNames{
+    {{HUDCounter::CounterType::Gold, "Gold"},
+     {HUDCounter::CounterType::Rune, "Rune"},
+     {HUDCounter::CounterType::Chest, "Chest"}}};
+
 std::string ToString(HUDCounter::CounterType type);
+
+void to_json(nlohmann::json& j, const HUDCounter::Settings& settings);
+void from_json(const nlohmann::json& j, HUDCounter::Settings& settings);
 
 }  // namespace tarnvale

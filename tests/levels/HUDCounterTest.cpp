@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneData.h"
 #include "platform/ui/Label.h"
 #include "presentation/TweensPlayer.h"
 #include "profile/CheatsReasonChange.h"
@@ -165,6 +167,36 @@ TEST_F(HUDCounterShowTest, WithoutAProfileTheTotalIsLeftAsItWas) {
     EXPECT_EQ(label.Text(), "12");
     EXPECT_TRUE(LogCapture().Contains("PlayersManager"));
 }
+
+struct DataCase {
+    std::string name;
+    std::string counterType;
+    HUDCounter::CounterType type;
+    bool logged;
+};
+
+class HUDCounterDataTest : public SceneFixture, public ::testing::WithParamInterface<DataCase> {};
+
+TEST_P(HUDCounterDataTest, TheCountedKindComesFromTheDataAndAnUnknownOneIsLoggedAsGold) {
+    const std::string text = R"({"name": "Counter", "components": [{"type": "HUDCounter", "counterType": )" +
+                             GetParam().counterType + R"(, "autoUpdate": true, "counter": "Label"}],
+                                 "children": [{"name": "Label", "components": [{"type": "Label"}]}]})";
+    auto data = engine::SceneData::Parse(text, "Counter.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    engine::GameObject& made = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Counter"));
+    const HUDCounter* counter = made.GetComponent<HUDCounter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetType(), GetParam().type);
+    EXPECT_TRUE(counter->AutoUpdate());
+    EXPECT_EQ(LogCapture().Contains("is not one of Gold, Rune, Chest"), GetParam().logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HUDCounterDataTest,
+                         ::testing::Values(DataCase{"RuneByName", R"("Rune")", HUDCounter::CounterType::Rune, false},
+                                           DataCase{"ChestByNumber", "2", HUDCounter::CounterType::Chest, false},
+                                           DataCase{"UnknownName", R"("Runes")", HUDCounter::CounterType::Gold, true},
+                                           DataCase{"NumberOutOfRange", "7", HUDCounter::CounterType::Gold, true}),
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
 }  // namespace tarnvale::test
