@@ -114,8 +114,9 @@ bool GamePanelControl::IsVisible() {
 
 void GamePanelControl::Show() {
     // The root's own object carries the sub-panels: it must be active for
-    // them to show, but it does not fade.
+    // them to show, but it does not fade; its state tells the switch.
     GetGameObject().SetActive(true);
+    SetState(VisualState::Show);
     if (IsMarked(Panels::TalenTree)) {
         if (TalentTreePanelControl* tree = TalentTreePanel()) tree->Show();
     }
@@ -140,6 +141,7 @@ void GamePanelControl::Hide() {
     for (const engine::Ref<PanelControl>& panel : allPanels_) {
         if (PanelControl* shown = panel.Get()) shown->Hide();
     }
+    SetState(VisualState::Hide);
 }
 
 void GamePanelControl::ShowRespawnPanel() {

@@ -49,18 +49,18 @@ void PanelControl::Show() {
 }
 
 void PanelControl::ShowWithoutActive() {
-    Fade(1, &PanelControl::ShowDone);
     SetState(VisualState::Showing);
+    Fade(1, &PanelControl::ShowDone);
 }
 
 void PanelControl::Hide() {
-    Fade(0, &PanelControl::HideDone);
     SetState(VisualState::Hidding);
+    Fade(0, &PanelControl::HideDone);
 }
 
 void PanelControl::HideWithoutActive() {
-    Fade(0, &PanelControl::HideWithoutActiveDone);
     SetState(VisualState::Hidding);
+    Fade(0, &PanelControl::HideWithoutActiveDone);
 }
 
 void PanelControl::ShowDone() { SetState(VisualState::Show); }
@@ -80,6 +80,15 @@ void PanelControl::Fade(float alpha, Done done) {
     // alpha stands, and only its own done operation runs.
     ui::AlphaTween& tween = ui::AlphaTween::Start(GetGameObject(), kFadeSeconds, alpha);
     tween.OnFinished().Clear();
+    // A tween waits for its object to be active: a panel hidden while it is
+    // off screen (its object or a parent inactive) would never finish hiding,
+    // so it is hidden at once.
+    if (alpha <= 0 && !GetGameObject().ActiveInHierarchy()) {
+        tween.Stop();
+        tween.Sample(1);
+        (this->*done)();
+        return;
+    }
     tween.OnFinished().Add(*this, [this, done] { (this->*done)(); });
 }
 

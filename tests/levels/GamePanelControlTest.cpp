@@ -76,7 +76,11 @@ protected:
     void Settle() { RunFor(0.25f); }
 
     static bool Shown(const PanelControl& panel) { return panel.State() == PanelControl::VisualState::Show; }
-    static bool Hidden(const PanelControl& panel) { return panel.State() == PanelControl::VisualState::Hide; }
+    // Hiding a panel that is already hidden leaves it on its way out for good.
+    static bool Hidden(PanelControl& panel) {
+        return !panel.IsVisible() && (panel.State() == PanelControl::VisualState::Hide ||
+                                      panel.State() == PanelControl::VisualState::Hidding);
+    }
 
     GamePanelControl::StatePanel Marks(std::initializer_list<Panels> open) const {
         GamePanelControl::StatePanel marks{};

@@ -76,6 +76,25 @@ TEST_F(PanelControlTest, HideAtStartFadesOutAndDeactivatesAfterATenthOfASecond) 
     EXPECT_EQ(states_, (std::vector<State>{State::Hidding, State::Hide}));
 }
 
+TEST_F(PanelControlTest, HidingAPanelThatIsOffScreenEndsHiddenAtOnce) {
+    JournalPanel& panel = MakePanel(1, false);
+    Step();
+    engine::GameObject& parent = engine::GameObject::Create("Screen");
+    panel.GetGameObject().GetTransform().SetParent(&parent.GetTransform());
+    parent.SetActive(false);
+    panel.Hide();
+    EXPECT_EQ(panel.State(), State::Hide);
+    EXPECT_FLOAT_EQ(uiPanel_->Alpha(), 0);
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+    panel.Hide();
+    EXPECT_EQ(panel.State(), State::Hide) << "hiding it again ends the same";
+    parent.SetActive(true);
+    RunFor(0.3f);
+    EXPECT_EQ(panel.State(), State::Hide) << "no fade is left to finish later";
+    EXPECT_EQ(panel.journal, (std::vector<std::string>{"Init", "HideDone", "HideDone"}));
+    EXPECT_EQ(states_, (std::vector<State>{State::Hidding, State::Hide, State::Hidding, State::Hide}));
+}
+
 TEST_F(PanelControlTest, WithoutHideAtStartItStaysShown) {
     JournalPanel& panel = MakePanel(1, false);
     RunFor(0.3f);
