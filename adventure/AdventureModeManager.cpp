@@ -26,6 +26,11 @@ std::optional<StageSettings> AdventureModeManager::CurrentEpisodeSettings() cons
     return stageSettings_.front();
 }
 
+std::optional<StageSettings> AdventureModeManager::CurrentStage() {
+    const AdventureModeManager* manager = ExistingInstance();
+    return manager != nullptr ? manager->CurrentEpisodeSettings() : SelectedStage();
+}
+
 StageSettings* AdventureModeManager::CurrentEpisodeSettingsInPlace() {
     if (std::optional<StageSettings>& selected = selectedStage_.Get()) return &*selected;
     return stageSettings_.empty() ? nullptr : &stageSettings_.front();

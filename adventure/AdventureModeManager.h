@@ -35,6 +35,9 @@ public:
 
     // The selected stage, or the first configured one when none is selected.
     std::optional<StageSettings> CurrentEpisodeSettings() const;
+    // The scene manager's current stage; the selected one in a scene without
+    // a manager (a test ground).
+    static std::optional<StageSettings> CurrentStage();
     // The same stage in place, for what advances its cursors (the next
     // scenario dialog); nullptr when there is none.
     StageSettings* CurrentEpisodeSettingsInPlace();

@@ -43,9 +43,7 @@ struct EndGamePanelStage {
 
 EndGamePanelStage EndGamePanelCurrentStage() {
     EndGamePanelStage found;
-    if (const AdventureModeManager* adventure = AdventureModeManager::Instance()) {
-        found.stage = adventure->CurrentEpisodeSettings();
-    }
+    found.stage = AdventureModeManager::CurrentStage();
     if (!found.stage) return found;
     if (StarQuestsManager* quests = StarQuestsManager::Instance())
         found.quest = quests->GetByQuestBy(found.stage->StarQuestId);
@@ -61,15 +59,14 @@ void EndGamePanel::Init() {
 
 void EndGamePanel::Show() {
     if (GameManager::ResultGame() == GameResultEnum::Win) {
-        const AdventureModeManager* adventure = AdventureModeManager::Instance();
-        const std::optional<StageSettings> stage =
-            adventure == nullptr ? std::nullopt : adventure->CurrentEpisodeSettings();
+        const std::optional<StageSettings> stage = AdventureModeManager::CurrentStage();
         if (stage && stage->Type == StageType::Bonus) {
             InitBonusStageStars();
         } else {
             InitStars();
         }
-        if (adventure != nullptr) {
+        // The reward is the level flow's, kept by the scene's adventure manager.
+        if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
             const RewardContainer& reward = adventure->CurrentReward();
             SetGold(reward.awardGold);
             SetExperience(reward.awardExperience, reward.obtainedExperience);
@@ -129,9 +126,7 @@ void EndGamePanel::SetExperience(int award, int gettedInGame) {
 void EndGamePanel::SetChest() {
     engine::GameObject* mark = settings_.chestLbl.Get();
     if (mark == nullptr) return;
-    const AdventureModeManager* adventure = AdventureModeManager::Instance();
-    const std::optional<StageSettings> stage =
-        adventure == nullptr ? std::nullopt : adventure->CurrentEpisodeSettings();
+    const std::optional<StageSettings> stage = AdventureModeManager::CurrentStage();
     const PlayersManager* players = PlayersManager::Instance();
     bool firstChest = false;
     if (stage && !stage->ChestIdReward.empty() && players != nullptr) {

@@ -59,7 +59,8 @@ void HeroIconHUDcontrol::UpdateHeroIcon() {
     AtlasesManager* atlases = AtlasesManager::Instance();
     const ui::AtlasInfo* atlas = atlases == nullptr ? nullptr : atlases->RGBAbilitiesAtlas();
     if (atlas == nullptr) {
-        Console::Error("HeroIconHUDcontrol", "UpdateHeroIcon()", "no colour abilities atlas for the portrait");
+        // The portrait keeps the picture it was authored with.
+        Console::Warning("HeroIconHUDcontrol", "UpdateHeroIcon()", "no colour abilities atlas for the portrait");
         return;
     }
     icon->SetAtlas(atlas->name);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
 #include "profile/LocalizationExtentions.h"
+#include "profile/PlayersManager.h"
 
 namespace tarnvale {
 
@@ -55,8 +57,9 @@ void PausePanelControl::Show() {
 }
 
 void PausePanelControl::Hide() {
-    // The level may have lowered some categories for the pause: the stored volumes come back.
-    AudioManager::ResetAllTmpVolume();
+    // Leaving the pause gives the sounds their stored volumes back; a panel
+    // that never showed (the level's start) has nothing to give back.
+    if (State() != VisualState::Hide) AudioManager::ResetAllTmpVolume();
     PanelControl::Hide();
 }
 
@@ -99,15 +102,14 @@ void PausePanelControl::UpdateEpisodInfoLabels() {
 }
 
 void PausePanelControl::UpdateStars() {
-    const AdventureModeManager* adventure = AdventureModeManager::Instance();
-    if (adventure == nullptr) return;
-    const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
+    const std::optional<StageSettings> stage = AdventureModeManager::CurrentStage();
     if (!stage) {
-        Console::Error("PausePanelControl", "UpdateStars()", "no stage to show the stars of");
+        Console::Warning("PausePanelControl", "UpdateStars()", "no stage to show the stars of");
         return;
     }
-    const StageInfo info = adventure->CurrentEpisodeInfo();
-    const auto held = [&info](std::size_t i) { return i < info.Stars.size() && info.Stars[i]; };
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    const std::vector<bool> stars = players == nullptr ? std::vector<bool>{} : players->GetAdventureStars(stage->Id);
+    const auto held = [&stars](std::size_t i) { return i < stars.size() && stars[i]; };
     // A missing quest (logged by the look-up) leaves every goal without text.
     std::array<std::string, 3> descriptions{};
     if (StarQuestsManager* quests = StarQuestsManager::Instance()) {

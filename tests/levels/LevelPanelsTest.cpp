@@ -180,6 +180,20 @@ TEST_F(PausePanelTest, TheStarGoalsShowTheProfilesStarsAndAHeldOneInItsDoneForma
     EXPECT_FALSE(pause.Fields().bonusStageStars.Get()->ActiveSelf());
 }
 
+TEST_F(PausePanelTest, WithoutAnAdventureManagerTheSelectedStageIsShown) {
+    engine::Destroy(adventure);
+    Step();
+    ASSERT_EQ(AdventureModeManager::ExistingInstance(), nullptr);
+    Manager().SetStarsForStage("2-3", {true, false, false});
+    PausePanelControl& pause = MakePause();
+    pause.Show();
+    EXPECT_FALSE(pause.Fields().star[0].icon.Get()->IsToggle()) << "the profile's star of the selected stage";
+    EXPECT_TRUE(pause.Fields().star[1].icon.Get()->IsToggle());
+    EXPECT_EQ(pause.Fields().star[2].title.Get()->Text(), LocalizationExtentions::Localized("GS_Star_no_bottles"));
+    EXPECT_FALSE(LogCapture().Contains("AdventureModeManager"));
+    EXPECT_FALSE(LogCapture().Contains("PausePanelControl"));
+}
+
 TEST_F(PausePanelTest, ReturnResumesTheGame) {
     game->StartGame();
     game->Pause();
