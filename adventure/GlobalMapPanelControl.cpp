@@ -10,7 +10,7 @@
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(GlobalMapPanelControl::Settings, PanelControl::Settings, settingsBtn)
+TARNVALE_UI_EXTENDED_SETTINGS(GlobalMapPanelControl::Settings, PanelControl::Settings, settingsBtn, storeBtn)
 TARNVALE_REGISTER_COMPONENT(GlobalMapPanelControl);
 
 void GlobalMapPanelControl::Configure(const Settings& settings) {
@@ -23,6 +23,10 @@ void GlobalMapPanelControl::Init() {
     if (ui::Button* button = settings_.settingsBtn.Get()) {
         button->OnClick().Clear();
         Listen(button->OnClick(), [this] { OpenSettings(); });
+    }
+    if (ui::Button* button = settings_.storeBtn.Get()) {
+        button->OnClick().Clear();
+        Listen(button->OnClick(), [this] { OpenRecommendStore(); });
     }
     Listen(PlayersManager::OnGoldCountChanged, [this](int gold, int) {
         if (automatic_) shownGold_ = gold;
@@ -44,6 +48,15 @@ void GlobalMapPanelControl::Relese() {
 void GlobalMapPanelControl::OpenSettings() {
     AudioManager::PlayGUIsound(GuiSounds::Click);
     if (MenuManager* menu = MenuManager::ExistingInstance()) menu->OnShowGameSettings();
+}
+
+void GlobalMapPanelControl::OpenRecommendStore() {
+    AudioManager::PlayGUIsound(GuiSounds::Click);
+    MenuManager* menu = MenuManager::ExistingInstance();
+    if (menu == nullptr) return;
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    const bool chests = players != nullptr && (players->HowManyChestsIHave() > 0 || !players->LastOpenChest().empty());
+    menu->OnShowShop(chests ? ShopType::Chests : ShopType::Recommend);
 }
 
 void GlobalMapPanelControl::UpdateManual(CouterValueType valueType) {

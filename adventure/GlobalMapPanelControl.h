@@ -8,12 +8,13 @@
 namespace tarnvale {
 
 // The adventure map. For now a panel that never moves or zooms, shows the
-// player's gold and runes and opens the game settings; the map, its stages,
+// player's gold and runes, opens the game settings and the shop; the map, its stages,
 // chests and other buttons come with the adventure map.
 class GlobalMapPanelControl final : public PanelControl, public ICounterControl {
 public:
     struct Settings : PanelControl::Settings {
         engine::Ref<ui::Button> settingsBtn;
+        engine::Ref<ui::Button> storeBtn;
     };
     void Configure(const Settings& settings);
 
@@ -33,6 +34,9 @@ public:
 
     // The settings button's action.
     void OpenSettings();
+    // The store button's: the chests tab while there are chests to open,
+    // else the recommended things.
+    void OpenRecommendStore();
 
 private:
     Settings settings_;

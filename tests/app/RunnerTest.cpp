@@ -443,6 +443,24 @@ TEST_F(RunnerTest, TheThingSlotsSceneMovesSellsAndBuysThroughItsScript) {
     EXPECT_EQ(CountInRunnerOutput(r.output, "ThingDescriptionControl bought"), 1) << r.output;
 }
 
+TEST_F(RunnerTest, TheShopOpensFromTheMapSwitchesItsTabsAndBacksOutToTheMap) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Shop.txt";
+    const RunResult r = RunRunner("--seconds 12 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the menu reads clean: " << r.output;
+    // In the script's order: the recommended things from the map's store
+    // button, then the things, the consumables and the things again.
+    std::size_t at = 0;
+    for (const char* step : {"ShopPanelControl shows the tab Recommend", "ShopPanelControl shows the tab Items",
+                             "ShopPanelControl shows the tab Consumable", "ShopPanelControl shows the tab Items"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
+        at = found + 1;
+    }
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ShopPanelControl shows the tab"), 4) << r.output;
+}
+
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
     {
         // The player's profile as an earlier game left it: a sword and two life bottles.

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "screens/MenuManager.h"
+#include "screens/shop/ShopTabButton.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/SceneFixture.h"
 
@@ -44,6 +45,7 @@ MenuPanels& MakeMenuSet(const std::string& name) {
     map.AddComponent<ui::Panel>(mapPanel);
     GlobalMapPanelControl::Settings mapControl;
     mapControl.settingsBtn = &engine::GameObject::Create("Settings", &map.GetTransform()).AddComponent<ui::Button>();
+    mapControl.storeBtn = &engine::GameObject::Create("Store", &map.GetTransform()).AddComponent<ui::Button>();
     s.globalMapPanel = &map.AddComponent<GlobalMapPanelControl>(mapControl);
     s.chooseHeroPanel = &MakePanel("ChooseHero", set);
     s.achievementsPanel = &MakePanel("Achievements", set);
@@ -109,6 +111,29 @@ TEST_F(UIMenuManagerTest, TheMapsSettingsButtonOpensTheGameSettings) {
     RunFor(0.15f);
     EXPECT_EQ(Panels().GameSettingsPanel()->State(), State::Show);
     EXPECT_EQ(Screens(), (std::vector<std::string>{"ChooseEpisod", "GameSettings"}));
+}
+
+TEST_F(UIMenuManagerTest, TheMapsStoreButtonOpensTheShopWhoseTabsLeaveTheMenuStateAlone) {
+    ui::Button* store = nullptr;
+    for (ui::Button* button : Panels().GlobalMapPanel()->GetGameObject().GetComponentsInChildren<ui::Button>()) {
+        if (button->GetGameObject().Name() == "Store") store = button;
+    }
+    ASSERT_NE(store, nullptr);
+    store->Click();
+    RunFor(0.15f);
+    ASSERT_EQ(Panels().ShopPanel()->State(), State::Show);
+    EXPECT_EQ(Panels().ShopPanel()->CurrentType(), ShopType::Recommend);
+    (void)ShopTabButton::OnTabClicked.Raise(ShopType::Chests);
+    EXPECT_EQ(Panels().ShopPanel()->CurrentType(), ShopType::Chests);
+    ASSERT_EQ(MenuManager::CurrentState(), MenuStateEnum::Shop);
+    const auto* shop = dynamic_cast<const MenuManager::ShopStateData*>(&menu_->Current());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Type(), ShopType::Recommend);
+    // Back asks the menu, which goes back to the map.
+    (void)Panels().ShopPanel()->OnHidePanel.Raise();
+    RunFor(0.15f);
+    EXPECT_EQ(MenuManager::CurrentState(), MenuStateEnum::GlobalMap);
+    EXPECT_EQ(Panels().ShopPanel()->State(), State::Hide);
 }
 
 TEST_F(UIMenuManagerTest, APanelHiddenDuringItsFadeInStillReleasesTheLock) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,8 @@ struct BagRowsCase {
     int bagSlots;
     int rows;
 };
+
+void PrintTo(const BagRowsCase& tested, std::ostream* os) { *os << tested.name; }
 
 class ShopPanelBagRowsTest : public ShopPanelControlTest, public ::testing::WithParamInterface<BagRowsCase> {};
 

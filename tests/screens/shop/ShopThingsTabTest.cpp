@@ -1,5 +1,6 @@
 #include "screens/shop/ShopThingsTab.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,8 @@ struct ShopScrollCase {
     bool springs;   // the list moves
     float targetY;  // where the content's position springs to
 };
+
+void PrintTo(const ShopScrollCase& tested, std::ostream* os) { *os << tested.name; }
 
 class ShopThingsTabScrollTest : public ShopThingsTabTest, public ::testing::WithParamInterface<ShopScrollCase> {};
 
