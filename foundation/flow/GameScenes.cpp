@@ -19,6 +19,11 @@ void GameScenes::Register() {
     engine::SceneManager::RegisterFromData(kExpansionScene);
     for (const auto& [scene, name] : kSceneNames) {
         if (scene == Scenes::Loading || scene == Scenes::Menu) continue;
+        // A level with a layout of its own comes from its scene file; the rest from the template.
+        if (engine::Resources::Resolve("scenes/" + std::string(name) + ".json")) {
+            engine::SceneManager::RegisterFromData(std::string(name));
+            continue;
+        }
         engine::SceneManager::Register(std::string(name), [](engine::Scene&) {
             const std::shared_ptr<const engine::Template> level = engine::Resources::LoadTemplate(kLevelTemplate);
             if (!level) {
