@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/flow/GameLayers.h"
 #include "foundation/flow/LevelLoader.h"
 #include "foundation/flow/Scenes.h"
 #include "foundation/tools/Console.h"
@@ -14,6 +15,8 @@
 namespace tarnvale {
 
 void GameScenes::Register() {
+    // The levels' scene files name their layers.
+    GameLayers::Register();
     engine::SceneManager::RegisterFromData(LevelLoader::GetNameScene(Scenes::Loading));
     engine::SceneManager::RegisterFromData(LevelLoader::GetNameScene(Scenes::Menu));
     engine::SceneManager::RegisterFromData(kExpansionScene);
