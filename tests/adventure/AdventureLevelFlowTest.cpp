@@ -167,7 +167,7 @@ TEST_F(AdventureLevelFlowTest, TheStageEndsOnceSoTheRewardComesOnce) {
     EXPECT_EQ(GameManager::ResultGame(), GameResultEnum::Win);
 }
 
-TEST_F(AdventureLevelFlowTest, TheFirstPassChestComesOnceAndIsSharedWithTheBonusStageOfTheSameNumbers) {
+TEST_F(AdventureLevelFlowTest, TheFirstPassChestComesOnlyWithTheFirstWinOfItsEpisodeAndStage) {
     Play();
     EndPack();
     EXPECT_EQ(Players().HowManyChestsIHave(), 1);
