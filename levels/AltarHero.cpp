@@ -32,7 +32,7 @@ bool AltarOnBonusStage() {
     const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance();
     if (adventure == nullptr) return false;
     const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
-    return stage.has_value() && stage->Type == StageType::Bonus;
+    return stage.has_value() && stage->Type() == StageType::Bonus;
 }
 }  // namespace
 

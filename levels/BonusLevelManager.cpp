@@ -98,12 +98,12 @@ void BonusLevelManager::SetUpGoal() {
     }
     levelTimerInSeconds_ = stage->BonusStageTimer();
     ActionExtension::SafeInvoke(OnTimerStart);
-    starQuestId_ = stage->StarQuestId;
+    starQuestId_ = stage->StarQuestId();
     StarQuestsManager* quests = StarQuestsManager::Instance();
     StarQuest* quest = quests != nullptr ? quests->GetByQuestBy(starQuestId_) : nullptr;
     StarQuestConditionBase* condition = quest != nullptr ? quest->FisrtStarQuestCondition() : nullptr;
     if (condition == nullptr) {
-        Console::Error(kBonusLevelClass, "SetUpGoal()", "stage", stage->Id, "has no first star condition in quest",
+        Console::Error(kBonusLevelClass, "SetUpGoal()", "stage", stage->Id(), "has no first star condition in quest",
                        starQuestId_, "; no goal");
         return;
     }

@@ -46,7 +46,7 @@ EndGamePanelStage EndGamePanelCurrentStage() {
     found.stage = AdventureModeManager::CurrentStage();
     if (!found.stage) return found;
     if (StarQuestsManager* quests = StarQuestsManager::Instance())
-        found.quest = quests->GetByQuestBy(found.stage->StarQuestId);
+        found.quest = quests->GetByQuestBy(found.stage->StarQuestId());
     return found;
 }
 
@@ -60,7 +60,7 @@ void EndGamePanel::Init() {
 void EndGamePanel::Show() {
     if (GameManager::ResultGame() == GameResultEnum::Win) {
         const std::optional<StageSettings> stage = AdventureModeManager::CurrentStage();
-        if (stage && stage->Type == StageType::Bonus) {
+        if (stage && stage->Type() == StageType::Bonus) {
             InitBonusStageStars();
         } else {
             InitStars();
@@ -129,8 +129,8 @@ void EndGamePanel::SetChest() {
     const std::optional<StageSettings> stage = AdventureModeManager::CurrentStage();
     const PlayersManager* players = PlayersManager::Instance();
     bool firstChest = false;
-    if (stage && !stage->ChestIdReward.empty() && players != nullptr) {
-        const std::string key = std::to_string(stage->Episode) + "_" + std::to_string(stage->Stage);
+    if (stage && !stage->ChestIdReward().empty() && players != nullptr) {
+        const std::string key = std::to_string(stage->Episode()) + "_" + std::to_string(stage->Stage());
         firstChest = !players->IsStagePassedFirstTime(key);
     }
     mark->SetActive(firstChest);

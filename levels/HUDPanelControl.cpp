@@ -40,7 +40,7 @@ bool HUDPanelControlOnBonusStage() {
     const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance();
     const std::optional<StageSettings> stage =
         adventure != nullptr ? adventure->CurrentEpisodeSettings() : AdventureModeManager::SelectedStage();
-    return stage.has_value() && stage->Type == StageType::Bonus;
+    return stage.has_value() && stage->Type() == StageType::Bonus;
 }
 
 }  // namespace

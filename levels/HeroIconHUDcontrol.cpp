@@ -38,7 +38,7 @@ bool HeroIconOnBonusStage() {
     const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance();
     if (adventure == nullptr) return false;
     const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
-    return stage && stage->Type == StageType::Bonus;
+    return stage && stage->Type() == StageType::Bonus;
 }
 
 void HeroIconSetBar(const engine::Ref<ui::ProgressBar>& bar, float value) {

@@ -39,7 +39,7 @@ namespace tarnvale {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Placement, item, at)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::ChestCarrier, wave, chestId)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, starQuestId, bonusTimer,
-                                                chestCarrier, killAfter, placed, startDialog)
+                                                chestCarrier, killAfter, placed, startDialog, adventureFlow)
 TARNVALE_REGISTER_COMPONENT(LevelTest);
 
 namespace {
@@ -73,7 +73,7 @@ void LevelTest::RegisterScene() {
 
 void LevelTest::OnCreate() {
     // Before the placed objects and the bonus manager read the stage.
-    SelectStage();
+    if (!settings_.adventureFlow) SelectStage();
     for (const Placement& placement : settings_.placed) {
         const std::shared_ptr<const engine::Template> item = placement.item.Load();
         engine::Transform* at = placement.at.Get();
@@ -138,6 +138,7 @@ void LevelTest::OnStart() {
             Console::Log(kLevelTestClass, object.Name(), "enters", name);
         });
     }
+    if (settings_.adventureFlow) return;
     WavesManager* waves = WavesManager::Instance();
     GameManager* game = GameManager::Instance();
     if (waves == nullptr || game == nullptr) return;  // the lookups have logged it
@@ -194,12 +195,15 @@ void LevelTest::ListenToRespawns() {
 
 void LevelTest::SelectStage() const {
     if (settings_.starQuestId.empty() && settings_.bonusTimer <= 0) return;
-    StageSettings stage;
-    stage.Id = settings_.bonusTimer > 0 ? "LevelTestBonus" : "LevelTest";
-    stage.Type = settings_.bonusTimer > 0 ? StageType::Bonus : StageType::Normal;
-    stage.WavesPackName = settings_.wavesPackName;
-    stage.StarQuestId = settings_.starQuestId;
-    stage.bonusStageSettings.bonusStageTimer = settings_.bonusTimer;
+    // The ground's own stage row, as the stage table would write it.
+    StageSettingsContainer row;
+    row.id = settings_.bonusTimer > 0 ? "LevelTestBonus" : "LevelTest";
+    row.type = settings_.bonusTimer > 0 ? "Bonus" : "Normal";
+    row.wavesPackName = settings_.wavesPackName;
+    row.questID = settings_.starQuestId;
+    row.bonusStageTimer = std::to_string(settings_.bonusTimer);
+    StageSettings stage(*row.id);
+    if (!stage.Init(row)) return;  // logged
     AdventureModeManager::SetSelectedStage(stage);
 }
 

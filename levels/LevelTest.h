@@ -51,6 +51,10 @@ public:
         std::vector<Placement> placed;
         // The dialog whose OK starts the game, as a stage's start dialog; empty: none.
         std::string startDialog;
+        // The ground under a real stage: the adventure picks the stage, builds
+        // the pack, shows the start dialog and starts the game; this only
+        // places, logs and fells.
+        bool adventureFlow = false;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 

@@ -95,10 +95,10 @@ void PausePanelControl::UpdateEpisodInfoLabels() {
     const std::optional<StageSettings> stage = AdventureModeManager::SelectedStage();
     if (!stage) return;
     ui::Label* title = settings_.episodName.Get();
-    if (title != nullptr && !stage->StageTitle.empty()) {
-        title->SetText(LocalizationExtentions::Localized(stage->StageTitle));
+    if (title != nullptr && !stage->StageTitleKey().empty()) {
+        title->SetText(stage->StageTitle());
     }
-    if (ui::Label* number = settings_.stageLbl.Get()) number->SetText(std::to_string(stage->Episode));
+    if (ui::Label* number = settings_.stageLbl.Get()) number->SetText(std::to_string(stage->Episode()));
 }
 
 void PausePanelControl::UpdateStars() {
@@ -108,14 +108,14 @@ void PausePanelControl::UpdateStars() {
         return;
     }
     const PlayersManager* players = PlayersManager::ExistingInstance();
-    const std::vector<bool> stars = players == nullptr ? std::vector<bool>{} : players->GetAdventureStars(stage->Id);
+    const std::vector<bool> stars = players == nullptr ? std::vector<bool>{} : players->GetAdventureStars(stage->Id());
     const auto held = [&stars](std::size_t i) { return i < stars.size() && stars[i]; };
     // A missing quest (logged by the look-up) leaves every goal without text.
     std::array<std::string, 3> descriptions{};
     if (StarQuestsManager* quests = StarQuestsManager::Instance()) {
-        if (const StarQuest* quest = quests->GetByQuestBy(stage->StarQuestId)) descriptions = quest->Description();
+        if (const StarQuest* quest = quests->GetByQuestBy(stage->StarQuestId())) descriptions = quest->Description();
     }
-    const bool bonus = stage->Type == StageType::Bonus;
+    const bool bonus = stage->Type() == StageType::Bonus;
     if (engine::GameObject* block = settings_.normalStageStars.Get()) block->SetActive(!bonus);
     if (engine::GameObject* block = settings_.bonusStageStars.Get()) block->SetActive(bonus);
     if (bonus) {

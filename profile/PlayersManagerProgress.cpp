@@ -4,6 +4,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
+#include "platform/engine/AsciiText.h"
 #include "profile/PlayersManager.h"
 #include "profile/PlayersManagerPrivate.h"
 
@@ -80,9 +81,14 @@ bool PlayersManager::IsCompleteAdventure(int& minGetStarsForAllMode) const {
     const std::string_view flag = count.size() < text.size() ? std::string_view(text).substr(count.size() + 1) : "";
     const std::optional<int> stars = TextFormat::ParseInt32(count);
     const std::optional<bool> complete = TextFormat::ParseBool(flag);
-    if (!stars || !complete) Console::Warning(kClass, "IsCompleteAdventure", "unreadable", text);
-    minGetStarsForAllMode = stars.value_or(0);
-    return complete.value_or(false);
+    if (!stars || !complete) {
+        // Half a record is no record: it reads as the default "0:False".
+        Console::Warning(kClass, "IsCompleteAdventure", "unreadable", engine::AsciiText::Printable(text));
+        minGetStarsForAllMode = 0;
+        return false;
+    }
+    minGetStarsForAllMode = *stars;
+    return *complete;
 }
 
 void PlayersManager::CompleteAdventure(int minGetStarsForAllMode) {
@@ -98,8 +104,8 @@ void PlayersManager::ResetAdventureProgress() {
     store.DeleteKey(kAdventureProgress);
     store.DeleteKey(kAdventureComplete);
     if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
-        for (const StageInfo& stage : adventure->StagesInfo()) {
-            store.DeleteKey(std::to_string(stage.Episode) + "_" + std::to_string(stage.Stage));
+        for (const StageSettings& stage : adventure->Stages()) {
+            store.DeleteKey(std::to_string(stage.Episode()) + "_" + std::to_string(stage.Stage()));
         }
     }
     ActionExtension::SafeInvoke(OnAdventureProgressChanged);

@@ -177,7 +177,7 @@ void MenuManager::StartAdventureGame() {
         return;
     }
     GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
-    Load(stage->Level, LoadingScreenType::Default);
+    Load(stage->Level(), LoadingScreenType::Default);
 }
 
 void MenuManager::StartMultiplayerGame() {

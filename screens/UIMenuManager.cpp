@@ -195,7 +195,7 @@ void UIMenuManager::OpenStartStage() {
     if (lockedButtons_ || currentPanels_.Get() == nullptr) return;
     TurnOffAll();
     const std::optional<StageSettings> stage = AdventureModeManager::SelectedStage();
-    const bool bonus = stage && stage->Type == StageType::Bonus;
+    const bool bonus = stage && stage->Type() == StageType::Bonus;
     ShowPanel(bonus ? currentPanels_->StartBonusStagePanel() : currentPanels_->StartStagePanel());
     LogJump("StartStage");
 }

@@ -33,9 +33,9 @@ void GameAnalytics::SendStartLocation() {
     nlohmann::ordered_json properties = CommonProperties(std::nullopt);
     if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
         if (const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings()) {
-            properties["location"] = stage->Id;
+            properties["location"] = stage->Id();
         }
-        properties["currentStarsCount"] = GameAnalyticsFlags(adventure->CurrentEpisodeInfo().Stars);
+        properties["currentStarsCount"] = GameAnalyticsFlags(adventure->CurrentEpisodeInfo().Stars());
     }
     AnalyticsManager::LogEvent(kStartLocation, properties, AnalyticsPlugins::Both);
 }
@@ -69,7 +69,7 @@ void GameAnalytics::SendGameOver(const std::string& result, bool withGettedStars
     properties["useScrollTimes"] = hero == nullptr ? 0 : hero->UseScrollTimes();
     if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
         if (const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings()) {
-            properties["location"] = stage->Id;
+            properties["location"] = stage->Id();
         }
         if (withGettedStars) properties["gettedStarsCount"] = GameAnalyticsFlags(adventure->CurrentReward().stars);
     }

@@ -158,7 +158,7 @@ void EnemyManager::InitInterpreter() {
             Console::DebugError(kClass, "InitInterpreter()", "Stage doesn't set");
             return;
         }
-        currentEnemyInterpreter_ = ReadInterpreter(kTypesTable, false, stage->WavesPackName, 0);
+        currentEnemyInterpreter_ = ReadInterpreter(kTypesTable, false, stage->WavesPackName(), 0);
         return;
     }
     const PlayersManager* players = PlayersManager::ExistingInstance();

@@ -174,7 +174,7 @@ bool Hero::IsBonusStage() const {
     const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance();
     if (adventure == nullptr) return false;
     const std::optional<StageSettings> stage = adventure->CurrentEpisodeSettings();
-    return stage && stage->Type == StageType::Bonus;
+    return stage && stage->Type() == StageType::Bonus;
 }
 
 int Hero::Level() {

@@ -198,7 +198,7 @@ void SelectHeroManager::SelectHero(HeroType heroType) {
 
 void SelectHeroManager::UpdateSelectedHero() { SelectHero(SelectedHeroType()); }
 
-void SelectHeroManager::UpdateSelectedHero(const StageSettings& stage) { SetHeroByStage(stage.Stage); }
+void SelectHeroManager::UpdateSelectedHero(const StageSettings& stage) { SetHeroByStage(stage.Stage()); }
 
 void SelectHeroManager::SetHeroByStage(int stage) {
     switch (stage) {

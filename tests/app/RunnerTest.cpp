@@ -332,6 +332,25 @@ TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTh
         << r.output;
 }
 
+TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001.txt";
+    const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 200 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    std::size_t at = 0;
+    for (const char* step :
+         {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2", "LevelTest wave 1 starts",
+          "LevelTest wave 3 ended", "AdventureModeManager GameWined() stage E1_S1_N won with",
+          "credits 130 gold for AdventureModeManager+GameOverReasonChange,100,130,1,1,Win", "the hero celebrates for",
+          "the end panel shows", "the first pass of 1_1 gives the chest chest_wood", "the profile is saved"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << r.output;
+        at = found;
+    }
+    EXPECT_EQ(r.output.find("the end panel shows", r.output.find("the end panel shows") + 1), std::string::npos)
+        << "the stage ends once";
+}
+
 TEST_F(RunnerTest, TheLevelsTestSceneWaitsForItsStartDialogBeforeTheGameStarts) {
     const RunResult r = RunRunner("--scene LevelTest --seconds 20 " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;

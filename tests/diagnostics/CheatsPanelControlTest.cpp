@@ -13,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "profile/CheatsReasonChange.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/StageRows.h"
 
 namespace tarnvale {
 namespace {
@@ -43,11 +44,15 @@ protected:
     }
 
     AdventureModeManager& AddStages(int count) {
-        AdventureModeManager::Settings settings;
+        std::vector<test::StageRow> rows;
         for (int i = 1; i <= count; ++i) {
-            settings.stages.push_back({"E1_S" + std::to_string(i) + "_N", 1, i, StageType::Normal, Scenes::Menu});
+            rows.push_back({.id = "E1_S" + std::to_string(i) + "_N",
+                            .episode = "1",
+                            .stage = std::to_string(i),
+                            .level = "MenuScene"});
         }
-        return engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>(settings);
+        test::PlaceStageTable(DataDir(), rows);
+        return engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
     }
     std::vector<bool> Stars(const std::string& id) { return Manager().GetAdventureStars(id); }
 

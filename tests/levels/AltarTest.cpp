@@ -20,6 +20,7 @@
 #include "tests/levels/InfoBarsTestSupport.h"
 #include "tests/levels/MinimapTestSupport.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TestPerson.h"
 #include "tests/units/GamePersonTestSupport.h"
 
@@ -97,10 +98,7 @@ protected:
 
     static void PlayStage(StageType type) {
         engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
-        StageSettings stage;
-        stage.Id = "1_1";
-        stage.Type = type;
-        AdventureModeManager::SetSelectedStage(stage);
+        AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1_1", .type = ToString(type)}));
     }
 
     AltarManager* altars = nullptr;

@@ -32,6 +32,7 @@
 #include "platform/engine/Resources.h"
 #include "profile/PlayersManager.h"
 #include "tests/abilities/AbilityTestSupport.h"
+#include "tests/support/StageRows.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/SelectHeroManager.h"
 
@@ -57,12 +58,8 @@ protected:
     }
 
     static void SelectBonusStage(int timer, const std::string& questId) {
-        StageSettings stage;
-        stage.Id = "bonus_1";
-        stage.Type = StageType::Bonus;
-        stage.StarQuestId = questId;
-        stage.bonusStageSettings.bonusStageTimer = timer;
-        AdventureModeManager::SetSelectedStage(stage);
+        AdventureModeManager::SetSelectedStage(test::MakeStage(
+            {.id = "bonus_1", .type = "Bonus", .questID = questId, .bonusStageTimer = std::to_string(timer)}));
     }
 
     template <class C>

@@ -22,6 +22,7 @@
 #include "platform/ui/Panel.h"
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TestHero.h"
 
 namespace tarnvale::test {
@@ -48,12 +49,11 @@ protected:
         Step();
     }
     // The stage whose start dialogs are `ids`.
-    static void SelectStageWithDialogs(std::vector<std::string> ids) {
+    static void SelectStageWithDialogs(const std::vector<std::string>& ids) {
         engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
-        StageSettings stage;
-        stage.Id = "1-2";
-        stage.ScenarioDialogId = std::move(ids);
-        AdventureModeManager::SetSelectedStage(stage);
+        std::string list;
+        for (const std::string& id : ids) list += (list.empty() ? "" : ",") + id;
+        AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1-2", .scenarioDialogID = list}));
     }
     void ConfirmEveryPage() {
         RunFor(0.3f);
@@ -248,8 +248,7 @@ TEST(CutSceneInfoTest, AtHalfSpeedOnAFlatCurveTheMoveTakesTwoSecondsAndThenRepor
 }
 
 TEST(StageSettingsTest, TheStartDialogsComeInTurnThenNothingThenFromTheFirstAgain) {
-    StageSettings stage;
-    stage.ScenarioDialogId = {"a", "b"};
+    StageSettings stage = test::MakeStage({.id = "s", .scenarioDialogID = "a,b"});
     std::vector<std::optional<std::string>> answers;
     for (int i = 0; i < 4; ++i) answers.push_back(stage.NextScenarioDialog());
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"a", "b", std::nullopt, "a"}));

@@ -9,6 +9,7 @@
 #include "levels/DialogScenarioAfterKillingNeutral.h"
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/levels/TrapsTestSupport.h"
+#include "tests/support/StageRows.h"
 #include "units/NeutralsManager.h"
 
 namespace tarnvale::test {
@@ -24,10 +25,7 @@ protected:
         MakeHero();
         rig_ = DialogRig::Make("camp,Elder,DS_speaker_elder,DS_level_test_camp_1,DS_ok\n");
         engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
-        StageSettings stage;
-        stage.Id = "1-3";
-        stage.ScenarioDialogId = {"camp"};
-        AdventureModeManager::SetSelectedStage(stage);
+        AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1-3", .scenarioDialogID = "camp"}));
         DialogScenarioAfterActivatingTrap::Settings settings;
         settings.activatingTrapsCount = 2;
         engine::GameObject::Create("AfterTraps").AddComponent<DialogScenarioAfterActivatingTrap>(settings);
@@ -62,10 +60,7 @@ TEST_F(DialogScenarioTrapEventTest, ItWaitsForTheSecondActiveTrap) {
 }
 
 TEST_F(DialogScenarioTrapEventTest, TheCountReachedAgainBeforeTheOkQueuesAnotherDialogAndNoneAfterIt) {
-    StageSettings stage;
-    stage.Id = "1-3";
-    stage.ScenarioDialogId = {"camp", "camp"};
-    AdventureModeManager::SetSelectedStage(stage);
+    AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1-3", .scenarioDialogID = "camp,camp"}));
     const engine::Vector3 first{30, 0, 20};
     const engine::Vector3 second{-30, 0, 20};
     SpawnEnemy(first);

@@ -120,11 +120,8 @@ struct BonusOrderCase {
 class HUDPanelControlBonusTest : public SceneFixture, public ::testing::WithParamInterface<BonusOrderCase> {};
 
 TEST_P(HUDPanelControlBonusTest, ABonusStageOfTwoMinutesShowsTwoMinutesAndCountsDownToZero) {
-    StageSettings stage;
-    stage.Id = "bonus_1";
-    stage.Type = StageType::Bonus;
-    stage.bonusStageSettings.bonusStageTimer = 120;
-    AdventureModeManager::SetSelectedStage(stage);
+    AdventureModeManager::SetSelectedStage(
+        test::MakeStage({.id = "bonus_1", .type = "Bonus", .bonusStageTimer = "120"}));
     GameManager& game = engine::GameObject::Create("Game").AddComponent<GameManager>();
     engine::GameObject::Create("Timers").AddComponent<TimerManager>();
     TimerInfoBarControl::Settings bar;

@@ -280,10 +280,7 @@ TEST_F(HeroDisplaysTest, FreePointsPulseTheUpgradeMarkAndSpendingThemFadesIt) {
 
 TEST_F(HeroDisplaysTest, OnABonusStageTheUpgradeMarkNeverShows) {
     engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
-    StageSettings stage;
-    stage.Id = "bonus_1";
-    stage.Type = StageType::Bonus;
-    AdventureModeManager::SetSelectedStage(stage);
+    AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "bonus_1", .type = "Bonus"}));
     HeroIconHUDcontrol& portrait = MakePortrait();
     MakeHero();
     ASSERT_GT(hero->UpgradeFreePoints(), 0);

@@ -40,6 +40,7 @@
 #include "profile/LocalizationExtentions.h"
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TestHero.h"
 
 namespace tarnvale::test {
@@ -77,12 +78,8 @@ protected:
         level.AddComponent<GameModeManager>();
         GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
         adventure = &level.AddComponent<AdventureModeManager>();
-        stage.Id = "2-3";
-        stage.Episode = 2;
-        stage.Stage = 3;
-        stage.StarQuestId = "quest_2_3";
-        stage.ChestIdReward = "chest_wood";
-        AdventureModeManager::SetSelectedStage(stage);
+        stage = {.id = "2-3", .episode = "2", .stage = "3", .questID = "quest_2_3", .chestIdReward = "chest_wood"};
+        SelectStage();
 
         engine::GameObject& quests = engine::GameObject::Create("Quests");
         StarQuest::Settings quest;
@@ -103,11 +100,11 @@ protected:
         quests.AddComponent<StarQuestsManager>(manager);
     }
 
-    void SelectStage() { AdventureModeManager::SetSelectedStage(stage); }
+    void SelectStage() { AdventureModeManager::SetSelectedStage(test::MakeStage(stage)); }
 
     GameManager* game = nullptr;
     AdventureModeManager* adventure = nullptr;
-    StageSettings stage;
+    test::StageRow stage;
     std::array<PanelsFixedCondition*, 3> conditions{};
 };
 
@@ -565,7 +562,7 @@ struct ChestCase {
 class EndGameChestTest : public EndGamePanelTest, public ::testing::WithParamInterface<ChestCase> {};
 
 TEST_P(EndGameChestTest, TheChestMarkShowsOnlyOnTheFirstWinOfAStageWithAChest) {
-    stage.ChestIdReward = GetParam().chestId;
+    stage.chestIdReward = GetParam().chestId;
     SelectStage();
     if (GetParam().passedBefore) Manager().SetStagePassedFirstTime("2_3");
     win->Fields().chestLbl.Get()->SetActive(!GetParam().shown);
@@ -604,7 +601,7 @@ TEST_F(EndGamePanelTest, NothingShowsBeforeTheGameIsOver) {
 }
 
 TEST_F(EndGamePanelTest, ABonusStageFliesItsOneStarToTheFourthDestinationAndHidesTheOthers) {
-    stage.Type = StageType::Bonus;
+    stage.type = "Bonus";
     SelectStage();
     Win(10, 0, 0);
     control->Show();
@@ -617,7 +614,7 @@ TEST_F(EndGamePanelTest, ABonusStageFliesItsOneStarToTheFourthDestinationAndHide
 }
 
 TEST_F(EndGamePanelTest, AQuestMissingFromTheLevelLeavesTheStarsUnsetAndIsLogged) {
-    stage.StarQuestId = "no_such_quest";
+    stage.questID = "no_such_quest";
     SelectStage();
     Win(10, 0, 0);
     control->Show();

@@ -19,6 +19,7 @@
 #include "tests/levels/DialogTestSupport.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TestHero.h"
 #include "units/Hero.h"
 
@@ -202,9 +203,7 @@ TEST_F(RespawnByTableTest, AStageWithoutStarsRespawnsFreeAtOnce) {
     adventure.AddComponent<GameModeManager>();
     GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
     adventure.AddComponent<AdventureModeManager>();
-    StageSettings stage;
-    stage.Id = "1-1";
-    AdventureModeManager::SetSelectedStage(stage);
+    AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1-1"}));
     Die();
     manager_->RespawnByRune();
     EXPECT_EQ(respawns_, 1);

@@ -25,6 +25,7 @@
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Resources.h"
 #include "statistics/StarStatisticsManager.h"
+#include "tests/support/StageRows.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/HeroManager.h"
 #include "units/SelectHeroManager.h"
@@ -305,9 +306,7 @@ TEST_F(StarQuestTest, WithoutStatisticsNoConditionIsMet) {
 }
 
 TEST_F(StarQuestTest, TheTutorialIsNeededUntilTheSelectedStageEarnsAStar) {
-    StageSettings first;
-    first.Id = "1_1";
-    AdventureModeManager::SetSelectedStage(first);
+    AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1_1"}));
     EXPECT_TRUE(TutorialManager::NeedPlayTutorial());
     PlayersManager::Instance()->SetStarsForStage("2_1", {true, true, true});
     EXPECT_TRUE(TutorialManager::NeedPlayTutorial());

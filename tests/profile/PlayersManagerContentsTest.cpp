@@ -12,6 +12,7 @@
 #include "profile/OrderDeliveryReasonChange.h"
 #include "social/AnalyticsManager.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/StageRows.h"
 
 namespace tarnvale::test {
 namespace {
@@ -401,9 +402,9 @@ TEST_F(PlayersManagerContentsTest, AdventureCompletionAndItsReset) {
     EXPECT_EQ(stars, 42);
     EXPECT_EQ(Stored("adventureComplete"), "42:True");
 
-    engine::GameObject::Create("Adventure")
-        .AddComponent<AdventureModeManager>(
-            std::vector<StageInfo>{{1, 2, StageType::Normal, {}}, {3, 1, StageType::Bonus, {}}});
+    test::PlaceStageTable(DataDir(), {{.id = "E1_S2_N", .episode = "1", .stage = "2"},
+                                      {.id = "E3_S1_B", .episode = "3", .stage = "1", .type = "Bonus"}});
+    engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
     m.SetStagePassedFirstTime("1_2");
     m.SetStagePassedFirstTime("3_1");
     m.SetStagePassedFirstTime("9_9");

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/StageRows.h"
 
 namespace tarnvale::test {
 namespace {
@@ -132,10 +133,9 @@ TEST_F(MenuManagerTest, StartTutorialGameUpdatesTheProfileTwiceAndLoadsTheFirstS
     AnalyticsRecorders recorders;
     engine::GameObject::Create("Mode").AddComponent<GameModeManager>();
     engine::GameObject::Create("Loading").AddComponent<LoadingLevelManager>();
-    AdventureModeManager::Settings stages;
-    stages.stages = {{"E1_S2_N", 1, 2, StageType::Normal, Scenes::AdventureLevel2_summer},
-                     {"E1_S1_N", 1, 1, StageType::Normal, Scenes::AdventureLevel1_summer}};
-    engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>(stages);
+    test::PlaceStageTable(DataDir(), {{.id = "E1_S2_N", .episode = "1", .stage = "2", .level = "Level_002"},
+                                      {.id = "E1_S1_N", .episode = "1", .stage = "1", .level = "Level_001"}});
+    engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
 
     menu_->StartTutorialGame();
 
@@ -143,7 +143,7 @@ TEST_F(MenuManagerTest, StartTutorialGameUpdatesTheProfileTwiceAndLoadsTheFirstS
     EXPECT_EQ(GameModeManager::CurrentMode(), GameModeEnum::Adventure);
     EXPECT_EQ(LoadingLevelManager::TargetScene(), Scenes::AdventureLevel1_summer);
     ASSERT_TRUE(AdventureModeManager::SelectedStage());
-    EXPECT_EQ(AdventureModeManager::SelectedStage()->Id, "E1_S1_N");
+    EXPECT_EQ(AdventureModeManager::SelectedStage()->Id(), "E1_S1_N");
 }
 
 TEST_F(MenuManagerTest, DestroyingTheMenuEmptiesItsEvents) {

@@ -15,6 +15,7 @@
 #include "tests/abilities/AbilityTestSupport.h"
 #include "tests/abilities/StatChainSupport.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TestHero.h"
 #include "units/EnemyLifeEvents.h"
 #include "units/GamePerson.h"
@@ -243,9 +244,8 @@ struct StarsAtGameOver {
 class DailyStarsTest : public DailyStatisticsManagerTest, public ::testing::WithParamInterface<StarsAtGameOver> {};
 
 TEST_P(DailyStarsTest, CountsTheRewardsStarsOnlyForAnAdventureWin) {
-    AdventureModeManager::Settings settings;
-    settings.stages.push_back({"E1_S2_N", 1, 2, StageType::Normal, Scenes::AdventureLevel2_summer});
-    auto& adventure = engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>(settings);
+    test::PlaceStageTable(DataDir(), {{.id = "E1_S2_N", .episode = "1", .stage = "2", .level = "Level_002"}});
+    auto& adventure = engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
     adventure.CurrentReward().stars = {true, false, true};
     DailyStatisticsManager::StatisticsPerDailyQuest("q");
     GameModeManager::SetCurrentMode(GetParam().mode);

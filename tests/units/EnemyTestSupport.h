@@ -12,6 +12,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/SteeringProxy.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/Enemy.h"
@@ -107,10 +108,7 @@ protected:
     // An adventure at stage 1_1, whose selection table is the pack's.
     static void SelectAdventureStage(const std::string& wavesPack) {
         GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
-        StageSettings stage;
-        stage.Id = "1_1";
-        stage.WavesPackName = wavesPack;
-        AdventureModeManager::SetSelectedStage(stage);
+        AdventureModeManager::SetSelectedStage(test::MakeStage({.id = "1_1", .wavesPackName = wavesPack}));
     }
 
     // An enemy's class that never dodges nor strikes critically, so hits land as sent.

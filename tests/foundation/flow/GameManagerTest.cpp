@@ -14,6 +14,7 @@
 #include "social/AnalyticsManager.h"
 #include "tests/profile/PlayersManagerTestSupport.h"
 #include "tests/support/RecordingAnalytics.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TestHero.h"
 #include "units/HeroManager.h"
 
@@ -57,9 +58,8 @@ protected:
     }
 
     AdventureModeManager& AddAdventure(std::vector<bool> rewardStars) {
-        AdventureModeManager::Settings settings;
-        settings.stages.push_back({"E1_S2_N", 1, 2, StageType::Normal, Scenes::AdventureLevel2_summer});
-        auto& adventure = engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>(settings);
+        test::PlaceStageTable(DataDir(), {{.id = "E1_S2_N", .episode = "1", .stage = "2", .level = "Level_002"}});
+        auto& adventure = engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
         adventure.CurrentReward().stars = std::move(rewardStars);
         return adventure;
     }
