@@ -1,5 +1,5 @@
-// The bundled ability bar and consumable buttons, phone and tablet: every
-// reference of the templates resolves, and bound to a hero with the Bear's
+// The bundled ability bar and consumable buttons in the phone and tablet
+// level panels: every reference resolves, and bound to a hero with the Bear's
 // kit and a bundled bottle they show what the player would see.
 #include <string>
 
@@ -26,22 +26,26 @@ namespace {
 
 struct LayoutCase {
     std::string name;
-    std::string abilities;
-    std::string things;
+    std::string panels;
 };
 
 class HUDButtonsContentTest : public HeroFixture, public ::testing::WithParamInterface<LayoutCase> {
 protected:
-    engine::GameObject& Place(const std::string& path) {
-        const auto templ = engine::Resources::Load(path);
-        EXPECT_NE(templ, nullptr) << path;
-        return engine::Instantiate(*templ);
+    // The layout's panel set, and the one T in it.
+    template <class T>
+    T* PlaceAndFind() {
+        const auto templ = engine::Resources::Load(GetParam().panels);
+        EXPECT_NE(templ, nullptr) << GetParam().panels;
+        if (templ == nullptr) return nullptr;
+        const auto found = engine::Instantiate(*templ).template GetComponentsInChildren<T>();
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? nullptr : found.front();
     }
 };
 
 TEST_P(HUDButtonsContentTest, TheAbilityBarHasFourWholeButtonsAndShowsTheBearsKit) {
     engine::GameObject::Create("Abilities").AddComponent<AbilitiesManager>();
-    auto* bar = Place(GetParam().abilities).GetComponent<AbilitiesPanelControl>();
+    auto* bar = PlaceAndFind<AbilitiesPanelControl>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->Buttons().size(), 4u);
     ASSERT_EQ(bar->Points().size(), 4u);
@@ -83,7 +87,7 @@ TEST_P(HUDButtonsContentTest, TheAbilityBarHasFourWholeButtonsAndShowsTheBearsKi
 }
 
 TEST_P(HUDButtonsContentTest, TheConsumablesHaveSixWholeButtonsAndShowABundledBottle) {
-    auto* panel = Place(GetParam().things).GetComponent<ThingsPanelControl>();
+    auto* panel = PlaceAndFind<ThingsPanelControl>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->Buttons().size(), 6u);
     for (const auto& held : panel->Buttons()) {
@@ -110,9 +114,8 @@ TEST_P(HUDButtonsContentTest, TheConsumablesHaveSixWholeButtonsAndShowABundledBo
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HUDButtonsContentTest,
-                         ::testing::Values(LayoutCase{"Phone", "UI/Level/AbilitiesPanel", "UI/Level/ThingsPanel"},
-                                           LayoutCase{"Tablet", "UI/Level/AbilitiesPanelTablet",
-                                                      "UI/Level/ThingsPanelTablet"}),
+                         ::testing::Values(LayoutCase{"Phone", "UI/Level/PhonePanels"},
+                                           LayoutCase{"Tablet", "UI/Level/TabletPanels"}),
                          [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
