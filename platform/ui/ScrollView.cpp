@@ -163,7 +163,9 @@ void ScrollView::Drag(const engine::Vector2& delta) {
 }
 
 void ScrollView::OnUpdate() {
-    if (!springing_ || pressed_) return;
+    // A finger's press stops the spring (Press); the pressed flag a list sets
+    // when it culls an entry must not hold a spring already under way.
+    if (!springing_) return;
     const engine::Vector3 p = GetTransform().LocalPosition();
     const engine::Vector2 at{p.x, p.y};
     const float t = 1 - std::exp(-activeSpringStrength_ * engine::Time::UnscaledDeltaTime());

@@ -1,6 +1,7 @@
 #include "screens/shop/ShopTab.h"
 
 #include <array>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,17 @@ void from_json(const nlohmann::json& j, ShopType& type) {
             }
         }
     }
-    // An unknown name keeps the default tab.
+    // Older scene data names the tab by its number.
+    if (j.is_number_integer()) {
+        const auto number = j.get<std::int64_t>();
+        for (ShopType known : kShopTabTypes) {
+            if (static_cast<std::int64_t>(known) == number) {
+                type = known;
+                return;
+            }
+        }
+    }
+    // An unknown name or number keeps the default tab.
     Console::Error("ShopTab", "from_json()", "unknown shop tab type", engine::AsciiText::Printable(j.dump()));
 }
 

@@ -11,6 +11,8 @@
 #include "levels/AbilitiesPanelControl.h"
 #include "levels/AbilityButton.h"
 #include "levels/AbilityDescriptionPanelControl.h"
+#include "levels/GamePanelControl.h"
+#include "levels/HUDPanelControl.h"
 #include "levels/ThingButton.h"
 #include "levels/ThingsPanelControl.h"
 #include "platform/engine/GameObject.h"
@@ -37,10 +39,20 @@ protected:
         const auto templ = engine::Resources::Load(GetParam().panels);
         EXPECT_NE(templ, nullptr) << GetParam().panels;
         if (templ == nullptr) return nullptr;
-        const auto found = engine::Instantiate(*templ).template GetComponentsInChildren<T>();
+        placed_ = &engine::Instantiate(*templ);
+        const auto found = placed_->template GetComponentsInChildren<T>();
         EXPECT_EQ(found.size(), 1u);
         return found.empty() ? nullptr : found.front();
     }
+    // The set hides its game panel and HUD until a game starts: shown here,
+    // the buttons take presses.
+    void ShowHud() {
+        for (GamePanelControl* game : placed_->GetComponentsInChildren<GamePanelControl>(true)) game->Show();
+        for (HUDPanelControl* hud : placed_->GetComponentsInChildren<HUDPanelControl>(true)) hud->Show();
+        RunFor(0.3f);
+    }
+
+    engine::GameObject* placed_ = nullptr;
 };
 
 TEST_P(HUDButtonsContentTest, TheAbilityBarHasFourWholeButtonsAndShowsTheBearsKit) {
@@ -66,6 +78,7 @@ TEST_P(HUDButtonsContentTest, TheAbilityBarHasFourWholeButtonsAndShowsTheBearsKi
     EXPECT_NE(bar->TargetInfoLbl(), nullptr);
     Step();
 
+    ShowHud();
     MakeHero().InitAbilities("BearAbilities");
     HeroManager::OnHeroSpawned.Raise(*hero);
     RunFor(0.3f);

@@ -29,6 +29,7 @@
 #include "platform/ui/Sprite.h"
 #include "profile/AtlasesManager.h"
 #include "profile/PlayersManager.h"
+#include "tests/support/StageRows.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestPerson.h"
 #include "tests/units/HeroTestSupport.h"

@@ -130,6 +130,9 @@ TEST_F(HeroRenderCameraTest, ResetPutsTheTurntableBackToItsTurnAtCreation) {
 
 TEST_F(HeroRenderCameraTest, SwitchingHeroesFadesTheOldBackgroundOutAndTheNewInAndTheSameOneStays) {
     HeroRenderCamera& camera = MakeStage();
+    // The selected hero's model and background first: its load ends in a later frame.
+    Step(2);
+    ASSERT_NE(camera.CurrentHero(), nullptr);
     camera.SwitchBack(HeroType::Fox);
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(Alpha(settings_.foxBack), 1.0f);

@@ -142,7 +142,7 @@ protected:
     ShopCounter& Counter(engine::GameObject& parent, ShopCounter::CounterType type) {
         engine::GameObject& object = Under(parent, "Counter" + ToString(type));
         ShopCounter::Settings counter;
-        counter.type = type;
+        counter.counterType = type;
         counter.counter = &object.AddComponent<ui::Label>();
         return object.AddComponent<ShopCounter>(counter);
     }

@@ -121,7 +121,8 @@ TEST_F(ThingDescriptionControlTest, APurchaseSpreadsOverTheSlotsInOrderAndStopsW
     EXPECT_EQ(firstEmpty.refreshes, 1);
     EXPECT_EQ(secondEmpty.refreshes, 0) << "the walk stops once all is bought";
     EXPECT_EQ(Players().Gold(), kStartGold - 3 * 150);
-    EXPECT_EQ(Panel().State(), PanelControl::VisualState::Hidding);
+    RunFor(0.5f);
+    EXPECT_EQ(Panel().State(), PanelControl::VisualState::Hide) << "the panel closes after the purchase";
 }
 
 TEST_F(ThingDescriptionControlTest, AHeroBelowTheThingsLevelBuysIntoTheBagOnly) {
