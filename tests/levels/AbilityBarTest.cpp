@@ -22,6 +22,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "profile/LocalizationManager.h"
+#include "tests/foundation/ui/ProgressControlTestSupport.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/HeroManager.h"
 
@@ -122,15 +123,7 @@ protected:
         ui::Button::Settings body;
         body.target = &frame;
         ui::Button& button = frame.GetGameObject().AddComponent<ui::Button>(body);
-        engine::GameObject& progressObject = engine::GameObject::Create("Lock", &root.GetTransform());
-        ui::Sprite& turning =
-            engine::GameObject::Create("Sprite", &progressObject.GetTransform()).AddComponent<ui::Sprite>();
-        ui::Label& seconds =
-            engine::GameObject::Create("Seconds", &progressObject.GetTransform()).AddComponent<ui::Label>();
-        ProgressControl::Settings progress;
-        progress.progressSprite = &turning.GetTransform();
-        progress.timerLbl = &seconds;
-        ProgressControl& lock = progressObject.AddComponent<ProgressControl>(progress);
+        ProgressControl& lock = MakeCountdown(root.GetTransform(), "Lock");
         engine::GameObject& mana = engine::GameObject::Create("Mana", &root.GetTransform());
         mana.AddComponent<ui::Sprite>();
         AbilityButton::Settings settings;

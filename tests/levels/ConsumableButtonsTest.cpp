@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "tests/foundation/ui/ProgressControlTestSupport.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/HeroManager.h"
 
@@ -75,20 +76,12 @@ protected:
         ui::Sprite& icon = engine::GameObject::Create("Icon", &root.GetTransform()).AddComponent<ui::Sprite>();
         engine::GameObject& counter = engine::GameObject::Create("Counter", &root.GetTransform());
         ui::Label& amount = engine::GameObject::Create("Amount", &counter.GetTransform()).AddComponent<ui::Label>();
-        engine::GameObject& progressObject = engine::GameObject::Create("Cooldown", &root.GetTransform());
-        ui::Sprite& turning =
-            engine::GameObject::Create("Sprite", &progressObject.GetTransform()).AddComponent<ui::Sprite>();
-        ui::Label& seconds =
-            engine::GameObject::Create("Seconds", &progressObject.GetTransform()).AddComponent<ui::Label>();
-        ProgressControl::Settings progress;
-        progress.progressSprite = &turning.GetTransform();
-        progress.timerLbl = &seconds;
         ThingButton::Settings settings;
         settings.button = &root.AddComponent<ui::Button>();
         settings.iconSpr = &icon;
         settings.amountLbl = &amount;
         settings.counterObj = &counter;
-        settings.progress = &progressObject.AddComponent<ProgressControl>(progress);
+        settings.progress = &MakeCountdown(root.GetTransform(), "Cooldown");
         return root.AddComponent<ThingButton>(settings);
     }
 
