@@ -123,7 +123,9 @@ bool ComponentRegistry::Add(std::string name) {
         using Json = typename detail::JsonOf<T>::type;
         static_assert(detail::HasSettings<T>, "a component with Settings needs a public Configure(const Settings&)");
         entry.configure = [](Component& component, const nlohmann::json& fields) {
-            const Json usable = detail::UsableFields(fields, Json(S{}));
+            // The defaults name the fields a kind has; made once per kind.
+            static const Json defaults = Json(S{});
+            const Json usable = detail::UsableFields(fields, defaults);
             S settings{};
             detail::ReadFields(usable, [&settings](const Json& j, bool last) {
                 try {
