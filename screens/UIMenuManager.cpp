@@ -137,6 +137,7 @@ void UIMenuManager::LogJump(const std::string& screen) {
 void UIMenuManager::OpenGlobalMapPanel() {
     if (lockedButtons_ || currentPanels_.Get() == nullptr) return;
     TurnOffAll();
+    Console::Log("UIMenuManager", "shows the map");
     ShowPanel(currentPanels_->GlobalMapPanel());
     LogJump("ChooseEpisod");
 }

@@ -73,6 +73,7 @@ void ShopPanelControl::OnCreate() {
     if (ui::Button* back = settings_.backBtn.Get()) {
         Listen(back->OnClick(), [this] {
             AudioManager::PlayGUIsound(GuiSounds::ClickBackward);
+            Console::Log("ShopPanelControl", "back");
             (void)OnHidePanel.Raise();
         });
     }

@@ -195,6 +195,8 @@ void FastExchangeControl::Buy() {
         CountersManager::UpdateCounters(CouterValueType::Gold);
         AudioManager::PlayGUIsound(GuiSounds::Gold);
     }
+    Console::Log(kFastExchangeClass, "exchanged", exchangeCost_, goldMissing ? "rune" : "gold", "for", needAmount_,
+                 goldMissing ? "gold" : "rune");
     if (ok) ok();
     PlayersManager::SaveProfile();
     const int amount = needAmount_;

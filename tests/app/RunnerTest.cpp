@@ -478,6 +478,44 @@ TEST_F(RunnerTest, TheShopOpensFromTheMapSwitchesItsTabsAndBacksOutToTheMap) {
         at = found + 1;
     }
     EXPECT_EQ(CountInRunnerOutput(r.output, "ShopPanelControl shows the tab"), 4) << r.output;
+
+    // The sword dragged from the things tab into the bag: a new profile's 100
+    // gold fall 50 short of its 150, which the fast exchange covers for one
+    // rune (the gold packs' 100 gold a rune); then it is bought once.
+    const std::size_t exchanged = r.output.find("FastExchangeControl exchanged 1 rune for 50 gold", at);
+    ASSERT_NE(exchanged, std::string::npos) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "FastExchangeControl exchanged"), 1) << r.output;
+    std::smatch bought;
+    const std::regex purchase("ShopScrollThingPriceSubItem bought Sword x 1 gold (-?[0-9]+) -> (-?[0-9]+)");
+    ASSERT_TRUE(std::regex_search(r.output, bought, purchase)) << r.output;
+    const std::size_t boughtAt = static_cast<std::size_t>(bought.position(0));
+    EXPECT_GT(boughtAt, exchanged) << "bought before the exchange: " << r.output;
+    EXPECT_EQ(bought[1].str(), "150") << bought[0].str();
+    EXPECT_EQ(bought[2].str(), "0") << bought[0].str();
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ShopScrollThingPriceSubItem bought"), 1) << r.output;
+
+    // From the bag's first slot onto the weapon slot: the hero wears the sword,
+    // and the shop says what it makes of the hero's damage.
+    const std::size_t moved = r.output.find("ThingSlotWidget moved Sword from Slot0 to Weapon");
+    ASSERT_NE(moved, std::string::npos) << r.output;
+    EXPECT_GT(moved, boughtAt) << r.output;
+    std::smatch worn;
+    const std::regex carries("ShopPanelControl the hero carries Sword damage ([0-9]+)");
+    ASSERT_TRUE(std::regex_search(r.output, worn, carries)) << r.output;
+    const std::size_t wornAt = static_cast<std::size_t>(worn.position(0));
+    EXPECT_GT(wornAt, boughtAt) << r.output;
+    EXPECT_LT(wornAt, moved) << "the inventory reports the change as the sword goes in: " << r.output;
+    EXPECT_GT(std::stoi(worn[1].str()), 0) << worn[0].str();
+    // Nothing else was put on or moved.
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ShopPanelControl the hero carries"), 1) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ThingSlotWidget moved"), 1) << r.output;
+
+    // The back button, last: the shop asks the menu to go back to the map.
+    const std::size_t back = r.output.find("ShopPanelControl back");
+    ASSERT_NE(back, std::string::npos) << r.output;
+    EXPECT_GT(back, moved) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ShopPanelControl back"), 1) << r.output;
+    EXPECT_NE(r.output.find("UIMenuManager shows the map", back), std::string::npos) << r.output;
 }
 
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,46 @@ TEST_F(StorePricesSceneDataTest, TheBundledLevelSellsTheRespawnForRunes) {
     EXPECT_TRUE(respawn->HaveBuyRuneCost());
     EXPECT_FALSE(AnError());
 }
+
+// The fast exchange divides the missing amount by its rate: gold per rune when
+// gold is missing, runes per gold when runes are. Both directions trade at
+// the menu's gold pack sold without a bonus, so neither undercuts the store.
+struct RateCase {
+    const char* name;
+    const char* file;
+};
+void PrintTo(const RateCase& rate, std::ostream* out) { *out << rate.file; }
+
+class BundledExchangeRateTest : public StorePricesSceneDataTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(BundledExchangeRateTest, TradesAtTheGoldPacksRateBothWays) {
+    engine::GameObject& menu = Build(PricesObject("data/scenes/MenuScene.json").dump(), "MenuScene.json");
+    const StoreGoldPackPrice* base = nullptr;
+    for (const StoreGoldPackPrice* pack :
+         menu.GetComponent<StorePricesManager>()->GetPricesByType<StoreGoldPackPrice>())
+        if (pack->FreePercent() == 0 && pack->RunePriceBuyAmount()) base = pack;
+    ASSERT_NE(base, nullptr) << "the menu sells a gold pack without a bonus";
+    const float packGold = static_cast<float>(base->Count());
+    const float packRunes = *base->RunePriceBuyAmount();
+    engine::Destroy(&menu);
+    Step();
+
+    engine::GameObject& root = Build(PricesObject(GetParam().file).dump(), GetParam().file);
+    const auto* manager = root.GetComponent<StorePricesManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(manager->GoldToRuneExchangeValue(), 0.0f);
+    ASSERT_GT(manager->RuneToGoldExchangeValue(), 0.0f);
+    EXPECT_FLOAT_EQ(packGold / manager->GoldToRuneExchangeValue(), packRunes) << "runes for the pack's gold";
+    EXPECT_FLOAT_EQ(packRunes / manager->RuneToGoldExchangeValue(), packGold) << "gold for the pack's runes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BundledExchangeRateTest,
+                         ::testing::Values(RateCase{"Menu", "data/scenes/MenuScene.json"},
+                                           RateCase{"FirstLevel", "data/scenes/Level_001.json"},
+                                           RateCase{"LevelTemplate", "data/templates/Scenes/Level.json"}),
+                         [](const ::testing::TestParamInfo<RateCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 }  // namespace
 }  // namespace tarnvale::test
