@@ -73,7 +73,10 @@ void ThingBottle::Init(const CsvRow& row) {
 // ---- life and mana ----
 
 bool ThingBottleLife::Apply(Hero& hero) {
-    hero.AddHealth(static_cast<int>(std::trunc(static_cast<float>(hero.MaxHealth()) * percentage_)));
+    const int amount = static_cast<int>(std::trunc(static_cast<float>(hero.MaxHealth()) * percentage_));
+    hero.AddHealth(amount);
+    Console::Log("ThingBottleLife", "Apply()", Id(), "heals", hero.GetGameObject().Name(), "by", amount, "to",
+                 hero.Health(), "of", hero.MaxHealth());
     return true;
 }
 

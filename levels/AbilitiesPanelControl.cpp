@@ -49,7 +49,11 @@ void AbilitiesPanelControl::Bridge::RunAbility() {
     AudioManager::PlayGUIsound(GuiSounds::Click);
     if (Hero* hero = HeroManager::CurrentHero()) hero->StopMovement();
     // Whether it starts is the ability's own decision (mana, cooldown, owner).
-    (void)ability->Run();
+    if (ability->Run()) {
+        Console::Log("AbilitiesPanelControl", "RunAbility()", "the hero uses", ability->Id());
+    } else {
+        Console::Log("AbilitiesPanelControl", "RunAbility()", ability->Id(), "does not start");
+    }
 }
 
 void AbilitiesPanelControl::Bridge::LockTheAbility(float time) {

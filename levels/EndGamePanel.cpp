@@ -60,20 +60,39 @@ void EndGamePanel::Init() {
 void EndGamePanel::Show() {
     if (GameManager::ResultGame() == GameResultEnum::Win) {
         const std::optional<StageSettings> stage = AdventureModeManager::CurrentStage();
-        if (stage && stage->Type() == StageType::Bonus) {
+        const bool bonus = stage && stage->Type() == StageType::Bonus;
+        if (bonus) {
             InitBonusStageStars();
         } else {
             InitStars();
         }
         // The reward is the level flow's, kept by the scene's adventure manager.
+        RewardContainer reward;
         if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
-            const RewardContainer& reward = adventure->CurrentReward();
+            reward = adventure->CurrentReward();
             SetGold(reward.awardGold);
             SetExperience(reward.awardExperience, reward.obtainedExperience);
         }
         SetChest();
+        LogWin(bonus, reward);
+    } else {
+        Console::Log("EndGamePanel", "Show()", "the loss shows, with no reward");
     }
     PanelControl::Show();
+}
+
+void EndGamePanel::LogWin(bool bonus, const RewardContainer& reward) const {
+    const EndGamePanelStage current = EndGamePanelCurrentStage();
+    int earned = 0;
+    if (current.quest != nullptr) {
+        const std::array<bool, 3> gained = current.quest->StarGetted();
+        for (std::size_t j = 0; j < (bonus ? 1 : gained.size()); ++j) earned += gained[j] ? 1 : 0;
+    }
+    const long long experience = static_cast<long long>(reward.awardExperience) + reward.obtainedExperience;
+    const engine::GameObject* chest = settings_.chestLbl.Get();
+    Console::Log("EndGamePanel", "Show()", "Win shows", earned, "of", bonus ? 1 : 3, "stars, gold",
+                 std::to_string(reward.awardGold) + ", experience", experience,
+                 chest != nullptr && chest->ActiveSelf() ? "and the first-pass chest" : "and no chest");
 }
 
 void EndGamePanel::InitStars() {

@@ -17,6 +17,7 @@ namespace tarnvale {
 
 class ApplyTextEffect;
 class SpriteToggle;
+struct RewardContainer;
 class TweensPlayer;
 
 namespace ui {
@@ -96,6 +97,8 @@ public:
     static std::string ExperienceText(int total);
 
 private:
+    // One line for the log: the stars shown, the rewards and the chest mark.
+    void LogWin(bool bonus, const RewardContainer& reward) const;
     void PlayFlyEffectDone(StarControl& star);
     void PlayTextEffectDone(StarControl& star);
 

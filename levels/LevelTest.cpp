@@ -9,6 +9,7 @@
 #include "adventure/AdventureModeManager.h"
 #include "foundation/flow/GameLayers.h"
 #include "foundation/flow/GameManager.h"
+#include "foundation/flow/GameModeManager.h"
 #include "foundation/tools/Console.h"
 #include "levels/BonusLevelManager.h"
 #include "levels/Building.h"
@@ -74,6 +75,11 @@ void LevelTest::RegisterScene() {
 void LevelTest::OnCreate() {
     // Before the placed objects and the bonus manager read the stage.
     if (!settings_.adventureFlow) SelectStage();
+    // A stage started on its own plays as the map's battle button would
+    // have set it up: in the adventure mode, where the pause button pauses.
+    if (settings_.adventureFlow && GameModeManager::IsInstanceExist()) {
+        GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
+    }
     for (const Placement& placement : settings_.placed) {
         const std::shared_ptr<const engine::Template> item = placement.item.Load();
         engine::Transform* at = placement.at.Get();

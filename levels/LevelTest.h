@@ -53,7 +53,7 @@ public:
         std::string startDialog;
         // The ground under a real stage: the adventure picks the stage, builds
         // the pack, shows the start dialog and starts the game; this only
-        // places, logs and fells.
+        // sets the adventure mode, places, logs and fells.
         bool adventureFlow = false;
     };
     void Configure(const Settings& settings) { settings_ = settings; }

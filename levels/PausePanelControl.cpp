@@ -13,6 +13,7 @@
 #include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "foundation/ui/ColorToggle.h"
+#include "foundation/ui/UIGameManager.h"
 #include "levels/StarQuest.h"
 #include "levels/StarQuestsManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -65,7 +66,18 @@ void PausePanelControl::Hide() {
 
 void PausePanelControl::ReturnGame() {
     AudioManager::PlayGUIsound(GuiSounds::Click);
-    if (GameManager* game = GameManager::Instance()) game->Resume();
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;  // the lookup has logged it
+    const bool paused = GameManager::CurrentState() == GameStateEnum::Pause;
+    game->Resume();
+    if (paused) {
+        Console::Log("PausePanelControl", "ReturnGame()", "the game resumes");
+        return;
+    }
+    // Outside an adventure the pause button pauses nothing, so no resume is
+    // raised to bring the level's panels back: they come back from here.
+    Console::Log("PausePanelControl", "ReturnGame()", "nothing was paused; the game panel comes back");
+    if (UIGameManager* panels = UIGameManager::ExistingInstance()) panels->ShowGamePanel();
 }
 
 void PausePanelControl::RestartGame() {

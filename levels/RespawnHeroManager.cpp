@@ -19,6 +19,7 @@
 #include "items/StorePricesSettingsContainer.h"
 #include "levels/DialogWindowManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "profile/PlayersManager.h"
 #include "profile/PreloadCSVConfigsManager.h"
 #include "units/Hero.h"
 
@@ -166,6 +167,8 @@ void RespawnHeroManager::RespawnByRune() {
     const bool adventure =
         GameModeManager::IsInstanceExist() && GameModeManager::CurrentMode() == GameModeEnum::Adventure;
     if (adventure && TutorialManager::NeedPlayTutorial()) {
+        Console::Log(kRespawnHeroManagerClass, "RespawnByRune()",
+                     "the hero comes back free: the stage has no star yet");
         Respawn();
         return;
     }
@@ -187,7 +190,12 @@ void RespawnHeroManager::RespawnByRune() {
     container.count = price->Count();
     container.buyRuneCost = row->runeCost;
     price->Init(container);
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    const int runesBefore = players != nullptr ? players->Rune() : 0;
     if (price->TryBuy(PriceTypeEnum::Rune)) {
+        const int runesLeft = players != nullptr ? players->Rune() : 0;
+        Console::Log(kRespawnHeroManagerClass, "RespawnByRune()", "the hero is bought back for",
+                     runesBefore - runesLeft, "runes;", runesLeft, "left");
         Respawn();
         ++useRespawnTimes_;
         return;

@@ -68,7 +68,10 @@ void UIGameManager::ShowOnly(PanelControl* panel) {
 void UIGameManager::ShowGamePanel() { ShowOnly(GamePanel()); }
 
 void UIGameManager::ShowPausePanel() {
-    if (const GamePanels* panels = currentPanels_.Get()) ShowOnly(panels->PausePanel());
+    const GamePanels* panels = currentPanels_.Get();
+    if (panels == nullptr) return;
+    Console::Log("UIGameManager", "ShowPausePanel()", "the pause panel shows");
+    ShowOnly(panels->PausePanel());
 }
 
 void UIGameManager::ShowEndGamePanel() {

@@ -351,6 +351,74 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
         << "the stage ends once";
 }
 
+TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
+    {
+        // A player back on 1-1: a star already won there, two life bottles for the Lion.
+        engine::CaptureLogSink log;
+        engine::RuntimeOptions options;
+        options.dataDir = dir_;
+        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+        options.logSink = &log;
+        engine::Runtime runtime(std::move(options));
+        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        players.SetStarsForStage("E1_S1_N", {true, false, false});
+        players.SetHeroThings(HeroType::Lion, "LifeBottle;2");
+        PlayersManager::SaveProfile();
+    }
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001HUD.txt";
+    const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 200 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("ScenarioDialogWindow ShowPage() page 1 of 2"), std::string::npos)
+        << "a stage with a star skips its start dialog: " << r.output;
+    std::size_t at = 0;
+    for (const char* step : {"ThingsManager hero Hero carries 'LifeBottle;2'",
+                             "LevelTest hero spawned at 0 0 -10",
+                             "LevelTest the game pauses",
+                             "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Beware",
+                             "ScenarioDialogWindow NextPage() OK on page 1",
+                             "LevelTest the game resumes",
+                             "LevelTest the hero falls",
+                             "LevelTest respawn in 5 s",
+                             "RespawnHeroManager RespawnByRune() the hero is bought back for 10 runes; 190 left",
+                             "LevelTest respawn in 0 s",
+                             "LevelTest hero respawned at 0 0 -10",
+                             "AbilitiesPanelControl RunAbility() the hero uses lionShieldImmortality",
+                             "ThingBottleLife Apply() LifeBottle heals Hero by ",
+                             "LevelTest the game pauses",
+                             "UIGameManager ShowPausePanel() the pause panel shows",
+                             "LevelTest the game resumes",
+                             "PausePanelControl ReturnGame() the game resumes",
+                             "LevelTest wave 3 ended",
+                             "AdventureModeManager GameWined() stage E1_S1_N won with",
+                             "EndGamePanel Show() Win shows ",
+                             "AdventureModeManager ShowEndGamePanel() the end panel shows",
+                             "the profile is saved"}) {
+        const std::size_t found = r.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << r.output;
+        at = found;
+    }
+    // The bottle cost the no-bottle star; the end panel shows the stars and
+    // rewards the win paid, and the chest of a first pass.
+    std::smatch won;
+    ASSERT_TRUE(std::regex_search(r.output, won,
+                                  std::regex("won with ([0-9]) stars; pays ([0-9]+) gold and ([0-9]+) "
+                                             "experience")))
+        << r.output;
+    const std::string panel = "EndGamePanel Show() Win shows " + won[1].str() + " of 3 stars, gold " + won[2].str() +
+                              ", experience " + won[3].str() + " and the first-pass chest";
+    EXPECT_NE(r.output.find(panel), std::string::npos) << panel << "\n" << r.output;
+    EXPECT_NE(won[1].str(), "3") << r.output;
+    // The runes cut the countdown short; he falls once and comes back once.
+    const std::size_t fell = r.output.find("LevelTest the hero falls");
+    const std::size_t back = r.output.find("LevelTest hero respawned at");
+    const std::size_t lastSecond = r.output.find("LevelTest respawn in 1 s", fell);
+    EXPECT_TRUE(lastSecond == std::string::npos || lastSecond > back) << r.output;
+    EXPECT_EQ(r.output.find("LevelTest the hero falls", fell + 1), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("LevelTest hero respawned at", back + 1), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("nothing was paused"), std::string::npos) << "the adventure pauses: " << r.output;
+}
+
 TEST_F(RunnerTest, TheLevelsTestSceneWaitsForItsStartDialogBeforeTheGameStarts) {
     const RunResult r = RunRunner("--scene LevelTest --seconds 20 " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;

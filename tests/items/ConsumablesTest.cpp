@@ -52,6 +52,9 @@ TEST_F(ConsumablesTest, ALifeBottleHealsByItsShareLeavesItsSlotAndIsAnnouncedOnc
     const int expected = static_cast<int>(static_cast<float>(hero->MaxHealth()) * 0.3f);
     bottle.Run(*hero);
     EXPECT_EQ(hero->Health(), 1 + expected);
+    EXPECT_TRUE(LogCapture().Contains("ThingBottleLife Apply() Life heals " + hero->GetGameObject().Name() + " by " +
+                                      std::to_string(expected) + " to " + std::to_string(1 + expected) + " of " +
+                                      std::to_string(hero->MaxHealth())));
     EXPECT_TRUE(hero->Things().empty());
     EXPECT_EQ(used, 1);
     EXPECT_EQ(activated, 1);

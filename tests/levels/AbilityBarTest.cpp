@@ -346,6 +346,7 @@ TEST_F(AbilityBarTest, AShortHoldRunsTheAbilityWithoutTheDescription) {
     SpawnHeroWithKit({{AttackTypeEnum::First, true, 1, 5}});
     Hold(*buttons[0], 0.4f);
     EXPECT_EQ(AbilityOf(0).runs, 1);
+    EXPECT_TRUE(LogCapture().Contains("AbilitiesPanelControl RunAbility() the hero uses " + AbilityOf(0).Id()));
     EXPECT_NE(Description().State(), PanelControl::VisualState::Show);
     EXPECT_NE(Description().State(), PanelControl::VisualState::Showing);
 }
@@ -386,6 +387,8 @@ TEST_F(AbilityBarTest, ShortManaGreysTheFrameAndShowsTheMarkYetTheTapStillReache
     Tap(*buttons[0]);
     EXPECT_EQ(AbilityOf(0).asked, 1);
     EXPECT_EQ(AbilityOf(0).runs, 0);
+    EXPECT_TRUE(LogCapture().Contains("AbilitiesPanelControl RunAbility() " + AbilityOf(0).Id() + " does not start"));
+    EXPECT_FALSE(LogCapture().Contains("the hero uses"));
 
     owner.SetMana(50);
     RunFor(0.3f);

@@ -11,6 +11,7 @@
 #include "items/ShopsManager.h"
 #include "levels/HUDPanelControl.h"
 #include "levels/HeroIconHUDcontrol.h"
+#include "levels/PausePanelControl.h"
 #include "levels/RespawnPanelControl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -35,7 +36,8 @@ protected:
         return object.AddComponent<T>(settings);
     }
 
-    void Build(GameModeEnum mode) {
+    // With `pausePanel` the set's pause panel is the level's own, with its return button.
+    void Build(GameModeEnum mode, bool pausePanel = false) {
         game_ = &engine::GameObject::Create("Game").AddComponent<GameManager>();
         engine::GameObject::Create("Mode").AddComponent<GameModeManager>();
         GameModeManager::SetCurrentMode(mode);
@@ -54,7 +56,14 @@ protected:
         root.hudPanel = hud_;
         root.storePanel = store_;
         root_ = &MakePanel<GamePanelControl>("Root", root);
-        pause_ = &MakePanel<PanelControl>("Pause");
+        if (pausePanel) {
+            PausePanelControl::Settings settings;
+            returnButton_ = &engine::GameObject::Create("Return").AddComponent<ui::Button>();
+            settings.returnBtn = returnButton_;
+            pause_ = &MakePanel<PausePanelControl>("Pause", settings);
+        } else {
+            pause_ = &MakePanel<PanelControl>("Pause");
+        }
         end_ = &MakePanel<PanelControl>("End");
         GamePanels::Settings set;
         set.gamePanel = root_;
@@ -98,6 +107,7 @@ protected:
     HUDPanelControl* hud_ = nullptr;
     GamePanelControl* root_ = nullptr;
     PanelControl* pause_ = nullptr;
+    ui::Button* returnButton_ = nullptr;
     PanelControl* end_ = nullptr;
 };
 
@@ -283,6 +293,50 @@ TEST_P(GamePanelControlPauseTest, ThePauseButtonShowsThePausePanelAndPausesOnlyA
 INSTANTIATE_TEST_SUITE_P(Modes, GamePanelControlPauseTest,
                          ::testing::Values(PauseCase{"Adventure", GameModeEnum::Adventure, GameStateEnum::Pause},
                                            PauseCase{"Multiplayer", GameModeEnum::Multiplayer, GameStateEnum::Game}),
+                         [](const auto& tested) { return tested.param.name; });
+
+struct ReturnCase {
+    std::string name;
+    GameModeEnum mode;
+    bool respawnOpen;
+    int resumes;
+    std::string logged;
+};
+
+class PausePanelReturnTest : public GamePanelControlTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+// Outside an adventure nothing is paused and no resume is raised, yet the
+// return button must still take the pause panel down and bring the HUD back.
+TEST_P(PausePanelReturnTest, TheReturnButtonBringsTheLevelsPanelsBackWhetherOrNotTheGameWasPaused) {
+    Build(GetParam().mode, true);
+    if (GetParam().respawnOpen) root_->ShowRespawnPanel();
+    int resumes = 0;
+    engine::Subscription resumed = GameManager::OnResumeGame.Subscribe([&resumes] { ++resumes; });
+    pauseButton_->Click();
+    Settle();
+    ASSERT_TRUE(Shown(*pause_));
+    ASSERT_TRUE(Hidden(*hud_));
+
+    returnButton_->Click();
+    Settle();
+    EXPECT_TRUE(Hidden(*pause_));
+    EXPECT_TRUE(Shown(*hud_));
+    EXPECT_EQ(Shown(*respawn_), GetParam().respawnOpen) << "the marked panels come back, and only they";
+    EXPECT_TRUE(Hidden(*tree_));
+    EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Game);
+    EXPECT_EQ(resumes, GetParam().resumes);
+    EXPECT_TRUE(LogCapture().Contains("PausePanelControl ReturnGame() " + GetParam().logged)) << GetParam().logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PausePanelReturnTest,
+                         ::testing::Values(ReturnCase{"PausedAdventure", GameModeEnum::Adventure, false, 1,
+                                                      "the game resumes"},
+                                           ReturnCase{"PausedAdventureWaitingForItsHero", GameModeEnum::Adventure, true,
+                                                      1, "the game resumes"},
+                                           ReturnCase{"UnpausedMultiplayer", GameModeEnum::Multiplayer, false, 0,
+                                                      "nothing was paused; the game panel comes back"},
+                                           ReturnCase{"UnpausedCooperativeWaitingForItsHero", GameModeEnum::Cooperative,
+                                                      true, 0, "nothing was paused; the game panel comes back"}),
                          [](const auto& tested) { return tested.param.name; });
 
 struct GameOverCase {

@@ -481,6 +481,7 @@ TEST_F(EndGamePanelTest, GainedStarsFlyOneAfterAnotherIntoTheFirstDestinationsAn
     conditions[2]->done = true;
     Win(2500, 120, 30);
     control->Show();
+    EXPECT_TRUE(LogCapture().Contains("EndGamePanel Show() Win shows 2 of 3 stars, gold 2500, experience 150"));
 
     EXPECT_FLOAT_EQ(WinStar(0).flyEffect.Get()->Delay(), 0.6f);
     EXPECT_FLOAT_EQ(WinStar(2).flyEffect.Get()->Delay(), 1.2f);
@@ -588,6 +589,8 @@ TEST_F(EndGamePanelTest, ALossShowsTheLoseSideWithNothingFilledIn) {
     EXPECT_FALSE(win->IsVisible());
     EXPECT_EQ(lose->Fields().runeLbl.Get()->Text(), "-");
     EXPECT_EQ(lose->Fields().experienceLbl.Get()->Text(), "-");
+    EXPECT_TRUE(LogCapture().Contains("EndGamePanel Show() the loss shows, with no reward"));
+    EXPECT_FALSE(LogCapture().Contains("Win shows"));
     EXPECT_FALSE(lose->Fields().star[0].destination.has_value());
     EXPECT_FALSE(destinations[4].icon->IsToggle());
 }

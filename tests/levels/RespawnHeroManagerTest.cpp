@@ -181,6 +181,7 @@ TEST_F(RespawnByTableTest, RunesBringTheHeroBackAtOnceAndCountTheRespawn) {
     EXPECT_EQ(respawns_, 1);
     EXPECT_EQ(Manager().Rune(), 190);
     EXPECT_EQ(manager_->UseRespawnTimes(), 1);
+    EXPECT_TRUE(LogCapture().Contains("RespawnByRune() the hero is bought back for 10 runes; 190 left"));
     RunFor(6);
     EXPECT_EQ(respawns_, 1) << "the countdown is over too";
 }
@@ -209,6 +210,8 @@ TEST_F(RespawnByTableTest, AStageWithoutStarsRespawnsFreeAtOnce) {
     EXPECT_EQ(respawns_, 1);
     EXPECT_EQ(Manager().Rune(), 200);
     EXPECT_EQ(manager_->UseRespawnTimes(), 0);
+    EXPECT_TRUE(LogCapture().Contains("RespawnByRune() the hero comes back free"));
+    EXPECT_FALSE(LogCapture().Contains("bought back"));
     // Once the stage has a star, the respawn is paid.
     Manager().SetStarsForStage("1-1", {true, false, false});
     RunFor(1);
@@ -216,6 +219,7 @@ TEST_F(RespawnByTableTest, AStageWithoutStarsRespawnsFreeAtOnce) {
     manager_->RespawnByRune();
     EXPECT_EQ(Manager().Rune(), 180);
     EXPECT_EQ(manager_->UseRespawnTimes(), 1);
+    EXPECT_TRUE(LogCapture().Contains("the hero is bought back for 20 runes; 180 left"));
 }
 
 TEST_F(RespawnByTableTest, ShortOfRunesTheStoreIsOfferedAndTheCountdownGoesOn) {
