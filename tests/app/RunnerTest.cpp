@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -101,6 +102,24 @@ TEST_F(RunnerTest, TheGameBootsThroughTheLoadingSceneToTheMenuAndKeepsAProfile) 
         profile = profile || entry.path().extension() == ".qvtxt";
     }
     EXPECT_TRUE(profile) << "the profile file is written at quit";
+}
+
+// Each step in the output after the one before it (at the earliest one past
+// `at`); `at` is left on the last one found.
+::testing::AssertionResult FoundInOrder(const std::string& output, std::initializer_list<const char*> steps,
+                                        std::size_t& at) {
+    bool first = true;
+    for (const char* step : steps) {
+        const std::size_t found = output.find(step, first ? at : at + 1);
+        if (found == std::string::npos) {
+            return ::testing::AssertionFailure()
+                   << "missing, or out of order: " << step << " (after offset " << at << ")\n"
+                   << output;
+        }
+        at = found;
+        first = false;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 int CountInRunnerOutput(const std::string& text, const std::string& fragment) {
@@ -227,15 +246,13 @@ TEST_F(RunnerTest, TheLevelsTestSceneHeroLightsTheFireplacesAndWalksPastTheShop)
     EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the scene reads clean: " << r.output;
     // In the order he walks: the south fire, the shop lit and dark again, the west fire, the portal.
     std::size_t at = 0;
-    for (const char* step : {"LevelTest hero spawned at", "LevelTest fireplace FireSouth lit",
-                             "LevelTest the shop Shop lights up for the hero", "LevelTest the shop Shop goes dark",
-                             "LevelTest fireplace FireWest lit", "LevelTest every fireplace burns",
-                             "LevelTest Hero enters Portal", "MarshTrap PrepareTrap() Marsh is armed",
-                             "TowerTrap ShotActivate() TowerBody shoots at", "LevelTest the wave pack ended"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
-        at = found;
-    }
+    ASSERT_TRUE(FoundInOrder(r.output,
+                             {"LevelTest hero spawned at", "LevelTest fireplace FireSouth lit",
+                              "LevelTest the shop Shop lights up for the hero", "LevelTest the shop Shop goes dark",
+                              "LevelTest fireplace FireWest lit", "LevelTest every fireplace burns",
+                              "LevelTest Hero enters Portal", "MarshTrap PrepareTrap() Marsh is armed",
+                              "TowerTrap ShotActivate() TowerBody shoots at", "LevelTest the wave pack ended"},
+                             at));
     EXPECT_EQ(r.output.find("LevelTest the shop Shop lights up", r.output.find("goes dark")), std::string::npos)
         << "once: " << r.output;
     // An enemy walking into the armed marsh sets it off and is slowed; the tower's shots kill.
@@ -252,15 +269,13 @@ TEST_F(RunnerTest, TheLevelsTestSceneDropsAChestAndJudgesTheStarsAtThePacksEnd) 
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     // The carrier falls, its chest drops and the player takes it, once.
     std::size_t at = 0;
-    for (const char* step :
-         {"carries chest chest_wood", "dropped a chest chest_wood", "LevelTest chest chest_wood taken; 1 of it held",
-          "LevelTest the wave pack ended", "LevelTest star 1 earned: Do not drink a bottle",
-          "LevelTest star 2 earned: Light every fireplace", "LevelTest star 3 missed: Do not use the marsh trap",
-          "LevelTest stars judged: 2 of 3"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
-        at = found;
-    }
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"carries chest chest_wood", "dropped a chest chest_wood", "LevelTest chest chest_wood taken; 1 of it held",
+         "LevelTest the wave pack ended", "LevelTest star 1 earned: Do not drink a bottle",
+         "LevelTest star 2 earned: Light every fireplace", "LevelTest star 3 missed: Do not use the marsh trap",
+         "LevelTest stars judged: 2 of 3"},
+        at));
     EXPECT_EQ(r.output.find("dropped a chest", r.output.find("dropped a chest") + 1), std::string::npos)
         << "one carrier: " << r.output;
 }
@@ -338,15 +353,13 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     std::size_t at = 0;
-    for (const char* step :
-         {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2", "LevelTest wave 1 starts",
-          "LevelTest wave 3 ended", "AdventureModeManager GameWined() stage E1_S1_N won with",
-          "credits 130 gold for AdventureModeManager+GameOverReasonChange,100,130,1,1,Win", "the hero celebrates for",
-          "the end panel shows", "the first pass of 1_1 gives the chest chest_wood", "the profile is saved"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << r.output;
-        at = found;
-    }
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2", "LevelTest wave 1 starts",
+         "LevelTest wave 3 ended", "AdventureModeManager GameWined() stage E1_S1_N won with",
+         "credits 130 gold for AdventureModeManager+GameOverReasonChange,100,130,1,1,Win", "the hero celebrates for",
+         "the end panel shows", "the first pass of 1_1 gives the chest chest_wood", "the profile is saved"},
+        at));
     EXPECT_EQ(r.output.find("the end panel shows", r.output.find("the end panel shows") + 1), std::string::npos)
         << "the stage ends once";
 }
@@ -372,32 +385,30 @@ TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottle
     EXPECT_EQ(r.output.find("ScenarioDialogWindow ShowPage() page 1 of 2"), std::string::npos)
         << "a stage with a star skips its start dialog: " << r.output;
     std::size_t at = 0;
-    for (const char* step : {"ThingsManager hero Hero carries 'LifeBottle;2'",
-                             "LevelTest hero spawned at 0 0 -10",
-                             "LevelTest the game pauses",
-                             "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Beware",
-                             "ScenarioDialogWindow NextPage() OK on page 1",
-                             "LevelTest the game resumes",
-                             "LevelTest the hero falls",
-                             "LevelTest respawn in 5 s",
-                             "RespawnHeroManager RespawnByRune() the hero is bought back for 10 runes; 190 left",
-                             "LevelTest respawn in 0 s",
-                             "LevelTest hero respawned at 0 0 -10",
-                             "AbilitiesPanelControl RunAbility() the hero uses lionShieldImmortality",
-                             "ThingBottleLife Apply() LifeBottle heals Hero by ",
-                             "LevelTest the game pauses",
-                             "UIGameManager ShowPausePanel() the pause panel shows",
-                             "LevelTest the game resumes",
-                             "PausePanelControl ReturnGame() the game resumes",
-                             "LevelTest wave 3 ended",
-                             "AdventureModeManager GameWined() stage E1_S1_N won with",
-                             "EndGamePanel Show() Win shows ",
-                             "AdventureModeManager ShowEndGamePanel() the end panel shows",
-                             "the profile is saved"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << step << "\n" << r.output;
-        at = found;
-    }
+    ASSERT_TRUE(FoundInOrder(r.output,
+                             {"ThingsManager hero Hero carries 'LifeBottle;2'",
+                              "LevelTest hero spawned at 0 0 -10",
+                              "LevelTest the game pauses",
+                              "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Beware",
+                              "ScenarioDialogWindow NextPage() OK on page 1",
+                              "LevelTest the game resumes",
+                              "LevelTest the hero falls",
+                              "LevelTest respawn in 5 s",
+                              "RespawnHeroManager RespawnByRune() the hero is bought back for 10 runes; 190 left",
+                              "LevelTest respawn in 0 s",
+                              "LevelTest hero respawned at 0 0 -10",
+                              "AbilitiesPanelControl RunAbility() the hero uses lionShieldImmortality",
+                              "ThingBottleLife Apply() LifeBottle heals Hero by ",
+                              "LevelTest the game pauses",
+                              "UIGameManager ShowPausePanel() the pause panel shows",
+                              "LevelTest the game resumes",
+                              "PausePanelControl ReturnGame() the game resumes",
+                              "LevelTest wave 3 ended",
+                              "AdventureModeManager GameWined() stage E1_S1_N won with",
+                              "EndGamePanel Show() Win shows ",
+                              "AdventureModeManager ShowEndGamePanel() the end panel shows",
+                              "the profile is saved"},
+                             at));
     // The bottle cost the no-bottle star; the end panel shows the stars and
     // rewards the win paid, and the chest of a first pass.
     std::smatch won;
@@ -435,19 +446,17 @@ TEST_F(RunnerTest, TheLevelsTestSceneTellsItsStoryAndTheHeroComesBackAfterAFall)
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the scene reads clean: " << r.output;
     std::size_t at = 0;
-    for (const char* step :
-         {"LevelTest the start dialog DS_level_test_start waits for its OK",
-          "ScenarioDialogWindow ShowPage() page 1 of 2 Elder: The spirits of the wood gather at the altar.",
-          "ScenarioDialogWindow NextPage() OK on page 1",
-          "ScenarioDialogWindow ShowPage() page 2 of 2 Lion: ", "ScenarioDialogWindow NextPage() OK on page 2",
-          "LevelTest hero spawned at 0 0 -10", "LevelTest the game pauses",
-          "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Beware", "ScenarioDialogWindow NextPage() OK on page 1",
-          "LevelTest the game resumes", "LevelTest the hero falls", "LevelTest respawn in 5 s",
-          "LevelTest respawn in 1 s", "LevelTest respawn in 0 s", "LevelTest hero respawned at 0 0 -10"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
-        at = found;
-    }
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"LevelTest the start dialog DS_level_test_start waits for its OK",
+         "ScenarioDialogWindow ShowPage() page 1 of 2 Elder: The spirits of the wood gather at the altar.",
+         "ScenarioDialogWindow NextPage() OK on page 1",
+         "ScenarioDialogWindow ShowPage() page 2 of 2 Lion: ", "ScenarioDialogWindow NextPage() OK on page 2",
+         "LevelTest hero spawned at 0 0 -10", "LevelTest the game pauses",
+         "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Beware", "ScenarioDialogWindow NextPage() OK on page 1",
+         "LevelTest the game resumes", "LevelTest the hero falls", "LevelTest respawn in 5 s",
+         "LevelTest respawn in 1 s", "LevelTest respawn in 0 s", "LevelTest hero respawned at 0 0 -10"},
+        at));
     // The camp tells its part once, and the hero comes back once.
     EXPECT_EQ(r.output.find("page 1 of 1 Elder: Beware", r.output.find("page 1 of 1 Elder: Beware") + 1),
               std::string::npos)
@@ -517,16 +526,14 @@ TEST_F(RunnerTest, TheThingSlotsSceneMovesSellsAndBuysThroughItsScript) {
     // the other four, the cuirass bought once the exchange paid a rune for the
     // ten gold missing.
     std::size_t at = 0;
-    for (const char* step :
-         {"ThingSlotsTest ready gold 200 rune 5", "ThingSlotWidget moved Sword from Bag0 to Inventory0",
-          "ThingSlotsTest gold 210 change 10", "ThingSlotWidget sold LifeBottle from Bag1 gold 210 rune 5",
-          "ThingSlotWidget moved LifeBottle from Bag1 to Inventory5", "ThingSlotsTest offers Cuirass",
-          "ThingSlotsTest rune 4 change -1", "ThingSlotsTest gold 220 change 10", "ThingSlotsTest gold 0 change -220",
-          "ThingDescriptionControl bought Cuirass x 1 gold 0 rune 4"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
-        at = found;
-    }
+    ASSERT_TRUE(
+        FoundInOrder(r.output,
+                     {"ThingSlotsTest ready gold 200 rune 5", "ThingSlotWidget moved Sword from Bag0 to Inventory0",
+                      "ThingSlotsTest gold 210 change 10", "ThingSlotWidget sold LifeBottle from Bag1 gold 210 rune 5",
+                      "ThingSlotWidget moved LifeBottle from Bag1 to Inventory5", "ThingSlotsTest offers Cuirass",
+                      "ThingSlotsTest rune 4 change -1", "ThingSlotsTest gold 220 change 10",
+                      "ThingSlotsTest gold 0 change -220", "ThingDescriptionControl bought Cuirass x 1 gold 0 rune 4"},
+                     at));
     EXPECT_EQ(CountInRunnerOutput(r.output, "ThingDescriptionControl bought"), 1) << r.output;
 }
 
@@ -539,12 +546,10 @@ TEST_F(RunnerTest, TheShopOpensFromTheMapSwitchesItsTabsAndBacksOutToTheMap) {
     // In the script's order: the recommended things from the map's store
     // button, then the things, the consumables and the things again.
     std::size_t at = 0;
-    for (const char* step : {"ShopPanelControl shows the tab Recommend", "ShopPanelControl shows the tab Items",
-                             "ShopPanelControl shows the tab Consumable", "ShopPanelControl shows the tab Items"}) {
-        const std::size_t found = r.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << " after offset " << at << ":\n" << r.output;
-        at = found + 1;
-    }
+    ASSERT_TRUE(FoundInOrder(r.output,
+                             {"ShopPanelControl shows the tab Recommend", "ShopPanelControl shows the tab Items",
+                              "ShopPanelControl shows the tab Consumable", "ShopPanelControl shows the tab Items"},
+                             at));
     EXPECT_EQ(CountInRunnerOutput(r.output, "ShopPanelControl shows the tab"), 4) << r.output;
 
     // The sword dragged from the things tab into the bag: a new profile's 100
