@@ -567,29 +567,6 @@ protected:
         engine::KeepAcrossScenes(connection_->GetGameObject());
         ASSERT_TRUE(StepUntilOpen());
     }
-
-    std::vector<Json> Sent(const std::string& name) const {
-        std::vector<Json> out;
-        for (const Json& frame : SentEvents()) {
-            if (frame["envelope"]["name"] == name) out.push_back(frame);
-        }
-        return out;
-    }
-
-    // Everything queued before this has reached the server once it has seen the marker.
-    void Flush() {
-        const int id = ++marker_;
-        requests_->EnemyDead(id);
-        ASSERT_TRUE(StepUntil([&] {
-            for (const Json& frame : SentEvents()) {
-                if (frame["envelope"]["name"] == "enemyIsDead" && frame["record"].value("personId", 0) == id)
-                    return true;
-            }
-            return false;
-        }));
-    }
-
-    int marker_ = 1000;
 };
 
 TEST_F(AdventureLevelOnlineTest, ASocialWinSendsTheProfileWithTheGoldsReason) {

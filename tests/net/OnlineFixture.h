@@ -80,6 +80,28 @@ protected:
         }
         return out;
     }
+    // The events of that name the client sent, in order.
+    std::vector<Json> Sent(const std::string& name) const {
+        std::vector<Json> out;
+        for (const Json& frame : SentEvents()) {
+            if (frame["envelope"]["name"] == name) out.push_back(frame);
+        }
+        return out;
+    }
+    // Everything queued before this has reached the server once it has seen the marker.
+    void Flush() {
+        static int marker = 1000;
+        const int id = ++marker;
+        ASSERT_NE(requests_, nullptr);
+        requests_->EnemyDead(id);
+        ASSERT_TRUE(StepUntil([&] {
+            for (const Json& frame : SentEvents()) {
+                if (frame["envelope"]["name"] == "enemyIsDead" && frame["record"].value("personId", 0) == id)
+                    return true;
+            }
+            return false;
+        }));
+    }
     std::vector<std::string> SentNames() const {
         std::vector<std::string> names;
         for (const Json& frame : SentEvents()) names.push_back(frame["envelope"]["name"].get<std::string>());

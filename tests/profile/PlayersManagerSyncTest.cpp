@@ -76,28 +76,6 @@ protected:
         ASSERT_TRUE(StepUntilOpen());
     }
 
-    // Everything queued before this has reached the server once it has seen the marker.
-    void Flush() {
-        static int marker = 1000;
-        const int id = ++marker;
-        requests_->EnemyDead(id);
-        ASSERT_TRUE(StepUntil([&] {
-            for (const Json& frame : SentEvents()) {
-                if (frame["envelope"]["name"] == "enemyIsDead" && frame["record"].value("personId", 0) == id)
-                    return true;
-            }
-            return false;
-        }));
-    }
-
-    std::vector<Json> Sent(const std::string& name) const {
-        std::vector<Json> out;
-        for (const Json& frame : SentEvents()) {
-            if (frame["envelope"]["name"] == name) out.push_back(frame);
-        }
-        return out;
-    }
-
     bool Acknowledge(const std::string& when) {
         return game_.Run(Json{{"cmd", "acknowledge"}, {"when", when}}).has_value();
     }
