@@ -19,7 +19,7 @@
 namespace tarnvale {
 
 class CharacterClass;
-struct StageSettings;
+class StageSettings;
 
 // The catalogue of the eight heroes and the hero chosen for play. The choice
 // is class-level: it stays for the whole run, across scenes, and is written
