@@ -206,6 +206,8 @@ void ShopChestThingRewardView::UpdateSlot(bool /*immediately*/) {
     }
 }
 
+void ShopChestThingRewardView::SetShop(ShopPanelControl* shop) { settings_.shop = shop; }
+
 IThingSlotSource* ShopChestThingRewardView::Shop() const { return settings_.shop.Get(); }
 
 void ShopChestThingRewardView::TryGetreward() {
@@ -290,15 +292,11 @@ void ShopChestThingRewardView::PlayFlyEffect(IThingSlot& destination) {
         sprite->SetDimensions(icon->Width(), icon->Height());
     }
     // The slot widget may go with a rebuild before the icon lands: refresh it only while it lives.
-    engine::Ref<ui::Sprite> landing(target);
+    engine::Ref<engine::Component> landing(dynamic_cast<engine::Component*>(&destination));
     LaunchFlight(*flight, &icon->GetTransform(), &target->GetTransform(), [this, landing, kind](TweensPlayer* landed) {
         PlayEffectDone(landed);
         AudioManager::PlayInventorySound(kind);
-        if (ui::Sprite* slotIcon = landing.Get()) {
-            for (const auto& component : slotIcon->GetGameObject().Components()) {
-                if (auto* slot = dynamic_cast<IThingSlot*>(component.get())) slot->UpdateSlot(false);
-            }
-        }
+        if (auto* slot = dynamic_cast<IThingSlot*>(landing.Get())) slot->UpdateSlot(false);
     });
 }
 

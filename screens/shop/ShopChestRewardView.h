@@ -125,7 +125,7 @@ public:
     static constexpr float kRemovedViewLifetime = 0.5f;
 
     // The tab hands its screen over: a view made from a template cannot name it.
-    void SetShop(ShopPanelControl* shop) { settings_.shop = shop; }
+    void SetShop(ShopPanelControl* shop);
     void Init(const ChestReward& reward, RewardSelector selector, Release release) override;
     [[nodiscard]] bool TryRelease() override;
     void TryGetreward();
