@@ -10,6 +10,7 @@
 #include "items/StorePricesManager.h"
 #include "levels/DropChest.h"
 #include "levels/DropChestsManager.h"
+#include "platform/engine/AnimationController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -23,6 +24,7 @@
 #include "profile/PlayersManager.h"
 #include "screens/MenuManager.h"
 #include "screens/shop/ChestButtonController.h"
+#include "screens/shop/OpenChestFlyAnimationController.h"
 #include "screens/shop/ShopChestCounter.h"
 #include "screens/shop/ShopChestRewardView.h"
 #include "tests/support/SceneFixture.h"
@@ -104,8 +106,10 @@ protected:
         SceneFixture::TearDown();
     }
 
-    ShopChestsTab& MakeTab(int limit = 3, engine::Transform* place = nullptr) {
+    ShopChestsTab& MakeTab(int limit = 3, engine::Transform* place = nullptr,
+                           OpenChestFlyAnimationController* opening = nullptr) {
         ShopChestsTab::Settings settings;
+        settings.openSilverChestAnim = opening;
         if (place != nullptr) settings.contentPositions = {place};
         settings.shopType = ShopType::Chests;
         settings.maxChestsToBuyPerDay = limit;
@@ -362,6 +366,66 @@ TEST_F(ShopChestsTabTest, RewardsBeyondThePlacesStayWhereTheyWereMade) {
     const engine::Vector3 stayed = tab.CurrentRewardViews()[1]->GetTransform().Position();
     EXPECT_NEAR(stayed.x, 0, 0.01);
     EXPECT_NEAR(stayed.y, 0, 0.01);
+}
+
+// ---- the opening ----
+
+OpenChestFlyAnimationController& MakeShopChestsTabTestOpening(const char* clip) {
+    GameObject& object = GameObject::Create("Opening");
+    object.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"ShopChests"});
+    return object.AddComponent<OpenChestFlyAnimationController>(OpenChestFlyAnimationController::Settings{clip});
+}
+
+TEST_F(ShopChestsTabTest, TheOpeningReportsItsEndHalfASecondBeforeItsClipEnds) {
+    OpenChestFlyAnimationController& opening = MakeShopChestsTabTestOpening("OpenSilverChest");
+    std::vector<float> endedAt;
+    auto token = opening.OnAnimationEnded.Subscribe(
+        [&endedAt](OpenChestFlyAnimationController&) { endedAt.push_back(engine::Time::RealTimeSinceStart()); });
+    const float start = engine::Time::RealTimeSinceStart();
+    opening.PlayAnimation();
+    RunFor(0.9f);
+    EXPECT_TRUE(endedAt.empty());
+    RunFor(0.5f);
+    ASSERT_EQ(endedAt.size(), 1u);
+    EXPECT_NEAR(endedAt[0] - start, 1.0f, 0.05f);
+}
+
+TEST_F(ShopChestsTabTest, AClipUnderHalfASecondReportsItsEndOnTheNextFrame) {
+    OpenChestFlyAnimationController& opening = MakeShopChestsTabTestOpening("ChestOpenEffect");
+    int ended = 0;
+    auto token = opening.OnAnimationEnded.Subscribe([&ended](OpenChestFlyAnimationController&) { ++ended; });
+    opening.PlayAnimation();
+    EXPECT_EQ(ended, 0);
+    Step();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ShopChestsTabTest, RewardsComeOutOnlyWhenTheOpeningEnds) {
+    players_->AddChest(kSilverChest, 1);
+    ShopChestsTab& tab = MakeTab(3, nullptr, &MakeShopChestsTabTestOpening("OpenSilverChest"));
+    tab.Show();
+    tab.OpenSilverChest();
+    EXPECT_TRUE(tab.CurrentRewardViews().empty());
+    RunFor(0.9f);
+    EXPECT_TRUE(tab.CurrentRewardViews().empty());
+    RunFor(0.2f);
+    EXPECT_EQ(tab.CurrentRewardViews().size(), 2u);
+}
+
+TEST_F(ShopChestsTabTest, HidingTheTabDuringTheOpeningStopsItAndLaysOutNoRewards) {
+    players_->AddChest(kSilverChest, 1);
+    OpenChestFlyAnimationController& opening = MakeShopChestsTabTestOpening("OpenSilverChest");
+    ShopChestsTab& tab = MakeTab(3, nullptr, &opening);
+    tab.Show();
+    tab.OpenSilverChest();
+    RunFor(0.5f);
+    tab.Hide();
+    EXPECT_FALSE(opening.GetGameObject().ActiveSelf());
+    RunFor(2);
+    EXPECT_TRUE(tab.CurrentRewardViews().empty());
+    // The chest stays open: the next showing lays its rewards out at once.
+    tab.Show();
+    EXPECT_EQ(tab.CurrentRewardViews().size(), 2u);
 }
 
 // ---- the chest pictures ----
