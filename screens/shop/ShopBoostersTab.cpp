@@ -40,7 +40,8 @@ void ShopBoostView::UpdateInfo() {
     const StoreBoostPrice* price = price_.Get();
     if (price == nullptr) return;
     if (ui::Sprite* icon = viewSettings_.icon.Get()) icon->SetSpriteName(price->IconName());
-    if (ui::Label* name = viewSettings_.nameTitle.Get()) name->SetText(LocalizationExtentions::Localized(price->Name()));
+    if (ui::Label* name = viewSettings_.nameTitle.Get())
+        name->SetText(LocalizationExtentions::Localized(price->Name()));
     if (ui::Label* description = viewSettings_.descriptionTitle.Get())
         description->SetText(LocalizationExtentions::Localized(price->Description()));
     if (ui::Label* cost = viewSettings_.cost.Get()) {
@@ -73,7 +74,10 @@ void ShopBoostView::BindBuyButton() {
 void ShopBoostView::ClickBuyButton() {
     StoreBoostPrice* price = price_.Get();
     if (price == nullptr) return;
-    const auto bought = [this](GuiSounds sound, CouterValueType counter) {
+    const auto bought = [this, price](GuiSounds sound, CouterValueType counter) {
+        if (const PlayersManager* players = PlayersManager::ExistingInstance())
+            Console::Log("ShopBoostView", "bought", price->Count(), "x", price->BoostId(), "; runes", players->Rune(),
+                         "; held", players->HowManyBoostsIHave(price->BoostId()));
         AudioManager::PlayGUIsound(sound);
         CountersManager::UpdateCounters(counter);
         PlayersManager::SaveProfile();

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "foundation/ui/CountersManager.h"
 #include "foundation/ui/UIManager.h"
@@ -142,6 +143,10 @@ void ShopChestCurrencyRewardView::Init(const ChestReward& reward, RewardSelector
 void ShopChestCurrencyRewardView::GetReward() {
     if (!reward_ || reward_->Type() != kind_ || !reward_->TryGetReward()) return;
     // Credited: the amount and the click go in the same step, so no second tap credits again.
+    if (const PlayersManager* players = PlayersManager::ExistingInstance())
+        Console::Log(kind_ == ChestRewardType::Gold ? "ShopChestGoldRewardView" : "ShopChestRuneRewardView", "took",
+                     reward_->Amount(), kind_ == ChestRewardType::Gold ? "gold" : "runes", "; gold", players->Gold(),
+                     "runes", players->Rune());
     SetAmount(0);
     Drop(click_);
     PauseLevitation();
@@ -226,7 +231,10 @@ void ShopChestThingRewardView::TryGetreward() {
         Refused();
         return;
     }
-    SetAmount(destination->TryAdd(reward_->ThingId(), reward_->Amount()));
+    const int before = reward_->Amount();
+    SetAmount(destination->TryAdd(reward_->ThingId(), before));
+    Console::Log("ShopChestThingRewardView", "took", before - reward_->Amount(), "x", reward_->ThingId(),
+                 "into a slot;", reward_->Amount(), "left");
     PlayFlyEffect(*destination);
     if (TryRelease()) {
         Hide(false);

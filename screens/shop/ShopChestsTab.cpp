@@ -33,8 +33,8 @@ namespace tarnvale {
 
 TARNVALE_UI_EXTENDED_SETTINGS(ShopChestsTab::Settings, ShopTab::Settings, openSilverChestShadow, openGoldChestShadow,
                               openSilverChestBtn, openGoldChestBtn, selectSilverChestBtn, selectGoldChestBtn,
-                              silverChestCounter, goldChestCounter, openChestBar, openSilverChestBar,
-                              openGoldChestBar, contentPositions, templates, rewardsParent, shop, buyChestBar, buySilverChestBar,
+                              silverChestCounter, goldChestCounter, openChestBar, openSilverChestBar, openGoldChestBar,
+                              contentPositions, templates, rewardsParent, shop, buyChestBar, buySilverChestBar,
                               buyGoldChestBar, buyChestTitle, costTitle, timerTxt, buyChestBtn, silverChestPriceId,
                               goldChestPriceId, maxChestsToBuyPerDay, chestOpenEffectController, openSilverChestAnim,
                               openGoldChestAnim)
@@ -230,7 +230,7 @@ void ShopChestsTab::ShowBuyChest(DropChestType kind) {
     if (price == nullptr) {
         Console::Error("ShopChestsTab", "ShowBuyChest()", "no chest price",
                        engine::AsciiText::Printable(kind == DropChestType::Silver ? settings_.silverChestPriceId
-                                                                                 : settings_.goldChestPriceId));
+                                                                                  : settings_.goldChestPriceId));
         return;
     }
     const std::string cost = ShopChestsTabPriceText(*price);
@@ -263,7 +263,11 @@ void ShopChestsTab::BuyGoldChest() {
 }
 
 bool ShopChestsTab::TryBuyChest(StoreChestPrice& price) {
-    const auto bought = [this](GuiSounds sound, CouterValueType counter) {
+    const auto bought = [this, &price](GuiSounds sound, CouterValueType counter) {
+        if (const PlayersManager* players = PlayersManager::ExistingInstance())
+            Console::Log("ShopChestsTab", "bought", price.Count(), "x", price.ChestId(), "for",
+                         counter == CouterValueType::Gold ? "gold" : "runes", "; gold", players->Gold(), "runes",
+                         players->Rune(), "; held", players->HowManyChestsIHave(price.ChestId()));
         AudioManager::PlayGUIsound(sound);
         CountersManager::UpdateCounters(counter);
         PlayersManager::SaveProfile();
@@ -355,6 +359,7 @@ bool ShopChestsTab::TryOpenChest(DropChestType kind) {
         }
         if (!players->RemoveChest(id, 1)) return false;
         players->SetLastOpenChest(id + kShopChestsTabSeparator + DropChest::SerializeRewards(kept));
+        Console::Log("ShopChestsTab", "opened", id, "with", kept.size(), "rewards:", DropChest::SerializeRewards(kept));
         return true;
     }
     return false;
@@ -383,7 +388,8 @@ void ShopChestsTab::OpenChest(DropChestType kind) {
     SetBuyButtonCollider(false);
     offered_.reset();
     StopTimer();
-    if (OpenChestFlyAnimationController* anim = (silver ? settings_.openSilverChestAnim : settings_.openGoldChestAnim).Get()) {
+    if (OpenChestFlyAnimationController* anim =
+            (silver ? settings_.openSilverChestAnim : settings_.openGoldChestAnim).Get()) {
         Drop(opening_);
         opening_ = Listen(anim->OnAnimationEnded,
                           [this](OpenChestFlyAnimationController& ended) { PlayOpenChestEffect(ended); });
@@ -518,6 +524,7 @@ void ShopChestsTab::RewardViewReleased(ShopChestRewardView& view, const ChestRew
         if (same != rewards.end()) rewards.erase(same);
     }
     if (rewards.empty()) {
+        Console::Log("ShopChestsTab", "the open chest", OpenChestId(open), "is empty");
         players->SetLastOpenChest("");
         ShowBuyChest(HaveChestType(DropChestType::Gold) ? DropChestType::Gold : DropChestType::Silver);
         (void)OnSilverChestOpenEnd.Raise();

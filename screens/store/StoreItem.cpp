@@ -20,6 +20,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/FlyEffectsControl.h"
 #include "presentation/TweensPlayer.h"
+#include "profile/PlayersManager.h"
 
 namespace tarnvale {
 
@@ -141,6 +142,8 @@ void StoreRuneItem::UnregistrateCallbacks() {
 void StoreRuneItem::Successful() {
     // The pack has credited the runes already; the item only shows it.
     UnregistrateCallbacks();
+    if (const PlayersManager* players = PlayersManager::ExistingInstance())
+        Console::Log("StoreRuneItem", "the rune pack", ItemSettings().priceId, "came in; runes", players->Rune());
     PlayFlyEffect();
 }
 
@@ -158,13 +161,16 @@ void StoreGoldIiem::Init() {
     const auto* pack = dynamic_cast<const StoreGoldPackPrice*>(price_.Get());
     ShowBonus(pack != nullptr ? pack->FreePercent() : 0);
     const std::optional<float> runes = pack != nullptr ? pack->RunePriceBuyAmount() : std::nullopt;
-    StoreItem::UpdateCost(costPrefix_ +
-                          TextFormat::GroupedNumber(static_cast<std::int64_t>(runes.value_or(0)), TextFormat::kGroupedSix));
+    StoreItem::UpdateCost(
+        costPrefix_ + TextFormat::GroupedNumber(static_cast<std::int64_t>(runes.value_or(0)), TextFormat::kGroupedSix));
 }
 
 void StoreGoldIiem::TryBuy() {
     StorePrice* price = price_.Get();
     if (price != nullptr && price->TryBuy(PriceTypeEnum::Rune)) {
+        if (const PlayersManager* players = PlayersManager::ExistingInstance())
+            Console::Log("StoreGoldIiem", "bought the gold pack", price->Id(), "; gold", players->Gold(), "runes",
+                         players->Rune());
         CountersManager::UpdateCounters(CouterValueType::Rune);
         AudioManager::PlayGUIsound(GuiSounds::Rune);
         PlayFlyEffect();

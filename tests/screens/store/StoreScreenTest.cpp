@@ -96,8 +96,8 @@ protected:
         SceneFixture::TearDown();
     }
 
-    void OpenPurchaseService(std::vector<StoreCatalogueEntry> catalogue = {{kStoreScreenTestProduct, "$4.99", 4.99,
-                                                                            "USD", true}}) {
+    void OpenPurchaseService(std::vector<StoreCatalogueEntry> catalogue = {
+                                 {kStoreScreenTestProduct, "$4.99", 4.99, "USD", true}}) {
         StorePurchaseService::SetCatalogue(std::move(catalogue));
         InAppPurchasesManager::Settings list;
         list.productIds.push_back({kStoreScreenTestProduct, {}, {}, {}});
