@@ -365,6 +365,16 @@ bool ShopChestsTab::TryOpenChest(DropChestType kind) {
     return false;
 }
 
+void ShopChestsTab::SelectSilverChest() {
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    if (players != nullptr && players->LastOpenChest().empty()) ShowBuyChest(DropChestType::Silver);
+}
+
+void ShopChestsTab::SelectGoldChest() {
+    const PlayersManager* players = PlayersManager::ExistingInstance();
+    if (players != nullptr && players->LastOpenChest().empty()) ShowBuyChest(DropChestType::Gold);
+}
+
 void ShopChestsTab::OpenSilverChest() { OpenChest(DropChestType::Silver); }
 
 void ShopChestsTab::OpenGoldChest() { OpenChest(DropChestType::Gold); }

@@ -443,11 +443,12 @@ protected:
         settings.inactiveSpriteName = "chest_off";
         return object.AddComponent<ChestButtonController>(settings);
     }
-    // The wiggle's state sampled every 0.25 s of real time over `seconds`.
+    // The wiggle's state sampled every 0.25 s of real time over `total`,
+    // half a step off the quarter seconds so no sample falls on a switch.
     std::string Rhythm(float total) {
         std::string marks;
         for (float t = 0; t < total; t += 0.25f) {
-            RunRealSeconds(0.25f);
+            RunRealSeconds(t == 0 ? 0.125f : 0.25f);
             marks += tween_->Enabled() ? 'w' : '.';
         }
         return marks;

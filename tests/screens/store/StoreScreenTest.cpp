@@ -313,22 +313,20 @@ TEST_F(StoreScreenTest, TheRuneTabLocksWhileAPurchaseRunsAndShowsTheNoticeWhenIt
     EXPECT_FLOAT_EQ(noticeSettings.viewTween.Get()->TweenFactor(), 1.0f);
 }
 
-TEST_F(StoreScreenTest, ADeferredPurchaseThatCompletesCreditsOnceAndFliesNothing) {
-    OpenPurchaseService({{kStoreScreenTestProduct, "$4.99", 4.99, "USD", false}});
+// A purchase that ends without the item's click (one the store kept from an
+// earlier run, or one started again once the service was ready): the pack
+// credits it, once, and the item, which follows no outcome, flies nothing.
+TEST_F(StoreScreenTest, APurchaseTheItemDidNotStartCreditsOnceAndFliesNothing) {
     StoreRuneItem& rune = MakeItem<StoreRuneItem>("test_rune_pack", "Rune");
     rune.Init();
-    int began = 0;
-    auto token = InAppPurchasesManager::OnPurchaseBegin.Subscribe([&began] { ++began; });
-    // The store does not sell the pack yet: the purchase waits for the store to open again.
-    StorePurchaseService::SetCatalogue({{kStoreScreenTestProduct, "$4.99", 4.99, "USD", true}});
-    rune.ClickBuyButton();
-    EXPECT_EQ(began, 1);
-    EXPECT_FALSE(rune.FollowsOutcome());
-    ASSERT_TRUE(StepFrames([] { return !StorePurchaseService::PurchasesStarted().empty(); }));
-    ASSERT_TRUE(StepFrames([this] { return !purchases_->IsPurchaseProcessing(); }));
+    (void)StorePurchaseService::AddPending(kStoreScreenTestProduct, "store.kept");
+    OpenPurchaseService();
+    ASSERT_TRUE(StepFrames([] { return !StorePurchaseService::Confirmations().empty(); }));
     RunFor(1);
     EXPECT_EQ(players_->Rune(), 12 + 550);
+    EXPECT_FALSE(rune.FollowsOutcome());
     EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(StorePurchaseService::Confirmations(), std::vector<std::string>{"store.kept"});
 }
 
 }  // namespace
