@@ -23,8 +23,17 @@ void GameStorePanelControl::Init() {
     for (const engine::Ref<StoreTab>& tab : settings_.tabs) {
         if (!tab) continue;
         tabAsks_.push_back(Listen(tab->OnNeedOpenStore, [this](StoreType type) { ShowStore(type); }));
-        tab->Init();
     }
+}
+
+void GameStorePanelControl::OnStart() {
+    if (!tabsReady_) {
+        tabsReady_ = true;
+        for (const engine::Ref<StoreTab>& tab : settings_.tabs) {
+            if (tab) tab->Init();
+        }
+    }
+    PanelControl::OnStart();
 }
 
 void GameStorePanelControl::Show(StoreType storeType) {

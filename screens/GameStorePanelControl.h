@@ -43,11 +43,16 @@ public:
     StoreType CurrentType() const { return currentType_; }
     const std::vector<engine::Ref<StoreTab>>& Tabs() const { return settings_.tabs; }
 
+protected:
+    // The packs look their prices up once every object of the scene exists.
+    void OnStart() override;
+
 private:
     Settings settings_;
     StoreType currentType_ = StoreType::Gold;
     engine::ListenHandle closeClick_;
     std::vector<engine::ListenHandle> tabAsks_;
+    bool tabsReady_ = false;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(GameStorePanelControl::Settings);

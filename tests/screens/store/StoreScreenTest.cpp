@@ -198,6 +198,9 @@ TEST_F(StoreScreenTest, AGoldPackShortOfRunesAsksForTheRuneStoreThroughTabAndPan
     GameStorePanelControl::Settings panelSettings;
     panelSettings.tabs = {&tab};
     GameStorePanelControl& panel = panelObject.AddComponent<GameStorePanelControl>(panelSettings);
+    // The packs find their prices when the panel starts.
+    Step();
+    EXPECT_EQ(labels_["Gold"].count->Text(), "2 000");
     std::vector<StoreType> asked;
     auto token = panel.OnShowStore.Subscribe([&asked](StoreType type) { asked.push_back(type); });
     gold.ClickBuyButton();
