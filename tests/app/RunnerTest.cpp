@@ -591,6 +591,57 @@ TEST_F(RunnerTest, TheShopOpensFromTheMapSwitchesItsTabsAndBacksOutToTheMap) {
     EXPECT_NE(r.output.find("UIMenuManager shows the map", back), std::string::npos) << r.output;
 }
 
+TEST_F(RunnerTest, TheChestsScriptBuysAndOpensAChestBuysABoostAndBothKindsOfPack) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Chests.txt";
+    const RunResult r = RunRunner("--seconds 20 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Scene data"), std::string::npos) << "the menu reads clean: " << r.output;
+    std::size_t at = 0;
+    ASSERT_TRUE(FoundInOrder(r.output,
+                             {"ShopPanelControl shows the tab Chests", "ShopChestsTab bought 1 x chest_silver",
+                              "ShopChestsTab opened chest_silver", "ShopChestsTab the open chest chest_silver is empty",
+                              "ShopPanelControl shows the tab Boosters", "ShopBoostView bought 3 x Luck",
+                              "StoreGoldIiem bought the gold pack gold_pack_s", "StoreRuneItem the rune pack"},
+                             at));
+    const auto numbers = [&r](const std::string& pattern) {
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(r.output, found, std::regex(pattern))) << pattern << "\n" << r.output;
+        std::vector<int> values;
+        for (std::size_t i = 1; i < found.size(); ++i) values.push_back(std::stoi(found[i].str()));
+        return values;
+    };
+    // A new profile's 100 gold and 200 runes; the silver chest costs 30 runes in the price table.
+    const std::vector<int> chest = numbers("bought 1 x chest_silver for runes ; gold ([0-9]+) runes ([0-9]+) ; held 1");
+    ASSERT_EQ(chest.size(), 2u);
+    EXPECT_EQ(chest[0], 100);
+    EXPECT_EQ(chest[1], 200 - 30);
+    // Every reward of the opened chest is taken, each once.
+    const std::vector<int> opened = numbers("opened chest_silver with ([0-9]+) rewards");
+    ASSERT_EQ(opened.size(), 1u);
+    const int taken = CountInRunnerOutput(r.output, "RewardView took");
+    EXPECT_EQ(taken, opened[0]) << r.output;
+    int gold = chest[0];
+    std::smatch coins;
+    if (std::regex_search(r.output, coins, std::regex("ShopChestGoldRewardView took ([0-9]+) gold ; gold ([0-9]+)"))) {
+        gold += std::stoi(coins[1].str());
+        EXPECT_EQ(std::stoi(coins[2].str()), gold) << coins[0].str();
+    }
+    EXPECT_EQ(CountInRunnerOutput(r.output, "ShopChestsTab the open chest"), 1) << r.output;
+    // Luck: 3 for 20 runes; the gold pack: 1 000 gold for 10 runes; the rune pack: 100 runes, credited once.
+    const std::vector<int> boost = numbers("bought 3 x Luck ; runes ([0-9]+) ; held 3");
+    ASSERT_EQ(boost.size(), 1u);
+    EXPECT_EQ(boost[0], chest[1] - 20);
+    const std::vector<int> pack = numbers("bought the gold pack gold_pack_s ; gold ([0-9]+) runes ([0-9]+)");
+    ASSERT_EQ(pack.size(), 2u);
+    EXPECT_EQ(pack[0], gold + 1000);
+    EXPECT_EQ(pack[1], boost[0] - 10);
+    const std::vector<int> runes = numbers("the rune pack rune_pack_xxs came in; runes ([0-9]+)");
+    ASSERT_EQ(runes.size(), 1u);
+    EXPECT_EQ(runes[0], pack[1] + 100);
+    EXPECT_EQ(CountInRunnerOutput(r.output, "StoreRuneItem the rune pack"), 1) << r.output;
+}
+
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
     {
         // The player's profile as an earlier game left it: a sword and two life bottles.
