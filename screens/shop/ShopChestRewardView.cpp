@@ -26,7 +26,6 @@
 #include "presentation/TransformTweening.h"
 #include "presentation/TweensPlayer.h"
 #include "profile/PlayersManager.h"
-#include "screens/shop/ShopPanelControl.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -211,9 +210,17 @@ void ShopChestThingRewardView::UpdateSlot(bool /*immediately*/) {
     }
 }
 
-void ShopChestThingRewardView::SetShop(ShopPanelControl* shop) { settings_.shop = shop; }
+void ShopChestThingRewardView::SetShop(engine::Component* shop) { settings_.shop = shop; }
 
-IThingSlotSource* ShopChestThingRewardView::Shop() const { return settings_.shop.Get(); }
+IThingSlotSource* ShopChestThingRewardView::Shop() const {
+    engine::Component* shop = settings_.shop.Get();
+    if (shop == nullptr) return nullptr;
+    if (auto* source = dynamic_cast<IThingSlotSource*>(shop)) return source;
+    for (const auto& component : shop->GetGameObject().Components()) {
+        if (auto* source = dynamic_cast<IThingSlotSource*>(component.get())) return source;
+    }
+    return nullptr;
+}
 
 void ShopChestThingRewardView::TryGetreward() {
     if (!IsThingReward()) return;

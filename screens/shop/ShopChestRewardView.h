@@ -23,7 +23,6 @@ class Widget;
 }  // namespace ui
 
 class IThingSlotSource;
-class ShopPanelControl;
 class TweensPlayer;
 
 // One reward of the open chest on the chests tab. The tab makes the view
@@ -113,8 +112,9 @@ public:
 class ShopChestThingRewardView final : public ShopChestRewardView, public IThingSlot {
 public:
     struct Settings : ShopChestRewardView::Settings {
-        // The screen whose inventory and bag slots take the thing.
-        engine::Ref<ShopPanelControl> shop;
+        // The screen whose inventory and bag slots take the thing: a component
+        // that offers slots (the shop screen), or any on that screen's object.
+        engine::Ref<engine::Component> shop;
         engine::Ref<TweensPlayer> counterBar;
         engine::Ref<ui::Label> counter;
         engine::Ref<TweensPlayer> tryGetFailTween;
@@ -125,7 +125,7 @@ public:
     static constexpr float kRemovedViewLifetime = 0.5f;
 
     // The tab hands its screen over: a view made from a template cannot name it.
-    void SetShop(ShopPanelControl* shop);
+    void SetShop(engine::Component* shop);
     void Init(const ChestReward& reward, RewardSelector selector, Release release) override;
     [[nodiscard]] bool TryRelease() override;
     void TryGetreward();

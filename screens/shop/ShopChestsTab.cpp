@@ -27,7 +27,6 @@
 #include "screens/shop/OpenChestFlyAnimationController.h"
 #include "screens/shop/ShopChestCounter.h"
 #include "screens/shop/ShopChestRewardView.h"
-#include "screens/shop/ShopPanelControl.h"
 
 namespace tarnvale {
 

@@ -27,7 +27,6 @@ class ChestOpenEffectController;
 class OpenChestFlyAnimationController;
 class ShopChestCounter;
 class ShopChestRewardView;
-class ShopPanelControl;
 class StoreChestPrice;
 class TweensPlayer;
 
@@ -54,8 +53,8 @@ public:
         std::vector<engine::TemplateRef> templates;
         // Where the views are made (the tab's own object when unset).
         engine::Ref<engine::Transform> rewardsParent;
-        // The screen whose slots take thing rewards.
-        engine::Ref<ShopPanelControl> shop;
+        // The screen whose slots take thing rewards (the shop screen).
+        engine::Ref<engine::Component> shop;
         engine::Ref<TweensPlayer> buyChestBar;
         engine::Ref<engine::GameObject> buySilverChestBar;
         engine::Ref<engine::GameObject> buyGoldChestBar;
