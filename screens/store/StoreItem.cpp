@@ -36,7 +36,9 @@ template <class Kind>
 Kind* StoreItemFindPrice(const std::string& id) {
     StorePricesManager* prices = StorePricesManager::ExistingInstance();
     Kind* price = prices != nullptr ? prices->GetPriceById<Kind>(id) : nullptr;
-    if (price == nullptr) Console::Error("StoreItem", "Init()", "no pack price", engine::AsciiText::Printable(id));
+    // A scene may sell fewer packs than the layout shows (a test level sells none): the item stays empty.
+    if (price == nullptr)
+        Console::Warning("StoreItem", "Init()", "no pack price", engine::AsciiText::Printable(id), "in this scene");
     return price;
 }
 
