@@ -26,6 +26,10 @@
 #include "presentation/TransformTweening.h"
 #include "presentation/TweensPlayer.h"
 #include "profile/PlayersManager.h"
+#include "screens/things/DragAndDropControl.h"
+#include "screens/things/DragAndDropPlace.h"
+#include "screens/things/ShopBagSlot.h"
+#include "screens/things/ShopInventorySlot.h"
 #include "units/SelectHeroManager.h"
 
 namespace tarnvale {
@@ -64,8 +68,8 @@ void from_json(const nlohmann::json& j, ChestRewardType& type) {
 
 TARNVALE_UI_SETTINGS(ShopChestRewardView::Settings, viewFor, levitationTween, title, icon, flyEffectId, flyEffectFrom,
                      flyEffectTo)
-TARNVALE_UI_EXTENDED_SETTINGS(ShopChestThingRewardView::Settings, ShopChestRewardView::Settings, shop, counterBar,
-                              counter, tryGetFailTween)
+TARNVALE_UI_EXTENDED_SETTINGS(ShopChestThingRewardView::Settings, ShopChestRewardView::Settings, shop, description,
+                              descriptionPivot, descriptionPosition, counterBar, counter, tryGetFailTween)
 TARNVALE_REGISTER_COMPONENT(ShopChestGoldRewardView);
 TARNVALE_REGISTER_COMPONENT(ShopChestRuneRewardView);
 TARNVALE_REGISTER_COMPONENT(ShopChestThingRewardView);
@@ -186,8 +190,12 @@ void ShopChestThingRewardView::Init(const ChestReward& reward, RewardSelector se
     release_ = std::move(release);
     if (IsThingReward()) {
         ui::EventListener& listener = ui::EventListener::Get(GetGameObject());
-        Drop(tap_);
-        tap_ = Listen(listener.OnClick(), [this](engine::GameObject&) { TryGetreward(); });
+        Drop(press_);
+        Drop(dragStart_);
+        Drop(dragEnd_);
+        press_ = Listen(listener.OnPress(), [this](engine::GameObject&, bool pressed) { TouchTrigger(pressed); });
+        dragStart_ = Listen(listener.OnDragStart(), [this](engine::GameObject&) { StartDrag(); });
+        dragEnd_ = Listen(listener.OnDragEnd(), [this](engine::GameObject&) { EndDrag(); });
     }
     if (ui::Label* title = settings_.title.Get()) title->SetText(reward.Title());
     if (ui::Sprite* icon = settings_.icon.Get()) icon->SetSpriteName(reward.IconName());
@@ -212,6 +220,109 @@ void ShopChestThingRewardView::UpdateSlot(bool /*immediately*/) {
 
 void ShopChestThingRewardView::SetShop(engine::Component* shop) { settings_.shop = shop; }
 
+void ShopChestThingRewardView::SetDescription(ThingDescriptionControl* description) {
+    settings_.description = description;
+}
+
+bool ShopChestThingRewardView::DescriptionVisible() const {
+    ThingDescriptionControl* panel = settings_.description.Get();
+    return panel != nullptr && panel->IsVisible();
+}
+
+// ---- touch, description and drag ----
+
+void ShopChestThingRewardView::TouchTrigger(bool pressed) {
+    if (pressed) {
+        lastInput_ = Input::Tap;
+        ShowDescription(LONG_TOUCH_TIME);
+        return;
+    }
+    if (ThingDescriptionControl* panel = settings_.description.Get()) panel->ShowCloseBar();
+    // A press held until the panel showed only shows the description.
+    if (lastInput_ == Input::Tap && !DescriptionVisible()) TryGetreward();
+}
+
+void ShopChestThingRewardView::ShowDescription(float delay) {
+    ThingDescriptionControl* panel = settings_.description.Get();
+    if (panel == nullptr) return;
+    panel->HideCloseBar();
+    PauseLevitation();
+    if (!panel->UpdateForSell(*this)) return;
+    const engine::Transform* at = settings_.descriptionPosition.Get();
+    panel->MoveToImmediately(at != nullptr ? at->Position() : GetTransform().Position(), settings_.descriptionPivot);
+    if (delay > 0) {
+        panel->Show(delay);
+    } else {
+        panel->Show();
+    }
+    Drop(descriptionClosed_);
+    descriptionClosed_ = Listen(panel->OnClose, [this] { ResumeLevitationTween(); });
+}
+
+void ShopChestThingRewardView::ResumeLevitationTween() {
+    Drop(descriptionClosed_);
+    ResumeLevitation();
+}
+
+void ShopChestThingRewardView::StartDrag() {
+    if (DescriptionVisible()) return;
+    lastInput_ = Input::Drag;
+    if (!IsThingReward()) return;
+    PauseLevitation();
+    if (ThingDescriptionControl* panel = settings_.description.Get()) panel->Hide();
+    DragAndDropControl::BeginDrag(*this, reward_->IconName());
+    if (selector_) selector_(&*reward_);
+}
+
+void ShopChestThingRewardView::EndDrag() {
+    if (lastInput_ != Input::Drag) return;
+    if (ThingDescriptionControl* panel = settings_.description.Get()) panel->Hide();
+    DragAndDropControl::EndDrag(*this, true);
+    DragAndDropPlace* place =
+        DragAndDropControl::GetBottomObject(DragAndDropControl::DropMask(), DragAndDropControl::kDropDistance);
+    engine::GameObject* owner = place != nullptr ? place->Owner() : nullptr;
+    if (!IsThingReward() || owner == nullptr) {
+        ResumeLevitation();
+    } else if (!DropOn(*owner)) {
+        Refused();
+    }
+    DragAndDropControl::Relese();
+    if (selector_) selector_(nullptr);
+}
+
+bool ShopChestThingRewardView::DropOn(engine::GameObject& owner) {
+    auto* bag = owner.GetComponent<ShopBagSlot>();
+    auto* inventory = owner.GetComponent<ShopInventorySlot>();
+    ThingSlotWidget* slot = bag != nullptr ? static_cast<ThingSlotWidget*>(bag) : inventory;
+    if (slot == nullptr) {
+        // Not a slot: the view floats on.
+        ResumeLevitation();
+        return true;
+    }
+    const std::string id = reward_->ThingId();
+    if (IsEmpty() || (!slot->IsEmpty() && !slot->Contains(id))) return false;
+    if (inventory != nullptr && (!slot->SupportType(reward_->ThingType()) || !reward_->ThingAvailableByLevel() ||
+                                 !reward_->ThingValidByHeroClass()))
+        return false;
+    if (!slot->HaveFreeSpace()) return true;
+    ThingDescriptionControl* panel = settings_.description.Get();
+    if (slot->FreeSpaceCount() >= 2 && reward_->Amount() >= 2 && panel != nullptr) {
+        // The player chooses how many to move.
+        if (panel->UpdateForDrag(*this, *slot)) {
+            panel->MoveToImmediately(slot->DescriptionPosition(), slot->DescriptionPivot());
+            panel->Show();
+        }
+        return true;
+    }
+    if (slot->TryAdd(id, 1) == 0) {
+        AudioManager::PlayInventorySound(reward_->ThingType());
+        slot->UpdateSlot(false);
+        (void)TryRemove(id, 1);
+        UpdateSlot(false);
+    }
+    return true;
+}
+
 IThingSlotSource* ShopChestThingRewardView::Shop() const {
     engine::Component* shop = settings_.shop.Get();
     if (shop == nullptr) return nullptr;
@@ -223,6 +334,7 @@ IThingSlotSource* ShopChestThingRewardView::Shop() const {
 }
 
 void ShopChestThingRewardView::TryGetreward() {
+    if (ThingDescriptionControl* panel = settings_.description.Get()) panel->Hide();
     if (!IsThingReward()) return;
     const InventoryType kind = reward_->ThingType();
     IThingSlot* destination = FindDestinationSlotAtInventory();
@@ -341,7 +453,10 @@ engine::Routine ShopChestThingRewardView::DestroyLater() {
 
 bool ShopChestThingRewardView::TryRelease() {
     const bool gone = ShopChestRewardView::TryRelease();
-    if (gone) PauseLevitation();
+    if (gone) {
+        Drop(descriptionClosed_);
+        PauseLevitation();
+    }
     return gone;
 }
 

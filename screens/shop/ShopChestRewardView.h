@@ -13,6 +13,7 @@
 #include "platform/ui/SettingsJson.h"
 #include "screens/shop/ShopFlyEffectSource.h"
 #include "screens/things/IThingSlot.h"
+#include "screens/things/ThingDescriptionControl.h"
 
 namespace tarnvale {
 
@@ -115,6 +116,10 @@ public:
         // The screen whose inventory and bag slots take the thing: a component
         // that offers slots (the shop screen), or any on that screen's object.
         engine::Ref<engine::Component> shop;
+        // The screen's description panel, and where it opens for this view.
+        engine::Ref<ThingDescriptionControl> description;
+        ThingDescriptionControl::PivotType descriptionPivot = ThingDescriptionControl::PivotType::Top;
+        engine::Ref<engine::Transform> descriptionPosition;
         engine::Ref<TweensPlayer> counterBar;
         engine::Ref<ui::Label> counter;
         engine::Ref<TweensPlayer> tryGetFailTween;
@@ -123,12 +128,23 @@ public:
 
     // A view whose last unit was removed goes this long after.
     static constexpr float kRemovedViewLifetime = 0.5f;
+    // A press held this long shows the description instead of taking the thing.
+    static constexpr float LONG_TOUCH_TIME = 0.2f;
+
+    enum class Input : std::int32_t { Tap = 0, Drag = 1 };
 
     // The tab hands its screen over: a view made from a template cannot name it.
     void SetShop(engine::Component* shop);
+    void SetDescription(ThingDescriptionControl* description);
     void Init(const ChestReward& reward, RewardSelector selector, Release release) override;
     [[nodiscard]] bool TryRelease() override;
+    void TouchTrigger(bool pressed);
+    void StartDrag();
+    void EndDrag();
+    void ShowDescription(float delay);
+    void ResumeLevitationTween();
     void TryGetreward();
+    Input LastInput() const { return lastInput_; }
     IThingSlot* FindDestinationSlotAtInventory() const;
     IThingSlot* FindDestinationSlotAtBag() const;
     void PlayFlyEffect(IThingSlot& destination);
@@ -155,12 +171,19 @@ private:
     bool IsThingReward() const { return reward_ && reward_->Type() == ChestRewardType::Thing; }
     IThingSlotSource* Shop() const;
     void Refused();
+    bool DescriptionVisible() const;
+    // A drop on a bag or inventory slot widget of the screen; false when refused.
+    bool DropOn(engine::GameObject& owner);
     engine::Routine DestroyLater();
 
     Settings settings_;
     RewardSelector selector_;
     bool isSelected_ = false;
-    engine::ListenHandle tap_;
+    Input lastInput_ = Input::Tap;
+    engine::ListenHandle press_;
+    engine::ListenHandle dragStart_;
+    engine::ListenHandle dragEnd_;
+    engine::ListenHandle descriptionClosed_;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(ShopChestRewardView::Settings);

@@ -33,10 +33,10 @@ namespace tarnvale {
 TARNVALE_UI_EXTENDED_SETTINGS(ShopChestsTab::Settings, ShopTab::Settings, openSilverChestShadow, openGoldChestShadow,
                               openSilverChestBtn, openGoldChestBtn, selectSilverChestBtn, selectGoldChestBtn,
                               silverChestCounter, goldChestCounter, openChestBar, openSilverChestBar, openGoldChestBar,
-                              contentPositions, templates, rewardsParent, shop, buyChestBar, buySilverChestBar,
-                              buyGoldChestBar, buyChestTitle, costTitle, timerTxt, buyChestBtn, silverChestPriceId,
-                              goldChestPriceId, maxChestsToBuyPerDay, chestOpenEffectController, openSilverChestAnim,
-                              openGoldChestAnim)
+                              contentPositions, templates, rewardsParent, shop, thingDescription, buyChestBar,
+                              buySilverChestBar, buyGoldChestBar, buyChestTitle, costTitle, timerTxt, buyChestBtn,
+                              silverChestPriceId, goldChestPriceId, maxChestsToBuyPerDay, chestOpenEffectController,
+                              openSilverChestAnim, openGoldChestAnim)
 TARNVALE_REGISTER_COMPONENT(ShopChestsTab);
 
 namespace {
@@ -467,7 +467,10 @@ void ShopChestsTab::UpdateChestContent() {
         if (type != ChestRewardType::Gold && type != ChestRewardType::Rune && type != ChestRewardType::Thing) continue;
         ShopChestRewardView* view = MakeRewardView(type);
         if (view == nullptr) continue;
-        if (auto* thing = dynamic_cast<ShopChestThingRewardView*>(view)) thing->SetShop(settings_.shop.Get());
+        if (auto* thing = dynamic_cast<ShopChestThingRewardView*>(view)) {
+            thing->SetShop(settings_.shop.Get());
+            thing->SetDescription(settings_.thingDescription.Get());
+        }
         view->Init(
             reward, [this](const ChestReward* picked) { Selector(picked); },
             [this](ShopChestRewardView& released, const ChestReward& got) { RewardViewReleased(released, got); });

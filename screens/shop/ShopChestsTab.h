@@ -28,6 +28,7 @@ class OpenChestFlyAnimationController;
 class ShopChestCounter;
 class ShopChestRewardView;
 class StoreChestPrice;
+class ThingDescriptionControl;
 class TweensPlayer;
 
 // The shop's chests tab: it sells silver and gold chests, opens one the
@@ -55,6 +56,7 @@ public:
         engine::Ref<engine::Transform> rewardsParent;
         // The screen whose slots take thing rewards (the shop screen).
         engine::Ref<engine::Component> shop;
+        engine::Ref<ThingDescriptionControl> thingDescription;
         engine::Ref<TweensPlayer> buyChestBar;
         engine::Ref<engine::GameObject> buySilverChestBar;
         engine::Ref<engine::GameObject> buyGoldChestBar;

@@ -35,7 +35,9 @@ namespace {
 template <class Kind>
 Kind* StoreItemFindPrice(const std::string& id) {
     StorePricesManager* prices = StorePricesManager::ExistingInstance();
-    Kind* price = prices != nullptr ? prices->GetPriceById<Kind>(id) : nullptr;
+    // A scene without a catalogue sells nothing: nothing to look up, nothing to report.
+    if (prices == nullptr) return nullptr;
+    Kind* price = prices->GetPriceById<Kind>(id);
     // A scene may sell fewer packs than the layout shows (a test level sells none): the item stays empty.
     if (price == nullptr)
         Console::Warning("StoreItem", "Init()", "no pack price", engine::AsciiText::Printable(id), "in this scene");

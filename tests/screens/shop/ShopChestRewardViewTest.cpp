@@ -181,6 +181,22 @@ TEST_F(ShopChestRewardViewTest, ATapOnThreeBottlesIntoABagSlotWithOnePlaceLeaves
     EXPECT_EQ(view.Count(), 2);
 }
 
+TEST_F(ShopChestRewardViewTest, APressAndReleaseTakeTheRewardAndADragStartMakesTheReleaseNoTap) {
+    ChestRewardTestSlot& bag = Slot(shop_->bag, {});
+    ShopChestsTab& tab = Open({ChestReward(ChestRewardType::Thing, "LifeBottle", 2, "pressed")});
+    ShopChestThingRewardView& view = View(tab);
+    view.TouchTrigger(true);
+    EXPECT_EQ(view.LastInput(), ShopChestThingRewardView::Input::Tap);
+    view.StartDrag();
+    EXPECT_EQ(view.LastInput(), ShopChestThingRewardView::Input::Drag);
+    view.TouchTrigger(false);
+    EXPECT_EQ(bag.Count(), 0) << "a drag's release is no tap";
+    view.TouchTrigger(true);
+    view.TouchTrigger(false);
+    EXPECT_EQ(bag.Count(), 2);
+    EXPECT_EQ(players_->LastOpenChest(), "");
+}
+
 struct DestinationCase {
     const char* name;
     const char* thing;
