@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "adventure/AdventureModeManager.h"
+#include "adventure/CloudsPanelControl.h"
+#include "adventure/GlobalMapAnimationsControl.h"
 #include "adventure/StagePointControl.h"
+#include "foundation/flow/TimerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
+#include "presentation/SpriteAnimationControl.h"
 #include "presentation/TouchManager.h"
 #include "profile/PlayersManager.h"
 #include "screens/MenuManager.h"
@@ -286,6 +292,70 @@ TEST_F(GlobalMapTest, WithoutAServerMultiplayerAndCooperativeShowTheServerNotice
     map.OpenCooperative();
     EXPECT_EQ(notices, 2);
     EXPECT_EQ(cooperative, 0);
+}
+
+TEST_F(GlobalMapTest, TheCloudsCoverTheEpisodesWhoseFirstStageIsNotOpen) {
+    Catalogue({{.id = "E1_S1_N"},
+               {.id = "E3_S1_N", .episode = "3"},
+               {.id = "E5_S1_N",
+                .episode = "5",
+                .conditionValue1 = "1",
+                .conditionValue2 = "1",
+                .conditionValue3 = "Normal",
+                .conditionValue4 = "3"}});
+    CloudsPanelControl::Settings s;
+    std::vector<engine::GameObject*> covers;
+    for (int i = 0; i < 3; ++i) {
+        covers.push_back(&engine::GameObject::Create("Cloud" + std::to_string(i)));
+        s.clouds.emplace_back(covers.back());
+    }
+    CloudsPanelControl& clouds = engine::GameObject::Create("Clouds").AddComponent<CloudsPanelControl>(s);
+    clouds.Show();
+    EXPECT_EQ((std::vector<bool>{covers[0]->ActiveSelf(), covers[1]->ActiveSelf(), covers[2]->ActiveSelf()}),
+              (std::vector<bool>{false, true, true}))
+        << "3-1 open, 5-1 locked, the last always";
+    Manager().SetStarsForStage("E1_S1_N", {true, true, true});
+    Step();
+    (void)PlayersManager::OnCurrentPlayerChanged.Raise();
+    EXPECT_FALSE(covers[1]->ActiveSelf()) << "a change of player sets the covers again";
+    EXPECT_TRUE(covers[2]->ActiveSelf());
+}
+
+TEST_F(GlobalMapTest, OfSeveralVisibleDecorationsTheOneJustPlayedIsNotPickedNext) {
+    engine::GameObject::Create("Timers").AddComponent<TimerManager>();
+    GlobalMapAnimationsControl::Settings s;
+    s.intervalAnimations = 1;
+    std::vector<SpriteAnimationControl*> pictures;
+    // Two on screen (centres within one unit of the middle), one far off it.
+    for (const float x : {0.0f, 0.5f, 40.0f}) {
+        engine::GameObject& picture = engine::GameObject::Create("Decoration");
+        picture.GetTransform().SetPosition({x, 0, 0});
+        ui::Sprite::Settings sprite;
+        sprite.width = 0;
+        sprite.height = 0;
+        picture.AddComponent<ui::Sprite>(sprite);
+        ui::SpriteAnimation::Settings frames;
+        frames.frames = {"a", "b"};
+        frames.loop = false;
+        frames.playOnStart = false;
+        picture.AddComponent<ui::SpriteAnimation>(frames);
+        pictures.push_back(&picture.AddComponent<SpriteAnimationControl>());
+        s.animations.emplace_back(pictures.back());
+    }
+    std::vector<SpriteAnimationControl*> played;
+    for (SpriteAnimationControl* picture : pictures) {
+        subs_.push_back(
+            picture->OnStartAnimation.Subscribe([&played](SpriteAnimationControl& p) { played.push_back(&p); }));
+    }
+    GlobalMapAnimationsControl& decorations =
+        engine::GameObject::Create("Decorations").AddComponent<GlobalMapAnimationsControl>(s);
+    RunFor(8.5f);
+    EXPECT_EQ(decorations.LastAnimation(), played.empty() ? nullptr : played.back());
+    ASSERT_GE(played.size(), 6u);
+    for (std::size_t i = 1; i < played.size(); ++i) {
+        EXPECT_NE(played[i], played[i - 1]) << "tick " << i;
+        EXPECT_NE(played[i], pictures[2]) << "the one off screen never plays";
+    }
 }
 
 }  // namespace

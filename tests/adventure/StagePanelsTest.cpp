@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "adventure/AdventureModeManager.h"
+#include "adventure/ChooseStageDescriptionPanelControl.h"
 #include "adventure/ComicsPanelControl.h"
+#include "adventure/ContinuationPanelControl.h"
 #include "adventure/StartBonusStagePanelControl.h"
 #include "adventure/StartStagePanelControl.h"
 #include "adventure/StartStagePanelPrefereces.h"
@@ -235,6 +237,53 @@ TEST_F(StagePanelTest, ComicsPicturesPlayInOrderAClickStartsAWaitingOneAndThePag
     EXPECT_EQ(comics.State(), PanelControl::VisualState::Show) << "the page stays a while after the last";
     RunFor(1.5f);
     EXPECT_EQ(comics.State(), PanelControl::VisualState::Hide);
+}
+
+TEST_F(StagePanelTest, TheDescriptionCaptionShowsTheEpisodeAndStageAndFadesInAndOut) {
+    engine::GameObject& object = engine::GameObject::Create("Description");
+    ui::Sprite::Settings back;
+    back.color = {1, 1, 1, 0};
+    object.AddComponent<ui::Sprite>(back);
+    ChooseStageDescriptionPanelControl::Settings s;
+    s.episodeLbl = &Child(object, "Episode").AddComponent<ui::Label>();
+    s.stageLbl = &Child(object, "Stage").AddComponent<ui::Label>();
+    ChooseStageDescriptionPanelControl& caption = object.AddComponent<ChooseStageDescriptionPanelControl>(s);
+    caption.Show(test::MakeStage({.id = "E4_S3_N", .episode = "4", .stage = "3"}));
+    RunFor(0.3f);
+    EXPECT_EQ(s.episodeLbl->Text(), "4");
+    EXPECT_EQ(s.stageLbl->Text(), "3");
+    EXPECT_FLOAT_EQ(object.GetComponent<ui::Sprite>()->Alpha(), 1.0f);
+    caption.Cancel();
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(object.GetComponent<ui::Sprite>()->Alpha(), 0.0f);
+}
+
+TEST_F(StagePanelTest, TheContinuationBubbleAnswersThroughItsLastLiveInstanceOnly) {
+    EXPECT_FALSE(ContinuationPanelControl::IsVisible());
+    engine::GameObject& panel = PanelObject("Continuation");
+    panel.GetComponent<ui::Panel>()->SetAlpha(1);
+    ContinuationPanelControl::Settings s;
+    engine::GameObject& bubble = Child(panel, "Bubble");
+    s.showTween = &bubble.AddComponent<TweensPlayer>();
+    s.message = &Child(bubble, "Message").AddComponent<ui::Label>();
+    s.messageTransform = &bubble.GetTransform();
+    s.messageTextKey = "MS_Continuation_message";
+    engine::GameObject& object = Child(panel, "Control");
+    object.AddComponent<ContinuationPanelControl>(s);
+    engine::GameObject& anchor = engine::GameObject::Create("Anchor");
+    anchor.GetTransform().SetPosition({3, 4, 0});
+    ContinuationPanelControl::Show(anchor.GetTransform());
+    EXPECT_EQ(s.message->Text(), ContinuationPanelControl::Instance()->MessageKey());
+    EXPECT_FALSE(s.message->Text().empty());
+    EXPECT_EQ(bubble.GetTransform().Position(), engine::Vector3(3, 4, 0)) << "the bubble opens at the point";
+    EXPECT_TRUE(ContinuationPanelControl::IsVisible());
+    engine::Destroy(&object);
+    Step();
+    EXPECT_EQ(ContinuationPanelControl::Instance(), nullptr);
+    EXPECT_FALSE(ContinuationPanelControl::IsVisible());
+    ContinuationPanelControl::Show(anchor.GetTransform());
+    ContinuationPanelControl::HideHint();
+    ContinuationPanelControl::Relese();
 }
 
 }  // namespace
