@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/flow/MemoryManager.h"
+#include "foundation/flow/DiagnosticLog.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -17,8 +17,8 @@ TARNVALE_REGISTER_COMPONENT(FPSdisplay);
 
 namespace {
 
-// The low-memory notices go to this on-screen log wherever it is built.
-const bool kFpsNoticeLogWired = (MemoryManager::SetNoticeLog(&FPSdisplay::Log), true);
+// The diagnostic lines (low memory, the map's zoom) go to this on-screen log wherever it is built.
+const bool kFpsNoticeLogWired = (DiagnosticLog::SetSink(&FPSdisplay::Log), true);
 
 }  // namespace
 

@@ -225,6 +225,7 @@ void TouchManager::ProcessRealTouches() {
                 item.gesture = TouchGesture::Other;
                 item.distanceX = item.distanceY = 0;
                 item.valid = true;
+                PublishSlot(slot, touch.fingerId);
                 Raise(TouchBeganEvent, item);
                 break;
             case TouchPhaseEnum::MOVED: {
@@ -233,6 +234,7 @@ void TouchManager::ProcessRealTouches() {
                 item.distanceX += std::fabs(d.x);
                 item.distanceY += std::fabs(d.y);
                 if (d.x * d.x + d.y * d.y > kMoveEventSqr && !blockEvents_.Get()) {
+                    PublishSlot(slot, touch.fingerId);
                     TouchMoveEvent.Raise(item);
                     if (std::fabs(d.x) > std::fabs(d.y)) {
                         (d.x > 0 ? MoveRightEvent : MoveLeftEvent).Raise(touch, item);
@@ -250,10 +252,16 @@ void TouchManager::ProcessRealTouches() {
                 break;
             case TouchPhaseEnum::CANCELED: item.phase = TouchPhaseEnum::CANCELED; break;
         }
-        touchCache_->at(static_cast<std::size_t>(slot)) = touchItem_.Get();
-        slotThisFrame_->at(static_cast<std::size_t>(slot)) = true;
-        slotFinger_->at(static_cast<std::size_t>(slot)) = touch.fingerId;
+        PublishSlot(slot, touch.fingerId);
     }
+}
+
+void TouchManager::PublishSlot(int slot, int fingerId) {
+    // Before a began or moved event as well: its listeners read the touch
+    // they are told of through GetTouchItem (the map's drag and pinch do).
+    touchCache_->at(static_cast<std::size_t>(slot)) = touchItem_.Get();
+    slotThisFrame_->at(static_cast<std::size_t>(slot)) = true;
+    slotFinger_->at(static_cast<std::size_t>(slot)) = fingerId;
 }
 
 void TouchManager::TouchGistureProceed(const engine::Touch& /*touch*/) {

@@ -110,6 +110,7 @@ protected:
 
 private:
     static void ProcessRealTouches();
+    static void PublishSlot(int slot, int fingerId);
     static void ProcessMouseEvents();
     static void TouchGistureProceed(const engine::Touch& touch);
     static bool TryParseDot();

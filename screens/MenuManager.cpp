@@ -9,6 +9,7 @@
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "presentation/TouchManager.h"
 #include "profile/DifficultyManager.h"
 #include "social/AnalyticsManager.h"
 
@@ -207,7 +208,11 @@ void MenuManager::OnStart() {
     Init();
 }
 
-void MenuManager::Init() { OnShowGlobalMap(); }
+void MenuManager::Init() {
+    // A level may have left the touches blocked; the map's drag and pinch need them.
+    TouchManager::SetBlockEvents(false);
+    OnShowGlobalMap();
+}
 
 void MenuManager::OnDestroy() {
     StateChanged.Clear();

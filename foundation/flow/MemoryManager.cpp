@@ -1,6 +1,6 @@
 #include "foundation/flow/MemoryManager.h"
 
-#include "foundation/tools/Console.h"
+#include "foundation/flow/DiagnosticLog.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsciiText.h"
@@ -21,12 +21,8 @@ void MemoryManager::MemoryWarning(const std::string& msg) {
     // The device's text: printable only.
     const std::string line =
         engine::AsciiText::Printable(msg) + " " + TextFormat::FloatText(engine::Time::RealTimeSinceStart());
-    if (noticeLog_ != nullptr) {
-        noticeLog_(line);
-    } else {
-        // No on-screen log in this build; the notice still reaches a reader.
-        Console::Warning(line);
-    }
+    // Without the on-screen log (a build without diagnostics) the notice still reaches a reader.
+    DiagnosticLog::Write(line);
 }
 
 }  // namespace tarnvale

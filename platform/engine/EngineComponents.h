@@ -18,11 +18,12 @@ bool LightSourceRegistered();
 bool RendererRegistered();
 bool SoundListenerRegistered();
 bool ScreenTextRegistered();
+bool VideoPlayerRegistered();
 
 inline bool EngineComponentsRegistered() {
     return ColliderRegistered() && RigidbodyRegistered() && CameraRegistered() && AnimationControllerRegistered() &&
            ClipPlayerRegistered() && ParticleEmitterRegistered() && LightSourceRegistered() && RendererRegistered() &&
-           SoundListenerRegistered() && ScreenTextRegistered();
+           SoundListenerRegistered() && ScreenTextRegistered() && VideoPlayerRegistered();
 }
 
 }  // namespace tarnvale::engine::detail

@@ -364,6 +364,38 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
         << "the stage ends once";
 }
 
+TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStage.txt";
+    const RunResult r = RunRunner("--seed 1 --seconds 175 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::size_t at = 0;
+    ASSERT_TRUE(FoundInOrder(r.output,
+                             {"VideoIntroPanelControl the intro ends",
+                              "music 'Frontend' starts",
+                              "StagePointControl 1 1 Normal looks open",
+                              "UIMenuManager shows the map",
+                              "GlobalMapPanelControl rests at zoom 1.1 target 0 -526",
+                              "GlobalMapPanelControl rests at zoom 1.2",
+                              "GlobalMapPanelControl rests at zoom 1.1",
+                              "GlobalMapPanelControl opens the stage E1_S1_N",
+                              "StartStagePanelControl shows the stage E1_S1_N",
+                              "battle starts the selected stage",
+                              "LoadScene -> Level_001",
+                              "LevelTest hero spawned at",
+                              "AdventureModeManager GameWined() stage E1_S1_N won with",
+                              "the end panel shows",
+                              "LoadScene -> MenuScene",
+                              "VideoIntroPanelControl the intro ends",
+                              "StagePointControl 1 1 Normal looks passed",
+                              "StagePointControl 1 2 Normal looks open",
+                              "StagePointControl plays the opening of 1 2 Normal",
+                              "UIMenuManager shows the map"},
+                             at));
+    EXPECT_EQ(CountInRunnerOutput(r.output, "plays the opening of 1 2 Normal"), 1) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "the intro ends"), 2) << "once per menu load: " << r.output;
+    EXPECT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << r.output;
+}
+
 TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
     {
         // A player back on 1-1: a star already won there, two life bottles for the Lion.

@@ -457,5 +457,21 @@ INSTANTIATE_TEST_SUITE_P(Moves, RotationAxisTorqueTest,
                                            TurnCase{"Still", {0, 0}, {0, 0, 0}}),
                          [](const ::testing::TestParamInfo<TurnCase>& p) { return std::string(p.param.name); });
 
+TEST_F(TouchManagerTest, ABeganOrMovedTouchIsReadableThroughItsSlotWhileItsEventRuns) {
+    std::vector<TouchItem> seen;
+    subs_.push_back(TouchManager::TouchBeganEvent.Subscribe(
+        [&seen](const TouchItem&) { seen.push_back(TouchManager::GetTouchItem(0)); }));
+    subs_.push_back(TouchManager::TouchMoveEvent.Subscribe(
+        [&seen](const TouchItem&) { seen.push_back(TouchManager::GetTouchItem(0)); }));
+    Frame(TouchPhase::Began, {300, 300});
+    Frame(TouchPhase::Moved, {300, 360});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].valid);
+    EXPECT_EQ(seen[0].position, Vector2(300, 300));
+    EXPECT_TRUE(seen[1].valid);
+    EXPECT_EQ(seen[1].position, Vector2(300, 360)) << "this frame's record, not the last frame's";
+    EXPECT_EQ(seen[1].startPosition, Vector2(300, 300));
+}
+
 }  // namespace
 }  // namespace tarnvale
