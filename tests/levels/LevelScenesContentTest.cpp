@@ -122,7 +122,7 @@ TEST_P(LevelScenesContentTest, LoadsCleanlyWithEverythingItsStageNeeds) {
 
     ASSERT_NE(engine::SceneManager::LoadSceneAsync(name), nullptr);
     ASSERT_TRUE(RunUntil([&] { return engine::SceneManager::ActiveSceneName() == name; }));
-    Step(3);  // well inside the fly-over: the waves are not built yet
+    Step(32);  // half a second, well inside the fly-over: the waves are not built yet
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 
     // Route 1 with a spawn point on it, a start point for the hero, an altar.
@@ -136,6 +136,7 @@ TEST_P(LevelScenesContentTest, LoadsCleanlyWithEverythingItsStageNeeds) {
               1);
     const std::vector<AltarHero*> altars = engine::FindActiveComponents<AltarHero>();
     ASSERT_FALSE(altars.empty());
+    for (const AltarHero* altar : altars) EXPECT_FALSE(altar->IsDeath()) << "the altar stands at the start";
 
     // The quest its row names, described in the player's language.
     StarQuestsManager* quests = StarQuestsManager::ExistingInstance();
