@@ -7,6 +7,9 @@
 // range queries and the delivery of one navigation message among many
 // agents. Targets at 100 enemies: the window's mean under 0.4 ms, 20 range
 // queries under 20 us; one message among 1,000 agents under 2 us.
+// Stage 1-1 as the game loads it (its managers, towers and traps, bars,
+// minimap, fog and HUD) with 100 enemies more: a frame under 1 ms and the
+// process under 64 MB resident; the scene loads in under 50 ms.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -20,10 +23,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRuntime.h"
+#include "foundation/flow/GameScenes.h"
 #include "platform/engine/AnimationController.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/nav/Grid.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/NavigationUnit.h"
@@ -73,6 +78,31 @@ std::vector<engine::Vector3> SpreadOverTheArena(int count) {
     return spots;
 }
 
+// Enemies drawn from the scene's enemy tables, one to an open cell of its
+// grid (every fourth a heavy one); how many were made.
+int SpawnEnemiesOverTheGrid(int enemyCount) {
+    EnemyManager* enemies = EnemyManager::ExistingInstance();
+    const EnemyInterpreter* table = enemies != nullptr ? enemies->CurrentEnemyInterpreter() : nullptr;
+    if (table == nullptr) return 0;
+    int count = 0;
+    const std::vector<engine::Vector3> spots = SpreadOverTheArena(enemyCount);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        std::string chest;
+        const std::string name = table->GetEnemy(i % 4 == 0 ? "Heavy" : "Melee", chest);
+        const auto templ = EnemyManager::LoadEnemyTemplate(name);
+        if (!templ) continue;
+        Enemy* enemy = enemies->CreateEnemy(*templ);
+        if (enemy == nullptr) continue;
+        const TemplateOfEnemy* marker = enemy->GetTransform().Parent()->GetGameObject().GetComponent<TemplateOfEnemy>();
+        const auto stats = marker != nullptr ? marker->Preferences().Load() : nullptr;
+        enemy->SetControlType(ControlTypeEnum::Client);
+        enemy->Init(stats.get(), enemies->GetCost(name), 8, nullptr, Enemy::SpawnPoint{spots[i], {1, 0, 0, 0}}, {});
+        enemy->SetDropChestId(chest);
+        ++count;
+    }
+    return count;
+}
+
 struct BattleScene {
     explicit BattleScene(int enemyCount) : bench("bench-battle") {
         const auto scene = engine::Resources::Load("Scenes/Battle");
@@ -80,25 +110,7 @@ struct BattleScene {
         engine::Instantiate(*scene);
         MakeHero();
         bench.runtime->RunFrames(1);
-        EnemyManager* enemies = EnemyManager::ExistingInstance();
-        const EnemyInterpreter* table = enemies != nullptr ? enemies->CurrentEnemyInterpreter() : nullptr;
-        if (table == nullptr) return;
-        const std::vector<engine::Vector3> spots = SpreadOverTheArena(enemyCount);
-        for (std::size_t i = 0; i < spots.size(); ++i) {
-            std::string chest;
-            const std::string name = table->GetEnemy(i % 4 == 0 ? "Heavy" : "Melee", chest);
-            const auto templ = EnemyManager::LoadEnemyTemplate(name);
-            if (!templ) continue;
-            Enemy* enemy = enemies->CreateEnemy(*templ);
-            if (enemy == nullptr) continue;
-            const TemplateOfEnemy* marker =
-                enemy->GetTransform().Parent()->GetGameObject().GetComponent<TemplateOfEnemy>();
-            const auto stats = marker != nullptr ? marker->Preferences().Load() : nullptr;
-            enemy->SetControlType(ControlTypeEnum::Client);
-            enemy->Init(stats.get(), enemies->GetCost(name), 8, nullptr, Enemy::SpawnPoint{spots[i], {1, 0, 0, 0}}, {});
-            enemy->SetDropChestId(chest);
-            ++count;
-        }
+        count = SpawnEnemiesOverTheGrid(enemyCount);
     }
 
     void MakeHero() {
@@ -174,7 +186,17 @@ BENCHMARK(BM_BattleFramesWhileTheEnemiesSetOff)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// One frame once the fight has settled in.
+// One frame at a time once the fight has settled in (after 240 frames).
+void MeasureSettledFrames(benchmark::State& state, engine::Runtime& runtime) {
+    runtime.RunFrames(240);
+    for (auto _ : state) {
+        runtime.RunFrames(1);
+        benchmark::ClobberMemory();
+    }
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+    state.counters["enemies_alive"] = static_cast<double>(EnemyManager::ExistingInstance()->EnemiesInScene());
+}
+
 void BM_BattleSettledFrame(benchmark::State& state) {
     const int enemyCount = static_cast<int>(state.range(0));
     BattleScene scene(enemyCount);
@@ -182,17 +204,66 @@ void BM_BattleSettledFrame(benchmark::State& state) {
         state.SkipWithError("the battle scene did not build all its enemies from the tables");
         return;
     }
-    scene.bench.runtime->RunFrames(240);
-    for (auto _ : state) {
-        scene.bench.runtime->RunFrames(1);
-        benchmark::ClobberMemory();
-    }
-    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
-    state.counters["enemies_alive"] = static_cast<double>(EnemyManager::ExistingInstance()->EnemiesInScene());
+    MeasureSettledFrames(state, *scene.bench.runtime);
     // Listeners that every unit's navigation messages go to.
     state.counters["message_listeners"] = nav::Navigation::OnUnitMessage.SubscriberCount();
 }
 BENCHMARK(BM_BattleSettledFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Stage 1-1 loaded the way the game loads it, its own hero and all, with
+// `enemyCount` enemies more spread over its grid.
+struct LevelScene {
+    static constexpr const char* kLevel = "Level_001";
+
+    explicit LevelScene(int enemyCount) : bench("bench-level") {
+        GameScenes::Register();
+        const auto start = std::chrono::steady_clock::now();
+        if (engine::SceneManager::LoadSceneAsync(kLevel) == nullptr) return;
+        for (int frame = 0; frame <= engine::SceneManager::kLoadFrames && !Loaded(); ++frame) {
+            bench.runtime->RunFrames(1);
+        }
+        loadMillis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!Loaded()) return;
+        bench.runtime->RunFrames(1);
+        count = SpawnEnemiesOverTheGrid(enemyCount);
+    }
+
+    static bool Loaded() {
+        return engine::SceneManager::ActiveSceneName() == kLevel && !engine::SceneManager::IsLoading();
+    }
+
+    bench::BenchRuntime bench;
+    double loadMillis = 0;
+    int count = 0;
+};
+
+// One frame of stage 1-1 with 100 enemies more, once they are under way.
+void BM_LevelFrameWithAHundredEnemies(benchmark::State& state) {
+    const int enemyCount = static_cast<int>(state.range(0));
+    LevelScene scene(enemyCount);
+    if (scene.count != enemyCount) {
+        state.SkipWithError("stage 1-1 did not load or did not build all its enemies from the tables");
+        return;
+    }
+    MeasureSettledFrames(state, *scene.bench.runtime);
+}
+BENCHMARK(BM_LevelFrameWithAHundredEnemies)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Stage 1-1's scene switch, from the request to the scene standing.
+void BM_LevelSceneLoad(benchmark::State& state) {
+    double worst = 0;
+    for (auto _ : state) {
+        LevelScene scene(0);
+        if (!LevelScene::Loaded()) {
+            state.SkipWithError("stage 1-1 did not load");
+            return;
+        }
+        state.SetIterationTime(scene.loadMillis / 1000.0);
+        worst = std::max(worst, scene.loadMillis);
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_LevelSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Twenty points a tower or a marsh might ask about, all over the arena.
 std::vector<engine::Vector3> QueryPoints() {

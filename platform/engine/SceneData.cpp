@@ -87,6 +87,10 @@ ValueProblem Inspect(const Json& v, int depth) {
     return ValueProblem::None;
 }
 
+std::string SceneDataJoinPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
 std::string LastPart(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -138,11 +142,128 @@ public:
         context_.componentType.clear();
         if (badName) Report(LogLevel::Error, "\"name\" must be a text; the object is called \"GameObject\"");
 
+        if (auto it = entry.find("template"); it != entry.end()) {
+            if (templateRoot) {
+                Report(LogLevel::Error, "a template's root cannot place another template; \"template\" is ignored");
+            } else {
+                const bool named = entry.contains("name") && !badName;
+                PlaceTemplate(entry, *it, named ? name : std::string(), parent, parentPath, parentDisplay, depth);
+                context_.objectPath = parentDisplay;
+                return;
+            }
+        }
+
         GameObject& object = templateRoot ? *given : GameObject::Create(name, parent);
         context_.paths.emplace(path, &object);
+        ApplyProperties(entry, object, templateRoot);
+        BuildContents(entry, object, path, depth);
+        context_.objectPath = parentDisplay;
+    }
 
+    // Every component gets its fields, in file order, references resolved;
+    // then every one is attached, in file order.
+    void ConfigureAndAttach() {
+        Configure();
+        context_.unattached.clear();
+        for (Pending& p : pending_) {
+            if (p.object.IsDestroyed()) continue;  // only a dormant tree is read: cannot happen
+            p.entry->attach(p.object, std::move(p.component));
+        }
+        pending_.clear();
+    }
+
+private:
+    struct Pending {
+        GameObject& object;
+        std::unique_ptr<Component> component;
+        const ComponentRegistry::Entry* entry;
+        const Json* fields;
+        std::string path;
+        bool configured = false;  // a placed template's, by its own file
+    };
+
+    void Configure() {
+        for (Pending& p : pending_) {
+            if (p.configured) continue;
+            context_.objectPath = p.path;
+            context_.componentType = p.entry->name;
+            p.entry->configure(*p.component, *p.fields);
+            p.configured = true;
+        }
+        context_.objectPath.clear();
+        context_.componentType.clear();
+    }
+
+    // A placed template's components, configured by its own file, join this
+    // file's in place, so every handler runs in the order the file reads.
+    void Adopt(Builder& placed) {
+        for (Pending& p : placed.pending_) {
+            context_.unattached[&p.object].push_back(p.component.get());
+            pending_.push_back(std::move(p));
+        }
+        placed.pending_.clear();
+    }
+
+    // An entry naming a template is a copy of that template's tree built in
+    // place: the template's own file builds it (its references stay inside
+    // it), then the entry's name, placement, components and children go on
+    // top. Its objects can be referenced from this file through the entry.
+    void PlaceTemplate(const Json& entry, const Json& value, const std::string& givenName, Transform* parent,
+                       const std::string& parentPath, const std::string& parentDisplay, int depth) {
+        if (!value.is_string() || !Resources::IsValidPath(value.get<std::string>())) {
+            Report(LogLevel::Error,
+                   "\"template\" must be a template path (" +
+                       AsciiText::Printable(value.is_string() ? value.get<std::string>() : KindName(value)) +
+                       "); the object is left out");
+            return;
+        }
+        const std::string& templatePath = value.get_ref<const std::string&>();
+        context_.objectPath = SceneDataJoinPath(parentDisplay, givenName.empty() ? LastPart(templatePath) : givenName);
+        const std::string file = "templates/" + templatePath + ".json";
+        for (const ReadContext* c = &context_; c != nullptr; c = c->previous) {
+            if (c->file == file) {
+                Report(LogLevel::Error, "the template '" + AsciiText::Printable(templatePath) +
+                                            "' would place itself inside its own copy; the object is left out");
+                return;
+            }
+        }
+        const std::shared_ptr<const SceneData> data = SceneData::LoadTemplate(templatePath);
+        if (!data) {
+            Report(LogLevel::Error,
+                   "no template at '" + AsciiText::Printable(templatePath) + "'; the object is left out");
+            return;
+        }
+        const Template made = SceneData::MakeTemplate(data, templatePath);
+        const std::string name = givenName.empty() ? made.name : givenName;
+        const std::string path = SceneDataJoinPath(parentPath, name);
+        context_.objectPath = SceneDataJoinPath(parentDisplay, name);
+        GameObject& object = GameObject::Create(name, parent);
+        object.GetTransform().SetLocalPosition(made.position);
+        object.GetTransform().SetLocalRotation(made.rotation);
+        if (!made.active) object.SetActive(false);
+        {
+            Builder placed(data->File());
+            placed.BuildObject(data->Tree(), &object, nullptr, "", 1);
+            placed.Configure();
+            Adopt(placed);
+        }
+        RememberPaths(object, path);
+        ApplyProperties(entry, object, false);
+        BuildContents(entry, object, path, depth);
+    }
+
+    void RememberPaths(GameObject& object, const std::string& path) {
+        context_.paths.emplace(path, &object);
+        Transform& t = object.GetTransform();
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            GameObject& child = t.GetChild(i)->GetGameObject();
+            RememberPaths(child, path + "/" + child.Name());
+        }
+    }
+
+    void ApplyProperties(const Json& entry, GameObject& object, bool templateRoot) {
         for (const auto& [key, value] : entry.items()) {
-            if (key == "name" || key == "components" || key == "children") continue;
+            if (key == "name" || key == "components" || key == "children" || key == "template") continue;
             if (key == "active") {
                 if (!value.is_boolean()) {
                     Report(LogLevel::Error, "\"active\" must be true or false; the object stays active");
@@ -186,7 +307,9 @@ public:
                 Report(LogLevel::Warning, "unknown key \"" + AsciiText::Printable(key) + "\" is ignored");
             }
         }
+    }
 
+    void BuildContents(const Json& entry, GameObject& object, const std::string& path, int depth) {
         // Arrays keep file order (object keys do not).
         if (auto it = entry.find("components"); it != entry.end()) {
             if (!it->is_array()) {
@@ -204,37 +327,10 @@ public:
                     context_.objectPath = display;
                     BuildObject(child, nullptr, &object.GetTransform(), path, depth + 1);
                 }
+                context_.objectPath = display;
             }
         }
-        context_.objectPath = parentDisplay;
     }
-
-    // Every component gets its fields, in file order, references resolved;
-    // then every one is attached, in file order.
-    void ConfigureAndAttach() {
-        for (const Pending& p : pending_) {
-            context_.objectPath = p.path;
-            context_.componentType = p.entry->name;
-            p.entry->configure(*p.component, *p.fields);
-        }
-        context_.objectPath.clear();
-        context_.componentType.clear();
-        context_.unattached.clear();
-        for (Pending& p : pending_) {
-            if (p.object.IsDestroyed()) continue;  // only a dormant tree is read: cannot happen
-            p.entry->attach(p.object, std::move(p.component));
-        }
-        pending_.clear();
-    }
-
-private:
-    struct Pending {
-        GameObject& object;
-        std::unique_ptr<Component> component;
-        const ComponentRegistry::Entry* entry;
-        const Json* fields;
-        std::string path;
-    };
 
     void AddComponent(GameObject& object, const Json& c) {
         context_.componentType.clear();

@@ -22,6 +22,10 @@ class GameObject;
 //   {"name": "Hero", "active": true, "layer": "Default", "tag": "Player",
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "Registered", ...fields}], "children": [ ...objects... ]}
+// An entry may instead name a template ({"template": "Levels/Altar", "name": ...,
+// "position": ...}): a copy of that template's tree is built in its place, then
+// the entry's own name, placement, components and children go over it; a
+// template placing itself (directly or further down) is refused and logged.
 // Every key is optional. A reference field holds a path from the file's root:
 // "Root/Child" in a scene, "Child/Grandchild" in a template ("" is the
 // template's root). Bad data is logged with the file and the object path and
@@ -49,6 +53,8 @@ public:
     void BuildInto(GameObject& root) const;
 
     const std::string& File() const { return file_; }
+    // The file's parsed tree, as read.
+    const nlohmann::json& Tree() const { return root_; }
     Kind GetKind() const { return kind_; }
 
     // A value a field's own reader cannot take, logged with the file, object

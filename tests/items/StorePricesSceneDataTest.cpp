@@ -166,7 +166,7 @@ TEST_P(BundledExchangeRateTest, TradesAtTheGoldPacksRateBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BundledExchangeRateTest,
                          ::testing::Values(RateCase{"Menu", "data/scenes/MenuScene.json"},
-                                           RateCase{"FirstLevel", "data/scenes/Level_001.json"},
+                                           RateCase{"EveryStage", "data/templates/Levels/LevelCommon.json"},
                                            RateCase{"LevelTemplate", "data/templates/Scenes/Level.json"}),
                          [](const ::testing::TestParamInfo<RateCase>& tested) {
                              return std::string(tested.param.name);

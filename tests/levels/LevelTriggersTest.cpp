@@ -142,5 +142,24 @@ TEST_F(DeadTriggerTest, AUnitFallingInDiesAndAnythingElseIsLeftAlone) {
     EXPECT_EQ(unit.Health(), unit.MaxHealth()) << "killed outright, not hurt";
 }
 
+TEST_F(DeadTriggerTest, ScenerySharingAParentWithAUnitFurtherDownKillsNobody) {
+    MakeLevelTrigger<DeadTrigger>();
+    // A layout: the ground under the trigger, and a unit two levels further down, far away.
+    engine::GameObject& layout = engine::GameObject::Create("Layout");
+    engine::GameObject& spot = engine::GameObject::Create("Spot", &layout.GetTransform());
+    PlainPerson& unit = MakeUnit(Warrior::Settings{});
+    unit.GetGameObject().Parent()->GetTransform().SetParent(&spot.GetTransform());
+    unit.Spawn();
+    unit.GetGameObject().AddComponent<engine::Collider>();
+    unit.SetPosition({20, 0, 20});
+    engine::GameObject& ground = engine::GameObject::Create("Ground", &layout.GetTransform());
+    ground.AddComponent<engine::Collider>();
+    RunFor(0.1f);
+    EXPECT_FALSE(unit.IsDeath()) << "the ground in the trigger is no unit";
+    unit.SetPosition({0.5f, 0, 0});
+    RunFor(0.1f);
+    EXPECT_TRUE(unit.IsDeath()) << "the unit itself still falls";
+}
+
 }  // namespace
 }  // namespace tarnvale::test

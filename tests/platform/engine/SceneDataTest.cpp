@@ -456,6 +456,115 @@ TEST_F(SceneDataTest, SwitchingBackRebuildsTheSceneFromItsFile) {
     EXPECT_EQ(Named("A")->GetComponent<Counter>()->hits, 2);
 }
 
+TEST_F(SceneDataTest, APlacedTemplateIsBuiltInPlaceWithTheEntryOverIt) {
+    Write("templates/Props/Crate.json", R"({"name": "Crate", "layer": "Water", "position": [7, 0, 0],
+      "components": [{"type": "Counter", "hits": 4}, {"type": "Linker", "target": "Lid"}],
+      "children": [{"name": "Lid", "position": [0, 1, 0], "components": [{"type": "Probe", "label": "lid"}]}]})");
+    Write("scenes/Yard.json", R"({"objects": [
+      {"name": "First", "components": [{"type": "Probe", "label": "first"}]},
+      {"template": "Props/Crate"},
+      {"template": "Props/Crate", "name": "Moved", "position": [0, 0, 5], "active": false,
+       "components": [{"type": "Linker", "target": "Moved/Lid", "partner": "Crate"}],
+       "children": [{"name": "Extra", "components": [{"type": "Probe", "label": "extra"}]}]},
+      {"name": "Last", "components": [{"type": "Linker", "target": "Crate/Lid", "anchor": "Moved/Extra"}]}]})");
+    Load("Yard");
+    Step();
+    EXPECT_EQ(LogCapture().Count(LogLevel::Error), 0);
+    // File order holds across the placed copy.
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"create first", "create lid", "start first", "start lid"}));
+
+    GameObject* crate = Named("Crate");
+    GameObject* moved = Named("Moved");
+    ASSERT_NE(crate, nullptr);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(crate->Layer(), engine::LayerMask::LayerFromName("Water"));
+    EXPECT_NEAR(crate->GetTransform().Position().x, 7.0f, 1e-5f) << "the template's own placement by default";
+    EXPECT_NEAR(moved->GetTransform().Position().x, 0.0f, 1e-5f) << "the entry's placement wins";
+    EXPECT_NEAR(moved->GetTransform().Position().z, 5.0f, 1e-5f);
+    EXPECT_FALSE(moved->ActiveSelf());
+    EXPECT_EQ(crate->GetComponent<Counter>()->hits, 4);
+    // The template's own reference stays inside each copy.
+    const engine::Transform* crateLid = crate->GetTransform().Find("Lid");
+    const engine::Transform* movedLid = moved->GetTransform().Find("Lid");
+    ASSERT_NE(crateLid, nullptr);
+    ASSERT_NE(movedLid, nullptr);
+    EXPECT_EQ(crate->GetComponent<Linker>()->settings.target.Get(), &crateLid->GetGameObject());
+    const std::vector<Linker*> movedLinks = moved->GetComponents<Linker>();
+    ASSERT_EQ(movedLinks.size(), 2u) << "the template's and the entry's";
+    EXPECT_EQ(movedLinks[0]->settings.target.Get(), &movedLid->GetGameObject());
+    // The scene reaches into a placed copy through the entry's name.
+    EXPECT_EQ(movedLinks[1]->settings.target.Get(), &movedLid->GetGameObject());
+    EXPECT_EQ(movedLinks[1]->settings.partner.Get(), crate->GetComponent<Linker>());
+    ASSERT_NE(moved->GetTransform().Find("Extra"), nullptr);
+    const Linker* last = Named("Last")->GetComponent<Linker>();
+    EXPECT_EQ(last->settings.target.Get(), &crateLid->GetGameObject());
+    EXPECT_EQ(last->settings.anchor.Get(), moved->GetTransform().Find("Extra"));
+
+    // Waking the inactive copy runs its handlers then.
+    g_journal.clear();
+    moved->SetActive(true);
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"create lid", "create extra"}));
+}
+
+struct PlacementCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // extra templates
+    const char* scene;
+    const char* fragment;
+    std::vector<std::string> objects;  // what still gets built, in scene order
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneDataPlacementTest : public SceneDataTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SceneDataPlacementTest, IsRefusedAndLoggedAndTheRestIsBuilt) {
+    const PlacementCase& c = GetParam();
+    for (const auto& [path, text] : c.files) Write(path, text);
+    Write("scenes/Bad.json", c.scene);
+    Load("Bad");
+    EXPECT_EQ(ObjectNames(), c.objects);
+    EXPECT_TRUE(Logged(LogLevel::Error, {c.fragment})) << c.fragment;
+    Step(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneDataPlacementTest,
+    ::testing::Values(
+        PlacementCase{"UnknownTemplate",
+                      {},
+                      R"({"objects": [{"name": "A"}, {"template": "Props/Nowhere", "name": "B"}, {"name": "C"}]})",
+                      "scenes/Bad.json', object 'B': no template at 'Props/Nowhere'",
+                      {"A", "C"}},
+        PlacementCase{"PathOutsideTheData",
+                      {},
+                      R"({"objects": [{"template": "../scenes/Bad"}, {"name": "C"}]})",
+                      "\"template\" must be a template path (../scenes/Bad)",
+                      {"C"}},
+        PlacementCase{"NotAText",
+                      {},
+                      R"({"objects": [{"template": 3}, {"name": "C"}]})",
+                      "\"template\" must be a template path (number)",
+                      {"C"}},
+        PlacementCase{"PlacesItself",
+                      {{"templates/Loop.json", R"({"name": "Loop", "children": [{"name": "Inner"},
+                          {"template": "Loop", "name": "Again"}]})"}},
+                      R"({"objects": [{"template": "Loop"}, {"name": "C"}]})",
+                      "templates/Loop.json', object 'Loop/Again': the template 'Loop' would place itself",
+                      {"Loop", "Inner", "C"}},
+        PlacementCase{"PlacesItselfFurtherDown",
+                      {{"templates/Ping.json", R"({"name": "Ping", "children": [{"template": "Pong"}]})"},
+                       {"templates/Pong.json", R"({"name": "Pong", "children": [{"template": "Ping"}]})"}},
+                      R"({"objects": [{"template": "Ping"}, {"name": "C"}]})",
+                      "templates/Pong.json', object 'Pong/Ping': the template 'Ping' would place itself",
+                      {"Ping", "Pong", "C"}},
+        PlacementCase{"RootPlacesATemplate",
+                      {{"templates/Odd.json", R"({"name": "Odd", "template": "Odd", "children": [{"name": "In"}]})"}},
+                      R"({"objects": [{"template": "Odd"}]})",
+                      "a template's root cannot place another template",
+                      {"Odd", "In"}}),
+    [](const ::testing::TestParamInfo<PlacementCase>& p) { return std::string(p.param.name); });
+
 TEST(ComponentRegistryTest, ANameRegistersOnceAndTypesAreFoundBothWays) {
     const auto* entry = engine::ComponentRegistry::Find("Probe");
     ASSERT_NE(entry, nullptr);
