@@ -5,7 +5,6 @@
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/EventListener.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "platform/ui/Sprite.h"
 #include "screens/heroes/TalentTreeAbilityParameterIcon.h"
@@ -14,10 +13,6 @@ namespace tarnvale {
 
 TARNVALE_UI_SETTINGS(ChooseHeroAbilityItem::Settings, icon)
 TARNVALE_REGISTER_COMPONENT(ChooseHeroAbilityItem);
-
-void ChooseHeroAbilityItem::OnStart() {
-    Listen(ui::EventListener::Get(GetGameObject()).OnClick(), [this](engine::GameObject& touched) { Select(touched); });
-}
 
 void ChooseHeroAbilityItem::Select(engine::GameObject&) { ActionExtension::SafeInvoke(OnSelectAbility); }
 

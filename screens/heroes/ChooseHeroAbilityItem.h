@@ -8,6 +8,7 @@
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/SettingsJson.h"
 
 namespace tarnvale {
@@ -18,7 +19,7 @@ class Sprite;
 
 // One ability of the selected hero on the info page: in colour once
 // learned, grey until then; a tap opens the talent tree.
-class ChooseHeroAbilityItem final : public CachedComponent {
+class ChooseHeroAbilityItem final : public CachedComponent, public ui::PointerHandler {
 public:
     struct Settings {
         engine::Ref<ui::Sprite> icon;
@@ -30,11 +31,9 @@ public:
     void UpdateItem(HeroType type, const std::string& iconName, bool isUnlocked);
     // The item's own tap handler.
     void Select(engine::GameObject& touched);
+    void OnPointerClick() override { Select(GetGameObject()); }
 
     ui::Sprite* Icon() const { return settings_.icon.Get(); }
-
-protected:
-    void OnStart() override;
 
 private:
     Settings settings_;

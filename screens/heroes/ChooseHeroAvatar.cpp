@@ -6,7 +6,6 @@
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/EventListener.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "platform/ui/Sprite.h"
 #include "presentation/TweensPlayer.h"
@@ -25,8 +24,7 @@ void ChooseHeroAvatar::OnStart() {
         settings_.available = false;
     }
     if (ui::Sprite* icon = settings_.icon.Get()) TalentTreeAbilityParameterIcon::PaintAtlas(*icon, settings_.available);
-    if (!settings_.available) return;
-    Listen(ui::EventListener::Get(GetGameObject()).OnClick(), [this](engine::GameObject& touched) { Select(touched); });
+    takesTaps_ = settings_.available;
 }
 
 void ChooseHeroAvatar::Select(engine::GameObject&) {

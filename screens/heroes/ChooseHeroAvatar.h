@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/SettingsJson.h"
 
 namespace tarnvale {
@@ -18,7 +19,7 @@ class TweensPlayer;
 
 // One hero's avatar on the hero choice screen. An unavailable hero is grey
 // and takes no taps; a selected one ignores taps until it is deselected.
-class ChooseHeroAvatar final : public engine::Component {
+class ChooseHeroAvatar final : public engine::Component, public ui::PointerHandler {
 public:
     struct Settings {
         bool available = true;
@@ -34,6 +35,10 @@ public:
 
     // The avatar's own tap handler.
     void Select(engine::GameObject& touched);
+    // Only an available avatar takes taps, from its first frame on.
+    void OnPointerClick() override {
+        if (takesTaps_) Select(GetGameObject());
+    }
     void Select();
     void Deselect();
     // While shown, look changes animate; otherwise they are set at once.
@@ -52,6 +57,7 @@ private:
     Settings settings_;
     bool isSelected_ = false;
     bool isShow_ = false;
+    bool takesTaps_ = false;
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(ChooseHeroAvatar::Settings);

@@ -16,8 +16,8 @@
 #include "platform/ui/SettingsJsonDefine.h"
 #include "platform/ui/Widget.h"
 #include "presentation/AudioManager.h"
+#include "screens/heroes/TalentNodeDescription.h"
 #include "screens/heroes/TalentTreeAbilityParameterIcon.h"
-#include "units/SelectHeroManager.h"
 
 namespace tarnvale {
 
@@ -28,14 +28,6 @@ TARNVALE_UI_EXTENDED_SETTINGS(DescriptionAbilityParameters::Settings, PanelContr
                               thirdQuarterOffsetDescription, fourthQuarterOffsetDescription, firstQuarterOffsetCursor,
                               secondQuarterOffsetCursor, thirdQuarterOffsetCursor, fourthQuarterOffsetCursor)
 TARNVALE_REGISTER_COMPONENT(DescriptionAbilityParameters);
-
-namespace {
-
-void DescriptionAbilitySetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* shown = label.Get()) shown->SetText(text);
-}
-
-}  // namespace
 
 void DescriptionAbilityParameters::Configure(const Settings& settings) {
     PanelControl::Configure(settings);
@@ -58,24 +50,19 @@ void DescriptionAbilityParameters::OnClickBack() {
 }
 
 bool DescriptionAbilityParameters::UpgradeShown() const {
-    const ui::Button* upgrade = settings_.upgradeBtn.Get();
-    return upgrade != nullptr && upgrade->GetGameObject().ActiveSelf();
+    return TalentNodeDescription::UpgradeShown(settings_.upgradeBtn.Get());
 }
 
 void DescriptionAbilityParameters::Show(ILevel& level, IInfo& info, const engine::Vector3& targetPosition,
                                         bool canUpgrade) {
-    if (TalentTreeAbilityParameterIcon* icon = settings_.icon.Get())
-        icon->UpdateIcon(level, info, SelectHeroManager::SelectedHeroType());
-    const bool upgradable = level.IsAvailableToLevelUp() && canUpgrade && level.Level() != level.MaxLevel();
-    if (ui::Button* upgrade = settings_.upgradeBtn.Get()) upgrade->GetGameObject().SetActive(upgradable);
+    const bool upgradable = TalentNodeDescription::Draw(
+        {settings_.icon.Get(), settings_.upgradeBtn.Get(), settings_.backgroundAncherToggle.Get(),
+         settings_.nameLbl.Get(), settings_.descriptionLbl.Get(), settings_.shortInfoLbl.Get()},
+        level, info, canUpgrade);
     if (engine::GameObject* title = settings_.iconTitle.Get()) {
         title->SetActive(!upgradable);
-        DescriptionAbilitySetText(settings_.titleLbl, info.Name());
+        if (ui::Label* titleName = settings_.titleLbl.Get()) titleName->SetText(info.Name());
     }
-    DescriptionAbilitySetText(settings_.nameLbl, info.Name());
-    DescriptionAbilitySetText(settings_.descriptionLbl, info.Description());
-    DescriptionAbilitySetText(settings_.shortInfoLbl, info.ShortInfo());
-    if (AncherToggle* toggle = settings_.backgroundAncherToggle.Get()) toggle->SetIsToggle(upgradable);
     UpdateShadowBar(true);
     PanelControl::Show();
     // Placed on the next frame, once the panel has its size.

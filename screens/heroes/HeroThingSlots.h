@@ -84,9 +84,9 @@ struct HeroThingSlots {
     // use it (level and hero); every bag widget is marked while a thing is
     // picked at all. Returns whether one is.
     template <class InventoryWidget, class BagWidget>
-    static bool Mark(const std::vector<engine::Ref<InventoryWidget>>& inventory,
-                     const std::vector<engine::Ref<BagWidget>>& bag, const std::optional<std::string>& thingId,
-                     HeroType levelOf, HeroType carrier) {
+    [[nodiscard]] static bool Mark(const std::vector<engine::Ref<InventoryWidget>>& inventory,
+                                   const std::vector<engine::Ref<BagWidget>>& bag,
+                                   const std::optional<std::string>& thingId, HeroType levelOf, HeroType carrier) {
         const bool present = thingId.has_value() && !thingId->empty();
         ThingsManager* things = ThingsManager::ExistingInstance();
         bool usable = present && things != nullptr;

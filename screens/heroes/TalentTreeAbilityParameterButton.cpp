@@ -8,7 +8,6 @@
 #include "foundation/tools/ActionExtension.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "screens/heroes/TalentTreeAbilityParameterIcon.h"
@@ -17,10 +16,6 @@ namespace tarnvale {
 
 TARNVALE_UI_SETTINGS(TalentTreeAbilityParameterButton::Settings, nodeId, nameLbl, icon)
 TARNVALE_REGISTER_COMPONENT(TalentTreeAbilityParameterButton);
-
-void TalentTreeAbilityParameterButton::OnCreate() {
-    Listen(ui::EventListener::Get(GetGameObject()).OnClick(), [this](engine::GameObject& touched) { Click(touched); });
-}
 
 TalentTreeAbilityParameterIcon* TalentTreeAbilityParameterButton::Icon() {
     if (!settings_.icon) settings_.icon = GetGameObject().GetComponent<TalentTreeAbilityParameterIcon>();

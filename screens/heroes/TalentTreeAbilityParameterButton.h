@@ -9,6 +9,7 @@
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/SettingsJson.h"
 
 namespace tarnvale {
@@ -24,7 +25,7 @@ class TalentTreeAbilityParameterIcon;
 
 // A talent tree's button for one node id. It is bound to the node each
 // refresh finds for its id, and only a bound button answers taps.
-class TalentTreeAbilityParameterButton final : public CachedComponent {
+class TalentTreeAbilityParameterButton final : public CachedComponent, public ui::PointerHandler {
 public:
     struct Settings {
         std::string nodeId;
@@ -40,6 +41,7 @@ public:
     void UpdateInfo(ILevel& level, IInfo& info, HeroType hero, bool isSkillActive);
     // The button's own tap handler.
     void Click(engine::GameObject& touched);
+    void OnPointerClick() override { Click(GetGameObject()); }
 
     // nullptr while unbound, or once the node is gone.
     ILevel* LevelInfo() const;
@@ -53,9 +55,6 @@ public:
     // holds keeps what it had; one left without a live node is switched off.
     static void RefreshButtons(const std::vector<engine::Ref<TalentTreeAbilityParameterButton>>& buttons,
                                const std::vector<AbilityBase*>& abilities, HeroType hero);
-
-protected:
-    void OnCreate() override;
 
 private:
     Settings settings_;

@@ -17,8 +17,8 @@
 #include "platform/ui/SettingsJsonDefine.h"
 #include "platform/ui/Sprite.h"
 #include "presentation/AudioManager.h"
+#include "screens/heroes/TalentNodeDescription.h"
 #include "screens/heroes/TalentTreeAbilityParameterIcon.h"
-#include "units/SelectHeroManager.h"
 
 namespace tarnvale {
 
@@ -28,10 +28,6 @@ TARNVALE_UI_EXTENDED_SETTINGS(TalentTreeAbilityParameterDescriptionControl::Sett
 TARNVALE_REGISTER_COMPONENT(TalentTreeAbilityParameterDescriptionControl);
 
 namespace {
-
-void TalentTreeDescriptionSetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* shown = label.Get()) shown->SetText(text);
-}
 
 void TalentTreeDescriptionPlaceY(engine::Transform& transform, float y) {
     const engine::Vector3 at = transform.LocalPosition();
@@ -62,19 +58,14 @@ void TalentTreeAbilityParameterDescriptionControl::ClickBack() {
 }
 
 bool TalentTreeAbilityParameterDescriptionControl::UpgradeShown() const {
-    const ui::Button* upgrade = settings_.upgradeBtn.Get();
-    return upgrade != nullptr && upgrade->GetGameObject().ActiveSelf();
+    return TalentNodeDescription::UpgradeShown(settings_.upgradeBtn.Get());
 }
 
 void TalentTreeAbilityParameterDescriptionControl::UpdateDescription(ILevel& level, IInfo& info, bool canUpgrade) {
-    if (TalentTreeAbilityParameterIcon* icon = settings_.icon.Get())
-        icon->UpdateIcon(level, info, SelectHeroManager::SelectedHeroType());
-    const bool upgradable = level.IsAvailableToLevelUp() && canUpgrade && level.Level() != level.MaxLevel();
-    if (ui::Button* upgrade = settings_.upgradeBtn.Get()) upgrade->GetGameObject().SetActive(upgradable);
-    if (AncherToggle* toggle = settings_.backgroundAncherToggle.Get()) toggle->SetIsToggle(upgradable);
-    TalentTreeDescriptionSetText(settings_.nameLbl, info.Name());
-    TalentTreeDescriptionSetText(settings_.descriptionLbl, info.Description());
-    TalentTreeDescriptionSetText(settings_.shortInfoLbl, info.ShortInfo());
+    (void)TalentNodeDescription::Draw(
+        {settings_.icon.Get(), settings_.upgradeBtn.Get(), settings_.backgroundAncherToggle.Get(),
+         settings_.nameLbl.Get(), settings_.descriptionLbl.Get(), settings_.shortInfoLbl.Get()},
+        level, info, canUpgrade);
 }
 
 void TalentTreeAbilityParameterDescriptionControl::MoveToImmediately(const engine::Transform& target) {

@@ -162,7 +162,7 @@ protected:
         return *avatars_.front();
     }
 
-    static void Tap(engine::Component& on) { on.GetGameObject().GetComponent<ui::EventListener>()->OnPointerClick(); }
+    static void Tap(ui::PointerHandler& on) { on.OnPointerClick(); }
 
     std::string Text(const std::string& name) { return labels_.at(name)->Text(); }
 
@@ -267,7 +267,7 @@ TEST_F(ChooseHeroPanelControlTest, TappingAnotherHeroStoresBothKeysAndShowsThatH
 
     // The selected hero's avatar ignores taps; an unavailable one too.
     Tap(Avatar(HeroType::Fox));
-    ui::EventListener::Get(Avatar(HeroType::Crow).GetGameObject()).OnPointerClick();
+    Tap(Avatar(HeroType::Crow));
     EXPECT_EQ(Players().LastSelectHero(), HeroType::Fox);
     EXPECT_FALSE(Avatar(HeroType::Crow).IsSelected());
     const engine::Transform* crowIcon = Avatar(HeroType::Crow).GetGameObject().GetTransform().Find("Icon");

@@ -150,7 +150,7 @@ TEST_F(TalentTreePanelControlTest, AnUpgradeSpendsAPointStoresTheAbilityAndIsAnn
     EXPECT_EQ(Text("Points"), " 2");
     int upgrades = 0;
     engine::Subscription announced = TalentTreePanelControl::OnAbilityUpgrade.Subscribe([&upgrades] { ++upgrades; });
-    buttons_["foxJerkDash"]->GetGameObject().GetComponent<ui::EventListener>()->OnPointerClick();
+    buttons_["foxJerkDash"]->OnPointerClick();
     EXPECT_TRUE(description_->UpgradeShown());
     EXPECT_EQ(Text("NodeName"), buttons_["foxJerkDash"]->BaseInfo()->Name());
     RunFor(0.3f);

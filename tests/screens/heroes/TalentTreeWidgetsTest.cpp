@@ -166,17 +166,16 @@ TEST_F(TalentTreeWidgetsTest, OnlyABoundButtonAnswersTapsAndItFindsItsOwnIcon) {
     auto& button = icon.GetGameObject().AddComponent<TalentTreeAbilityParameterButton>(settings);
     int taps = 0;
     engine::Subscription tapped = button.OnClick.Subscribe([&taps](TalentTreeAbilityParameterButton&) { ++taps; });
-    ui::EventListener& listener = *icon.GetGameObject().GetComponent<ui::EventListener>();
-    listener.OnPointerClick();
+    button.OnPointerClick();
     EXPECT_EQ(taps, 0);
 
     TestTalentNode& node = MakeNode({1, 2, true, "Dash"});
     button.InitLevel(node);
     EXPECT_EQ(icon.CurrentLevel(), &node);
-    listener.OnPointerClick();
+    button.OnPointerClick();
     EXPECT_EQ(taps, 0) << "bound for the connectors only, not yet drawn";
     button.UpdateInfo(node, node, HeroType::Fox, false);
-    listener.OnPointerClick();
+    button.OnPointerClick();
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(button.Icon(), &icon);
     EXPECT_EQ(settings.nameLbl->Text(), "Dash");
@@ -346,7 +345,7 @@ TEST_F(MenuTreeTest, AnUpgradeRaisesTheNodeStoresAllFourAbilitiesAndClosesTheDes
     ui::Label* points = tree_->GetGameObject().GetTransform().Find("Points")->GetGameObject().GetComponent<ui::Label>();
     EXPECT_EQ(points->Text(), " 2");
 
-    ButtonOf("foxJerkDash").GetGameObject().GetComponent<ui::EventListener>()->OnPointerClick();
+    ButtonOf("foxJerkDash").OnPointerClick();
     EXPECT_EQ(tree.CurrentButton(), &ButtonOf("foxJerkDash"));
     EXPECT_TRUE(description_->UpgradeShown());
     EXPECT_FALSE(description_->GetGameObject().GetTransform().Find("Title")->GetGameObject().ActiveSelf());
