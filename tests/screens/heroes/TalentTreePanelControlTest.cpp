@@ -20,6 +20,7 @@
 #include "screens/heroes/TalentTreeAbilityParameterDescriptionControl.h"
 #include "screens/heroes/TalentTreeAbilityParameterIcon.h"
 #include "screens/heroes/TalentTreeDisplayedEffectsPanelItem.h"
+#include "screens/things/TalentTreeInventorySlot.h"
 #include "tests/screens/heroes/HeroScreensFixture.h"
 #include "tests/units/HeroTestSupport.h"
 #include "units/HeroManager.h"
@@ -64,6 +65,7 @@ protected:
         s.expValueLbl = &Label(object, "Exp");
         s.healthValueLbl = &Label(object, "Health");
         s.agilityLbl = &Label(object, "Agility");
+        s.strengthLbl = &Label(object, "Strength");
         s.damageLbl = &Label(object, "Damage");
         s.magicResistLbl = &Label(object, "MagicResist");
         s.pointsLbl = &Label(object, "Points");
@@ -92,6 +94,14 @@ protected:
             buttons_[id] = &node.AddComponent<TalentTreeAbilityParameterButton>(button);
             s.parameterButtons.emplace_back(buttons_[id]);
         }
+        for (std::int32_t mask : {1, 8}) {
+            TalentTreeInventorySlot::Settings slot;
+            slot.typeMask = mask;
+            slot.icon = &HeroTestSprite(object, "SlotIcon");
+            slots_.push_back(
+                &HeroTestChild(object, "Slot" + std::to_string(mask)).AddComponent<TalentTreeInventorySlot>(slot));
+            s.inventorySlots.emplace_back(slots_.back());
+        }
         tree_ = &object.AddComponent<TalentTreePanelControl>(s);
         Step();
         return *tree_;
@@ -110,6 +120,7 @@ protected:
     ui::Button* upgrade_ = nullptr;
     ui::Sprite* cursor_ = nullptr;
     std::map<std::string, TalentTreeAbilityParameterButton*> buttons_;
+    std::vector<TalentTreeInventorySlot*> slots_;
     std::map<std::string, ui::Label*> labels_;
 };
 
@@ -227,6 +238,24 @@ INSTANTIATE_TEST_SUITE_P(Nodes, TalentTreeWindowTest,
                          ::testing::Values(WindowCase{"low", -150, 61, -9, ui::Sprite::Flip::Both},
                                            WindowCase{"high", 0, -235.5f, 178, ui::Sprite::Flip::Nothing}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(TalentTreePanelControlTest, EquippingThroughTheTreesSlotsChangesTheLiveHerosStatsAtOnce) {
+    ThingBase::Settings amulet;
+    amulet.thingId = "TreeAmulet";
+    amulet.thingType = InventoryType::Jewels;
+    RegisterThing(amulet, 10);
+    TestHero& fox = SpawnFox(FractionStats());
+    TalentTreePanelControl& tree = MakeTree();
+    tree.Show();
+    const int before = static_cast<int>(fox.Strength());
+    EXPECT_EQ(Text("Strength"), std::to_string(before));
+    ASSERT_EQ(slots_[1]->TypeMask(), 8);
+    EXPECT_EQ(slots_[1]->TryAdd("TreeAmulet", 1), 0);
+    EXPECT_TRUE(fox.Inventory().Contains("TreeAmulet"));
+    EXPECT_EQ(Text("Strength"), std::to_string(before + 10)) << "the tree follows the live hero's things";
+    EXPECT_EQ(slots_[1]->ThingId(), "TreeAmulet");
+    EXPECT_EQ(slots_[0]->ThingId(), "") << "the weapon slot takes no jewel";
+}
 
 class FixedEffect final : public IDisplayedEffect {
 public:
