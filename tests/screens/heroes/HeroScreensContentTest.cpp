@@ -17,12 +17,15 @@
 #include "abilities/AbilityBase.h"
 #include "abilities/AbilityParameters.h"
 #include "combat/HeroType.h"
+#include "combat/IDisplayedEffect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiCamera.h"
 #include "presentation/TouchManager.h"
 #include "profile/PlayersManager.h"
@@ -30,6 +33,7 @@
 #include "screens/heroes/ChooseHeroPanelControl.h"
 #include "screens/heroes/ChooseHeroTalentTreePanelControl.h"
 #include "screens/heroes/TalentTreeAbilityParameterButton.h"
+#include "screens/heroes/TalentTreeDisplayedEffectsPanelItem.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {
@@ -113,6 +117,40 @@ INSTANTIATE_TEST_SUITE_P(Files, HeroTreesContentTest,
                              for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return out;
                          });
+
+// The in-level tree's effect row, as its template builds it.
+class TalentTreeEffectRowTest : public SceneFixture {};
+
+class TalentTreeRowEffect final : public IDisplayedEffect {
+public:
+    explicit TalentTreeRowEffect(bool active) : active_(active) {}
+    std::string EffectIconName() const override { return "effect_icon"; }
+    [[nodiscard]] bool EffectIsActive() const override { return active_; }
+    std::string EffectName() const override { return "Effect_Name"; }
+
+private:
+    bool active_;
+};
+
+TEST_F(TalentTreeEffectRowTest, TheRowTemplateBuildsCleanAndShowsOnlyAnActiveEffect) {
+    const std::shared_ptr<const engine::Template> templ = engine::Resources::Load("UI/Level/TalentTreeEffectItem");
+    ASSERT_NE(templ, nullptr);
+    for (bool active : {true, false}) {
+        engine::GameObject& row = engine::Instantiate(*templ);
+        Step();
+        auto* item = row.GetComponent<TalentTreeDisplayedEffectsPanelItem>();
+        ASSERT_NE(item, nullptr);
+        TalentTreeRowEffect effect(active);
+        item->Init(effect);
+        EXPECT_EQ(row.ActiveSelf(), active);
+        EXPECT_EQ(row.GetTransform().Find("Icon")->GetGameObject().GetComponent<ui::Sprite>()->SpriteName(),
+                  "effect_icon");
+        EXPECT_FALSE(row.GetTransform().Find("Name")->GetGameObject().GetComponent<ui::Label>()->Text().empty());
+    }
+    for (const engine::CaptureLogSink::Line& line : LogCapture().Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Message) << line.text;
+    }
+}
 
 // ---- the menu's screen under a finger ------------------------------------------------
 
