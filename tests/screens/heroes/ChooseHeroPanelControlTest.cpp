@@ -84,7 +84,7 @@ protected:
         return label;
     }
 
-    ChooseHeroPanelControl& MakeScreen() {
+    ChooseHeroPanelControl& MakeScreen(int abilityItems = 4) {
         engine::GameObject& object = engine::GameObject::Create("ChooseHero");
         object.AddComponent<ui::Panel>();
         ChooseHeroPanelControl::Settings s;
@@ -102,7 +102,7 @@ protected:
         s.physicResistLbl = &Label(object, "PhysicResist");
         experience_ = &HeroTestChild(object, "ExperienceBar").AddComponent<ui::ProgressBar>();
         s.experiencePrg = experience_;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < abilityItems; ++i) {
             engine::GameObject& item = HeroTestChild(object, "Ability" + std::to_string(i));
             ChooseHeroAbilityItem::Settings itemSettings;
             itemSettings.icon = &HeroTestSprite(item, "Icon");
@@ -248,6 +248,17 @@ TEST_F(ChooseHeroPanelControlTest, OnlyLearnedAbilitiesAreDrawnInColour) {
         EXPECT_EQ(items_[i]->Icon()->Atlas(), learned ? ColourAtlas() : GreyAtlas()) << abilities[i]->Id();
         EXPECT_EQ(items_[i]->Icon()->SpriteName(), abilities[i]->IconName());
     }
+}
+
+TEST_F(ChooseHeroPanelControlTest, AnAbilityBeyondTheItemsGetsNoneAndIsLogged) {
+    Players().SetLastSelectHero(HeroType::Fox);
+    ChooseHeroPanelControl& screen = MakeScreen(3);
+    screen.Show();
+    const std::vector<AbilityBase*> abilities = screen.CurrentAbilities();
+    ASSERT_EQ(abilities.size(), 4u) << "the tree still gets every ability";
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        EXPECT_EQ(items_[i]->Icon()->SpriteName(), abilities[i]->IconName());
+    EXPECT_TRUE(Logged("no ability item for " + abilities[3]->Id()));
 }
 
 TEST_F(ChooseHeroPanelControlTest, TappingAnotherHeroStoresBothKeysAndShowsThatHero) {

@@ -15,6 +15,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "screens/heroes/TalentTreeAbilityParameterButton.h"
 #include "screens/heroes/TalentTreeAbilityParameterDescriptionControl.h"
@@ -69,6 +70,9 @@ protected:
         s.damageLbl = &Label(object, "Damage");
         s.magicResistLbl = &Label(object, "MagicResist");
         s.pointsLbl = &Label(object, "Points");
+        s.manaValueLbl = &Label(object, "Mana");
+        manaBar_ = &HeroTestChild(object, "ManaBar").AddComponent<ui::ProgressBar>();
+        s.manaPrg = manaBar_;
         s.backBtn = &ui::EventListener::Get(HeroTestChild(object, "Back"));
         engine::GameObject& descriptionObject = HeroTestChild(object, "Description");
         descriptionObject.AddComponent<ui::Panel>();
@@ -121,6 +125,7 @@ protected:
     ui::Sprite* cursor_ = nullptr;
     std::map<std::string, TalentTreeAbilityParameterButton*> buttons_;
     std::vector<TalentTreeInventorySlot*> slots_;
+    ui::ProgressBar* manaBar_ = nullptr;
     std::map<std::string, ui::Label*> labels_;
 };
 
@@ -255,6 +260,17 @@ TEST_F(TalentTreePanelControlTest, EquippingThroughTheTreesSlotsChangesTheLiveHe
     EXPECT_EQ(Text("Strength"), std::to_string(before + 10)) << "the tree follows the live hero's things";
     EXPECT_EQ(slots_[1]->ThingId(), "TreeAmulet");
     EXPECT_EQ(slots_[0]->ThingId(), "") << "the weapon slot takes no jewel";
+}
+
+TEST_F(TalentTreePanelControlTest, AHeroWithoutManaGetsAnEmptyBarNotADivisionByZero) {
+    Warrior::Settings stats = FractionStats();
+    stats.baseMaxMana = 0;
+    TestHero& fox = SpawnFox(stats);
+    ASSERT_EQ(fox.MaxMana(), 0);
+    MakeTree().Show();
+    EXPECT_EQ(Text("Mana"), std::to_string(fox.Mana()) + "/0");
+    EXPECT_GE(manaBar_->Value(), 0.0f);
+    EXPECT_LE(manaBar_->Value(), 1.0f);
 }
 
 class FixedEffect final : public IDisplayedEffect {
