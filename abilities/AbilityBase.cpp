@@ -86,6 +86,15 @@ bool AbilityBase::CanActive() { return settings_.isOpen && Owner() != nullptr &&
 
 void AbilityBase::Init(GamePerson& owner, const std::string& levelData) {
     owner_ = &owner;
+    ReadLevelData(levelData);
+}
+
+void AbilityBase::InitForMenu(const std::string& levelData) {
+    owner_ = nullptr;
+    ReadLevelData(levelData);
+}
+
+void AbilityBase::ReadLevelData(const std::string& levelData) {
     if (TalentTree::RepeatsNode(settings_.parameters)) {
         Console::Error("AbilityBase", "Init()", "the talent tree of", settings_.id,
                        "reaches a node twice; the tree is left out");

@@ -101,6 +101,8 @@ public:
     // Sets the owner and reads the stored level data; talent level changes
     // are followed from then on.
     virtual void Init(GamePerson& owner, const std::string& levelData);
+    // The menus' form: no owner, only the stored levels read.
+    void InitForMenu(const std::string& levelData);
     // The base step: debits the mana and raises OnAbilityActivated. Kinds
     // override it to start and call it when their effect takes place.
     [[nodiscard]] virtual bool Run();
@@ -138,6 +140,7 @@ protected:
 
 private:
     void NodeLevelChanged();
+    void ReadLevelData(const std::string& levelData);
 
     Settings settings_;
     tarnvale::Parameters cachedValue_;

@@ -18,24 +18,30 @@ TARNVALE_UI_SETTINGS(ChooseHeroButtonController::Settings, uiButton, iconHeroSpr
 TARNVALE_REGISTER_COMPONENT(ChooseHeroButtonController);
 
 void ChooseHeroButtonController::OnCreate() {
-    if (ui::Button* button = settings_.uiButton.Get()) {
-        Listen(button->OnClick(), [this] { (void)ActionExtension::SafeInvoke(OnClick); });
-    }
+    if (ui::Button* button = settings_.uiButton.Get()) Listen(button->OnClick(), [this] { OnClick_Event(); });
+}
+
+void ChooseHeroButtonController::OnClick_Event() { ActionExtension::SafeInvoke(OnClick); }
+
+void ChooseHeroButtonController::SetButtonSprites(const std::string& name) {
+    ui::Button* button = settings_.uiButton.Get();
+    if (button == nullptr) return;
+    button->SetNormalSprite(name);
+    button->SetPressedSprite(name + kPressedSuffix);
 }
 
 void ChooseHeroButtonController::UpdateIcon(const SelectHeroManager::HeroInfoContainer& newHero) {
-    const std::string name = AtlasesManager::GetHeroIconNameBy(newHero.Type()) + "_button";
+    const std::string name = AtlasesManager::GetHeroIconNameBy(newHero.Type()) + kButtonSuffix;
     if (ui::Sprite* icon = settings_.iconHeroSprt.Get()) {
-        if (AtlasesManager* atlases = AtlasesManager::ExistingInstance()) {
-            if (const ui::AtlasInfo* atlas = atlases->RGBAbilitiesAtlas()) icon->SetAtlas(atlas->name);
-        }
+        AtlasesManager* atlases = AtlasesManager::ExistingInstance();
+        const ui::AtlasInfo* atlas = atlases != nullptr ? atlases->RGBAbilitiesAtlas() : nullptr;
+        if (atlas != nullptr) icon->SetAtlas(atlas->name);
         icon->SetSpriteName(name);
         icon->MakePixelPerfect();
     }
-    if (ui::Button* button = settings_.uiButton.Get()) {
-        button->SetNormalSprite(name);
-        button->SetPressedSprite(name + "_pressed");
-    }
+    SetButtonSprites(name);
 }
+
+void ChooseHeroButtonController::InitSprite(const ui::Sprite& sprite) { SetButtonSprites(sprite.SpriteName()); }
 
 }  // namespace tarnvale

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "foundation/tools/CachedComponent.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/SettingsJson.h"
@@ -15,8 +15,9 @@ class Button;
 class Sprite;
 }  // namespace ui
 
-// The map's hero button: shows the selected hero's icon and reports taps.
-class ChooseHeroButtonController final : public CachedComponent {
+// The map's hero button: it shows the selected hero's icon and reports taps;
+// the map opens the hero choice screen from it.
+class ChooseHeroButtonController final : public engine::Component {
 public:
     struct Settings {
         engine::Ref<ui::Button> uiButton;
@@ -27,11 +28,18 @@ public:
     engine::Event<void()> OnClick;
 
     void UpdateIcon(const SelectHeroManager::HeroInfoContainer& newHero);
+    void InitSprite(const ui::Sprite& sprite);
+    void OnClick_Event();
+
+    static constexpr const char* kButtonSuffix = "_button";
+    static constexpr const char* kPressedSuffix = "_pressed";
 
 protected:
     void OnCreate() override;
 
 private:
+    void SetButtonSprites(const std::string& name);
+
     Settings settings_;
 };
 

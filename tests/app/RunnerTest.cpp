@@ -462,6 +462,44 @@ TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottle
     EXPECT_EQ(r.output.find("nothing was paused"), std::string::npos) << "the adventure pauses: " << r.output;
 }
 
+TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) {
+    {
+        // A Lion one level up, back on a stage he has won once.
+        engine::CaptureLogSink log;
+        engine::RuntimeOptions options;
+        options.dataDir = dir_;
+        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+        options.logSink = &log;
+        engine::Runtime runtime(std::move(options));
+        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        players.SetStarsForStage("E1_S1_N", {true, false, false});
+        (void)players.SetHeroLevel(HeroType::Lion, 2);
+        PlayersManager::SaveProfile();
+    }
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Heroes.txt";
+    const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 12 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    std::size_t at = 0;
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"LevelTest hero spawned at", "TalentTreePanelControl Lion agility",
+         "TalentTreePanelControl raised lionShieldBulwark to 1 points left 0", "TalentTreePanelControl Lion agility"},
+        at));
+    EXPECT_EQ(CountInRunnerOutput(r.output, "TalentTreePanelControl raised"), 1) << r.output;
+    // What the hero stored for the shield is in the saved profile.
+    engine::CaptureLogSink log;
+    engine::RuntimeOptions options;
+    options.dataDir = dir_;
+    options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+    options.logSink = &log;
+    engine::Runtime runtime(std::move(options));
+    PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    EXPECT_NE(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality").find("lionShieldBulwark|1"),
+              std::string::npos)
+        << players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality");
+}
+
 TEST_F(RunnerTest, TheLevelsTestSceneWaitsForItsStartDialogBeforeTheGameStarts) {
     const RunResult r = RunRunner("--scene LevelTest --seconds 20 " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
