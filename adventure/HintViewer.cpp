@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/Console.h"
 #include "foundation/tools/TextFormat.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/EventListener.h"
@@ -14,9 +15,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyQuestHintViewer::Settings, 
 TARNVALE_REGISTER_COMPONENT(DailyQuestHintViewer);
 
 void HintViewer::OnCreate() {
-    ui::EventListener& listener = ui::EventListener::Get(GetGameObject());
-    Listen(listener.OnPress(), [this](engine::GameObject& target, bool pressed) { Trigger(target, pressed); });
-    Listen(listener.OnDrag(), [this](engine::GameObject& target, engine::Vector2) { HideHint(target); });
+    // The control's own listener carries its presses and drags.
+    ui::EventListener* listener = GetComponent<ui::EventListener>();
+    if (listener == nullptr) {
+        Console::Error("HintViewer", "OnCreate()", "no event listener on", GetGameObject().Name(),
+                       "; it shows no hint");
+        return;
+    }
+    Listen(listener->OnPress(), [this](engine::GameObject& target, bool pressed) { Trigger(target, pressed); });
+    Listen(listener->OnDrag(), [this](engine::GameObject& target, engine::Vector2) { HideHint(target); });
 }
 
 std::string HintViewer::Message() const { return LocalizationExtentions::Localized(settings_.hintMessageKey); }

@@ -7,6 +7,7 @@
 #include "adventure/HintViewer.h"
 #include "adventure/MapHintRules.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -59,6 +60,7 @@ protected:
     DailyQuestHintViewer& MakeTaskViewer(DailyTaskInfo*& info) {
         engine::GameObject& object = engine::GameObject::Create("TaskInfo");
         info = &object.AddComponent<DailyTaskInfo>();
+        listener_ = &object.AddComponent<ui::EventListener>();
         DailyQuestHintViewer::Settings settings;
         settings.hintArrowPosition = ArrowData::ArrowType::Bottom;
         settings.hintPoint = engine::Ref<engine::Transform>(&target_->GetTransform());
@@ -71,6 +73,7 @@ protected:
     ui::Panel* panel_ = nullptr;
     std::vector<ui::Widget*> arrows_;
     engine::GameObject* target_ = nullptr;
+    ui::EventListener* listener_ = nullptr;
 };
 
 TEST_F(HintsTest, ATapShorterThanHalfASecondShowsNoHint) {
@@ -119,14 +122,34 @@ TEST_F(HintsTest, TheTaskHintIsDueOnlyWhileItsViewShowsAndCarriesTheProgress) {
     DailyStatisticsManager::StatisticsPerDailyQuest("kill_orcs").AddPlayedGame(game);
     EXPECT_EQ(viewer.Message(), quest.Description() + " (3/5)");
 
-    viewer.Trigger(viewer.GetGameObject(), true);
+    listener_->OnPointerPress(true);
     RunFor(0.9f);
     EXPECT_TRUE(HintControl::IsVisible());
-    viewer.Trigger(viewer.GetGameObject(), false);
+    listener_->OnPointerPress(false);
     RunFor(0.5f);
     EXPECT_FALSE(HintControl::IsVisible());
     info->HideTask();
     EXPECT_FALSE(viewer.NeedShow());
+}
+
+TEST_F(HintsTest, ADragOverTheControlHidesTheBubble) {
+    MakeCatalogue();
+    DailyTaskInfo* info = nullptr;
+    MakeTaskViewer(info);
+    info->Init(Quest("kill_orcs"));
+    info->ShowTask(0.0f);
+    listener_->OnPointerPress(true);
+    RunFor(0.9f);
+    ASSERT_TRUE(HintControl::IsVisible());
+    listener_->OnPointerDrag({5, 0});
+    RunFor(0.5f);
+    EXPECT_FALSE(HintControl::IsVisible());
+}
+
+TEST_F(HintsTest, AViewerWithoutAListenerIsLoggedAndShowsNothing) {
+    DailyQuestHintViewer::Settings settings;
+    engine::GameObject::Create("Bare").AddComponent<DailyQuestHintViewer>(settings);
+    EXPECT_TRUE(LogCapture().Contains("no event listener on Bare"));
 }
 
 TEST_F(HintsTest, TheProgressArgumentIsCurrentAndTargetInParentheses) {
