@@ -33,7 +33,9 @@ const std::set<std::string> kLocalizedFields{
 
 // Components where a field of that name is a reference to another object, not a key.
 const std::map<std::string, std::set<std::string>> kReferenceFields{{"AbilitiesPanelControl", {"description"}},
-                                                                    {"ShopInventorySlot", {"description"}}};
+                                                                    {"ShopInventorySlot", {"description"}},
+                                                                    {"DailyTaskItem", {"description"}},
+                                                                    {"DailyQuestsPanelControl", {"description"}}};
 
 // The suites' own ability kit: its kinds exist only in the tests and no player sees it.
 const std::set<std::string> kNotShownTemplates{"templates/Abilities/TestAbilities.json"};
