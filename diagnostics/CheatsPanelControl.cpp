@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "adventure/AdventureModeManager.h"
+#include "adventure/DailyQuestsManager.h"
 #include "diagnostics/FPSdisplay.h"
 #include "foundation/tools/Console.h"
 #include "foundation/ui/CountersManager.h"
+#include "items/ThingsManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "profile/CheatsReasonChange.h"
@@ -108,6 +110,8 @@ void CheatsPanelControl::FinishTutorial() {
     for (std::size_t i = 0; i < ids.size() && i < 4; ++i) players->SetStarsForStage(ids[i], kPassed);
 }
 
+void CheatsPanelControl::ResetDailyQuest() { DailyQuestsManager::Reset(); }
+
 void CheatsPanelControl::ResetProfile() {
     PlayersManager* players = Players("ResetProfile()");
     if (players == nullptr) return;
@@ -122,13 +126,16 @@ void CheatsPanelControl::ResetProfile() {
         (void)players->SetHeroLevel(hero, 1);
         (void)players->SetHeroExperience(hero, 0);
         players->ResetHeroAbility(hero);
-        players->SetHeroThings(hero, "");
+        // Through the things manager, which also forgets what it held aside.
+        ThingsManager::ForgetUnplacedThings(hero);
+        ThingsManager::SetHeroThings(hero, {});
     }
     players->SetBagThings("");
     players->SetLastOpenChest("");
     players->ResetChests();
     players->ClearBoosts();
     players->SetMapChests("");
+    DailyQuestsManager::Reset();
     PlayersManager::SaveProfile();
 }
 

@@ -42,6 +42,7 @@ public:
     void UnlockThirdTutorial() { UnlockTutorialStages(2); }
     void UnlockFourthTutorial() { UnlockTutorialStages(3); }
     void FinishTutorial();
+    void ResetDailyQuest();
     void ResetProfile();
     void ShowFPSTrigger();
 

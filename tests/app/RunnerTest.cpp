@@ -1050,5 +1050,26 @@ TEST_F(RunnerTest, TheSeedMakesRunsRepeatable) {
     EXPECT_NE(a.output, c.output);
 }
 
+TEST_F(RunnerTest, AFreshDataFolderDrawsThreeDailyQuestsAndASecondRunThatDayDrawsNone) {
+    // The day comes from the player's settings, as a scripted run chooses it.
+    Write("settings.json", R"({"device": {"localDate": "2026-05-04"}})");
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/DailyTasks.txt";
+    const RunResult first = RunRunner("--input '" + script + "' --seed 1 --seconds 12 " + DataDirArg());
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(CountInRunnerOutput(first.output, "DailyQuestsManager new quest"), 3) << first.output;
+    EXPECT_EQ(first.output.find("Error:"), std::string::npos) << first.output;
+    std::ifstream stored(dir_ / "preferences.json");
+    const nlohmann::json preferences = nlohmann::json::parse(stored, nullptr, false);
+    ASSERT_TRUE(preferences.is_object()) << first.output;
+    const std::string ids = preferences.value("currentQuests", std::string());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), '|'), 2) << ids;
+    EXPECT_EQ(preferences.value("firstInitQuestListDone", 0), 1);
+
+    const RunResult second = RunRunner("--input '" + script + "' --seed 1 --seconds 12 " + DataDirArg());
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("active scene 'MenuScene'"), std::string::npos) << second.output;
+    EXPECT_EQ(CountInRunnerOutput(second.output, "DailyQuestsManager new quest"), 0) << second.output;
+}
+
 }  // namespace
 }  // namespace tarnvale

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "adventure/AdventureModeManager.h"
+#include "adventure/DailyQuestsManager.h"
 #include "diagnostics/FPSdisplay.h"
 #include "foundation/ui/CountersManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Panel.h"
 #include "profile/CheatsReasonChange.h"
@@ -154,6 +156,24 @@ TEST_F(CheatsPanelControlTest, AResetProfileSendsEveryHeroBackToLevelOneWithoutT
     EXPECT_EQ(screen_->updates, (std::vector<CouterValueType>{CouterValueType::Gold, CouterValueType::Rune}));
     EXPECT_EQ(disk.GetString("goldReasons").value_or("<absent>"), "");
     EXPECT_EQ(disk.GetInt("goldCount"), PlayersManager::Settings{}.initGoldCount);
+}
+
+TEST_F(CheatsPanelControlTest, BothResetsForgetTheDailyQuestsAndTheirRecords) {
+    for (const bool wholeProfile : {false, true}) {
+        engine::StoredPreferences::SetString(DailyQuestsManager::kCurrentQuestsKey, "kill_orcs|win_fox");
+        engine::StoredPreferences::SetString(DailyQuestsManager::kDoneQuestsKey, "win_fox");
+        engine::StoredPreferences::SetInt(DailyQuestsManager::kFirstInitQuestListDoneKey, 1);
+        engine::StoredPreferences::SetString("DailyStatisticskill_orcs", "24|x");
+        if (wholeProfile) {
+            Cheats().ResetProfile();
+        } else {
+            Cheats().ResetDailyQuest();
+        }
+        EXPECT_FALSE(engine::StoredPreferences::HasKey(DailyQuestsManager::kCurrentQuestsKey)) << wholeProfile;
+        EXPECT_FALSE(engine::StoredPreferences::HasKey(DailyQuestsManager::kDoneQuestsKey)) << wholeProfile;
+        EXPECT_FALSE(engine::StoredPreferences::HasKey(DailyQuestsManager::kFirstInitQuestListDoneKey)) << wholeProfile;
+        EXPECT_FALSE(engine::StoredPreferences::HasKey("DailyStatisticskill_orcs")) << wholeProfile;
+    }
 }
 
 // The frame-rate display with its labels, in a scene of its own.

@@ -37,7 +37,9 @@ const std::map<std::string, std::set<std::string>> kReferenceFields{
     {"ShopInventorySlot", {"description"}},
     {"ChooseHeroInventorySlot", {"description"}},
     {"ChooseHeroBagSlot", {"description"}},
-    {"ChooseHeroTalentTreePanelControl", {"description"}}};
+    {"ChooseHeroTalentTreePanelControl", {"description"}},
+    {"DailyTaskItem", {"description"}},
+    {"DailyQuestsPanelControl", {"description"}}};
 
 // The suites' own ability kit: its kinds exist only in the tests and no player sees it.
 const std::set<std::string> kNotShownTemplates{"templates/Abilities/TestAbilities.json"};
