@@ -10,13 +10,17 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/SettingsJsonDefine.h"
+#include "platform/ui/Tween.h"
 
 namespace tarnvale {
 
 TARNVALE_UI_SETTINGS(OpenChestFlyAnimationController::Settings, clip)
 TARNVALE_UI_SETTINGS(ChestOpenEffectController::Settings, clip)
 TARNVALE_REGISTER_COMPONENT(OpenChestFlyAnimationController);
+TARNVALE_UI_SETTINGS(ChestOpenEffectView::Settings, allTweenerComponents)
 TARNVALE_REGISTER_COMPONENT(ChestOpenEffectController);
+TARNVALE_REGISTER_COMPONENT(ChestOpenEffectView);
+TARNVALE_REGISTER_COMPONENT(ChestAnimation);
 
 void OpenChestFlyAnimationController::OnCreate() { animator_ = GetComponent<engine::AnimationController>(); }
 
@@ -64,5 +68,18 @@ void ChestOpenEffectController::PlayEffect() {
 bool ChestOpenEffectController::EffectEnabled() const { return GetGameObject().ActiveSelf(); }
 
 void ChestOpenEffectController::SetEffectEnabled(bool enabled) { GetGameObject().SetActive(enabled); }
+
+void ChestOpenEffectView::ResetToBeginning() {
+    for (const engine::Ref<ui::Tween>& tween : settings_.allTweenerComponents) {
+        if (ui::Tween* t = tween.Get()) t->ResetToBeginning();
+    }
+}
+
+void ChestOpenEffectView::PlayEffect() {
+    ResetToBeginning();
+    for (const engine::Ref<ui::Tween>& tween : settings_.allTweenerComponents) {
+        if (ui::Tween* t = tween.Get()) t->PlayForward();
+    }
+}
 
 }  // namespace tarnvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -13,6 +14,10 @@ namespace tarnvale {
 namespace engine {
 class AnimationController;
 }  // namespace engine
+
+namespace ui {
+class Tween;
+}  // namespace ui
 
 // A chest flying open on the chests tab. It reports its end a little before
 // its clip ends, so the rewards come out while the lid still moves.
@@ -65,7 +70,26 @@ private:
     engine::Ref<engine::AnimationController> animator_;
 };
 
+// A burst made of interface tweens; the scene binds PlayEffect where it is wanted.
+class ChestOpenEffectView final : public engine::Component {
+public:
+    struct Settings {
+        std::vector<engine::Ref<ui::Tween>> allTweenerComponents;
+    };
+    void Configure(const Settings& settings) { settings_ = settings; }
+
+    void PlayEffect();
+    void ResetToBeginning();
+
+private:
+    Settings settings_;
+};
+
+// A chest model's mark in the scene; it does nothing of its own.
+class ChestAnimation final : public engine::Component {};
+
 TARNVALE_UI_DECLARE_SETTINGS(OpenChestFlyAnimationController::Settings);
+TARNVALE_UI_DECLARE_SETTINGS(ChestOpenEffectView::Settings);
 TARNVALE_UI_DECLARE_SETTINGS(ChestOpenEffectController::Settings);
 
 }  // namespace tarnvale

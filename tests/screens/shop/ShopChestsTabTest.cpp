@@ -428,6 +428,30 @@ TEST_F(ShopChestsTabTest, HidingTheTabDuringTheOpeningStopsItAndLaysOutNoRewards
     EXPECT_EQ(tab.CurrentRewardViews().size(), 2u);
 }
 
+TEST_F(ShopChestsTabTest, TheBurstOfTweensPlaysEveryTweenFromItsStartAgain) {
+    std::vector<ui::AlphaTween*> tweens;
+    ChestOpenEffectView::Settings settings;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& part = GameObject::Create("Part");
+        part.AddComponent<ui::Widget>();
+        ui::AlphaTween::Settings fade;
+        fade.duration = 0.2f;
+        fade.to = 1;
+        tweens.push_back(&part.AddComponent<ui::AlphaTween>(fade));
+        settings.allTweenerComponents.emplace_back(tweens.back());
+    }
+    ChestOpenEffectView& burst = GameObject::Create("Burst").AddComponent<ChestOpenEffectView>(settings);
+    burst.PlayEffect();
+    RunFor(0.5f);
+    for (ui::AlphaTween* tween : tweens) EXPECT_FLOAT_EQ(tween->Factor(), 1.0f);
+    burst.PlayEffect();
+    Step();
+    for (ui::AlphaTween* tween : tweens) {
+        EXPECT_LT(tween->Factor(), 1.0f) << "started again";
+        EXPECT_TRUE(tween->IsPlaying());
+    }
+}
+
 // ---- the chest pictures ----
 
 class ChestButtonControllerTest : public test::SceneFixture {
