@@ -366,7 +366,7 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
 
 TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStage.txt";
-    const RunResult r = RunRunner("--seed 1 --seconds 175 --input '" + script + "' " + DataDirArg());
+    const RunResult r = RunRunner("--seed 2 --seconds 175 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::size_t at = 0;
     ASSERT_TRUE(FoundInOrder(r.output,
