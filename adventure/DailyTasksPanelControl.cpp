@@ -76,6 +76,7 @@ void DailyTasksPanelControl::Show() {
         if (StateData* state = StateFor(static_cast<int>(quests.size()))) state->ApplyImmediate();
         UpdateItemPositions(true);
     }
+    Console::Log("DailyTasksPanelControl", "Show()", "shows", quests.size(), "daily tasks");
     PanelControl::Show();
 }
 
@@ -132,6 +133,7 @@ void DailyTasksPanelControl::HideInfoFrom(const DailyQuest& quest) {
 void DailyTasksPanelControl::AwardGetted(DailyQuest& quest) {
     HideInfoFrom(quest);
     const int count = CurrentQuestCount();
+    Console::Log("DailyTasksPanelControl", "AwardGetted()", quest.Id(), "collected;", count, "tasks left");
     if (count == 0) {
         Back();
         return;
@@ -143,6 +145,8 @@ void DailyTasksPanelControl::AwardGetted(DailyQuest& quest) {
 void DailyTasksPanelControl::TaskSkiped(DailyQuest& quest, const std::string& newQuestId, DailyTaskItem& row) {
     HideInfoFrom(quest);
     const int count = CurrentQuestCount();
+    Console::Log("DailyTasksPanelControl", "TaskSkiped()", quest.Id(), "skipped;",
+                 newQuestId.empty() ? std::string("the row goes") : "replaced by " + newQuestId);
     if (count == 0) {
         Back();
         return;

@@ -129,6 +129,7 @@ void UIMenuManager::UnlockButtons(PanelControl& panel) {
 }
 
 void UIMenuManager::LogJump(const std::string& screen) {
+    Console::Log("UIMenuManager", "opens the screen", screen);
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
     properties["screen"] = screen;
     AnalyticsManager::LogEvent(AnalyticsManager::LOG_JUMP_TO_SCREEN, properties, AnalyticsPlugins::Facebook);

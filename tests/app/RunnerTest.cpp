@@ -462,6 +462,36 @@ TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottle
     EXPECT_EQ(r.output.find("nothing was paused"), std::string::npos) << "the adventure pauses: " << r.output;
 }
 
+TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsTreeRaised) {
+    {
+        // Past the first two stages the map shows its hero button.
+        engine::CaptureLogSink log;
+        engine::RuntimeOptions options;
+        options.dataDir = dir_;
+        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+        options.logSink = &log;
+        engine::Runtime runtime(std::move(options));
+        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        players.SetStarsForStage("E1_S1_N", {true, false, false});
+        players.SetStarsForStage("E1_S2_N", {true, true, false});
+        (void)players.SetHeroLevel(HeroType::Fox, 2);
+        PlayersManager::SaveProfile();
+    }
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroesMenu.txt";
+    const RunResult r = RunRunner("--seconds 16 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    std::size_t at = 0;
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"ChooseHeroPanelControl shows the info page", "UIMenuManager opens the screen ChooseHero",
+         "ChooseHeroPanelControl selects Fox lastSelectHero Fox lastSelectHero_menu Fox",
+         "ChooseHeroPanelControl opens the talent tree of Fox free points 1", "ChooseHeroTalentTreePanelControl raised",
+         "ChooseHeroPanelControl shows the inventory page", "UIMenuManager shows the map"},
+        at))
+        << r.output;
+}
+
 TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) {
     {
         // A Lion one level up, back on a stage he has won once.
@@ -1058,11 +1088,20 @@ TEST_F(RunnerTest, AFreshDataFolderDrawsThreeDailyQuestsAndASecondRunThatDayDraw
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(CountInRunnerOutput(first.output, "DailyQuestsManager new quest"), 3) << first.output;
     EXPECT_EQ(first.output.find("Error:"), std::string::npos) << first.output;
+    // The map's tasks button, a skip, the back button and the achievements button, in that order.
+    std::size_t at = 0;
+    EXPECT_TRUE(FoundInOrder(first.output,
+                             {"UIMenuManager shows the map", "DailyTasksPanelControl Show() shows 3 daily tasks",
+                              "DailyTasksPanelControl TaskSkiped()", "UIMenuManager shows the map",
+                              "UIMenuManager opens the screen Achievements"},
+                             at))
+        << first.output;
     std::ifstream stored(dir_ / "preferences.json");
     const nlohmann::json preferences = nlohmann::json::parse(stored, nullptr, false);
     ASSERT_TRUE(preferences.is_object()) << first.output;
     const std::string ids = preferences.value("currentQuests", std::string());
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), '|'), 2) << ids;
+    // Three drawn, one skipped with no other quest of its type open on a fresh profile: two stay.
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), '|'), 1) << ids;
     EXPECT_EQ(preferences.value("firstInitQuestListDone", 0), 1);
 
     const RunResult second = RunRunner("--input '" + script + "' --seed 1 --seconds 12 " + DataDirArg());
