@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "profile/PlayersManager.h"
 #include "units/EnemyManager.h"
+#include "units/GamePerson.h"
 
 namespace tarnvale {
 

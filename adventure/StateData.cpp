@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/HeightTween.h"
 #include "platform/ui/PositionTween.h"
 
