@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"TwoFreeOneDayOn", {"win_fox"}, "2026-03-09", "2026-03-10", 1},
                       DrawCase{"OneFreeTheSameDay", {"win_fox", "kill_orcs"}, "2026-03-10", "2026-03-10", 0},
                       DrawCase{"OverTheEndOfTheYear", {"win_fox", "kill_orcs"}, "2026-12-31", "2027-01-01", 1}),
-    [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DrawCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(DailyQuestsManagerTest, ACollectedQuestLeavesAFreePlaceWithANotificationUntilTheNextDayFillsIt) {
     StartManager();

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"NoLeapDay", "2027-02-29", false}, DateCase{"MonthThirteen", "2026-13-01", false},
                       DateCase{"Slashes", "2026/03/10", false}, DateCase{"Short", "2026-3-10", false},
                       DateCase{"Signs", "2026-+3-10", false}, DateCase{"Empty", "", false}),
-    [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DateCase>& tested) { return std::string(tested.param.name); });
 
 TEST(DayMarkCountTest, ConsecutiveDaysDifferByOneAcrossTheYearsEnd) {
     EXPECT_EQ(DayMark::Of(*DayMark::ParseDate("2027-01-01")) - DayMark::Of(*DayMark::ParseDate("2026-12-31")), 1);

@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Points, MapHintRulesTest,
                                            MapHintCase{"LockedNeedingStars", false, 4, true, false, true},
                                            MapHintCase{"LockedNeedingNone", false, 0, true, false, false},
                                            MapHintCase{"LockedWhileMoving", false, 4, false, false, false}),
-                         [](const ::testing::TestParamInfo<MapHintCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<MapHintCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 TEST(MapHintTextTest, ABonusPointsTextIsPlainAndANormalOneGetsItsNumber) {
