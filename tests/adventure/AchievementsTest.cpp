@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Ranks, AchievementRankTest,
                                            RankCase{"CurrentOverTheMaximumKeepsIt", 4, true, 5, 0, 4, 4},
                                            RankCase{"MaximumUnderTheCurrentLowersIt", 3, false, 2, 3, 2, 2},
                                            RankCase{"MaximumOverTheCurrentKeepsIt", 3, false, 5, 2, 2, 5}),
-                         [](const ::testing::TestParamInfo<RankCase>& tested) { return std::string(tested.param.name); });
+                         [](const ::testing::TestParamInfo<RankCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 TEST_F(AchievementsTest, CurrentValuesAreCappedForKillsAndNotForLevels) {
     Players().SetPropertyAchievements(AchievementsManager::ENEMIES_COUNTER_KEY, 250);

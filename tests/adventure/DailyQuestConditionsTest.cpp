@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Stars, DailyQuestStarsTest,
                                            StarsCase{"TwoOrMoreCountsThree", StarEnum::TwoOrMore, 3, 1},
                                            StarsCase{"TwoCountsTwo", StarEnum::Two, 2, 1},
                                            StarsCase{"OneSkipsTwo", StarEnum::One, 2, 0}),
-                         [](const ::testing::TestParamInfo<StarsCase>& tested) { return std::string(tested.param.name); });
+                         [](const ::testing::TestParamInfo<StarsCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 TEST_F(DailyQuestConditionsTest, ASeriesWithoutDeathsSkipsAWinInWhichTheHeroDied) {
     SeriesEpisodesDailyCondition::Settings settings;

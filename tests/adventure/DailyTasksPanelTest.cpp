@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Amounts, DailyTaskAwardTextTest,
                          ::testing::Values(AwardCase{"Thousands", 1500, "1 500"},
                                            AwardCase{"Millions", 1500000, "1500 000"},
                                            AwardCase{"Hundreds", 250, "250"}, AwardCase{"Zero", 0, ""}),
-                         [](const ::testing::TestParamInfo<AwardCase>& tested) { return std::string(tested.param.name); });
+                         [](const ::testing::TestParamInfo<AwardCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 TEST_F(DailyTasksPanelTest, AGoldAwardOfFifteenHundredShowsTheSymbolAndTheGroupedAmount) {
     UseAbilityDailyCondition::Settings settings;

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Hours, NotificationQuietTest,
                                            QuietCase{"WithinOneNight", 1, 5, 0, 10, 5, 0},
                                            QuietCase{"OutsideStaysAsItIs", 22, 9, 12, 10, 13, 30},
                                            QuietCase{"EqualHoursMeanNone", 3, 3, 2, 10, 3, 30}),
-                         [](const ::testing::TestParamInfo<QuietCase>& tested) { return std::string(tested.param.name); });
+                         [](const ::testing::TestParamInfo<QuietCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 class NotificationManagerTest : public test::SceneFixture {};
 
