@@ -23,7 +23,7 @@ class ChooseHeroAvatar final : public engine::Component, public ui::PointerHandl
 public:
     struct Settings {
         bool available = true;
-        // The spec's `type`; authored as "heroType", since "type" names the component's kind.
+        // The avatar's hero; authored as "heroType", since "type" names the component's kind.
         HeroType heroType = HeroType::None;
         engine::Ref<ui::Sprite> icon;
         // Its end is the selected look.
