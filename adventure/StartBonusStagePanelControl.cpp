@@ -7,32 +7,18 @@
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/AtlasCatalogue.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "platform/ui/Sprite.h"
 #include "profile/AtlasesManager.h"
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(StartBonusStagePanelControl::Settings, PanelControl::Settings, star, battleBtn, backBtn,
-                              stageTitleLbl, mapSprt, heroIcon)
+TARNVALE_UI_EXTENDED_SETTINGS(StartBonusStagePanelControl::Settings, StagePanelBase::Settings, star, heroIcon)
 TARNVALE_REGISTER_COMPONENT(StartBonusStagePanelControl);
 
 void StartBonusStagePanelControl::Configure(const Settings& settings) {
-    PanelControl::Configure(settings);
+    StagePanelBase::Configure(settings);
     settings_ = settings;
-}
-
-void StartBonusStagePanelControl::Init() {
-    if (ui::Button* battle = settings_.battleBtn.Get()) {
-        battle->OnClick().Clear();
-        Listen(battle->OnClick(), [this] { StartGame(); });
-    }
-    if (ui::EventListener* back = settings_.backBtn.Get()) {
-        Listen(back->OnClick(), [this](engine::GameObject&) { Back(); });
-    }
 }
 
 void StartBonusStagePanelControl::Show() {
@@ -43,7 +29,7 @@ void StartBonusStagePanelControl::Show() {
         const StageInfo info = adventure->CurrentEpisodeInfo();
         const std::vector<bool> won = info.Stars();
         settings_.star.Init(StagePanelText::StarTexts(*stage)[0], !won.empty() && won[0], info.StarsCount() > 0);
-        StagePanelText::ShowTitleAndPreview(*stage, settings_.stageTitleLbl.Get(), settings_.mapSprt.Get());
+        StagePanelText::ShowTitleAndPreview(*stage, TitleLabel(), PreviewSprite());
         UpdateHeroIcon();
     } else {
         Console::Error("StartBonusStagePanelControl", "Show()", "no stage is selected");
@@ -64,9 +50,5 @@ void StartBonusStagePanelControl::UpdateHeroIcon() {
     icon->MakePixelPerfect();
     StagePanelText::Scale(*icon, kHeroIconScale);
 }
-
-void StartBonusStagePanelControl::StartGame() { StagePanelText::StartLevel(); }
-
-void StartBonusStagePanelControl::Back() { StagePanelText::GoBack(); }
 
 }  // namespace tarnvale

@@ -7,20 +7,15 @@
 #include "adventure/StagePanelText.h"
 #include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventListener.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/SettingsJsonDefine.h"
-#include "platform/ui/Sprite.h"
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(StartStagePanelControl::Settings, PanelControl::Settings, boosters, star, battleBtn,
-                              backBtn, stageTitleLbl, mapSprt)
+TARNVALE_UI_EXTENDED_SETTINGS(StartStagePanelControl::Settings, StagePanelBase::Settings, boosters, star)
 TARNVALE_REGISTER_COMPONENT(StartStagePanelControl);
 
 void StartStagePanelControl::Configure(const Settings& settings) {
-    PanelControl::Configure(settings);
+    StagePanelBase::Configure(settings);
     settings_ = settings;
 }
 
@@ -29,13 +24,7 @@ void StartStagePanelControl::Init() {
     for (const BoosterControl::Settings& widgets : settings_.boosters) {
         boosters_.push_back(std::make_unique<BoosterControl>(widgets));
     }
-    if (ui::Button* battle = settings_.battleBtn.Get()) {
-        battle->OnClick().Clear();
-        Listen(battle->OnClick(), [this] { StartGame(); });
-    }
-    if (ui::EventListener* back = settings_.backBtn.Get()) {
-        Listen(back->OnClick(), [this](engine::GameObject&) { Back(); });
-    }
+    StagePanelBase::Init();
 }
 
 const BoosterControl* StartStagePanelControl::Booster(std::size_t index) const {
@@ -65,7 +54,7 @@ void StartStagePanelControl::Show() {
             // The title icons count the stars won, whichever they were.
             settings_.star[j].Init(texts[j], j < won.size() && won[j], static_cast<int>(j) < n);
         }
-        StagePanelText::ShowTitleAndPreview(*stage, settings_.stageTitleLbl.Get(), settings_.mapSprt.Get());
+        StagePanelText::ShowTitleAndPreview(*stage, TitleLabel(), PreviewSprite());
         Console::Log("StartStagePanelControl", "shows the stage", stage->Id(), "with", n, "stars");
     } else {
         Console::Error("StartStagePanelControl", "Show()", "no stage is selected");
@@ -76,9 +65,5 @@ void StartStagePanelControl::Show() {
 void StartStagePanelControl::Relese() {
     for (const std::unique_ptr<BoosterControl>& booster : boosters_) booster->Relese();
 }
-
-void StartStagePanelControl::StartGame() { StagePanelText::StartLevel(); }
-
-void StartStagePanelControl::Back() { StagePanelText::GoBack(); }
 
 }  // namespace tarnvale
