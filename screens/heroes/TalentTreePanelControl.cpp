@@ -36,28 +36,23 @@
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(TalentTreePanelControl::Settings, PanelControl::Settings, levelLbl, heroNameLbl,
-                              heroClassLbl, expValueLbl, expPrg, healthValueLbl, hpPrg, manaValueLbl, manaPrg,
-                              agilityLbl, strengthLbl, inteligenceLbl, damageLbl, physicResistLbl, magicResistLbl,
-                              backBtn, pointsLbl, parameterDescription, thingDescription, parameterButtons,
-                              effectsPanel, inventorySlots, bagSlots, shadowFilter)
+TARNVALE_UI_EXTENDED_SETTINGS(TalentTreePanelControl::Settings, HeroStatsSettings, backBtn, pointsLbl,
+                              parameterDescription, thingDescription, parameterButtons, effectsPanel, inventorySlots,
+                              bagSlots, shadowFilter)
 TARNVALE_REGISTER_COMPONENT(TalentTreePanelControl);
 
 namespace {
 
 void TalentTreePanelSetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* shown = label.Get()) shown->SetText(text);
+    HeroStatsView::SetText(label, text);
 }
 
-// A stat cut to a whole number toward zero.
-std::string TalentTreePanelWhole(float value) { return std::to_string(static_cast<long long>(value)); }
+std::string TalentTreePanelWhole(float value) { return HeroStatsView::Whole(value); }
 
 // value / maximum in 0..1; a maximum below 1 counts 1, so nothing divides by zero.
 void TalentTreePanelSetBar(const engine::Ref<ui::ProgressBar>& bar, int value, int maximum) {
-    if (ui::ProgressBar* shown = bar.Get()) {
-        const float whole = static_cast<float>(std::max(maximum, 1));
-        shown->SetValue(std::clamp(static_cast<float>(value) / whole, 0.0f, 1.0f));
-    }
+    const float whole = static_cast<float>(std::max(maximum, 1));
+    HeroStatsView::SetBar(bar, std::clamp(static_cast<float>(value) / whole, 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -195,12 +190,10 @@ void TalentTreePanelControl::CloseDescription() {
 void TalentTreePanelControl::UpdateCharcteristics() {
     Hero* hero = CurrentHero();
     if (hero == nullptr) return;
-    TalentTreePanelSetText(settings_.agilityLbl, TalentTreePanelWhole(hero->Agility()));
-    TalentTreePanelSetText(settings_.strengthLbl, TalentTreePanelWhole(hero->Strength()));
-    TalentTreePanelSetText(settings_.inteligenceLbl, TalentTreePanelWhole(hero->Intelligence()));
-    TalentTreePanelSetText(settings_.damageLbl, TextFormat::FloatText(hero->Damage()));
-    TalentTreePanelSetText(settings_.physicResistLbl, TalentTreePanelWhole(hero->PhysicsResist()));
-    TalentTreePanelSetText(settings_.magicResistLbl, TalentTreePanelWhole(hero->MagicResist()));
+    HeroStatsView::ShowCharacteristics(
+        settings_, {TalentTreePanelWhole(hero->Agility()), TalentTreePanelWhole(hero->Strength()),
+                    TalentTreePanelWhole(hero->Intelligence()), TextFormat::FloatText(hero->Damage()),
+                    TalentTreePanelWhole(hero->PhysicsResist()), TalentTreePanelWhole(hero->MagicResist())});
     Console::Log("TalentTreePanelControl", ToString(hero->Type()), "agility", TalentTreePanelWhole(hero->Agility()),
                  "strength", TalentTreePanelWhole(hero->Strength()), "intelligence",
                  TalentTreePanelWhole(hero->Intelligence()), "damage", TextFormat::FloatText(hero->Damage()));
@@ -210,11 +203,7 @@ void TalentTreePanelControl::UpdateHeroInfo() {
     Hero* hero = CurrentHero();
     if (hero == nullptr) return;
     const int level = hero->Level();
-    TalentTreePanelSetText(settings_.levelLbl, std::to_string(level));
-    if (const SelectHeroManager::HeroInfoContainer* selected = SelectHeroManager::SelectedHero())
-        TalentTreePanelSetText(settings_.heroNameLbl, LocalizationExtentions::Localized(selected->HeroName()));
-    TalentTreePanelSetText(settings_.heroClassLbl,
-                           LocalizationExtentions::Localized(SelectHeroManager::SelectedCharacterClassType()));
+    HeroStatsView::ShowTitle(settings_, level);
     const int experience = hero->Experience();
     const int toNext = hero->ExperienceToNextLevel(level);
     TalentTreePanelSetText(settings_.expValueLbl, std::to_string(experience) + "/" + std::to_string(toNext));

@@ -10,6 +10,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/SettingsJson.h"
+#include "screens/HeroStatsView.h"
 #include "screens/things/IThingSlot.h"
 
 namespace tarnvale {
@@ -35,22 +36,7 @@ class TweensPlayer;
 // level's game panel shows and hides it.
 class TalentTreePanelControl final : public PanelControl, public IThingSlotSource {
 public:
-    struct Settings : PanelControl::Settings {
-        engine::Ref<ui::Label> levelLbl;
-        engine::Ref<ui::Label> heroNameLbl;
-        engine::Ref<ui::Label> heroClassLbl;
-        engine::Ref<ui::Label> expValueLbl;
-        engine::Ref<ui::ProgressBar> expPrg;
-        engine::Ref<ui::Label> healthValueLbl;
-        engine::Ref<ui::ProgressBar> hpPrg;
-        engine::Ref<ui::Label> manaValueLbl;
-        engine::Ref<ui::ProgressBar> manaPrg;
-        engine::Ref<ui::Label> agilityLbl;
-        engine::Ref<ui::Label> strengthLbl;
-        engine::Ref<ui::Label> inteligenceLbl;
-        engine::Ref<ui::Label> damageLbl;
-        engine::Ref<ui::Label> physicResistLbl;
-        engine::Ref<ui::Label> magicResistLbl;
+    struct Settings : HeroStatsSettings {
         engine::Ref<ui::EventListener> backBtn;
         engine::Ref<ui::Label> pointsLbl;
         engine::Ref<TalentTreeAbilityParameterDescriptionControl> parameterDescription;

@@ -41,25 +41,20 @@
 
 namespace tarnvale {
 
-TARNVALE_UI_EXTENDED_SETTINGS(ShopPanelControl::Settings, PanelControl::Settings, levelLbl, heroNameLbl, heroClassLbl,
-                              expValueLbl, expPrg, healthValueLbl, hpPrg, manaValueLbl, manaPrg, agilityLbl,
-                              strengthLbl, inteligenceLbl, damageLbl, physicResistLbl, magicResistLbl, backBtn,
-                              thingDescription, exchangeDialog, inventorySlots, shadowFilter, renderControl,
-                              goldCounter, runeCounter, sellBar, tabsButtons, bagSlotTemplate, bagSlotsGrig, minBagRows)
+TARNVALE_UI_EXTENDED_SETTINGS(ShopPanelControl::Settings, HeroStatsSettings, backBtn, thingDescription, exchangeDialog,
+                              inventorySlots, shadowFilter, renderControl, goldCounter, runeCounter, sellBar,
+                              tabsButtons, bagSlotTemplate, bagSlotsGrig, minBagRows)
 TARNVALE_REGISTER_COMPONENT(ShopPanelControl);
 
 namespace {
 
 void ShopPanelSetText(const engine::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* shown = label.Get()) shown->SetText(text);
+    HeroStatsView::SetText(label, text);
 }
 
-void ShopPanelSetProgress(const engine::Ref<ui::ProgressBar>& bar, float value) {
-    if (ui::ProgressBar* shown = bar.Get()) shown->SetValue(value);
-}
+void ShopPanelSetProgress(const engine::Ref<ui::ProgressBar>& bar, float value) { HeroStatsView::SetBar(bar, value); }
 
-// A stat cut to a whole number toward zero.
-std::string ShopPanelWhole(float value) { return std::to_string(static_cast<long long>(value)); }
+std::string ShopPanelWhole(float value) { return HeroStatsView::Whole(value); }
 
 }  // namespace
 
@@ -418,12 +413,11 @@ void ShopPanelControl::UpdateCharacteristics() {
     ThingsManager* things = ThingsManager::ExistingInstance();
     if (things == nullptr) return;
     Inventory& inventory = things->Inventory();
-    ShopPanelSetText(settings_.agilityLbl, ShopPanelWhole(inventory.Agility()));
-    ShopPanelSetText(settings_.strengthLbl, ShopPanelWhole(inventory.Strength()));
-    ShopPanelSetText(settings_.inteligenceLbl, ShopPanelWhole(inventory.Intelligence()));
-    ShopPanelSetText(settings_.damageLbl, ShopPanelWhole(inventory.Damage() + inventory.AdditionalDamage()));
-    ShopPanelSetText(settings_.physicResistLbl, TextFormat::FloatText(inventory.PhysicsResist()));
-    ShopPanelSetText(settings_.magicResistLbl, TextFormat::FloatText(inventory.MagicResist()));
+    HeroStatsView::ShowCharacteristics(
+        settings_,
+        {ShopPanelWhole(inventory.Agility()), ShopPanelWhole(inventory.Strength()),
+         ShopPanelWhole(inventory.Intelligence()), ShopPanelWhole(inventory.Damage() + inventory.AdditionalDamage()),
+         TextFormat::FloatText(inventory.PhysicsResist()), TextFormat::FloatText(inventory.MagicResist())});
 }
 
 void ShopPanelControl::UpdateHeroInfo() {
@@ -432,11 +426,7 @@ void ShopPanelControl::UpdateHeroInfo() {
     if (things == nullptr || players == nullptr) return;
     const HeroType hero = SelectHeroManager::SelectedHeroType();
     const int level = players->GetHeroLevel(hero);
-    ShopPanelSetText(settings_.levelLbl, std::to_string(level));
-    if (const SelectHeroManager::HeroInfoContainer* selected = SelectHeroManager::SelectedHero())
-        ShopPanelSetText(settings_.heroNameLbl, LocalizationExtentions::Localized(selected->HeroName()));
-    ShopPanelSetText(settings_.heroClassLbl,
-                     LocalizationExtentions::Localized(SelectHeroManager::SelectedCharacterClassType()));
+    HeroStatsView::ShowTitle(settings_, level);
     const int experience = players->GetHeroExperience(hero);
     const int toNext = players->GetHeroExperienceToNextHeroLevel(hero, level);
     ShopPanelSetText(settings_.expValueLbl, std::to_string(experience) + "/" + std::to_string(toNext));

@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
 #include "platform/ui/SettingsJson.h"
+#include "screens/HeroStatsView.h"
 #include "screens/StoreType.h"
 #include "screens/shop/ShopTab.h"
 #include "screens/things/IThingSlot.h"
@@ -42,23 +43,7 @@ class TweensPlayer;
 // widget picks, and answers the thing manager's free-slot questions.
 class ShopPanelControl final : public PanelControl, public ICounterControl, public IThingSlotSource {
 public:
-    struct Settings : PanelControl::Settings {
-        engine::Ref<ui::Label> levelLbl;
-        engine::Ref<ui::Label> heroNameLbl;
-        engine::Ref<ui::Label> heroClassLbl;
-        engine::Ref<ui::Label> expValueLbl;
-        engine::Ref<ui::ProgressBar> expPrg;
-        engine::Ref<ui::Label> healthValueLbl;
-        engine::Ref<ui::ProgressBar> hpPrg;
-        engine::Ref<ui::Label> manaValueLbl;
-        engine::Ref<ui::ProgressBar> manaPrg;
-        // The characteristics; each may be absent.
-        engine::Ref<ui::Label> agilityLbl;
-        engine::Ref<ui::Label> strengthLbl;
-        engine::Ref<ui::Label> inteligenceLbl;
-        engine::Ref<ui::Label> damageLbl;
-        engine::Ref<ui::Label> physicResistLbl;
-        engine::Ref<ui::Label> magicResistLbl;
+    struct Settings : HeroStatsSettings {
         engine::Ref<ui::Button> backBtn;
         engine::Ref<ThingDescriptionControl> thingDescription;
         engine::Ref<FastExchangeControl> exchangeDialog;
