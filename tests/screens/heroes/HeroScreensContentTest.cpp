@@ -35,6 +35,7 @@
 #include "screens/heroes/TalentTreeAbilityParameterButton.h"
 #include "screens/heroes/TalentTreeDisplayedEffectsPanelItem.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/UiFinger.h"
 
 namespace tarnvale::test {
 namespace {
@@ -154,10 +155,10 @@ TEST_F(TalentTreeEffectRowTest, TheRowTemplateBuildsCleanAndShowsOnlyAnActiveEff
 
 // ---- the menu's screen under a finger ------------------------------------------------
 
-class HeroChoiceMenuSceneTest : public SceneFixture {
+class HeroChoiceMenuSceneTest : public UiFingerFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        UiFingerFixture::SetUp();
         engine::SceneManager::RegisterFromData("MenuScene");
         TouchManager::SetLikeIPhone(true);
         ASSERT_NE(engine::SceneManager::LoadSceneAsync("MenuScene"), nullptr);
@@ -171,31 +172,11 @@ protected:
         ASSERT_NE(screen_, nullptr);
     }
 
-    static engine::GameObject* FindOrNull(std::string_view path) {
-        for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
-            if (root->Name() != "UIRoot") continue;
-            if (engine::Transform* found = root->GetTransform().Find(path)) return &found->GetGameObject();
-        }
-        return nullptr;
-    }
-    engine::GameObject& Find(std::string_view path) {
-        engine::GameObject* found = FindOrNull(set_ + "/" + std::string(path));
-        if (found != nullptr) return *found;
-        ADD_FAILURE() << "no " << path;
-        static engine::GameObject* none = &engine::GameObject::Create("None");
-        return *none;
-    }
-    engine::Vector2 OnScreen(std::string_view path) {
-        return ui::UiCamera::Current()->WorldToScreen(Find(path).GetTransform().Position());
-    }
-    void Touch(const engine::Vector2& at, engine::TouchPhase phase, int frames) {
-        engine::Input::QueueTouch({0, at, {0, 0}, phase});
-        Step(frames);
-    }
+    static engine::GameObject* FindOrNull(std::string_view path) { return FindUiOrNull(path); }
+    engine::GameObject& Find(std::string_view path) { return FindUi(set_ + "/" + std::string(path)); }
+    engine::Vector2 OnScreen(std::string_view path) { return UiOnScreen(set_ + "/" + std::string(path)); }
     void Tap(std::string_view path) {
-        const engine::Vector2 at = OnScreen(path);
-        Touch(at, engine::TouchPhase::Began, 2);
-        Touch(at, engine::TouchPhase::Ended, 2);
+        TapAt(OnScreen(path));
         RunFor(0.3f);
     }
 

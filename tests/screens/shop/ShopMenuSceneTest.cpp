@@ -25,15 +25,15 @@
 #include "screens/shop/ShopThingsTab.h"
 #include "screens/things/DragAndDropControl.h"
 #include "screens/things/IThingSlot.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/UiFinger.h"
 
 namespace tarnvale::test {
 namespace {
 
-class ShopMenuSceneTest : public SceneFixture {
+class ShopMenuSceneTest : public UiFingerFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        UiFingerFixture::SetUp();
         engine::SceneManager::RegisterFromData("MenuScene");
         TouchManager::SetLikeIPhone(true);
         ASSERT_NE(engine::SceneManager::LoadSceneAsync("MenuScene"), nullptr);
@@ -50,39 +50,17 @@ protected:
         ASSERT_NE(shop_, nullptr);
     }
 
-    static engine::GameObject* FindOrNull(std::string_view path) {
-        for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
-            if (root->Name() != "UIRoot") continue;
-            if (engine::Transform* found = root->GetTransform().Find(path)) return &found->GetGameObject();
-        }
-        return nullptr;
-    }
-    engine::GameObject& Find(std::string_view path) {
-        engine::GameObject* found = FindOrNull(set_ + "/" + std::string(path));
-        if (found != nullptr) return *found;
-        ADD_FAILURE() << "no " << path;
-        static engine::GameObject* none = &engine::GameObject::Create("None");
-        return *none;
-    }
-    engine::Vector2 OnScreen(std::string_view path) {
-        return ui::UiCamera::Current()->WorldToScreen(Find(path).GetTransform().Position());
-    }
+    static engine::GameObject* FindOrNull(std::string_view path) { return FindUiOrNull(path); }
+    engine::GameObject& Find(std::string_view path) { return FindUi(set_ + "/" + std::string(path)); }
+    engine::Vector2 OnScreen(std::string_view path) { return UiOnScreen(set_ + "/" + std::string(path)); }
 
-    void Touch(const engine::Vector2& at, engine::TouchPhase phase, int frames) {
-        engine::Input::QueueTouch({0, at, {0, 0}, phase});
-        Step(frames);
-    }
     void TapAt(const engine::Vector2& at) {
-        Touch(at, engine::TouchPhase::Began, 2);
-        Touch(at, engine::TouchPhase::Ended, 2);
+        UiFingerFixture::TapAt(at);
         RunFor(0.3f);
     }
     void Tap(std::string_view path) { TapAt(OnScreen(path)); }
     void Drag(const engine::Vector2& a, const engine::Vector2& b) {
-        Touch(a, engine::TouchPhase::Began, 2);
-        for (int i = 1; i <= 4; ++i) Touch(a + (b - a) * (static_cast<float>(i) / 4), engine::TouchPhase::Moved, 2);
-        Touch(b + engine::Vector2(1, 0), engine::TouchPhase::Moved, 3);
-        Touch(b + engine::Vector2(1, 0), engine::TouchPhase::Ended, 3);
+        DragBetween(a, b);
         RunFor(0.3f);
     }
 

@@ -20,15 +20,15 @@
 #include "profile/PlayersManager.h"
 #include "screens/things/DragAndDropControl.h"
 #include "screens/things/ThingSlotsTestScreen.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/UiFinger.h"
 
 namespace tarnvale::test {
 namespace {
 
-class ThingSlotsSceneTest : public SceneFixture {
+class ThingSlotsSceneTest : public UiFingerFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        UiFingerFixture::SetUp();
         ThingSlotsTestScreen::RegisterScene();
         TouchManager::SetLikeIPhone(true);
         ASSERT_NE(engine::SceneManager::LoadSceneAsync(ThingSlotsTestScreen::kSceneName), nullptr);
@@ -36,36 +36,11 @@ protected:
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), ThingSlotsTestScreen::kSceneName);
     }
 
-    static engine::GameObject& Find(std::string_view path) {
-        for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
-            if (root->Name() != "UIRoot") continue;
-            if (engine::Transform* found = root->GetTransform().Find(path)) return found->GetGameObject();
-        }
-        ADD_FAILURE() << "no " << path;
-        static engine::GameObject* none = &engine::GameObject::Create("None");
-        return *none;
-    }
-    static engine::Vector2 OnScreen(std::string_view path) {
-        return ui::UiCamera::Current()->WorldToScreen(Find(path).GetTransform().Position());
-    }
+    static engine::GameObject& Find(std::string_view path) { return FindUi(path); }
+    static engine::Vector2 OnScreen(std::string_view path) { return UiOnScreen(path); }
 
-    void Touch(const engine::Vector2& at, engine::TouchPhase phase, int frames) {
-        engine::Input::QueueTouch({0, at, {0, 0}, phase});
-        Step(frames);
-    }
-    void Drag(std::string_view from, std::string_view to) {
-        const engine::Vector2 a = OnScreen(from);
-        const engine::Vector2 b = OnScreen(to);
-        Touch(a, engine::TouchPhase::Began, 2);
-        for (int i = 1; i <= 4; ++i) Touch(a + (b - a) * (static_cast<float>(i) / 4), engine::TouchPhase::Moved, 2);
-        Touch(b + engine::Vector2(1, 0), engine::TouchPhase::Moved, 3);
-        Touch(b + engine::Vector2(1, 0), engine::TouchPhase::Ended, 3);
-    }
-    void Tap(std::string_view path) {
-        const engine::Vector2 at = OnScreen(path);
-        Touch(at, engine::TouchPhase::Began, 2);
-        Touch(at, engine::TouchPhase::Ended, 20);
-    }
+    void Drag(std::string_view from, std::string_view to) { DragBetween(OnScreen(from), OnScreen(to)); }
+    void Tap(std::string_view path) { TapAt(OnScreen(path), 20); }
 
     bool Logged(std::string_view text) {
         for (const auto& line : LogCapture().Lines()) {
