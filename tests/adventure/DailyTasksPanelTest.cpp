@@ -10,12 +10,19 @@
 #include "adventure/DailyTasksPanelControl.h"
 #include "foundation/ui/CountersManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "presentation/AudioManager.h"
+#include "presentation/FlyEffectsControl.h"
+#include "presentation/TweensPlayer.h"
+#include "profile/PlayersManager.h"
+#include "screens/MenuManager.h"
 #include "tests/adventure/DailyQuestsTestSupport.h"
 
 namespace tarnvale {
@@ -24,7 +31,12 @@ namespace {
 class GoldCounterScreen final : public engine::Component, public ICounterControl {
 public:
     std::vector<CouterValueType> updates;
-    void UpdateManual(CouterValueType type) override { updates.push_back(type); }
+    // The gold a counter on screen shows after each refresh.
+    std::vector<int> shownGold;
+    void UpdateManual(CouterValueType type) override {
+        updates.push_back(type);
+        if (const PlayersManager* players = PlayersManager::Instance()) shownGold.push_back(players->Gold());
+    }
     void SetManualUpdateMode() override {}
     void SetAutomaticalUpdateMode() override {}
 };
@@ -98,6 +110,8 @@ protected:
         settings.awardInfoCount = engine::Ref<ui::Label>(row.awardInfo);
         settings.getAward = engine::Ref<ui::Button>(&child("Get").AddComponent<ui::Button>());
         settings.skipTask = engine::Ref<ui::Button>(&child("Skip").AddComponent<ui::Button>());
+        settings.awardGetCount = engine::Ref<ui::Label>(&child("AwardGet").AddComponent<ui::Label>());
+        settings.flyGoldEffectId = flyGoldEffectId_;
         row.item = &object.AddComponent<DailyTaskItem>(settings);
         return row;
     }
@@ -108,6 +122,7 @@ protected:
             .AddPlayedGame(Game(HeroType::Bear, GameResultEnum::Win));
     }
 
+    std::string flyGoldEffectId_;
     std::vector<Row> rows_;
     ui::Widget* frame_ = nullptr;
     DailyTasksPanelControl* panel_ = nullptr;
@@ -188,6 +203,67 @@ TEST_F(DailyTasksPanelTest, TwoOfThreeShowsTheCountAThirdsBarAndSixtySixPercent)
     EXPECT_EQ(rows_[0].counter->Text(), "2/3");
     EXPECT_FLOAT_EQ(rows_[0].bar->Value(), 2.0f / 3.0f);
     EXPECT_EQ(rows_[0].percent->Text(), "66%");
+}
+
+TEST_F(DailyTasksPanelTest, TheLastCollectClosesTheScreenThroughBack) {
+    engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();
+    engine::GameObject::Create("Menu").AddComponent<MenuManager>();
+    Step();
+    int mapShown = 0;
+    const engine::Subscription back = MenuManager::NeedShowGlobalMap.Subscribe([&mapShown] { ++mapShown; });
+    DailyQuestsManager::SetCurrentQuestIds({"win_bear"});
+    WinWithBear();
+    panel_->Show();
+    Step();
+    ASSERT_TRUE(rows_[0].item->IsInit());
+    ASSERT_FALSE(rows_[1].item->IsInit());
+
+    rows_[0].item->GetAward();
+    EXPECT_TRUE(DailyQuestsManager::CurrentQuestIds().empty());
+    EXPECT_EQ(mapShown, 1) << "the previous menu state, the map, shows again";
+    EXPECT_TRUE(AudioManager::IsPlaying(AudioManager::GetGuiSoundName(GuiSounds::ClickWhoosh)));
+}
+
+// The rows send their gold award flying as a coin that lands in half a second.
+class DailyTasksFlyTest : public DailyTasksPanelTest {
+protected:
+    void SetUp() override {
+        engine::Template coin;
+        coin.name = "Test/DailyCoin";
+        coin.build = [](engine::GameObject& root) {
+            TweensPlayer::Settings tween;
+            tween.tweenDuration = 0.5f;
+            root.AddComponent<TweensPlayer>(tween);
+        };
+        flyGoldEffectId_ = "coin";
+        DailyTasksPanelTest::SetUp();
+        engine::Resources::RegisterTemplate("Test/DailyCoin", coin);
+        FlyEffectsControl::Settings fly;
+        fly.effects = {{"coin", {"Test/DailyCoin"}, {}, {}}};
+        flyRoot_ = &engine::GameObject::Create("Fly");
+        flyRoot_->AddComponent<FlyEffectsControl>(fly);
+        Step();
+    }
+
+    std::size_t Flying() const { return flyRoot_->GetTransform().Children().size(); }
+
+    engine::GameObject* flyRoot_ = nullptr;
+};
+
+TEST_F(DailyTasksFlyTest, TheGoldCounterChangesWhenTheCoinLands) {
+    WinWithBear();
+    panel_->Show();
+    Step();
+    const int gold = Manager().Gold();
+    rows_[1].item->GetAward();
+    EXPECT_EQ(Manager().Gold(), gold + 50) << "credited at once";
+    EXPECT_EQ(Flying(), 1u);
+    RunFor(0.3f);
+    EXPECT_TRUE(counters_->shownGold.empty()) << "the coin is still on its way";
+    RunFor(0.4f);
+    EXPECT_EQ(counters_->shownGold, std::vector<int>{gold + 50});
+    Step();
+    EXPECT_EQ(Flying(), 0u) << "the landed coin is gone";
 }
 
 struct AwardCase {
