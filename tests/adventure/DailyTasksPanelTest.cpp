@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/DailyQuestsPanelControl.h"
+#include "adventure/DailyTaskInfo.h"
 #include "adventure/DailyTaskItem.h"
 #include "adventure/DailyTaskProgress.h"
 #include "adventure/DailyTasksButton.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TransformTween.h"
 #include "platform/ui/Widget.h"
 #include "presentation/AudioManager.h"
 #include "presentation/FlyEffectsControl.h"
@@ -331,6 +333,52 @@ TEST_F(DailyTasksPanelTest, TheMapsButtonOpensTheScreenFilled) {
     EXPECT_TRUE(panel_->IsShow());
     ASSERT_TRUE(rows_[0].item->IsInit());
     EXPECT_EQ(rows_[0].item->MyQuest()->Id(), "kill_orcs");
+}
+
+// Three compact views that pop from nothing to full size by the transform
+// tween on their buttons.
+TEST_F(DailyTasksPanelTest, TheMapsButtonAlsoPopsTheCompactViewsInOneAfterAnother) {
+    engine::GameObject& screen = engine::GameObject::Create("TasksWithViews");
+    screen.AddComponent<ui::Panel>();
+    engine::GameObject& small = engine::GameObject::Create("Small", &screen.GetTransform());
+    small.GetTransform().SetLocalScale({0, 0, 1});
+    engine::GameObject& full = engine::GameObject::Create("Full", &screen.GetTransform());
+    DailyTasksPanelControl::Settings settings;
+    std::vector<DailyTaskInfo*> views;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& object = engine::GameObject::Create("Info", &screen.GetTransform());
+        object.GetTransform().SetLocalScale({0, 0, 1});
+        ui::TransformTween::Settings pop;
+        pop.playOnStart = false;
+        pop.from = &small.GetTransform();
+        pop.to = &full.GetTransform();
+        object.AddComponent<ui::TransformTween>(pop);
+        DailyTaskInfo::Settings view;
+        view.rootBtn = &object.AddComponent<ui::Button>();
+        views.push_back(&object.AddComponent<DailyTaskInfo>(view));
+        settings.tasks.emplace_back(views.back());
+    }
+    DailyTasksPanelControl& panel = screen.AddComponent<DailyTasksPanelControl>(settings);
+    engine::GameObject& object = engine::GameObject::Create("TasksButton");
+    ui::Button& button = object.AddComponent<ui::Button>();
+    DailyTasksButton::Settings opens;
+    opens.tasksPanel = engine::Ref<DailyTasksPanelControl>(&panel);
+    object.AddComponent<DailyTasksButton>(opens);
+    Step();
+    const auto scale = [&views](std::size_t i) { return views[i]->GetTransform().LocalScale().x; };
+
+    button.Click();
+    const std::vector<std::string> ids{"kill_orcs", "win_bear", "spend_gold"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ASSERT_NE(views[i]->CurrentQuest(), nullptr) << i;
+        EXPECT_EQ(views[i]->CurrentQuest()->Id(), ids[i]);
+        EXPECT_TRUE(views[i]->IsShow()) << "its hint is due from the click on";
+    }
+    RunFor(0.7f);
+    EXPECT_FLOAT_EQ(scale(0), 1.0f) << "the first pops in after half a second";
+    EXPECT_FLOAT_EQ(scale(2), 0.0f) << "the third waits its turn";
+    RunFor(0.5f);
+    for (std::size_t i = 0; i < views.size(); ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
 }
 
 }  // namespace
