@@ -241,36 +241,27 @@ protected:
     }
 
     void AddViewer(Hinted hinted, engine::GameObject& held, StagePointControl& point) {
-        const auto base = [this](auto& settings, const char* key) {
-            settings.hintArrowPosition = ArrowData::ArrowType::Bottom;
-            settings.hintPoint = engine::Ref<engine::Transform>(&target_->GetTransform());
-            settings.hintMessageKey = key;
-        };
         switch (hinted) {
             case Hinted::Stage1:
-            case Hinted::Stage2:
-            case Hinted::Bonus: {
-                LevelHintViewer::Settings s;
-                base(s, hinted == Hinted::Bonus ? "MS_Hint_Bonus_Stage" : "MS_Hint_Stage");
-                s.stagePoint = &point;
-                held.AddComponent<LevelHintViewer>(s);
+            case Hinted::Stage2: Attach<LevelHintViewer>(held, point, "MS_Hint_Stage"); break;
+            case Hinted::Bonus: Attach<LevelHintViewer>(held, point, "MS_Hint_Bonus_Stage"); break;
+            case Hinted::Chest:
+                Attach<ChestHintViewer>(held, static_cast<BonusStagePointControl&>(point), "MS_Hint_Chest");
                 break;
-            }
-            case Hinted::Chest: {
-                ChestHintViewer::Settings s;
-                base(s, "MS_Hint_Chest");
-                s.stagePoint = static_cast<BonusStagePointControl*>(&point);
-                held.AddComponent<ChestHintViewer>(s);
+            case Hinted::Border:
+                Attach<BridgeHintViewer>(held, static_cast<BorderStaegPointControl&>(point), "MS_Hint_Bridge");
                 break;
-            }
-            case Hinted::Border: {
-                BridgeHintViewer::Settings s;
-                base(s, "MS_Hint_Bridge");
-                s.stagePoint = static_cast<BorderStaegPointControl*>(&point);
-                held.AddComponent<BridgeHintViewer>(s);
-                break;
-            }
         }
+    }
+
+    template <class Viewer, class Point>
+    void Attach(engine::GameObject& held, Point& point, const char* key) {
+        typename Viewer::Settings settings;
+        settings.hintArrowPosition = ArrowData::ArrowType::Bottom;
+        settings.hintPoint = engine::Ref<engine::Transform>(&target_->GetTransform());
+        settings.hintMessageKey = key;
+        settings.stagePoint = &point;
+        held.AddComponent<Viewer>(settings);
     }
 
     // A finger held well past the delay: the text shown, or "" for none.
@@ -365,6 +356,18 @@ TEST_F(MapHintViewersTest, AViewerWithoutItsPointIsLoggedAndShowsNothing) {
     object.AddComponent<BridgeHintViewer>(settings);
     EXPECT_TRUE(LogCapture().Contains("no stagePoint"));
     EXPECT_EQ(Hold(listener), "");
+}
+
+TEST_F(HintsTest, ATaskViewerWithoutItsViewIsLoggedAndShowsNothing) {
+    engine::GameObject& object = engine::GameObject::Create("Bare");
+    ui::EventListener& listener = object.AddComponent<ui::EventListener>();
+    DailyQuestHintViewer::Settings settings;
+    settings.hintMessageKey = "DQ_Hint_Task";
+    object.AddComponent<DailyQuestHintViewer>(settings);
+    EXPECT_TRUE(LogCapture().Contains("no dailyTaskInfo"));
+    listener.OnPointerPress(true);
+    RunFor(0.9f);
+    EXPECT_FALSE(HintControl::IsVisible());
 }
 
 struct MapHintCase {
