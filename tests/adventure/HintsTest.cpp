@@ -270,6 +270,20 @@ protected:
         RunFor(0.9f);
         return HintControl::IsVisible() ? message_->Text() : std::string();
     }
+
+    // A viewer without the control it explains: logged, and a held finger
+    // shows nothing.
+    template <class Viewer>
+    void ExpectBareViewerShowsNothing(const char* key, const char* logged) {
+        engine::GameObject& object = engine::GameObject::Create("Bare");
+        ui::EventListener& listener = object.AddComponent<ui::EventListener>();
+        typename Viewer::Settings settings;
+        settings.hintMessageKey = key;
+        object.AddComponent<Viewer>(settings);
+        EXPECT_TRUE(LogCapture().Contains(logged));
+        EXPECT_EQ(Hold(listener), "") << logged;
+        listener.OnPointerPress(false);
+    }
 };
 
 struct MapViewerCase {
@@ -348,26 +362,9 @@ TEST_F(MapHintViewersTest, AnOpenPointHeldWhileTheMapMovesShowsNothing) {
     EXPECT_EQ(Hold(listener), "Stage 1") << "the map stands still again";
 }
 
-TEST_F(MapHintViewersTest, AViewerWithoutItsPointIsLoggedAndShowsNothing) {
-    engine::GameObject& object = engine::GameObject::Create("Bare");
-    ui::EventListener& listener = object.AddComponent<ui::EventListener>();
-    BridgeHintViewer::Settings settings;
-    settings.hintMessageKey = "MS_Hint_Bridge";
-    object.AddComponent<BridgeHintViewer>(settings);
-    EXPECT_TRUE(LogCapture().Contains("no stagePoint"));
-    EXPECT_EQ(Hold(listener), "");
-}
-
-TEST_F(HintsTest, ATaskViewerWithoutItsViewIsLoggedAndShowsNothing) {
-    engine::GameObject& object = engine::GameObject::Create("Bare");
-    ui::EventListener& listener = object.AddComponent<ui::EventListener>();
-    DailyQuestHintViewer::Settings settings;
-    settings.hintMessageKey = "DQ_Hint_Task";
-    object.AddComponent<DailyQuestHintViewer>(settings);
-    EXPECT_TRUE(LogCapture().Contains("no dailyTaskInfo"));
-    listener.OnPointerPress(true);
-    RunFor(0.9f);
-    EXPECT_FALSE(HintControl::IsVisible());
+TEST_F(MapHintViewersTest, AViewerWithoutWhatItExplainsIsLoggedAndShowsNothing) {
+    ExpectBareViewerShowsNothing<BridgeHintViewer>("MS_Hint_Bridge", "no stagePoint");
+    ExpectBareViewerShowsNothing<DailyQuestHintViewer>("DQ_Hint_Task", "no dailyTaskInfo");
 }
 
 struct MapHintCase {
