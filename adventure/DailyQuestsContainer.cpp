@@ -5,7 +5,7 @@
 #include "adventure/AdventureModeManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 
 namespace tarnvale {
 
@@ -50,10 +50,20 @@ std::vector<DailyQuest*> DailyQuestsContainer::GetValidQuestsByType(QuestType ty
     return valid;
 }
 
+engine::RandomSource& DailyQuestsContainer::Draws() {
+    // Seeded like the game's own source, so a seeded run draws the same quests.
+    std::optional<engine::RandomSource>& draws = draws_.Get();
+    if (!draws) {
+        draws.emplace(engine::Runtime::HasCurrent() ? engine::Runtime::Current().Options().seed
+                                                    : engine::RandomSource::kDefaultSeed);
+    }
+    return *draws;
+}
+
 void DailyQuestsContainer::ReduceTo(std::vector<std::string>& ids, int count) {
     const std::size_t keep = static_cast<std::size_t>(std::max(count, 0));
     while (ids.size() > keep) {
-        const int at = engine::Random::Range(0, static_cast<int>(ids.size()));
+        const int at = Draws().Range(0, static_cast<int>(ids.size()));
         ids.erase(ids.begin() + at);
     }
 }
@@ -81,7 +91,7 @@ std::vector<std::string> DailyQuestsContainer::GetNextQuestIds(int count, const 
         if (std::find(filterTypes.begin(), filterTypes.end(), type) != filterTypes.end()) continue;
         const std::vector<DailyQuest*> valid = GetValidQuestsByType(type);
         if (valid.empty()) continue;
-        ids.push_back(valid[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(valid.size())))]->Id());
+        ids.push_back(valid[static_cast<std::size_t>(Draws().Range(0, static_cast<int>(valid.size())))]->Id());
     }
     ReduceTo(ids, count);
     return ids;

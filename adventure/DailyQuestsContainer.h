@@ -6,7 +6,9 @@
 
 #include "adventure/DailyQuest.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Static.h"
 
 namespace tarnvale {
 
@@ -30,8 +32,12 @@ private:
     static bool IsValidNow(const DailyQuest& quest);
     // Random ids removed until at most count are left.
     static void ReduceTo(std::vector<std::string>& ids, int count);
+    // The quests draw from a source of their own: a level that keeps the
+    // daily records must draw its waves as it would without them.
+    static engine::RandomSource& Draws();
 
     std::optional<std::vector<engine::Ref<DailyQuest>>> quests_;
+    static inline engine::Static<std::optional<engine::RandomSource>> draws_{};
 };
 
 }  // namespace tarnvale

@@ -24,6 +24,9 @@ void DailyTasksButton::Open() {
     if (panel == nullptr) return;
     AudioManager::PlayGUIsound(GuiSounds::Click);
     panel->Show();
+    // The compact views under the rows carry the quests' hints: they pop in
+    // with the screen, one after another.
+    panel->ShowTasksInfo();
 }
 
 }  // namespace tarnvale

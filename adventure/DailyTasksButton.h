@@ -6,7 +6,8 @@
 
 namespace tarnvale {
 
-// The map's button for the daily tasks screen, on the toolkit's button.
+// The map's button for the daily tasks screen, on the toolkit's button: it
+// opens the screen filled and pops in its compact views.
 class DailyTasksButton final : public engine::Component {
 public:
     struct Settings {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/Console.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "presentation/AudioManager.h"
@@ -25,6 +26,14 @@ void HintControl::OnCreate() {
     instance_ = engine::Ref<HintControl>(this);
     panel_ = engine::Ref<ui::Panel>(GetComponent<ui::Panel>());
     Relese();
+    if (TweensPlayer* tween = settings_.showTween.Get()) {
+        // Only a bubble that waited out its delay counts as shown.
+        Listen(tween->OnFinished, [this](TweensPlayer& finished) {
+            if (finished.Direction() != TweensPlayer::PlayDirection::Forward) return;
+            const ui::Label* label = settings_.message.Get();
+            Console::Log("HintControl", "ShowHint()", "the hint shows:", label != nullptr ? label->Text() : "");
+        });
+    }
     if (ui::EventListener* close = settings_.closeListener.Get()) {
         Listen(close->OnClick(), [this](engine::GameObject&) {
             AudioManager::PlayGUIsound(GuiSounds::Click);

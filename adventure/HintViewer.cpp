@@ -42,6 +42,7 @@ void HintViewer::HideHint(engine::GameObject& /*target*/) { HintControl::HideHin
 void DailyQuestHintViewer::Configure(const Settings& settings) {
     ConfigureBase(settings);
     dailyTaskInfo_ = settings.dailyTaskInfo;
+    if (dailyTaskInfo_.Get() == nullptr) engine::ReportDataError("no dailyTaskInfo; the viewer shows no hint");
 }
 
 bool DailyQuestHintViewer::NeedShow() const {

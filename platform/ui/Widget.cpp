@@ -144,6 +144,10 @@ bool Widget::IsVisible() const {
 
 bool Widget::HitTest(const engine::Vector3& worldPoint) const {
     if (!collider_) return false;
+    // Shrunk to nothing (a pop-in not yet played) it covers no point; the
+    // inverse below would fold every point of the screen onto its centre.
+    const engine::Vector3 scale = GetTransform().WorldScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     const engine::Vector3 local = GetTransform().InverseTransformPoint(worldPoint);
     return LocalRect().Contains({local.x, local.y});
 }

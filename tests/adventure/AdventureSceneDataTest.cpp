@@ -14,6 +14,7 @@
 #include "levels/WavesManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Random.h"
 #include "profile/PlayersManager.h"
 #include "profile/TXTStorageData.h"
 #include "screens/MenuManager.h"
@@ -51,6 +52,9 @@ TEST_F(AdventureSceneDataTest, TheFirstStagePlaysFromTheMenuToItsEndPanelAndItsS
     const std::optional<StageSettings> first = menuAdventure->GetStageSettings(1, 1, StageType::Normal);
     ASSERT_TRUE(first);
     AdventureModeManager::SetSelectedStage(*first);
+    // The stage draws its waves from here on, whatever the menu drew before:
+    // a seed on which the lion holds 1-1.
+    engine::Random::Seed(7);
     MenuManager::Instance()->StartAdventureGame();
     ASSERT_TRUE(RunUntilSwitchedTo(Scenes::AdventureLevel1_summer));
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tools/ActionExtension.h"
+#include "platform/engine/Random.h"
 #include "platform/services/LocalNotifications.h"
 #include "profile/DailyQuestDoneReasonChange.h"
 #include "tests/adventure/DailyQuestsTestSupport.h"
@@ -45,6 +46,25 @@ TEST_F(DailyQuestsManagerTest, AFirstStartDrawsOneQuestOfEachTypeAndLeavesNoNoti
     EXPECT_EQ(StoredPreferences::GetInt(DailyQuestsManager::kLastGetNewQuestDayKey), Mark("2026-03-10"));
     EXPECT_EQ(Pending(), 0u);
     EXPECT_EQ(manager_->CurrentQuests().size(), 3u);
+}
+
+// A level that holds the daily records draws its waves from the game's
+// source: drawing and replacing quests must not move it.
+TEST_F(DailyQuestsManagerTest, DrawingAndReplacingQuestsLeaveTheWavesRandomSourceAsItWas) {
+    const auto waveDraws = [] {
+        std::vector<int> draws;
+        for (int i = 0; i < 8; ++i) draws.push_back(engine::Random::Range(0, 1000));
+        return draws;
+    };
+    engine::Random::Seed(11);
+    const std::vector<int> without = waveDraws();
+
+    engine::Random::Seed(11);
+    StartManager();
+    const std::vector<std::string> drawn = DailyQuestsManager::CurrentQuestIds();
+    ASSERT_EQ(drawn.size(), 3u) << "the quests were drawn";
+    ASSERT_NE(Quest(drawn.front()).TryReplace(), "") << "and one replaced";
+    EXPECT_EQ(waveDraws(), without);
 }
 
 TEST_F(DailyQuestsManagerTest, AFullListOnALaterStartDrawsNothingAndMovesTheMark) {

@@ -10,6 +10,7 @@
 #include "adventure/DailyTasksPanelControl.h"
 #include "foundation/flow/GameScenes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "screens/UIMenuManager.h"
 #include "statistics/DailyStatisticsManager.h"
@@ -54,6 +55,27 @@ TEST_F(DailyQuestsSceneDataTest, TheMenuDrawsFromItsCatalogueAndHoldsTheAchievem
     EXPECT_EQ(screens[0]->ItemStates().size(), 3u);
     EXPECT_FALSE(LogCapture().Contains("DailyQuest OnCreate()")) << "the catalogue reads cleanly";
     EXPECT_FALSE(LogCapture().Contains("Scene data")) << "the menu reads cleanly";
+}
+
+TEST_F(DailyQuestsSceneDataTest, OnAFreshProfileEveryTypeHasASecondQuestSoAFirstSkipReplaces) {
+    ASSERT_NE(engine::SceneManager::LoadSceneAsync(GameScenes::FirstScene()), nullptr);
+    ASSERT_TRUE(RunUntilSwitchedTo(Scenes::Menu));
+    DailyQuestsManager* quests = DailyQuestsManager::ExistingInstance();
+    ASSERT_NE(quests, nullptr);
+    for (DailyQuest* quest : quests->CurrentQuests()) {
+        ASSERT_TRUE(DailyQuestsManager::CanReplace()) << "one replacement a day";
+        const QuestType type = quest->Type();
+        const std::string skipped = quest->Id();
+        const std::string replacing = quest->TryReplace();
+        ASSERT_NE(replacing, "") << skipped << " had no other quest of its type open";
+        DailyQuest* drawn = quests->CurrentQuest(replacing);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->Type(), type);
+        EXPECT_NE(replacing, skipped);
+        // The next type gets its own first skip of a day.
+        engine::StoredPreferences::DeleteKey(DailyQuestsManager::kLastReplaceQuestDayKey);
+    }
+    EXPECT_EQ(DailyQuestsManager::CurrentQuestIds().size(), 3u);
 }
 
 TEST_F(DailyQuestsSceneDataTest, TheLevelsTemplateBringsTheStatisticsTheQuestsAndTheAchievements) {

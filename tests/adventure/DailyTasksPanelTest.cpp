@@ -4,18 +4,27 @@
 #include <gtest/gtest.h>
 
 #include "adventure/DailyQuestsPanelControl.h"
+#include "adventure/DailyTaskInfo.h"
 #include "adventure/DailyTaskItem.h"
 #include "adventure/DailyTaskProgress.h"
 #include "adventure/DailyTasksButton.h"
 #include "adventure/DailyTasksPanelControl.h"
 #include "foundation/ui/CountersManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/sound/SoundLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TransformTween.h"
 #include "platform/ui/Widget.h"
+#include "presentation/AudioManager.h"
+#include "presentation/FlyEffectsControl.h"
+#include "presentation/TweensPlayer.h"
+#include "profile/PlayersManager.h"
+#include "screens/MenuManager.h"
 #include "tests/adventure/DailyQuestsTestSupport.h"
 
 namespace tarnvale {
@@ -24,7 +33,12 @@ namespace {
 class GoldCounterScreen final : public engine::Component, public ICounterControl {
 public:
     std::vector<CouterValueType> updates;
-    void UpdateManual(CouterValueType type) override { updates.push_back(type); }
+    // The gold a counter on screen shows after each refresh.
+    std::vector<int> shownGold;
+    void UpdateManual(CouterValueType type) override {
+        updates.push_back(type);
+        if (const PlayersManager* players = PlayersManager::Instance()) shownGold.push_back(players->Gold());
+    }
     void SetManualUpdateMode() override {}
     void SetAutomaticalUpdateMode() override {}
 };
@@ -98,6 +112,8 @@ protected:
         settings.awardInfoCount = engine::Ref<ui::Label>(row.awardInfo);
         settings.getAward = engine::Ref<ui::Button>(&child("Get").AddComponent<ui::Button>());
         settings.skipTask = engine::Ref<ui::Button>(&child("Skip").AddComponent<ui::Button>());
+        settings.awardGetCount = engine::Ref<ui::Label>(&child("AwardGet").AddComponent<ui::Label>());
+        settings.flyGoldEffectId = flyGoldEffectId_;
         row.item = &object.AddComponent<DailyTaskItem>(settings);
         return row;
     }
@@ -108,6 +124,7 @@ protected:
             .AddPlayedGame(Game(HeroType::Bear, GameResultEnum::Win));
     }
 
+    std::string flyGoldEffectId_;
     std::vector<Row> rows_;
     ui::Widget* frame_ = nullptr;
     DailyTasksPanelControl* panel_ = nullptr;
@@ -190,6 +207,67 @@ TEST_F(DailyTasksPanelTest, TwoOfThreeShowsTheCountAThirdsBarAndSixtySixPercent)
     EXPECT_EQ(rows_[0].percent->Text(), "66%");
 }
 
+TEST_F(DailyTasksPanelTest, TheLastCollectClosesTheScreenThroughBack) {
+    engine::GameObject::Create("Sound").AddComponent<sound::SoundLibrary>();
+    engine::GameObject::Create("Menu").AddComponent<MenuManager>();
+    Step();
+    int mapShown = 0;
+    const engine::Subscription back = MenuManager::NeedShowGlobalMap.Subscribe([&mapShown] { ++mapShown; });
+    DailyQuestsManager::SetCurrentQuestIds({"win_bear"});
+    WinWithBear();
+    panel_->Show();
+    Step();
+    ASSERT_TRUE(rows_[0].item->IsInit());
+    ASSERT_FALSE(rows_[1].item->IsInit());
+
+    rows_[0].item->GetAward();
+    EXPECT_TRUE(DailyQuestsManager::CurrentQuestIds().empty());
+    EXPECT_EQ(mapShown, 1) << "the previous menu state, the map, shows again";
+    EXPECT_TRUE(AudioManager::IsPlaying(AudioManager::GetGuiSoundName(GuiSounds::ClickWhoosh)));
+}
+
+// The rows send their gold award flying as a coin that lands in half a second.
+class DailyTasksFlyTest : public DailyTasksPanelTest {
+protected:
+    void SetUp() override {
+        engine::Template coin;
+        coin.name = "Test/DailyCoin";
+        coin.build = [](engine::GameObject& root) {
+            TweensPlayer::Settings tween;
+            tween.tweenDuration = 0.5f;
+            root.AddComponent<TweensPlayer>(tween);
+        };
+        flyGoldEffectId_ = "coin";
+        DailyTasksPanelTest::SetUp();
+        engine::Resources::RegisterTemplate("Test/DailyCoin", coin);
+        FlyEffectsControl::Settings fly;
+        fly.effects = {{"coin", {"Test/DailyCoin"}, {}, {}}};
+        flyRoot_ = &engine::GameObject::Create("Fly");
+        flyRoot_->AddComponent<FlyEffectsControl>(fly);
+        Step();
+    }
+
+    std::size_t Flying() const { return flyRoot_->GetTransform().Children().size(); }
+
+    engine::GameObject* flyRoot_ = nullptr;
+};
+
+TEST_F(DailyTasksFlyTest, TheGoldCounterChangesWhenTheCoinLands) {
+    WinWithBear();
+    panel_->Show();
+    Step();
+    const int gold = Manager().Gold();
+    rows_[1].item->GetAward();
+    EXPECT_EQ(Manager().Gold(), gold + 50) << "credited at once";
+    EXPECT_EQ(Flying(), 1u);
+    RunFor(0.3f);
+    EXPECT_TRUE(counters_->shownGold.empty()) << "the coin is still on its way";
+    RunFor(0.4f);
+    EXPECT_EQ(counters_->shownGold, std::vector<int>{gold + 50});
+    Step();
+    EXPECT_EQ(Flying(), 0u) << "the landed coin is gone";
+}
+
 struct AwardCase {
     const char* name;
     int award;
@@ -255,6 +333,52 @@ TEST_F(DailyTasksPanelTest, TheMapsButtonOpensTheScreenFilled) {
     EXPECT_TRUE(panel_->IsShow());
     ASSERT_TRUE(rows_[0].item->IsInit());
     EXPECT_EQ(rows_[0].item->MyQuest()->Id(), "kill_orcs");
+}
+
+// Three compact views that pop from nothing to full size by the transform
+// tween on their buttons.
+TEST_F(DailyTasksPanelTest, TheMapsButtonAlsoPopsTheCompactViewsInOneAfterAnother) {
+    engine::GameObject& screen = engine::GameObject::Create("TasksWithViews");
+    screen.AddComponent<ui::Panel>();
+    engine::GameObject& small = engine::GameObject::Create("Small", &screen.GetTransform());
+    small.GetTransform().SetLocalScale({0, 0, 1});
+    engine::GameObject& full = engine::GameObject::Create("Full", &screen.GetTransform());
+    DailyTasksPanelControl::Settings settings;
+    std::vector<DailyTaskInfo*> views;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& object = engine::GameObject::Create("Info", &screen.GetTransform());
+        object.GetTransform().SetLocalScale({0, 0, 1});
+        ui::TransformTween::Settings pop;
+        pop.playOnStart = false;
+        pop.from = &small.GetTransform();
+        pop.to = &full.GetTransform();
+        object.AddComponent<ui::TransformTween>(pop);
+        DailyTaskInfo::Settings view;
+        view.rootBtn = &object.AddComponent<ui::Button>();
+        views.push_back(&object.AddComponent<DailyTaskInfo>(view));
+        settings.tasks.emplace_back(views.back());
+    }
+    DailyTasksPanelControl& panel = screen.AddComponent<DailyTasksPanelControl>(settings);
+    engine::GameObject& object = engine::GameObject::Create("TasksButton");
+    ui::Button& button = object.AddComponent<ui::Button>();
+    DailyTasksButton::Settings opens;
+    opens.tasksPanel = engine::Ref<DailyTasksPanelControl>(&panel);
+    object.AddComponent<DailyTasksButton>(opens);
+    Step();
+    const auto scale = [&views](std::size_t i) { return views[i]->GetTransform().LocalScale().x; };
+
+    button.Click();
+    const std::vector<std::string> ids{"kill_orcs", "win_bear", "spend_gold"};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ASSERT_NE(views[i]->CurrentQuest(), nullptr) << i;
+        EXPECT_EQ(views[i]->CurrentQuest()->Id(), ids[i]);
+        EXPECT_TRUE(views[i]->IsShow()) << "its hint is due from the click on";
+    }
+    RunFor(0.7f);
+    EXPECT_FLOAT_EQ(scale(0), 1.0f) << "the first pops in after half a second";
+    EXPECT_FLOAT_EQ(scale(2), 0.0f) << "the third waits its turn";
+    RunFor(0.5f);
+    for (std::size_t i = 0; i < views.size(); ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "adventure/AdventureModeManager.h"
 #include "adventure/DailyTaskInfo.h"
+#include "adventure/GlobalMapPanelControl.h"
 #include "adventure/HintControl.h"
 #include "adventure/HintViewer.h"
+#include "adventure/MapChestsManager.h"
 #include "adventure/MapHintRules.h"
+#include "adventure/StagePointHintViewer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
@@ -13,7 +19,11 @@
 #include "platform/ui/Widget.h"
 #include "presentation/AlphaTweening.h"
 #include "presentation/TweensPlayer.h"
+#include "screens/MenuManager.h"
+#include "screens/MenuPanels.h"
+#include "screens/UIMenuManager.h"
 #include "tests/adventure/DailyQuestsTestSupport.h"
+#include "tests/support/StageRows.h"
 
 namespace tarnvale {
 namespace {
@@ -37,7 +47,8 @@ protected:
         HintControl::Settings settings;
         settings.root = engine::Ref<engine::Transform>(&bubble_->GetTransform());
         settings.showTween = engine::Ref<TweensPlayer>(&player);
-        settings.message = engine::Ref<ui::Label>(&Child("Message").AddComponent<ui::Label>());
+        message_ = &Child("Message").AddComponent<ui::Label>();
+        settings.message = engine::Ref<ui::Label>(message_);
         for (auto [type, x, y] : {std::tuple{ArrowData::ArrowType::Bottom, 0.0f, -50.0f},
                                   std::tuple{ArrowData::ArrowType::Left, -80.0f, 0.0f}}) {
             engine::GameObject& arrow = Child("Arrow");
@@ -71,6 +82,7 @@ protected:
 
     engine::GameObject* bubble_ = nullptr;
     ui::Panel* panel_ = nullptr;
+    ui::Label* message_ = nullptr;
     std::vector<ui::Widget*> arrows_;
     engine::GameObject* target_ = nullptr;
     ui::EventListener* listener_ = nullptr;
@@ -154,6 +166,205 @@ TEST_F(HintsTest, AViewerWithoutAListenerIsLoggedAndShowsNothing) {
 
 TEST_F(HintsTest, TheProgressArgumentIsCurrentAndTargetInParentheses) {
     EXPECT_EQ(DailyQuestHintViewer::ProgressText(3, 10), "(3/10)");
+}
+
+// The map's points over a stage catalogue: 1-1 open, 1-2 waiting for a star
+// of 1-1, episode 1's bonus stage with a chest asking one star of it, and
+// episode 2's border asking five stars of episode 1.
+enum class Hinted { Stage1, Stage2, Bonus, Chest, Border };
+
+class MapHintViewersTest : public HintsTest {
+protected:
+    void SetUp() override {
+        HintsTest::SetUp();
+        test::PlaceStageTable(DataDir(), {{.id = "E1_S1_N"},
+                                          {.id = "E1_S2_N",
+                                           .stage = "2",
+                                           .conditionValue1 = "1",
+                                           .conditionValue2 = "1",
+                                           .conditionValue3 = "Normal",
+                                           .conditionValue4 = "1"},
+                                          {.id = "E1_S1_B", .type = "Bonus"},
+                                          {.id = "E2_S1_N",
+                                           .episode = "2",
+                                           .condition = "Episodes",
+                                           .conditionValue1 = "5",
+                                           .conditionValue2 = "1",
+                                           .conditionValue3 = "2",
+                                           .conditionValue4 = "1"}});
+        engine::GameObject::Create("Adventure").AddComponent<AdventureModeManager>();
+        MapChestsManager::Settings chests;
+        chests.chests.push_back(Chest{.id = "map_chest_1",
+                                      .targetEpisode = 1,
+                                      .targetStage = 1,
+                                      .targetType = StageType::Bonus,
+                                      .amountStars = 1});
+        engine::GameObject::Create("MapChests").AddComponent<MapChestsManager>(chests);
+    }
+
+    // The point a case holds a finger on, with its listener and viewer as
+    // the menu scene lays them out; updated as the map would.
+    ui::EventListener& Point(Hinted hinted) {
+        engine::GameObject& object = engine::GameObject::Create("Point");
+        StagePointControl* point = nullptr;
+        engine::GameObject* held = &object;
+        switch (hinted) {
+            case Hinted::Stage1:
+            case Hinted::Stage2: {
+                StagePointControl::Settings s;
+                s.stage = hinted == Hinted::Stage1 ? 1 : 2;
+                point = &object.AddComponent<StagePointControl>(s);
+                break;
+            }
+            case Hinted::Bonus:
+            case Hinted::Chest: {
+                BonusStagePointControl::Settings s;
+                s.chestId = "map_chest_1";
+                if (hinted == Hinted::Chest) held = &engine::GameObject::Create("Chest", &object.GetTransform());
+                point = &object.AddComponent<BonusStagePointControl>(s);
+                break;
+            }
+            case Hinted::Border: {
+                BorderStaegPointControl::Settings s;
+                s.episode = 2;
+                held = &engine::GameObject::Create("BridgeLocked", &object.GetTransform());
+                s.lockedBridge = held;
+                point = &object.AddComponent<BorderStaegPointControl>(s);
+                break;
+            }
+        }
+        ui::EventListener& listener = held->AddComponent<ui::EventListener>();
+        AddViewer(hinted, *held, *point);
+        Step();
+        point->UpdateControl();
+        return listener;
+    }
+
+    void AddViewer(Hinted hinted, engine::GameObject& held, StagePointControl& point) {
+        switch (hinted) {
+            case Hinted::Stage1:
+            case Hinted::Stage2: Attach<LevelHintViewer>(held, point, "MS_Hint_Stage"); break;
+            case Hinted::Bonus: Attach<LevelHintViewer>(held, point, "MS_Hint_Bonus_Stage"); break;
+            case Hinted::Chest:
+                Attach<ChestHintViewer>(held, static_cast<BonusStagePointControl&>(point), "MS_Hint_Chest");
+                break;
+            case Hinted::Border:
+                Attach<BridgeHintViewer>(held, static_cast<BorderStaegPointControl&>(point), "MS_Hint_Bridge");
+                break;
+        }
+    }
+
+    template <class Viewer, class Point>
+    void Attach(engine::GameObject& held, Point& point, const char* key) {
+        typename Viewer::Settings settings;
+        settings.hintArrowPosition = ArrowData::ArrowType::Bottom;
+        settings.hintPoint = engine::Ref<engine::Transform>(&target_->GetTransform());
+        settings.hintMessageKey = key;
+        settings.stagePoint = &point;
+        held.AddComponent<Viewer>(settings);
+    }
+
+    // A finger held well past the delay: the text shown, or "" for none.
+    std::string Hold(ui::EventListener& listener) {
+        listener.OnPointerPress(true);
+        RunFor(0.9f);
+        return HintControl::IsVisible() ? message_->Text() : std::string();
+    }
+
+    // A viewer without the control it explains: logged, and a held finger
+    // shows nothing.
+    template <class Viewer>
+    void ExpectBareViewerShowsNothing(const char* key, const char* logged) {
+        engine::GameObject& object = engine::GameObject::Create("Bare");
+        ui::EventListener& listener = object.AddComponent<ui::EventListener>();
+        typename Viewer::Settings settings;
+        settings.hintMessageKey = key;
+        object.AddComponent<Viewer>(settings);
+        EXPECT_TRUE(LogCapture().Contains(logged));
+        EXPECT_EQ(Hold(listener), "") << logged;
+        listener.OnPointerPress(false);
+    }
+};
+
+struct MapViewerCase {
+    const char* name;
+    Hinted hinted;
+    std::vector<std::pair<std::string, std::vector<bool>>> stars;
+    const char* shown;
+};
+
+class MapViewerKindsTest : public MapHintViewersTest, public ::testing::WithParamInterface<MapViewerCase> {};
+
+TEST_P(MapViewerKindsTest, AHeldPointShowsItsHintOnlyWhenDue) {
+    const MapViewerCase& c = GetParam();
+    for (const auto& [stage, stars] : c.stars) Manager().SetStarsForStage(stage, stars);
+    ui::EventListener& listener = Point(c.hinted);
+    EXPECT_EQ(Hold(listener), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, MapViewerKindsTest,
+    ::testing::Values(
+        MapViewerCase{"OpenStageGetsItsNumber", Hinted::Stage1, {}, "Stage 1"},
+        MapViewerCase{"LockedStageNone", Hinted::Stage2, {}, ""},
+        MapViewerCase{"StageOpenedByAStar", Hinted::Stage2, {{"E1_S1_N", {true, false, false}}}, "Stage 2"},
+        MapViewerCase{"BonusStagePlainText", Hinted::Bonus, {}, "Bonus stage: a test for one hero"},
+        MapViewerCase{"ClosedChest", Hinted::Chest, {}, "Pass the bonus stage to open the chest"},
+        MapViewerCase{"OpenChestNone", Hinted::Chest, {{"E1_S1_B", {true, false, false}}}, ""},
+        MapViewerCase{"BridgeMissingTwoStars",
+                      Hinted::Border,
+                      {{"E1_S1_N", {true, true, true}}},
+                      "Collect 2 more stars to cross"},
+        MapViewerCase{"BridgeMissingNone",
+                      Hinted::Border,
+                      {{"E1_S1_N", {true, true, true}}, {"E1_S2_N", {true, true, false}}},
+                      ""}),
+    [](const ::testing::TestParamInfo<MapViewerCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(MapHintViewersTest, AQuickTapOnAnOpenPointShowsNoHint) {
+    ui::EventListener& listener = Point(Hinted::Stage1);
+    listener.OnPointerPress(true);
+    RunFor(0.3f);
+    listener.OnPointerPress(false);
+    RunFor(1.0f);
+    EXPECT_FALSE(HintControl::IsVisible());
+    EXPECT_FALSE(LogCapture().Contains("the hint shows:")) << "a bubble never shown is not logged";
+    EXPECT_EQ(Hold(listener), "Stage 1") << "held, the same point shows it";
+    EXPECT_TRUE(LogCapture().Contains("the hint shows: Stage 1"));
+}
+
+TEST_F(MapHintViewersTest, AnOpenPointHeldWhileTheMapMovesShowsNothing) {
+    ui::EventListener& listener = Point(Hinted::Stage1);
+    engine::GameObject& object = engine::GameObject::Create("GlobalMap");
+    engine::GameObject& pivot = engine::GameObject::Create("Pivot", &object.GetTransform());
+    GlobalMapPanelControl::Settings map;
+    map.hideAtStart = false;
+    map.pivotMap = &pivot.GetTransform();
+    GlobalMapPanelControl& control = object.AddComponent<GlobalMapPanelControl>(map);
+    MenuPanels::Settings panels;
+    panels.globalMapPanel = &control;
+    MenuPanels& set = engine::GameObject::Create("Panels").AddComponent<MenuPanels>(panels);
+    UIMenuManager::Settings ui;
+    ui.panelsForPhone = &set;
+    ui.panelsForTablet = &set;
+    engine::GameObject::Create("MenuUI").AddComponent<UIMenuManager>(ui);
+    engine::GameObject::Create("Menu").AddComponent<MenuManager>();
+    Step();
+    RunFor(0.2f);
+
+    control.SetTargetMapPosition(control.TargetMapPosition() - engine::Vector3(0, 500, 0));
+    Step();
+    ASSERT_TRUE(control.IsMoving());
+    EXPECT_EQ(Hold(listener), "");
+    listener.OnPointerPress(false);
+    RunFor(3.0f);
+    ASSERT_FALSE(control.IsMoving());
+    EXPECT_EQ(Hold(listener), "Stage 1") << "the map stands still again";
+}
+
+TEST_F(MapHintViewersTest, AViewerWithoutWhatItExplainsIsLoggedAndShowsNothing) {
+    ExpectBareViewerShowsNothing<BridgeHintViewer>("MS_Hint_Bridge", "no stagePoint");
+    ExpectBareViewerShowsNothing<DailyQuestHintViewer>("DQ_Hint_Task", "no dailyTaskInfo");
 }
 
 struct MapHintCase {

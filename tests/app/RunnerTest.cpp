@@ -1088,20 +1088,23 @@ TEST_F(RunnerTest, AFreshDataFolderDrawsThreeDailyQuestsAndASecondRunThatDayDraw
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(CountInRunnerOutput(first.output, "DailyQuestsManager new quest"), 3) << first.output;
     EXPECT_EQ(first.output.find("Error:"), std::string::npos) << first.output;
-    // The map's tasks button, a skip, the back button and the achievements button, in that order.
+    // The map's tasks button, a skip that replaces, the back button, a finger held on 1-1 and the
+    // achievements button, in that order.
     std::size_t at = 0;
-    EXPECT_TRUE(FoundInOrder(first.output,
-                             {"UIMenuManager shows the map", "DailyTasksPanelControl Show() shows 3 daily tasks",
-                              "DailyTasksPanelControl TaskSkiped()", "UIMenuManager shows the map",
-                              "UIMenuManager opens the screen Achievements"},
-                             at))
+    EXPECT_TRUE(
+        FoundInOrder(first.output,
+                     {"UIMenuManager shows the map", "DailyTasksPanelControl Show() shows 3 daily tasks",
+                      "DailyTasksPanelControl TaskSkiped()", "skipped; replaced by", "UIMenuManager shows the map",
+                      "HintControl ShowHint() the hint shows: Stage 1", "UIMenuManager opens the screen Achievements"},
+                     at))
         << first.output;
+    EXPECT_EQ(CountInRunnerOutput(first.output, "the hint shows"), 1) << first.output;
     std::ifstream stored(dir_ / "preferences.json");
     const nlohmann::json preferences = nlohmann::json::parse(stored, nullptr, false);
     ASSERT_TRUE(preferences.is_object()) << first.output;
     const std::string ids = preferences.value("currentQuests", std::string());
-    // Three drawn, one skipped with no other quest of its type open on a fresh profile: two stay.
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), '|'), 1) << ids;
+    // Three drawn, one replaced by another of its type: three stay.
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), '|'), 2) << ids;
     EXPECT_EQ(preferences.value("firstInitQuestListDone", 0), 1);
 
     const RunResult second = RunRunner("--input '" + script + "' --seed 1 --seconds 12 " + DataDirArg());

@@ -76,6 +76,19 @@ TEST_F(UiCameraTest, FindsTheTopmostWidgetWithAHitArea) {
     EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), nullptr);
 }
 
+TEST_F(UiCameraTest, AWidgetScaledToNothingTakesNoHitAnywhere) {
+    ui::Widget& under = Hit("Under", {200, 0});
+    engine::GameObject& holder = engine::GameObject::Create("Holder", &root_->GetTransform());
+    ui::Widget& shrunk = Hit("Shrunk", {0, 0}, 5, &holder.GetTransform());
+    for (const engine::Vector3 scale : {engine::Vector3(0, 0, 1), engine::Vector3(1, 0, 1)}) {
+        holder.GetTransform().SetLocalScale(scale);
+        EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), nullptr) << "not even at its centre";
+        EXPECT_EQ(camera_->WidgetAt(Screen(200, 0)), &under) << "nor over what lies elsewhere";
+    }
+    holder.GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(camera_->WidgetAt(Screen(0, 0)), &shrunk) << "grown again, it takes its taps";
+}
+
 TEST_F(UiCameraTest, PanelDepthComesBeforeWidgetDepth) {
     engine::GameObject& front = engine::GameObject::Create("Front", &root_->GetTransform());
     ui::Panel::Settings ps;
