@@ -107,13 +107,15 @@ TEST_F(TutorialManagerTest, EachQuestIsReleasedBeforeTheNextAndTheLastEndsTheTut
     auto tutorialDone = manager.OnTutorialDone.Subscribe([&order] { order.push_back("tutorial done"); });
     auto questDone = manager.OnQuestDone.Subscribe([&order] { order.push_back("quest done"); });
     BringHero();
+    // The manager prepares its set when the scene starts; the lesson ends after that.
+    Step();
     (void)ActionExtension::SafeInvoke(TutorialPanelController::OnUIQuestDone);
     Step();
     hero->SetManualLockMove(true);
     first.Done();
     EXPECT_EQ(notes, (Notes{"First:init", "Second:init", "First:activate", "First:release", "Second:activate"}));
     EXPECT_EQ(order, (Notes{"quest done"}));
-    EXPECT_TRUE(analytics.analytics->Events(TutorialManager::kTutorialDoneEvent).empty());
+    EXPECT_TRUE(analytics->analytics->Events(TutorialManager::kTutorialDoneEvent).empty());
     first.Done();
     EXPECT_EQ(order.size(), 1u) << "a released quest reaches nobody";
 
@@ -122,7 +124,7 @@ TEST_F(TutorialManagerTest, EachQuestIsReleasedBeforeTheNextAndTheLastEndsTheTut
     EXPECT_FALSE(hero->ManualLockMove());
     EXPECT_EQ(manager.CurrentQuest(), nullptr);
     EXPECT_TRUE(manager.IsDone());
-    for (const auto& channel : {analytics.analytics, analytics.social}) {
+    for (const auto& channel : {analytics->analytics, analytics->social}) {
         const auto sent = channel->Events(TutorialManager::kTutorialDoneEvent);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent.front().properties, (nlohmann::ordered_json{{"Part", 0}}))
@@ -138,7 +140,7 @@ TEST_F(TutorialManagerTest, ASceneWithoutQuestsLogsAndStaysIdle) {
     EXPECT_TRUE(LogCapture().Contains("has no quests in its first set"));
     EXPECT_EQ(manager.CurrentQuest(), nullptr);
     EXPECT_FALSE(manager.IsDone());
-    EXPECT_TRUE(analytics.analytics->sent.empty());
+    EXPECT_TRUE(analytics->analytics->sent.empty());
 }
 
 TEST_F(TutorialManagerTest, ReleaseLetsEveryQuestGoAndTakesTheManagerAway) {

@@ -148,7 +148,8 @@ TEST_F(TutorialQuestsTest, APreviewVisitsAPointAtTheOriginLikeAnyOtherAndRestsOn
     quest.Activate();
     EXPECT_TRUE(camera.ManualLock());
     EXPECT_EQ(quest.PreviewIndex(), 0);
-    RunFor(1.0f);
+    // The camera stands at the origin already: it arrives at once and pauses there.
+    RunFor(ShowCutSceneQuest::kPauseBetweenPoints + 0.5f);
     EXPECT_EQ(quest.PreviewIndex(), 1) << "the origin was visited and the preview went on";
     RunFor(ShowCutSceneQuest::kPauseBetweenPoints + 1.0f);
     EXPECT_EQ(camera.Destination(), Vector3(6, 0, 0));
@@ -186,6 +187,8 @@ TEST_F(TutorialQuestsTest, APreviewWithoutPointsLogsAndLeavesTheCameraWhereItSta
 TEST_F(TutorialQuestsTest, DefendingAFallenAltarHoldsTheAttacksAndRetryPutsEverythingBack) {
     BringHero();
     ASSERT_TRUE(hero->BlinkTo({2, 0, 2}));
+    // Where the blink set the hero down: the quest keeps that place.
+    const Vector3 start = hero->GetTransform().Position();
     engine::GameObject::Create("Altars").AddComponent<AltarManager>();
     AltarHero& altar = engine::GameObject::Create("Altar").AddComponent<AltarHero>();
     Step();
@@ -196,7 +199,7 @@ TEST_F(TutorialQuestsTest, DefendingAFallenAltarHoldsTheAttacksAndRetryPutsEvery
     Follow(quest);
     quest.Init();
     quest.Activate();
-    EXPECT_EQ(quest.CacheHeroPosition(), Vector3(2, 0, 2));
+    EXPECT_EQ(quest.CacheHeroPosition(), start);
     Wave& wave = MakeWave("Wave");
     QuestEnemy& enemy = engine::GameObject::Create("Enemy").AddComponent<QuestEnemy>();
     (void)ActionExtension::SafeInvoke(WavesManager::OnSpawnEnemy, wave, enemy);
@@ -212,9 +215,10 @@ TEST_F(TutorialQuestsTest, DefendingAFallenAltarHoldsTheAttacksAndRetryPutsEvery
     EXPECT_TRUE(adventure->LockFailStage()) << "and does not lose the stage";
 
     ASSERT_TRUE(hero->BlinkTo({-4, 0, 5}));
+    ASSERT_NE(hero->GetTransform().Position(), start);
     quest.Retry();
     EXPECT_FALSE(altar.IsDestroyed());
-    EXPECT_EQ(hero->GetTransform().Position(), Vector3(2, 0, 2));
+    EXPECT_EQ(hero->GetTransform().Position(), start);
     EXPECT_FALSE(enemy.ManualLockAttack());
 
     EndWave(wave);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ class TutorialFixture : public HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
+        // After the runtime: a fresh one resets the analytics channels.
+        analytics.emplace();
         PlaceStageTable(DataDir(), TutorialStages());
         game = &engine::GameObject::Create("Game").AddComponent<GameManager>();
         WavesManager::Settings wavesSettings;
@@ -111,7 +114,7 @@ protected:
         return engine::GameObject::Create("Tutorial").AddComponent<TutorialManager>(settings);
     }
 
-    AnalyticsRecorders analytics;
+    std::optional<AnalyticsRecorders> analytics;
     GameManager* game = nullptr;
     WavesManager* waves = nullptr;
     HeroManager* heroes = nullptr;
