@@ -191,6 +191,20 @@ TEST_F(ShowroomTest, AnAttackRaisesItsFlagUntilTheAttackClipIsReached) {
     EXPECT_FALSE(Animator(shown).GetBool("isAttack"));
 }
 
+TEST_F(ShowroomTest, ResumeClearsThePauseAndLeavesTheModelStill) {
+    Build({"A", "B"});
+    DemoAnimation& shown = *control_->CurrentPerson();
+    shown.Pause();
+    ASSERT_FALSE(Animator(shown).Enabled());
+    shown.Resume();
+    EXPECT_FALSE(shown.IsPause());
+    EXPECT_FALSE(Animator(shown).Enabled()) << "the showroom's resume keeps the animator off";
+    control_->WalkClick();
+    const float speed = Animator(shown).GetFloat("speed");
+    Step(3);
+    EXPECT_GT(Animator(shown).GetFloat("speed"), speed) << "its own frame step runs again";
+}
+
 struct BearAbilityCase {
     int ability;
     bool held;
