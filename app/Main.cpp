@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/DemonstrationManager.h"
 #include "app/InputScript.h"
 #include "app/RunnerDemo.h"
 #include "app/RunnerListings.h"
@@ -77,6 +78,7 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
     TrainingGround::RegisterScene();
     LevelTest::RegisterScene();
     ThingSlotsTestScreen::RegisterScene();
+    DemonstrationManager::RegisterScene();
     const std::string firstScene = options.scene.empty() ? GameScenes::FirstScene() : options.scene;
     engine::Log::Message("tarnvale: first scene '" + firstScene + "'");
     if (!engine::SceneManager::LoadSceneAsync(firstScene)) return 1;  // the error is in the log

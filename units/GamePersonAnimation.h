@@ -126,6 +126,8 @@ protected:
     void CopyBaseState();
     [[nodiscard]] bool BaseStateTagIs(std::string_view tag) const;
     void SetPlaybackSpeed(float speed);
+    // The pause flag alone, for kinds that keep the animator as it is.
+    void SetPauseFlag(bool paused) { isPause_ = paused; }
 
     const int locomotionState;
     const int idleAttackState;
