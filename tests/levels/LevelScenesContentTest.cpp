@@ -21,6 +21,7 @@
 #include "levels/FireEvent.h"
 #include "levels/HeroSpawnPoint.h"
 #include "levels/LevelBounds.h"
+#include "levels/MapManager.h"
 #include "levels/NeutralSpawnPoint.h"
 #include "levels/StarQuest.h"
 #include "levels/StarQuestConditions.h"
@@ -189,18 +190,22 @@ TEST_P(LevelScenesContentTest, LoadsCleanlyWithEverythingItsStageNeeds) {
     }
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 
-    // The bounds are the walkable grid's extent, and every spawn point is reachable from the altar.
+    // The bounds are the minimap's extent of the scene and hold the walkable
+    // grid; every spawn point is reachable from the altar.
     const std::vector<nav::NavGrid*> grids = engine::FindActiveComponents<nav::NavGrid>();
     ASSERT_EQ(grids.size(), 1u);
     nav::Grid* grid = grids.front()->GetGrid();
     ASSERT_NE(grid, nullptr);
     const LevelBounds* bounds = LevelBounds::ExistingInstance();
     ASSERT_NE(bounds, nullptr);
+    const engine::Vector2 extent = MapManager::MapOfScene(scene).mapScale;
+    EXPECT_NEAR(bounds->MaxX() - bounds->MinX(), extent.x, 1e-3f) << "the minimap's width";
+    EXPECT_NEAR(bounds->MaxZ() - bounds->MinZ(), extent.y, 1e-3f) << "the minimap's depth";
     const nav::GridLayout& layout = grid->Layout();
-    EXPECT_NEAR(bounds->MinX(), layout.origin.x, 1e-3f);
-    EXPECT_NEAR(bounds->MinZ(), layout.origin.z, 1e-3f);
-    EXPECT_NEAR(bounds->MaxX(), layout.origin.x + layout.width * layout.cellSize, 1e-3f);
-    EXPECT_NEAR(bounds->MaxZ(), layout.origin.z + layout.depth * layout.cellSize, 1e-3f);
+    EXPECT_LE(bounds->MinX(), layout.origin.x);
+    EXPECT_LE(bounds->MinZ(), layout.origin.z);
+    EXPECT_GE(bounds->MaxX(), layout.origin.x + layout.width * layout.cellSize);
+    EXPECT_GE(bounds->MaxZ(), layout.origin.z + layout.depth * layout.cellSize);
     std::vector<engine::Vector3> targets;
     for (const EnemySpawnPoint* s : spawns) targets.push_back(s->GetGameObject().GetTransform().Position());
     for (const NeutralSpawnPoint* s : engine::FindActiveComponents<NeutralSpawnPoint>()) {
