@@ -150,9 +150,13 @@ TEST_P(LevelScenesContentTest, LoadsCleanlyWithEverythingItsStageNeeds) {
     }
     EXPECT_EQ(row->StageTitle().find("not_find"), std::string::npos) << row->StageTitleKey();
 
-    // A bonus stage's goal has what it counts on the level.
+    // A bonus stage plays its row's hero, and its goal has what it counts on the level.
     if (bonus) {
         ASSERT_NE(BonusLevelManager::ExistingInstance(), nullptr);
+        const SelectHeroManager::HeroInfoContainer* played = SelectHeroManager::SelectedHero();
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played->heroType, row->CurrentBonusStageSettings().BonusStageHero()) << ToString(played->heroType);
+        EXPECT_NE(played->HeroParameters(), nullptr) << ToString(played->heroType);
         const StarQuestConditionBase* goal = quest->FisrtStarQuestCondition();
         if (dynamic_cast<const KillAllNeutralsStarCondition*>(goal) != nullptr) {
             EXPECT_FALSE(engine::FindActiveComponents<NeutralSpawnPoint>().empty());
@@ -312,6 +316,32 @@ TEST_F(StageCatalogueContentTest, EveryDialogAndBonusPresetItNamesExists) {
         EXPECT_GT(bonus.BonusStageTimer(), 0) << stage.Id();
     }
     EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(StageCatalogueContentTest, TheFirstStagesPlayTheLionAndEachBonusStageAHeroItsPresetRaises) {
+    std::map<std::string, std::vector<std::string>> presets;
+    for (const UsableSkillsContainer& preset :
+         BonusLevelManager::ReadSkillsPresets(PreloadCSVConfigsManager::LoadCsvFile(BonusLevelManager::kSkillsTable))) {
+        for (const SkillPreference& skill : preset.skillPeferences) {
+            presets[preset.preferencesID].push_back(skill.nodeId);
+        }
+    }
+    std::set<HeroType> bonusHeroes;
+    for (const StageSettings& stage : adventure_->Stages()) {
+        const BonusStageSettings& settings = stage.CurrentBonusStageSettings();
+        if (stage.Episode() == 1 && stage.Type() == StageType::Normal && stage.Stage() <= 2) {
+            EXPECT_EQ(settings.BonusStageHero(), HeroType::Lion) << stage.Id();
+        }
+        if (stage.Type() != StageType::Bonus) continue;
+        bonusHeroes.insert(settings.BonusStageHero());
+        // A preset raises the nodes of its own hero's tree.
+        std::string prefix = ToString(settings.BonusStageHero());
+        prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
+        const std::vector<std::string>& nodes = presets[settings.bonusStageHeroUsableSkillsId];
+        EXPECT_FALSE(nodes.empty()) << stage.Id();
+        for (const std::string& node : nodes) EXPECT_EQ(node.rfind(prefix, 0), 0u) << stage.Id() << ": " << node;
+    }
+    EXPECT_EQ(bonusHeroes, (std::set<HeroType>{HeroType::Lion, HeroType::Spider, HeroType::Salamander}));
 }
 
 }  // namespace
