@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -65,6 +66,18 @@ protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
         return dir_ / name;
+    }
+    // The profile in the test's data folder, opened as the game opens it, for
+    // `use` to fill or read; saved afterwards when `save` is set.
+    void WithProfile(const std::function<void(PlayersManager&)>& use, bool save = true) const {
+        engine::CaptureLogSink log;
+        engine::RuntimeOptions options;
+        options.dataDir = dir_;
+        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+        options.logSink = &log;
+        engine::Runtime runtime(std::move(options));
+        use(engine::GameObject::Create("Players").AddComponent<PlayersManager>());
+        if (save) PlayersManager::SaveProfile();
     }
     test::TempDirectory temp_{"runner"};
     const std::filesystem::path dir_ = temp_.Path();
@@ -397,19 +410,11 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
 }
 
 TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
-    {
-        // A player back on 1-1: a star already won there, two life bottles for the Lion.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    // A player back on 1-1: a star already won there, two life bottles for the Lion.
+    WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
         players.SetHeroThings(HeroType::Lion, "LifeBottle;2");
-        PlayersManager::SaveProfile();
-    }
+    });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001HUD.txt";
     const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 200 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -463,20 +468,12 @@ TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottle
 }
 
 TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsTreeRaised) {
-    {
-        // Past the first two stages the map shows its hero button.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    // Past the first two stages the map shows its hero button.
+    WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
         players.SetStarsForStage("E1_S2_N", {true, true, false});
         (void)players.SetHeroLevel(HeroType::Fox, 2);
-        PlayersManager::SaveProfile();
-    }
+    });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroesMenu.txt";
     const RunResult r = RunRunner("--seconds 16 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -493,19 +490,11 @@ TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsT
 }
 
 TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) {
-    {
-        // A Lion one level up, back on a stage he has won once.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    // A Lion one level up, back on a stage he has won once.
+    WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
         (void)players.SetHeroLevel(HeroType::Lion, 2);
-        PlayersManager::SaveProfile();
-    }
+    });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Heroes.txt";
     const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 12 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -518,16 +507,13 @@ TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) 
         at));
     EXPECT_EQ(CountInRunnerOutput(r.output, "TalentTreePanelControl raised"), 1) << r.output;
     // What the hero stored for the shield is in the saved profile.
-    engine::CaptureLogSink log;
-    engine::RuntimeOptions options;
-    options.dataDir = dir_;
-    options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-    options.logSink = &log;
-    engine::Runtime runtime(std::move(options));
-    PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-    EXPECT_NE(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality").find("lionShieldBulwark|1"),
-              std::string::npos)
-        << players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality");
+    WithProfile(
+        [](PlayersManager& players) {
+            EXPECT_NE(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality").find("lionShieldBulwark|1"),
+                      std::string::npos)
+                << players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality");
+        },
+        false);
 }
 
 TEST_F(RunnerTest, TheLevelsTestSceneWaitsForItsStartDialogBeforeTheGameStarts) {
@@ -743,18 +729,8 @@ TEST_F(RunnerTest, TheChestsScriptBuysAndOpensAChestBuysABoostAndBothKindsOfPack
 }
 
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
-    {
-        // The player's profile as an earlier game left it: a sword and two life bottles.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        engine::GameObject::Create("Players").AddComponent<PlayersManager>().SetHeroThings(HeroType::Lion,
-                                                                                           "Sword;1,LifeBottle;2");
-        PlayersManager::SaveProfile();
-    }
+    // The player's profile as an earlier game left it: a sword and two life bottles.
+    WithProfile([](PlayersManager& players) { players.SetHeroThings(HeroType::Lion, "Sword;1,LifeBottle;2"); });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroTraining.txt";
     const RunResult r = RunRunner("--scene HeroTraining --seconds 20 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
