@@ -379,8 +379,9 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
 
 TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStage.txt";
-    const RunResult r = RunRunner("--seed 2 --seconds 175 --input '" + script + "' " + DataDirArg());
+    const RunResult r = RunRunner("--seed 1 --seconds 175 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     std::size_t at = 0;
     ASSERT_TRUE(FoundInOrder(r.output,
                              {"VideoIntroPanelControl the intro ends",
@@ -395,8 +396,12 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "battle starts the selected stage",
                               "LoadScene -> Level_001",
                               "LevelTest hero spawned at",
-                              "AdventureModeManager GameWined() stage E1_S1_N won with",
+                              "AdventureModeManager GameWined() stage E1_S1_N won with 3 stars",
+                              "credits 170 gold for AdventureModeManager+GameOverReasonChange,160,170,1,1,Win",
+                              "EndGamePanel Show() Win shows 3 of 3 stars",
                               "the end panel shows",
+                              "the first pass of 1_1 gives the chest chest_wood",
+                              "the profile is saved",
                               "LoadScene -> MenuScene",
                               "VideoIntroPanelControl the intro ends",
                               "StagePointControl 1 1 Normal looks passed",
@@ -407,6 +412,34 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
     EXPECT_EQ(CountInRunnerOutput(r.output, "plays the opening of 1 2 Normal"), 1) << r.output;
     EXPECT_EQ(CountInRunnerOutput(r.output, "the intro ends"), 2) << "once per menu load: " << r.output;
     EXPECT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << r.output;
+    // Win, the altar never at half, under five minutes: all three kept.
+    WithProfile(
+        [](PlayersManager& players) {
+            EXPECT_EQ(players.GetAdventureStars("E1_S1_N"), (std::vector<bool>{true, true, true}));
+            EXPECT_TRUE(players.IsStagePassedFirstTime("1_1"));
+            EXPECT_GE(players.HowManyChestsIHave("chest_wood"), 1);
+        },
+        false);
+}
+
+TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStageLose.txt";
+    const RunResult r = RunRunner("--seed 1 --seconds 120 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    std::size_t at = 0;
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"StartStagePanelControl shows the stage E1_S1_N", "LoadScene -> Level_001", "LevelTest hero spawned at",
+         "AltarHero Death() AltarBody destroyed", "EndGamePanel Show() the loss shows, with no reward"},
+        at));
+    EXPECT_EQ(r.output.find("GameWined()"), std::string::npos) << r.output;
+    WithProfile(
+        [](PlayersManager& players) {
+            EXPECT_EQ(players.GetAdventureStars("E1_S1_N"), (std::vector<bool>{false, false, false}));
+            EXPECT_FALSE(players.IsStagePassedFirstTime("1_1"));
+        },
+        false);
 }
 
 TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
