@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -65,6 +66,18 @@ protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
         return dir_ / name;
+    }
+    // The profile in the test's data folder, opened as the game opens it, for
+    // `use` to fill or read; saved afterwards when `save` is set.
+    void WithProfile(const std::function<void(PlayersManager&)>& use, bool save = true) const {
+        engine::CaptureLogSink log;
+        engine::RuntimeOptions options;
+        options.dataDir = dir_;
+        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
+        options.logSink = &log;
+        engine::Runtime runtime(std::move(options));
+        use(engine::GameObject::Create("Players").AddComponent<PlayersManager>());
+        if (save) PlayersManager::SaveProfile();
     }
     test::TempDirectory temp_{"runner"};
     const std::filesystem::path dir_ = temp_.Path();
@@ -366,8 +379,9 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
 
 TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStage.txt";
-    const RunResult r = RunRunner("--seed 2 --seconds 175 --input '" + script + "' " + DataDirArg());
+    const RunResult r = RunRunner("--seed 1 --seconds 175 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     std::size_t at = 0;
     ASSERT_TRUE(FoundInOrder(r.output,
                              {"VideoIntroPanelControl the intro ends",
@@ -382,8 +396,12 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "battle starts the selected stage",
                               "LoadScene -> Level_001",
                               "LevelTest hero spawned at",
-                              "AdventureModeManager GameWined() stage E1_S1_N won with",
+                              "AdventureModeManager GameWined() stage E1_S1_N won with 3 stars",
+                              "credits 170 gold for AdventureModeManager+GameOverReasonChange,160,170,1,1,Win",
+                              "EndGamePanel Show() Win shows 3 of 3 stars",
                               "the end panel shows",
+                              "the first pass of 1_1 gives the chest chest_wood",
+                              "the profile is saved",
                               "LoadScene -> MenuScene",
                               "VideoIntroPanelControl the intro ends",
                               "StagePointControl 1 1 Normal looks passed",
@@ -394,22 +412,42 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
     EXPECT_EQ(CountInRunnerOutput(r.output, "plays the opening of 1 2 Normal"), 1) << r.output;
     EXPECT_EQ(CountInRunnerOutput(r.output, "the intro ends"), 2) << "once per menu load: " << r.output;
     EXPECT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << r.output;
+    // Win, the altar never at half, under five minutes: all three kept.
+    WithProfile(
+        [](PlayersManager& players) {
+            EXPECT_EQ(players.GetAdventureStars("E1_S1_N"), (std::vector<bool>{true, true, true}));
+            EXPECT_TRUE(players.IsStagePassedFirstTime("1_1"));
+            EXPECT_GE(players.HowManyChestsIHave("chest_wood"), 1);
+        },
+        false);
+}
+
+TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStageLose.txt";
+    const RunResult r = RunRunner("--seed 1 --seconds 120 --input '" + script + "' " + DataDirArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
+    std::size_t at = 0;
+    ASSERT_TRUE(FoundInOrder(
+        r.output,
+        {"StartStagePanelControl shows the stage E1_S1_N", "LoadScene -> Level_001", "LevelTest hero spawned at",
+         "AltarHero Death() AltarBody destroyed", "EndGamePanel Show() the loss shows, with no reward"},
+        at));
+    EXPECT_EQ(r.output.find("GameWined()"), std::string::npos) << r.output;
+    WithProfile(
+        [](PlayersManager& players) {
+            EXPECT_EQ(players.GetAdventureStars("E1_S1_N"), (std::vector<bool>{false, false, false}));
+            EXPECT_FALSE(players.IsStagePassedFirstTime("1_1"));
+        },
+        false);
 }
 
 TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
-    {
-        // A player back on 1-1: a star already won there, two life bottles for the Lion.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    // A player back on 1-1: a star already won there, two life bottles for the Lion.
+    WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
         players.SetHeroThings(HeroType::Lion, "LifeBottle;2");
-        PlayersManager::SaveProfile();
-    }
+    });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001HUD.txt";
     const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 200 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -463,20 +501,12 @@ TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottle
 }
 
 TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsTreeRaised) {
-    {
-        // Past the first two stages the map shows its hero button.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    // Past the first two stages the map shows its hero button.
+    WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
         players.SetStarsForStage("E1_S2_N", {true, true, false});
         (void)players.SetHeroLevel(HeroType::Fox, 2);
-        PlayersManager::SaveProfile();
-    }
+    });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroesMenu.txt";
     const RunResult r = RunRunner("--seconds 16 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -493,19 +523,11 @@ TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsT
 }
 
 TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) {
-    {
-        // A Lion one level up, back on a stage he has won once.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+    // A Lion one level up, back on a stage he has won once.
+    WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
         (void)players.SetHeroLevel(HeroType::Lion, 2);
-        PlayersManager::SaveProfile();
-    }
+    });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Heroes.txt";
     const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 12 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -518,16 +540,13 @@ TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) 
         at));
     EXPECT_EQ(CountInRunnerOutput(r.output, "TalentTreePanelControl raised"), 1) << r.output;
     // What the hero stored for the shield is in the saved profile.
-    engine::CaptureLogSink log;
-    engine::RuntimeOptions options;
-    options.dataDir = dir_;
-    options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-    options.logSink = &log;
-    engine::Runtime runtime(std::move(options));
-    PlayersManager& players = engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-    EXPECT_NE(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality").find("lionShieldBulwark|1"),
-              std::string::npos)
-        << players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality");
+    WithProfile(
+        [](PlayersManager& players) {
+            EXPECT_NE(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality").find("lionShieldBulwark|1"),
+                      std::string::npos)
+                << players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality");
+        },
+        false);
 }
 
 TEST_F(RunnerTest, TheLevelsTestSceneWaitsForItsStartDialogBeforeTheGameStarts) {
@@ -743,18 +762,8 @@ TEST_F(RunnerTest, TheChestsScriptBuysAndOpensAChestBuysABoostAndBothKindsOfPack
 }
 
 TEST_F(RunnerTest, TheTrainingHeroGoesInWithItsStoredThings) {
-    {
-        // The player's profile as an earlier game left it: a sword and two life bottles.
-        engine::CaptureLogSink log;
-        engine::RuntimeOptions options;
-        options.dataDir = dir_;
-        options.resourcesRoot = TARNVALE_TEST_DATA_ROOT;
-        options.logSink = &log;
-        engine::Runtime runtime(std::move(options));
-        engine::GameObject::Create("Players").AddComponent<PlayersManager>().SetHeroThings(HeroType::Lion,
-                                                                                           "Sword;1,LifeBottle;2");
-        PlayersManager::SaveProfile();
-    }
+    // The player's profile as an earlier game left it: a sword and two life bottles.
+    WithProfile([](PlayersManager& players) { players.SetHeroThings(HeroType::Lion, "Sword;1,LifeBottle;2"); });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/HeroTraining.txt";
     const RunResult r = RunRunner("--scene HeroTraining --seconds 20 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;

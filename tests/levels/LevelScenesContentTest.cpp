@@ -21,6 +21,7 @@
 #include "levels/FireEvent.h"
 #include "levels/HeroSpawnPoint.h"
 #include "levels/LevelBounds.h"
+#include "levels/MapManager.h"
 #include "levels/NeutralSpawnPoint.h"
 #include "levels/StarQuest.h"
 #include "levels/StarQuestConditions.h"
@@ -149,9 +150,13 @@ TEST_P(LevelScenesContentTest, LoadsCleanlyWithEverythingItsStageNeeds) {
     }
     EXPECT_EQ(row->StageTitle().find("not_find"), std::string::npos) << row->StageTitleKey();
 
-    // A bonus stage's goal has what it counts on the level.
+    // A bonus stage plays its row's hero, and its goal has what it counts on the level.
     if (bonus) {
         ASSERT_NE(BonusLevelManager::ExistingInstance(), nullptr);
+        const SelectHeroManager::HeroInfoContainer* played = SelectHeroManager::SelectedHero();
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played->heroType, row->CurrentBonusStageSettings().BonusStageHero()) << ToString(played->heroType);
+        EXPECT_NE(played->HeroParameters(), nullptr) << ToString(played->heroType);
         const StarQuestConditionBase* goal = quest->FisrtStarQuestCondition();
         if (dynamic_cast<const KillAllNeutralsStarCondition*>(goal) != nullptr) {
             EXPECT_FALSE(engine::FindActiveComponents<NeutralSpawnPoint>().empty());
@@ -189,18 +194,22 @@ TEST_P(LevelScenesContentTest, LoadsCleanlyWithEverythingItsStageNeeds) {
     }
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 
-    // The bounds are the walkable grid's extent, and every spawn point is reachable from the altar.
+    // The bounds are the minimap's extent of the scene and hold the walkable
+    // grid; every spawn point is reachable from the altar.
     const std::vector<nav::NavGrid*> grids = engine::FindActiveComponents<nav::NavGrid>();
     ASSERT_EQ(grids.size(), 1u);
     nav::Grid* grid = grids.front()->GetGrid();
     ASSERT_NE(grid, nullptr);
     const LevelBounds* bounds = LevelBounds::ExistingInstance();
     ASSERT_NE(bounds, nullptr);
+    const engine::Vector2 extent = MapManager::MapOfScene(scene).mapScale;
+    EXPECT_NEAR(bounds->MaxX() - bounds->MinX(), extent.x, 1e-3f) << "the minimap's width";
+    EXPECT_NEAR(bounds->MaxZ() - bounds->MinZ(), extent.y, 1e-3f) << "the minimap's depth";
     const nav::GridLayout& layout = grid->Layout();
-    EXPECT_NEAR(bounds->MinX(), layout.origin.x, 1e-3f);
-    EXPECT_NEAR(bounds->MinZ(), layout.origin.z, 1e-3f);
-    EXPECT_NEAR(bounds->MaxX(), layout.origin.x + layout.width * layout.cellSize, 1e-3f);
-    EXPECT_NEAR(bounds->MaxZ(), layout.origin.z + layout.depth * layout.cellSize, 1e-3f);
+    EXPECT_LE(bounds->MinX(), layout.origin.x);
+    EXPECT_LE(bounds->MinZ(), layout.origin.z);
+    EXPECT_GE(bounds->MaxX(), layout.origin.x + layout.width * layout.cellSize);
+    EXPECT_GE(bounds->MaxZ(), layout.origin.z + layout.depth * layout.cellSize);
     std::vector<engine::Vector3> targets;
     for (const EnemySpawnPoint* s : spawns) targets.push_back(s->GetGameObject().GetTransform().Position());
     for (const NeutralSpawnPoint* s : engine::FindActiveComponents<NeutralSpawnPoint>()) {
@@ -307,6 +316,32 @@ TEST_F(StageCatalogueContentTest, EveryDialogAndBonusPresetItNamesExists) {
         EXPECT_GT(bonus.BonusStageTimer(), 0) << stage.Id();
     }
     EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(StageCatalogueContentTest, TheFirstStagesPlayTheLionAndEachBonusStageAHeroItsPresetRaises) {
+    std::map<std::string, std::vector<std::string>> presets;
+    for (const UsableSkillsContainer& preset :
+         BonusLevelManager::ReadSkillsPresets(PreloadCSVConfigsManager::LoadCsvFile(BonusLevelManager::kSkillsTable))) {
+        for (const SkillPreference& skill : preset.skillPeferences) {
+            presets[preset.preferencesID].push_back(skill.nodeId);
+        }
+    }
+    std::set<HeroType> bonusHeroes;
+    for (const StageSettings& stage : adventure_->Stages()) {
+        const BonusStageSettings& settings = stage.CurrentBonusStageSettings();
+        if (stage.Episode() == 1 && stage.Type() == StageType::Normal && stage.Stage() <= 2) {
+            EXPECT_EQ(settings.BonusStageHero(), HeroType::Lion) << stage.Id();
+        }
+        if (stage.Type() != StageType::Bonus) continue;
+        bonusHeroes.insert(settings.BonusStageHero());
+        // A preset raises the nodes of its own hero's tree.
+        std::string prefix = ToString(settings.BonusStageHero());
+        prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
+        const std::vector<std::string>& nodes = presets[settings.bonusStageHeroUsableSkillsId];
+        EXPECT_FALSE(nodes.empty()) << stage.Id();
+        for (const std::string& node : nodes) EXPECT_EQ(node.rfind(prefix, 0), 0u) << stage.Id() << ": " << node;
+    }
+    EXPECT_EQ(bonusHeroes, (std::set<HeroType>{HeroType::Lion, HeroType::Spider, HeroType::Salamander}));
 }
 
 }  // namespace
