@@ -115,7 +115,10 @@ protected:
     void SetUp() override {
         TutorialFixture::SetUp();
         engine::SceneManager::Register("MenuScene", [](engine::Scene&) {});
-        engine::SceneManager::Register("Level_002", [](engine::Scene&) {});
+        // A level holds its own profile manager, as the real ones do.
+        engine::SceneManager::Register("Level_002", [](engine::Scene&) {
+            engine::GameObject::Create("Players").AddComponent<PlayersManager>();
+        });
     }
 
     // Loads the scene, then stands the menu's managers and the lesson up in it.

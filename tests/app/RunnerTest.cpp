@@ -1032,8 +1032,14 @@ TEST_F(RunnerTest, ASceneNamingEveryRegisteredTypeCreatesEachOne) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("unknown component type"), std::string::npos) << r.output;
     // These remove themselves (not their object) once their first frame is over.
-    const std::set<std::string> removeThemselves = {"DefaultValues"};
+    const std::set<std::string> removeThemselves = {"DefaultValues", "TutorialPanelController"};
+    // The menu's lesson takes its object away anywhere but in the menu.
+    const std::set<std::string> removeTheirObject = {"TutorialMainMenuPanelControl"};
     for (const std::string& type : types) {
+        if (removeTheirObject.count(type)) {
+            EXPECT_EQ(r.output.find("tarnvale: object '" + type + "'"), std::string::npos) << r.output;
+            continue;
+        }
         const std::string components = removeThemselves.count(type) ? "" : " " + type;
         // Components that code adds (a boss's timers) are counted as unregistered; an object
         // whose component switches it off at once is still there, marked inactive.
