@@ -1,13 +1,13 @@
 #include "platform/engine/Rigidbody.h"
 
 #include <cmath>
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/SameBits.h"
 #include "platform/engine/Transform.h"
 
 namespace tarnvale::engine {
@@ -61,12 +61,6 @@ void Rigidbody::AddForce(const Vector3& force) {
 void Rigidbody::AddTorque(const Vector3& torque) {
     if (!isKinematic_) pendingTorque_ += torque;
 }
-
-namespace {
-// Bit for bit: a zero turning from -0 to +0 is a change worth writing.
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
-bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof(Quaternion)) == 0; }
-}  // namespace
 
 void Rigidbody::Advance(float seconds) {
     Transform& t = GetTransform();

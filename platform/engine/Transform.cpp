@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/RuntimeAccess.h"
+#include "platform/engine/SameBits.h"
 
 namespace tarnvale::engine {
 
@@ -87,13 +88,19 @@ void Transform::Refresh() const {
     stale_ = false;
 }
 
+// Placing an object where it already stands changes nothing: kept poses,
+// bucketed positions and the collision world's copy all stay good.
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vector3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (SameBits(local, localPosition_)) return;
+    localPosition_ = local;
     Moved();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    const Quaternion local = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+    if (SameBits(local, localRotation_)) return;
+    localRotation_ = local;
     Moved();
 }
 

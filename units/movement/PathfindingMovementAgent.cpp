@@ -83,10 +83,14 @@ void PathfindingMovementAgent::MoveTo(const engine::Vector3& position) {
     if (nav::PathSteering* steering = ProxySteerForPath()) steering->MoveTo(destination_);
 }
 
-bool PathfindingMovementAgent::MoveToDestination(const engine::Vector3& position) {
+bool PathfindingMovementAgent::TakesNewDestination() {
     if (!CanSetNewDestination()) return false;
     GamePerson* person = Person();
-    if (person == nullptr || !person->CanMove()) return false;
+    return person != nullptr && person->CanMove();
+}
+
+bool PathfindingMovementAgent::MoveToDestination(const engine::Vector3& position) {
+    if (!TakesNewDestination()) return false;
     if (EqualsCurrentDestination(position)) return false;
     elapsedTime_ = 0;
     MoveTo(position);
@@ -98,9 +102,9 @@ std::optional<engine::Vector3> PathfindingMovementAgent::GetWalkablePosition(con
 }
 
 bool PathfindingMovementAgent::MoveToWalkableDestination(const engine::Vector3& position) {
-    // Inside the interval the order is dropped anyway: the search is the
-    // costly part, so the gate goes first.
-    if (!CanSetNewDestination()) return false;
+    // Inside the interval, or while the person cannot move, the order is
+    // dropped anyway: the search is the costly part, so the gate goes first.
+    if (!TakesNewDestination()) return false;
     const std::optional<engine::Vector3> walkable = GetWalkablePosition(position);
     if (!walkable) return false;
     return MoveToDestination(*walkable);

@@ -51,6 +51,8 @@ protected:
 private:
     template <typename T>
     T* FindOnProxy(engine::Ref<T>& cache);
+    // The interval is over and the person can move: a new order may be taken.
+    [[nodiscard]] bool TakesNewDestination();
 
     engine::Ref<nav::NavigationUnit> proxyUnit_;
     engine::Ref<OneSpeed> proxySpeed_;

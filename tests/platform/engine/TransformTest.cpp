@@ -1,5 +1,6 @@
 #include "platform/engine/Transform.h"
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -240,6 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     c.arm->SetParent(nullptr, true);
                                     c.root->SetParent(c.finger, false);
                                 }},
+                      ChainCase{"RootPlacedWhereItStandsThenTheMiddleMoved",
+                                [](TransformChainTest& c) {
+                                    c.root->SetPosition(c.root->Position());
+                                    c.root->SetRotation(c.root->Rotation());
+                                    c.arm->SetPosition({2, -1, 4});
+                                }},
                       ChainCase{"LookAtFromAStaleLeaf",
                                 [](TransformChainTest& c) {
                                     c.root->SetPosition({0, 0, 0});
@@ -255,6 +262,40 @@ TEST_F(TransformChainTest, AChildMadeUnderAKeptParentStartsFromItsParentsPlace) 
     ExpectVec(nail.WorldScale(), ChainScale(nail), 1e-6f);
     hand->SetLocalScale({1, 1, 1});
     ExpectVec(nail.Position(), ChainPosition(nail), 1e-5f);
+}
+
+// Putting a transform back where it stands is no move: readers that keep
+// positions (registries, the collision world) must not be woken by it.
+TEST_F(TransformChainTest, PlacingATransformWhereItStandsMovesNothing) {
+    ReadAll();
+    const std::uint64_t before = *engine::detail::placementVersion;
+    root->SetPosition(root->Position());
+    root->SetRotation(root->Rotation());
+    EXPECT_EQ(*engine::detail::placementVersion, before);
+    ExpectAllAgreeWithTheChain("after placing the root where it stands");
+
+    struct Change {
+        const char* name;
+        void (*apply)(engine::Transform& t);
+    };
+    const Change changes[] = {
+        {"moved", [](engine::Transform& t) { t.SetPosition(t.Position() + Vector3(0, 0.25f, 0)); }},
+        {"turned", [](engine::Transform& t) { t.SetRotation(engine::Euler(0, 31, 0)); }},
+        // The same number, other bits: still written.
+        {"zero to minus zero",
+         [](engine::Transform& t) {
+             t.SetPosition({-0.0f, 0, 0});
+         }},
+    };
+    root->SetPosition({0, 0, 0});
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        ReadAll();
+        const std::uint64_t was = *engine::detail::placementVersion;
+        change.apply(*root);
+        EXPECT_GT(*engine::detail::placementVersion, was);
+        ExpectAllAgreeWithTheChain(change.name);
+    }
 }
 
 // The chain worked out level by level from the top, nothing kept.

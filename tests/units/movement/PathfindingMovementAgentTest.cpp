@@ -28,7 +28,7 @@ protected:
         MakeFloor();
         engine::GameObject& unit = engine::GameObject::Create("Unit");
         engine::GameObject& avatar = engine::GameObject::Create("Avatar", &unit.GetTransform());
-        (void)AddTestPerson<MovablePerson>(avatar);
+        person = &AddTestPerson<MovablePerson>(avatar);
         proxy = &engine::GameObject::Create("Proxy", &unit.GetTransform());
         engine::Rigidbody::Settings body;
         body.isKinematic = true;
@@ -52,6 +52,7 @@ protected:
     }
     static float Distance(const engine::Vector3& a, const engine::Vector3& b) { return glm::length(a - b); }
 
+    MovablePerson* person = nullptr;
     engine::GameObject* proxy = nullptr;
     OneSpeed* speed = nullptr;
     PathfindingMovementAgent* agent = nullptr;
@@ -116,6 +117,23 @@ TEST_F(PocketFloorTest, AnOrderIntoThePocketStopsOutsideAndOneInsideTheIntervalS
     ASSERT_TRUE(agent->MoveToWalkableDestination({-6.2f, 0, 3.3f}));
     EXPECT_EQ(agent->Destination(), engine::Vector3(-6.5f, 0, 3.5f));
     EXPECT_EQ(grid->Floods(), floods);
+}
+
+TEST_F(PocketFloorTest, AnOrderWhileThePersonCannotMoveSearchesNothingAndLeavesTheIntervalOpen) {
+    nav::Grid* grid = nav::Navigation::WorldGrid();
+    ASSERT_NE(grid, nullptr);
+    Step();
+    const engine::Vector3 start = agent->Destination();
+    const int before = grid->Floods();
+    person->canMove = false;
+    EXPECT_FALSE(agent->MoveToWalkableDestination(kInside));
+    EXPECT_EQ(grid->Floods(), before);
+    EXPECT_EQ(agent->Destination(), start);
+    // The refused order did not start the interval: the next one goes at once.
+    person->canMove = true;
+    ASSERT_TRUE(agent->MoveToWalkableDestination(kInside));
+    EXPECT_EQ(agent->Destination(), kBeside);
+    EXPECT_EQ(grid->Floods(), before + 1);
 }
 
 // Messages are raised on the proxy's own unit: an agent is not one more
