@@ -27,7 +27,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneData.h"
 #include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
 #include "units/Enemy.h"
@@ -58,17 +57,7 @@ std::string LevelTestEnemyName(const GamePerson& enemy) {
 void LevelTest::RegisterScene() {
     GameLayers::Register();
     for (const char* name : {kSceneName, kBonusSceneName}) {
-        engine::SceneManager::Register(name, [name](engine::Scene&) {
-            const std::shared_ptr<const engine::Template> battle = engine::Resources::LoadTemplate(kBattleTemplate);
-            if (!battle) {
-                Console::Error(kLevelTestClass, "RegisterScene()", "no battle template at", kBattleTemplate);
-                return;
-            }
-            (void)engine::Instantiate(*battle);
-            if (const std::shared_ptr<const engine::SceneData> data = engine::SceneData::LoadScene(name)) {
-                data->BuildScene();
-            }
-        });
+        engine::SceneManager::RegisterFromData(name);
     }
 }
 

@@ -22,11 +22,10 @@ class Wave;
 // here, so each enemy falls a while after it came in.
 class LevelTest final : public engine::Component {
 public:
-    // Its objects come from data/scenes/LevelTest.json, over the battle template's managers.
+    // From data/scenes/LevelTest.json: the levels' shared template and stage 1-1's layout.
     static constexpr const char* kSceneName = "LevelTest";
     // The same ground as a bonus stage, from data/scenes/LevelTestBonus.json.
     static constexpr const char* kBonusSceneName = "LevelTestBonus";
-    static constexpr const char* kBattleTemplate = "Scenes/Battle";
 
     // A copy of a level object's template, made under a marker of the scene.
     struct Placement {

@@ -340,7 +340,7 @@ TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTh
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     ASSERT_NE(r.output.find("LevelTest every fireplace burns"), std::string::npos) << r.output;
-    const std::string markers = "LevelUI/Minimap/MapContainer/MapPoint";
+    const std::string markers = "LevelCommon/LevelUI/Minimap/MapContainer/MapPoint";
     // One shown marker for each thing on the level, as the scene places them.
     const std::map<std::string, int> shown = {{"Hero", 1},      {"HeroHall", 1}, {"Portal", 2},
                                               {"FirePlace", 2}, {"Tower", 1},    {"MarshTrap", 1}};
@@ -351,12 +351,13 @@ TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTh
     EXPECT_EQ(RunnerTestCountObjects(r.output, markers + "Blink", true), 0) << r.output;
     EXPECT_GE(RunnerTestCountObjects(r.output, markers + "Blink", false), 1) << r.output;
     // The units still on the level, and the marks of the fallen back in the pool.
-    const int liveUnits = RunnerTestCountObjects(r.output, "Battle/Managers/[A-Za-z]+/Body [0-9]+", true);
+    const int liveUnits = RunnerTestCountObjects(r.output, "LevelCommon/Managers/[A-Za-z]+/Body [0-9]+", true);
     const int unitMarks = RunnerTestCountObjects(r.output, markers + "(Enemy|Boss|Neutral)", true);
     EXPECT_EQ(unitMarks, liveUnits) << r.output;
     EXPECT_GE(RunnerTestCountObjects(r.output, markers + "(Enemy|Boss)", false), 1) << r.output;
     // The fog: the hero, the altar and the two lit fireplaces.
-    EXPECT_EQ(RunnerTestCountObjects(r.output, "LevelUI/Minimap/FogOfWar/RevealPoints/FogOfWarPoint", true), 4)
+    EXPECT_EQ(RunnerTestCountObjects(r.output, "LevelCommon/LevelUI/Minimap/FogOfWar/RevealPoints/FogOfWarPoint", true),
+              4)
         << r.output;
 }
 
@@ -596,7 +597,7 @@ TEST_F(RunnerTest, TheLevelsTestSceneShowsTitlesOverItsUnitsAndKeepsItsBarsPoole
         for (std::size_t at = r.output.find(text); at != std::string::npos; at = r.output.find(text, at + 1)) ++found;
         return found;
     };
-    const std::string bar = "object 'LevelUI/InfoBars/";
+    const std::string bar = "object 'LevelCommon/LevelUI/InfoBars/";
     EXPECT_EQ(count(bar + "HeroInfoBar' in 'LevelTest': Panel, HeroInfoBar"), 1) << r.output;
     EXPECT_EQ(count(bar + "TrapInfoBar' in 'LevelTest': Panel, TrapInfoBar"), 2) << "the marsh's and the tower's";
     EXPECT_EQ(count(bar + "ShopInfoBar' in 'LevelTest': Panel, ShopInfoBar"), 1) << r.output;
