@@ -36,10 +36,9 @@
 
 namespace tarnvale {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Placement, item, at)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::ChestCarrier, wave, chestId)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelTest::Settings, wavesPackName, starQuestId, bonusTimer,
-                                                chestCarrier, killAfter, placed, startDialog, adventureFlow)
+                                                chestCarrier, killAfter, startDialog, adventureFlow)
 TARNVALE_REGISTER_COMPONENT(LevelTest);
 
 namespace {
@@ -68,15 +67,6 @@ void LevelTest::OnCreate() {
     // have set it up: in the adventure mode, where the pause button pauses.
     if (settings_.adventureFlow && GameModeManager::IsInstanceExist()) {
         GameModeManager::SetCurrentMode(GameModeEnum::Adventure);
-    }
-    for (const Placement& placement : settings_.placed) {
-        const std::shared_ptr<const engine::Template> item = placement.item.Load();
-        engine::Transform* at = placement.at.Get();
-        if (!item || at == nullptr) {
-            Console::Error(kLevelTestClass, "OnCreate()", "no template at", placement.item.path, "or no marker for it");
-            continue;
-        }
-        (void)engine::Instantiate(*item, at->Position(), at->Rotation(), at);
     }
     Listen(HeroManager::OnHeroSpawned, [this](Hero& hero) { HeroSpawned(hero); });
     ListenToRespawns();

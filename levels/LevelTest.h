@@ -6,7 +6,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/TemplateRef.h"
 #include "platform/engine/Transform.h"
 
 namespace tarnvale {
@@ -27,11 +26,6 @@ public:
     // The same ground as a bonus stage, from data/scenes/LevelTestBonus.json.
     static constexpr const char* kBonusSceneName = "LevelTestBonus";
 
-    // A copy of a level object's template, made under a marker of the scene.
-    struct Placement {
-        engine::TemplateRef item;
-        engine::Ref<engine::Transform> at;
-    };
     // The first enemy a wave spawns carries the chest.
     struct ChestCarrier {
         int wave = 0;
@@ -46,8 +40,6 @@ public:
         ChestCarrier chestCarrier;
         // Seconds an enemy stands before it falls.
         float killAfter = 6.0f;
-        // The altar, traps and towers, as the scene editor would place them.
-        std::vector<Placement> placed;
         // The dialog whose OK starts the game, as a stage's start dialog; empty: none.
         std::string startDialog;
         // The ground under a real stage: the adventure picks the stage, builds
