@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/AttackTypeEnum.h"
 #include "combat/HeroType.h"
+#include "combat/PersonType.h"
 #include "foundation/tools/FrameOrder.h"
 #include "foundation/tools/SingletonComponent.h"
 #include "net/EmitItem.h"
@@ -162,11 +164,11 @@ public:
     void AttackHitDone(int personId, const std::string& message, const engine::Color& color);
     void SendDamage(int aggressorId, int targetId, int damageType, float amount);
     // Attack and person kinds travel as their numbers.
-    void RunAttackAnimation(int personId, int attackType);
-    void HeroUseAbility(int personId, int attackType);
+    void RunAttackAnimation(int personId, AttackTypeEnum attackType);
+    void HeroUseAbility(int personId, AttackTypeEnum attackType);
     void ActivateEffect(int personId, int effectId);
     void DeactivateEffect(int personId, int effectId);
-    void CreatePersonOnMap(int personId, int personType, const engine::Vector3& spawnPosition);
+    void CreatePersonOnMap(int personId, PersonType personType, const engine::Vector3& spawnPosition);
     void DestroyPersonOnMap(int personId);
     void UpdatePositions(PositionList positions);
     void ChangeHealth(int personId, int currentValue, int maxValue);

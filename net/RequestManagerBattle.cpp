@@ -62,15 +62,16 @@ void RequestManager::SendDamage(int aggressorId, int targetId, int damageType, f
     AddEmitRequest("applyDamage", MakeProto<OutProtoSendDamage>(aggressorId, targetId, damageType, amount), 0);
 }
 
-void RequestManager::RunAttackAnimation(int personId, int attackType) {
-    Console::DebugLog(kLogClass, "RunAttackAnimation()", "Run attack animation for", personId, "attackType",
-                      attackType);
-    AddEmitRequest("runAttackAnimation", MakeProto<OutProtoPlayAttackAnimation>(personId, attackType), 0);
+void RequestManager::RunAttackAnimation(int personId, AttackTypeEnum attackType) {
+    const auto attack = static_cast<std::int32_t>(attackType);
+    Console::DebugLog(kLogClass, "RunAttackAnimation()", "Run attack animation for", personId, "attackType", attack);
+    AddEmitRequest("runAttackAnimation", MakeProto<OutProtoPlayAttackAnimation>(personId, attack), 0);
 }
 
-void RequestManager::HeroUseAbility(int personId, int attackType) {
-    Console::DebugLog(kLogClass, "HeroUseAbility()", "Hero", personId, "use ability", attackType);
-    AddEmitRequest("heroUseAbility", MakeProto<OutProtoHeroUseAbility>(personId, attackType), 0);
+void RequestManager::HeroUseAbility(int personId, AttackTypeEnum attackType) {
+    const auto attack = static_cast<std::int32_t>(attackType);
+    Console::DebugLog(kLogClass, "HeroUseAbility()", "Hero", personId, "use ability", attack);
+    AddEmitRequest("heroUseAbility", MakeProto<OutProtoHeroUseAbility>(personId, attack), 0);
 }
 
 void RequestManager::ActivateEffect(int personId, int effectId) {
@@ -84,10 +85,11 @@ void RequestManager::DeactivateEffect(int personId, int effectId) {
     AddEmitRequest("effecDeactivated", MakeProto<OutProtoRemoveEffect>(personId, effectId), 0);
 }
 
-void RequestManager::CreatePersonOnMap(int personId, int personType, const engine::Vector3& spawnPosition) {
-    Console::DebugLog(kLogClass, "CreatePersonOnMap()", "I create person", personId, "type", personType, "position",
+void RequestManager::CreatePersonOnMap(int personId, PersonType personType, const engine::Vector3& spawnPosition) {
+    const auto type = static_cast<std::int32_t>(personType);
+    Console::DebugLog(kLogClass, "CreatePersonOnMap()", "I create person", personId, "type", type, "position",
                       spawnPosition);
-    AddEmitRequest("personCreated", MakeProto<OutProtoPersonCreatedOnMap>(personId, personType, spawnPosition), 0);
+    AddEmitRequest("personCreated", MakeProto<OutProtoPersonCreatedOnMap>(personId, type, spawnPosition), 0);
 }
 
 void RequestManager::DestroyPersonOnMap(int personId) {

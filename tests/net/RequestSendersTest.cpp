@@ -258,13 +258,13 @@ std::vector<SenderCase> Senders() {
          }},
         {"RunAttackAnimation", "runAttackAnimation", 0, "OutProtoPlayAttackAnimation",
          [](RM& r) {
-             r.RunAttackAnimation(18, 3);
+             r.RunAttackAnimation(18, AttackTypeEnum::Third);
              return Json{{"personId", 18}, {"attackType", 3}};
          }},
         {"HeroUseAbility", "heroUseAbility", 0, "OutProtoHeroUseAbility",
          [](RM& r) {
-             r.HeroUseAbility(19, 4);
-             return Json{{"personId", 19}, {"attackType", 4}};
+             r.HeroUseAbility(19, AttackTypeEnum::Second);
+             return Json{{"personId", 19}, {"attackType", 2}};
          }},
         {"ActivateEffect", "effectActivated", 0, "OutProtoAddEffect",
          [](RM& r) {
@@ -278,7 +278,7 @@ std::vector<SenderCase> Senders() {
          }},
         {"CreatePersonOnMap", "personCreated", 0, "OutProtoPersonCreatedOnMap",
          [](RM& r) {
-             r.CreatePersonOnMap(24, 2, engine::Vector3(5, 0, 6));
+             r.CreatePersonOnMap(24, PersonType::Enemy, engine::Vector3(5, 0, 6));
              return Json{{"personId", 24}, {"personType", 2}, {"spawnPosition", {{"x", 5}, {"z", 6}}}};
          }},
         {"DestroyPersonOnMap", "personDestroyed", 0, "OutProtoPersonDestroyedOnMap",

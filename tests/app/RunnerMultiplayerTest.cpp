@@ -1,0 +1,186 @@
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "net/RequestManager.h"
+#include "tests/support/GameServerProcess.h"
+#include "tests/support/SettingsServerProcess.h"
+#include "tests/support/TempDirectory.h"
+
+#ifndef TARNVALE_RUNNER
+#error "TARNVALE_RUNNER must name the built runner"
+#endif
+
+namespace tarnvale {
+namespace {
+
+using Json = nlohmann::json;
+
+struct MultiplayerRunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+MultiplayerRunResult RunMultiplayerRunner(const std::string& arguments) {
+    const std::string command = std::string("'") + TARNVALE_RUNNER + "' " + arguments + " 2>&1";
+    MultiplayerRunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The multiplayer scene in the runner against the loopback game server,
+// scripted as matchmaker and opponent: it matches on the greeting, starts on
+// "readyToStartGame", answers the session's start with the opponent's
+// persons and a trouble, and declares the win once the waves are spawning.
+class RunnerMultiplayerTest : public ::testing::Test {
+protected:
+    static constexpr int kGameId = 77;
+    static constexpr int kOpponentHero = 9001;
+    static constexpr int kOpponentAltar = 9002;
+
+    void SetUp() override {
+        ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
+        std::filesystem::create_directories(served_);
+        std::ofstream(served_ / "hosts.csv", std::ios::binary)
+            << "version,address\n"
+            << RequestManager::REQUEST_MANAGER_VERSION << "," << game_.BaseUrl() << "\n";
+        settingsServer_ = std::make_unique<test::SettingsServerProcess>(served_);
+        ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
+        std::ofstream(dir_ / "settings.json") << Json{{"settingsServer", {{"address", settingsServer_->Address()}}}};
+
+        const Json opponent = {{"userName", "Rival"},
+                               {"heroLevel", 3},
+                               {"heroExperience", 10},
+                               {"heroExperienceToNextLevel", 90},
+                               {"heroType", 2},
+                               {"winnedGameCount", 4},
+                               {"rank", 12}};
+        Answer("applicationBackgroundActivity", "runMultiplayerGame", "InProtoRunMultiplayerGame",
+               {{"gameId", kGameId}, {"opponentInfo", opponent}});
+        Answer("readyToStartGame", "startGame", "InProtoStartGame", Json::object());
+        Answer("logStartGameSession", "needCreatePerson", "InProtoNeedCreatePersonOnMap",
+               {{"personId", kOpponentHero}, {"personType", 1}, {"spawnPosition", {{"x", 4.0}, {"z", 2.0}}}});
+        Answer("logStartGameSession", "needCreatePerson", "InProtoNeedCreatePersonOnMap",
+               {{"personId", kOpponentAltar}, {"personType", 8}, {"spawnPosition", {{"x", -3.0}}}});
+        Answer("logStartGameSession", "updateHealthValue", "InProtoUpdateHealthValue",
+               {{"personId", kOpponentAltar}, {"currentValue", 400}, {"maxValue", 500}});
+        Answer("logStartGameSession", "activateTrouble", "InProtoActivateTrouble", {{"troubleId", "mp_ignoring"}});
+    }
+
+    void Answer(const std::string& when, const std::string& name, const std::string& type, const Json& record) {
+        ASSERT_TRUE(
+            game_.Run(Json{{"cmd", "answer"}, {"when", when}, {"name", name}, {"type", type}, {"record", record}})
+                .has_value());
+    }
+
+    // The names of the events the game sent, in order.
+    std::vector<std::string> SentNames() const {
+        std::vector<std::string> names;
+        for (const Json& frame : game_.EventsOf("frame")) {
+            if (frame.contains("envelope") && frame["envelope"].contains("name"))
+                names.push_back(frame["envelope"]["name"].get<std::string>());
+        }
+        return names;
+    }
+    static std::ptrdiff_t IndexOf(const std::vector<std::string>& names, const std::string& name) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        return at == names.end() ? -1 : at - names.begin();
+    }
+
+    test::GameServerProcess game_;
+    test::TempDirectory temp_{"runner-multiplayer"};
+    const std::filesystem::path dir_ = temp_.Path();
+    test::TempDirectory servedDir_{"runner-multiplayer-hosts"};
+    std::filesystem::path served_ = servedDir_.Path() / "served";
+    std::unique_ptr<test::SettingsServerProcess> settingsServer_;
+};
+
+TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAndEndsOnTheWin) {
+    MultiplayerRunResult run;
+    std::thread runner([&] {
+        run = RunMultiplayerRunner("--real-time --scene MultiplayerScene --seconds 40 --data-dir '" + dir_.string() +
+                                   "'");
+    });
+    // The win comes once the player's waves are spawning.
+    int spawns = 0;
+    const auto spawning = game_.WaitFor("frame", std::chrono::seconds(35), [&](const Json& frame) {
+        if (frame.contains("envelope") && frame["envelope"].value("name", "") == "logSpawnEnemy") ++spawns;
+        return spawns >= 2;
+    });
+    std::size_t framesAtWin = 0;
+    if (spawning) {
+        framesAtWin = game_.EventsOf("frame").size();
+        EXPECT_TRUE(game_
+                        .Run(Json{{"cmd", "send"},
+                                  {"name", "youAreWin"},
+                                  {"type", "InProtoYouAreWin"},
+                                  {"record", {{"currentMultiplayerRank", 11}, {"rankRatePercent", 0.4}}}})
+                        .has_value());
+    }
+    runner.join();
+    ASSERT_TRUE(spawning.has_value()) << "no waves spawned\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The log tells the story in its order.
+    std::size_t at = 0;
+    for (const std::string step :
+         {"countdown 3", "countdown 2", "countdown 1", "ready for game 77", "the server starts the game",
+          "the game session starts;", "the opponent's person 9001 of type 1 is mirrored",
+          "the opponent's trouble mp_ignoring ran 1 abilities here", "the server declares a win; rank 11",
+          "the game is over; positions stopped, the profile is sent"}) {
+        const std::size_t found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing after the previous step: " << step << "\n" << run.output;
+        at = found;
+    }
+    EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
+
+    // The server's record: ready, the session's start before the altars, the waves, then no positions after the win.
+    const std::vector<std::string> sent = SentNames();
+    const std::ptrdiff_t ready = IndexOf(sent, "readyToStartGame");
+    const std::ptrdiff_t start = IndexOf(sent, "logStartGameSession");
+    const std::ptrdiff_t firstCreated = IndexOf(sent, "personCreated");
+    const std::ptrdiff_t firstWave = IndexOf(sent, "logStartEnemyWave");
+    ASSERT_GE(ready, 0);
+    ASSERT_GT(start, ready);
+    ASSERT_GT(firstCreated, start) << "the altars are announced after the session's start";
+    EXPECT_GT(firstWave, start);
+    EXPECT_GE(IndexOf(sent, "positionsChanged"), 0) << "the hero's positions went out";
+    const std::vector<Json> readyFrames = [&] {
+        std::vector<Json> frames;
+        for (const Json& frame : game_.EventsOf("frame")) {
+            if (frame.contains("envelope") && frame["envelope"].value("name", "") == "readyToStartGame")
+                frames.push_back(frame);
+        }
+        return frames;
+    }();
+    ASSERT_EQ(readyFrames.size(), 1u);
+    EXPECT_EQ(readyFrames[0]["record"].value("gameId", 0), kGameId);
+    // The runner goes on for seconds after the win: at most the one report already on its way follows it.
+    int positionsAfterWin = 0;
+    const std::vector<Json> frames = game_.EventsOf("frame");
+    for (std::size_t i = framesAtWin; i < frames.size(); ++i) {
+        if (frames[i].contains("envelope") && frames[i]["envelope"].value("name", "") == "positionsChanged")
+            ++positionsAfterWin;
+    }
+    EXPECT_LE(positionsAfterWin, 1);
+}
+
+}  // namespace
+}  // namespace tarnvale

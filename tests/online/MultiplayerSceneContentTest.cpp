@@ -1,0 +1,76 @@
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "foundation/flow/GameLayers.h"
+#include "online/AutoStartPanelControl.h"
+#include "online/CancelGameControl.h"
+#include "online/MultiplayerAbilityCreation.h"
+#include "online/MultiplayerAbilityIgnoring.h"
+#include "online/MultiplayerAbilityRabies.h"
+#include "online/MultiplayerModeManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/support/SceneFixture.h"
+
+namespace tarnvale::test {
+namespace {
+
+engine::GameObject* FindInActiveScene(std::string_view path) {
+    for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
+        const std::string_view name = root->Name();
+        if (path == name) return root;
+        if (path.substr(0, name.size()) != name || path.size() <= name.size() || path[name.size()] != '/') continue;
+        if (engine::Transform* found = root->GetTransform().Find(path.substr(name.size() + 1))) {
+            return &found->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+// The bundled multiplayer scene as the runner loads it, with no game server
+// about: its mode, its three abilities and its start screens.
+class MultiplayerSceneContentTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        GameLayers::Register();  // the level's layout names its layers
+        engine::SceneManager::RegisterFromData("MultiplayerScene");
+        ASSERT_NE(engine::SceneManager::LoadSceneAsync("MultiplayerScene"), nullptr);
+        Step(engine::SceneManager::kLoadFrames + 2);
+    }
+};
+
+TEST_F(MultiplayerSceneContentTest, HoldsTheModeWithItsAbilitiesAndCountsDownToTheNetworkMessage) {
+    MultiplayerModeManager* mode = MultiplayerModeManager::Instance();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->Abilities().size(), 3u);
+    EXPECT_NE(dynamic_cast<MultiplayerAbilityCreation*>(mode->GetAbilityBy("mp_creation")), nullptr);
+    EXPECT_NE(dynamic_cast<MultiplayerAbilityIgnoring*>(mode->GetAbilityBy("mp_ignoring")), nullptr);
+    EXPECT_NE(dynamic_cast<MultiplayerAbilityRabies*>(mode->GetAbilityBy("mp_rabies")), nullptr);
+    for (const engine::Ref<MultiplayerAbilityBase>& ability : mode->Abilities()) {
+        ASSERT_TRUE(ability);
+        EXPECT_EQ(ability->ManaCost(), 300);
+        EXPECT_FLOAT_EQ(ability->LifeTime(), 10.0f);
+        EXPECT_FLOAT_EQ(ability->CoolDownTime(), 20.0f);
+        EXPECT_NE(ability->Name(), ability->Id()) << "its name is in the localisation table";
+    }
+    for (const engine::CaptureLogSink::Line& line : LogCapture().Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+
+    engine::GameObject* cancel = FindInActiveScene("Multiplayer/CancelGame");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->ActiveSelf());
+    RunFor(4.0f);
+    EXPECT_TRUE(cancel->ActiveSelf()) << "no server: the network message after the countdown";
+    const CancelGameControl* message = cancel->GetComponent<CancelGameControl>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->MessageText(), "The game server cannot be reached");
+    EXPECT_TRUE(LogCapture().Contains("countdown 3"));
+    EXPECT_TRUE(LogCapture().Contains("countdown 1"));
+}
+
+}  // namespace
+}  // namespace tarnvale::test
