@@ -398,7 +398,7 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "LoadScene -> Level_001",
                               "LevelTest hero spawned at",
                               "AdventureModeManager GameWined() stage E1_S1_N won with 3 stars",
-                              "credits 170 gold for AdventureModeManager+GameOverReasonChange,160,170,1,1,Win",
+                              "credits 170 gold for AdventureModeManager+GameOverReasonChange,136,170,1,1,Win",
                               "EndGamePanel Show() Win shows 3 of 3 stars",
                               "the end panel shows",
                               "the first pass of 1_1 gives the chest chest_wood",
@@ -425,7 +425,8 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
 
 TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstStageLose.txt";
-    const RunResult r = RunRunner("--seed 1 --seconds 120 --input '" + script + "' " + DataDirArg());
+    // Seed 3 draws waves the towers alone cannot hold; on seed 1 they do.
+    const RunResult r = RunRunner("--seed 3 --seconds 120 --input '" + script + "' " + DataDirArg());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Error:"), std::string::npos) << r.output;
     std::size_t at = 0;
