@@ -116,9 +116,8 @@ protected:
         TutorialFixture::SetUp();
         engine::SceneManager::Register("MenuScene", [](engine::Scene&) {});
         // A level holds its own profile manager, as the real ones do.
-        engine::SceneManager::Register("Level_002", [](engine::Scene&) {
-            engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-        });
+        engine::SceneManager::Register(
+            "Level_002", [](engine::Scene&) { engine::GameObject::Create("Players").AddComponent<PlayersManager>(); });
     }
 
     // Loads the scene, then stands the menu's managers and the lesson up in it.

@@ -1,8 +1,5 @@
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,35 +12,14 @@
 
 #include "net/RequestManager.h"
 #include "tests/support/GameServerProcess.h"
+#include "tests/support/RunnerProcess.h"
 #include "tests/support/SettingsServerProcess.h"
 #include "tests/support/TempDirectory.h"
-
-#ifndef TARNVALE_RUNNER
-#error "TARNVALE_RUNNER must name the built runner"
-#endif
 
 namespace tarnvale {
 namespace {
 
 using Json = nlohmann::json;
-
-struct MultiplayerRunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-MultiplayerRunResult RunMultiplayerRunner(const std::string& arguments) {
-    const std::string command = std::string("'") + TARNVALE_RUNNER + "' " + arguments + " 2>&1";
-    MultiplayerRunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 // The multiplayer scene in the runner against the loopback game server,
 // scripted as matchmaker and opponent: it matches on the greeting, starts on
@@ -113,10 +89,9 @@ protected:
 };
 
 TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAndEndsOnTheWin) {
-    MultiplayerRunResult run;
+    test::RunResult run;
     std::thread runner([&] {
-        run = RunMultiplayerRunner("--real-time --scene MultiplayerScene --seconds 40 --data-dir '" + dir_.string() +
-                                   "'");
+        run = test::RunRunner("--real-time --scene MultiplayerScene --seconds 40 --data-dir '" + dir_.string() + "'");
     });
     // The win comes once the player's waves are spawning.
     int spawns = 0;

@@ -1,8 +1,5 @@
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,34 +26,15 @@
 #include "profile/PlayersManager.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/RunnerProcess.h"
 #include "tests/support/SettingsServerProcess.h"
 #include "tests/support/TempDirectory.h"
-
-#ifndef TARNVALE_RUNNER
-#error "TARNVALE_RUNNER must name the built runner"
-#endif
 
 namespace tarnvale {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs the runner with arguments given as one shell-safe string.
-RunResult RunRunner(const std::string& arguments) {
-    const std::string command = std::string("'") + TARNVALE_RUNNER + "' " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test::RunResult;
+using test::RunRunner;
 
 class RunnerTest : public ::testing::Test {
 protected:
