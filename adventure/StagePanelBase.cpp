@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "adventure/StagePanelText.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"

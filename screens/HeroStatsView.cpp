@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/SettingsJsonDefine.h"
