@@ -2,48 +2,82 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
 namespace tarnvale {
 
-// The unit of a notification's fire delay and repeat interval.
-enum class NotificationTimeUnit : std::int32_t { Seconds = 0, Minutes = 1, Hours = 2, Days = 3 };
-
-// One local notification as scene data: its text, when it fires counted
-// from the moment it is scheduled, the night hours it must not fire in, how
-// often it repeats and the payload the game gets back when it is opened.
+// One local notification as scene data: its text, when it fires counted from
+// the moment it is scheduled, the daily quiet time it must not fire in, how
+// it repeats and the payload the game gets back when it is opened.
 class NotificationContainer final : public engine::Component {
 public:
+    // A local date and time, as the device's clock shows it.
+    using LocalDateTime = std::chrono::local_time<std::chrono::milliseconds>;
+    using PayloadEntries = std::vector<std::pair<std::string, std::string>>;
+
+    // The unit's nominal length in seconds; the fire time itself follows the calendar.
+    enum class TimeUnit : std::int32_t {
+        Now = 0,
+        Second = 1,
+        Minute = 60,
+        Hour = 3600,
+        Day = 86400,
+        Week = 604800,
+        Month = 2592000,
+        Year = 31536000,
+    };
+    // The device's repeat codes, handed over as they stand.
+    enum class RepeatUnit : std::int32_t {
+        No = 0,
+        OneMinute = 64,
+        OneHour = 32,
+        OneDay = 16,
+        OneWeek = 256,
+        OneMonth = 8,
+        OneYear = 4,
+    };
+
     struct Settings {
         std::string messageKey;
-        int fireDelay = 1;
-        NotificationTimeUnit fireUnit = NotificationTimeUnit::Days;
-        // Local hours [quietFromHour, quietToHour) wrap over midnight when
-        // from > to; equal hours mean no quiet time.
-        int quietFromHour = 0;
-        int quietToHour = 0;
-        int repeatInterval = 0;
-        NotificationTimeUnit repeatUnit = NotificationTimeUnit::Days;
-        std::string payload;
+        float fireAfter = 0.0f;
+        TimeUnit fireAfterType = TimeUnit::Now;
+        RepeatUnit repeateInterval = RepeatUnit::No;
+        // "HH:MM" local times; a begin after the end runs over midnight, and
+        // equal ones make the whole day quiet.
+        std::string beginQuietTime = "00:00";
+        std::string endQuietTime = "00:00";
+        std::vector<std::string> payloadKeys;
+        std::vector<std::string> payloadValues;
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
-    const std::string& MessageKey() const { return settings_.messageKey; }
-    const std::string& Payload() const { return settings_.payload; }
-    std::chrono::seconds FireDelay() const { return Span(settings_.fireDelay, settings_.fireUnit); }
-    std::chrono::seconds RepeatInterval() const { return Span(settings_.repeatInterval, settings_.repeatUnit); }
-    // The fire time for a notification scheduled at `now`, moved out of the
-    // quiet hours to their end.
-    std::chrono::system_clock::time_point FireTime(std::chrono::system_clock::time_point now) const;
+    std::string Message() const;
+    LocalDateTime FireTimeFromThisMoment() const { return FireTimeFrom(LocalNow()); }
+    // The fire time for a notification scheduled at `now`, through the quiet-time filter.
+    LocalDateTime FireTimeFrom(LocalDateTime now) const;
+    // A time inside the quiet time moves to its end plus 1 to 10 minutes.
+    LocalDateTime ValidateByQuietTimeFilter(LocalDateTime fireData) const;
+    RepeatUnit RepeatInterval() const { return settings_.repeateInterval; }
+    // Keys and values by position; the longer list's surplus is left out.
+    PayloadEntries Payload() const;
+
+    // The device's local date and time now.
+    static LocalDateTime LocalNow();
+    // Minute of the day of an "H:M" text (leading zeros and empty parts
+    // allowed); nothing for a text without ":", with other than digits, or
+    // beyond 23:59.
+    static std::optional<int> MinuteOfDay(std::string_view text);
 
 protected:
     void OnCreate() override;
 
 private:
-    static std::chrono::seconds Span(int count, NotificationTimeUnit unit);
-
     Settings settings_;
 };
 

@@ -21,6 +21,8 @@ using engine::StoredPreferences;
 
 class DailyQuestsManagerTest : public test::DailyQuestsFixture {
 protected:
+    // The pending notifications are the device's, and only the iPhone has them.
+    void Configure(engine::RuntimeOptions& options) override { options.application.iPhone = true; }
     void SetUp() override {
         DailyQuestsFixture::SetUp();
         SetDay("2026-03-10");
