@@ -35,6 +35,12 @@ constexpr std::array<StoreRunePackPrice::PackProduct, 7> kRunePackSizes{{
 
 }  // namespace
 
+std::vector<std::string_view> StoreRunePackPrice::PackNames() {
+    std::vector<std::string_view> names;
+    for (const PackProduct& pack : kRunePackSizes) names.push_back(pack.packName);
+    return names;
+}
+
 std::optional<StoreRunePackPrice::PackProduct> StoreRunePackPrice::FindPackProduct(std::string_view productId) {
     std::string_view size;
     if (productId.substr(0, kRunePackStandard.size()) == kRunePackStandard) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "items/StoreRealPrice.h"
 #include "platform/engine/Event.h"
@@ -58,6 +59,8 @@ public:
 
     // The pack size a store product stands for; none for any other product.
     static std::optional<PackProduct> FindPackProduct(std::string_view productId);
+    // The pack names of the seven sizes, smallest first.
+    static std::vector<std::string_view> PackNames();
 
 private:
     std::optional<PackProduct> FirstProduct() const;

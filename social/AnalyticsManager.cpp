@@ -2,7 +2,10 @@
 
 #include <climits>
 
+#include "adventure/AdventureModeManager.h"
 #include "foundation/tools/Console.h"
+#include "foundation/tools/TextFormat.h"
+#include "items/StoreRunePackPrice.h"
 #include "platform/engine/Preferences.h"
 #include "profile/PlayersManager.h"
 #include "social/FacebookManager.h"
@@ -16,9 +19,15 @@ constexpr const char* kSpentRune = "Spent_rune";
 constexpr const char* kPurchasedBoosters = "Purchased_boosters";
 constexpr const char* kPurchasedRune = "Purchased_rune";
 constexpr const char* kSpentReal = "Spent_real";
+constexpr const char* kPurchasedRevivals = "Purchased_revivals";
 constexpr const char* kPurchasedPackPrefix = "Purchased_";
 
-std::string GameTimeKey(HeroType type) { return ToString(type) + "_game_time"; }
+std::string GameTimeKey(HeroType type) { return AnalyticsManager::GetHeroKey(type) + "_game_time"; }
+
+// Dollars to the cent, halves to the even cent.
+double AnalyticsCents(float dollars) {
+    return TextFormat::RoundHalfToEven(static_cast<double>(dollars) * 100.0) / 100.0;
+}
 }  // namespace
 
 void AnalyticsManager::LogEvent(const std::string& eventName, const nlohmann::ordered_json& properties,
@@ -57,15 +66,47 @@ void AnalyticsManager::AddHeroGameTime(HeroType type, int time) {
 
 int AnalyticsManager::HeroGameTime(HeroType type) { return engine::StoredPreferences::GetInt(GameTimeKey(type), 0); }
 
-void AnalyticsManager::UpdateProfile() {
-    const std::shared_ptr<IAnalyticsChannel> analytics = analytics_.Get();
+std::string AnalyticsManager::GetHeroKey(HeroType type) {
+    if (type == HeroType::None) return {};
+    return ToString(type);
+}
+
+nlohmann::ordered_json AnalyticsManager::ProfileProperties() {
     const PlayersManager* players = PlayersManager::ExistingInstance();
     nlohmann::ordered_json properties = nlohmann::ordered_json::object();
     for (const HeroType hero : kAllHeroTypes) {
-        properties["Time " + ToString(hero)] = HeroGameTime(hero);
-        if (players != nullptr) properties["Level " + ToString(hero)] = players->GetHeroLevel(hero);
+        properties["Time " + GetHeroKey(hero)] = HeroGameTime(hero);
+        if (players != nullptr) properties["Level " + GetHeroKey(hero)] = players->GetHeroLevel(hero, false);
     }
-    if (analytics) {
+    properties["Purchased runes"] = PurchasedRune();
+    properties["Purchased in $ "] = AnalyticsCents(SpentReal());
+    properties["Spent rune"] = SpentRune();
+    properties["Spent gold"] = SpentGold();
+    for (const std::string_view pack : StoreRunePackPrice::PackNames()) {
+        properties["Purchased " + std::string(pack)] =
+            engine::StoredPreferences::GetInt(kPurchasedPackPrefix + std::string(pack), 0);
+    }
+    properties["Purchased boosters"] = PurchasedBoosters();
+    properties["Purchased revivals"] = PurchasedRevivals();
+    if (const AdventureModeManager* adventure = AdventureModeManager::ExistingInstance()) {
+        properties["Amount stars"] = adventure->GetStarsAmount();
+        properties["Actual stage"] = adventure->GetActualStage();
+    }
+    const bool loggedIn = FacebookManager::IsLoggedIn();
+    properties["Logginned in FB "] = std::string(TextFormat::BoolText(loggedIn));
+    if (loggedIn) {
+        properties["$first_name"] = FacebookManager::MyUserFirstName();
+        properties["$last_name"] = FacebookManager::MyUserLastName();
+        properties["$email"] = FacebookManager::MyEmail();
+        properties["Bithday"] = FacebookManager::MyBirthday();
+        properties["Gender"] = FacebookManager::MyGender();
+    }
+    return properties;
+}
+
+void AnalyticsManager::UpdateProfile() {
+    nlohmann::ordered_json properties = ProfileProperties();
+    if (const std::shared_ptr<IAnalyticsChannel> analytics = analytics_.Get()) {
         analytics->UpdateProfile(properties);
     } else {
         WebAnalytics::SetToProfile(properties);
@@ -83,6 +124,8 @@ int AnalyticsManager::PurchasedRune() { return engine::StoredPreferences::GetInt
 void AnalyticsManager::SetPurchasedRune(int value) { engine::StoredPreferences::SetInt(kPurchasedRune, value); }
 float AnalyticsManager::SpentReal() { return engine::StoredPreferences::GetFloat(kSpentReal, 0.0f); }
 void AnalyticsManager::SetSpentReal(float value) { engine::StoredPreferences::SetFloat(kSpentReal, value); }
+int AnalyticsManager::PurchasedRevivals() { return engine::StoredPreferences::GetInt(kPurchasedRevivals, 0); }
+void AnalyticsManager::SetPurchasedRevivals(int value) { engine::StoredPreferences::SetInt(kPurchasedRevivals, value); }
 
 void AnalyticsManager::AddRunePack(const std::string& packName) {
     const std::string key = kPurchasedPackPrefix + packName;

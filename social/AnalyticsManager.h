@@ -44,8 +44,13 @@ public:
     // Adds whole seconds to the hero's stored played time; 0 changes nothing.
     static void AddHeroGameTime(HeroType type, int time);
     static int HeroGameTime(HeroType type);
-    // Sends the per-hero time and level to the analytics service.
+    // The hero's member name for the eight heroes; empty for any other value.
+    static std::string GetHeroKey(HeroType type);
+    // Sends the people profile: per-hero time and level, the totals, the
+    // adventure progress when the map is loaded and the social identity.
     static void UpdateProfile();
+    // The profile's properties in the order the service expects them.
+    static nlohmann::ordered_json ProfileProperties();
 
     // Gold and runes spent over the device's life ("Spent_gold", "Spent_rune").
     static int SpentGold();
@@ -60,6 +65,9 @@ public:
     static void SetPurchasedRune(int value);
     static float SpentReal();
     static void SetSpentReal(float value);
+    // Revivals bought ("Purchased_revivals").
+    static int PurchasedRevivals();
+    static void SetPurchasedRevivals(int value);
     // One more bought pack of that name ("Purchased_" + name).
     static void AddRunePack(const std::string& packName);
 

@@ -19,6 +19,7 @@
 #include "platform/services/SocialNetworkSdk.h"
 #include "social/AnalyticsManager.h"
 #include "social/FacebookManager.h"
+#include "tests/social/AnalyticsPeerSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/SceneFixture.h"
 
@@ -27,23 +28,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kAnalyticsToken = "0123456789abcdef0123456789abcdef";
-
-class WebAnalyticsTest : public SceneFixture {
+class WebAnalyticsTest : public AnalyticsPeerFixture<SceneFixture> {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        ASSERT_TRUE(service_.IsListening());
-        service_.Handle("/track/", {200, "1"});
-        service_.Handle("/engage/", {200, "1"});
-        engine::Settings::Override(WebAnalytics::kEndpointSetting, service_.Url(""));
-        engine::Settings::Override(WebAnalytics::kTokenSetting, kAnalyticsToken);
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        engine::Settings::Reset();
-    }
-
     bool StepUntilRequests(std::size_t count) {
         return StepUntil([&] { return service_.Targets().size() >= count; });
     }
@@ -54,26 +40,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-
-    // The document a request carried, decoded from its "?data=".
-    static Json Document(const std::string& target) {
-        const std::size_t at = target.find("?data=");
-        if (at == std::string::npos) return Json();
-        const auto bytes = platform::Crypto::Base64Decode(target.substr(at + 6));
-        if (!bytes) return Json();
-        return Json::parse(std::string(bytes->begin(), bytes->end()), nullptr, false);
-    }
-    static std::string Text(const std::string& target) {
-        const auto bytes = platform::Crypto::Base64Decode(target.substr(target.find("?data=") + 6));
-        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-    }
-    static std::vector<std::string> Keys(const Json& object) {
-        std::vector<std::string> keys;
-        for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
-        return keys;
-    }
-
-    LoopbackHttpServer service_;
 };
 
 TEST_F(WebAnalyticsTest, TheFirstEventSavesTheDistinctIdBeforeItsRequestAndEveryLaterOneReusesIt) {
