@@ -11,24 +11,7 @@
 namespace tarnvale {
 namespace {
 
-using Stat = std::function<float(GamePerson&)>;
-
-const Stat kMoveSpeed = [](GamePerson& u) { return u.MoveSpeed(); };
-const Stat kAttackSpeed = [](GamePerson& u) { return u.AttackSpeed(); };
-const Stat kDamage = [](GamePerson& u) { return u.Damage(); };
-const Stat kPhysicsResist = [](GamePerson& u) { return u.PhysicsResist(); };
-const Stat kMagicResist = [](GamePerson& u) { return u.MagicResist(); };
-const Stat kHealthRegeneration = [](GamePerson& u) { return u.Parameters().HealthRegeneration(); };
-const Stat kManaRegeneration = [](GamePerson& u) { return u.Parameters().ManaRegeneration(); };
-
-struct StatCase {
-    const char* name;
-    std::function<void(Warrior::Settings&)> base;
-    std::function<std::shared_ptr<EffectBase>()> effect;
-    Stat stat;
-    float before;
-    float during;
-};
+using StatCase = test::StatEffectCase;
 
 class StatChangingEffectsTest : public test::StatusEffectsFixture, public ::testing::WithParamInterface<StatCase> {};
 
@@ -52,35 +35,35 @@ std::function<std::shared_ptr<EffectBase>()> Make(float a) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StatChangingEffectsTest,
     ::testing::Values(StatCase{"SlowdownHalfOfFour", [](auto& s) { s.baseMoveSpeed = 4; }, Make<EffectSlowdown>(0.5f),
-                               kMoveSpeed, 4, 2},
+                               test::kMoveSpeed, 4, 2},
                       StatCase{"AccelerationTakesTheWholePart", [](auto& s) { s.baseMoveSpeed = 3.5f; },
-                               Make<EffectAcceleration>(0.5f), kMoveSpeed, 3.5f, 4.5f},
+                               Make<EffectAcceleration>(0.5f), test::kMoveSpeed, 3.5f, 4.5f},
                       StatCase{"AccelerationBelowOneAddsNothing", [](auto& s) { s.baseMoveSpeed = 1.5f; },
-                               Make<EffectAcceleration>(0.5f), kMoveSpeed, 1.5f, 1.5f},
+                               Make<EffectAcceleration>(0.5f), test::kMoveSpeed, 1.5f, 1.5f},
                       StatCase{"DragonAttackWholePartIsZero", [](auto& s) { s.baseAttackSpeed = 1.2f; },
-                               [] { return std::make_shared<EffectDragonSlowdown>(3.0f, 0.3f, 0.0f); }, kAttackSpeed,
-                               1.2f, 1.2f},
+                               [] { return std::make_shared<EffectDragonSlowdown>(3.0f, 0.3f, 0.0f); },
+                               test::kAttackSpeed, 1.2f, 1.2f},
                       StatCase{"DragonMovementWholePart", [](auto& s) { s.baseMoveSpeed = 7; },
-                               [] { return std::make_shared<EffectDragonSlowdown>(3.0f, 0.0f, 0.5f); }, kMoveSpeed, 7,
-                               4},
+                               [] { return std::make_shared<EffectDragonSlowdown>(3.0f, 0.0f, 0.5f); },
+                               test::kMoveSpeed, 7, 4},
                       StatCase{"IncreaseAttack", [](auto& s) { s.baseDamage = 10; }, Make<EffectIncreaseAttack>(0.5f),
-                               kDamage, 10, 15},
+                               test::kDamage, 10, 15},
                       StatCase{"DamageReduction", [](auto& s) { s.baseDamage = 10; },
-                               Make<EffectDamageReduction>(0.25f), kDamage, 10, 7.5f},
+                               Make<EffectDamageReduction>(0.25f), test::kDamage, 10, 7.5f},
                       StatCase{"IncreaseAttackSpeed", [](auto& s) { s.baseAttackSpeed = 2; },
-                               Make<EffectIncreaseAttackSpeed>(0.5f), kAttackSpeed, 2, 3},
+                               Make<EffectIncreaseAttackSpeed>(0.5f), test::kAttackSpeed, 2, 3},
                       StatCase{"IncreaseResistPhysics", [](auto& s) { s.basePhysicsResist = 0.2f; },
-                               Make<EffectIncreaseResist>(0.5f), kPhysicsResist, 0.2f, 0.3f},
+                               Make<EffectIncreaseResist>(0.5f), test::kPhysicsResist, 0.2f, 0.3f},
                       StatCase{"IncreaseResistMagic", [](auto& s) { s.baseMagicResist = 0.4f; },
-                               Make<EffectIncreaseResist>(0.5f), kMagicResist, 0.4f, 0.6f},
+                               Make<EffectIncreaseResist>(0.5f), test::kMagicResist, 0.4f, 0.6f},
                       StatCase{"HealthRegenerationSpeedDoubles", [](auto& s) { s.baseHealthRegeneration = 0.5f; },
-                               Make<EffectHealthRegenerationSpeed>(2.0f), kHealthRegeneration, 0.5f, 1.0f},
+                               Make<EffectHealthRegenerationSpeed>(2.0f), test::kHealthRegeneration, 0.5f, 1.0f},
                       StatCase{"RegenerationSpeedOfOneChangesNothing", [](auto& s) { s.baseHealthRegeneration = 0.5f; },
-                               Make<EffectRegenerationSpeed>(1.0f), kHealthRegeneration, 0.5f, 0.5f},
+                               Make<EffectRegenerationSpeed>(1.0f), test::kHealthRegeneration, 0.5f, 0.5f},
                       StatCase{"RegenerationSpeedOfZeroTakesItAll", [](auto& s) { s.baseManaRegeneration = 0.5f; },
-                               Make<EffectRegenerationSpeed>(0.0f), kManaRegeneration, 0.5f, 0.0f},
+                               Make<EffectRegenerationSpeed>(0.0f), test::kManaRegeneration, 0.5f, 0.0f},
                       StatCase{"ManaRegenerationSpeed", [](auto& s) { s.baseManaRegeneration = 0.5f; },
-                               Make<EffectManaRegenerationSpeed>(3.0f), kManaRegeneration, 0.5f, 1.5f}),
+                               Make<EffectManaRegenerationSpeed>(3.0f), test::kManaRegeneration, 0.5f, 1.5f}),
     [](const auto& tp) { return std::string(tp.param.name); });
 
 class StatChangingEffectsSumTest : public test::StatusEffectsFixture {};

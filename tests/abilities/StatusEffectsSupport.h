@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "abilities/Parameters.h"
 #include "combat/AttackManager.h"
 #include "combat/EffectsContainer.h"
 #include "foundation/flow/GameManager.h"
@@ -15,6 +17,32 @@
 #include "units/IAnimation.h"
 
 namespace tarnvale::test {
+
+// How a case reads the stat it checks on a unit.
+using StatRead = std::function<float(GamePerson&)>;
+
+inline const StatRead kMoveSpeed = [](GamePerson& u) { return u.MoveSpeed(); };
+inline const StatRead kAttackSpeed = [](GamePerson& u) { return u.AttackSpeed(); };
+inline const StatRead kDamage = [](GamePerson& u) { return u.Damage(); };
+inline const StatRead kPhysicsResist = [](GamePerson& u) { return u.PhysicsResist(); };
+inline const StatRead kMagicResist = [](GamePerson& u) { return u.MagicResist(); };
+inline const StatRead kHealthRegeneration = [](GamePerson& u) { return u.Parameters().HealthRegeneration(); };
+inline const StatRead kManaRegeneration = [](GamePerson& u) { return u.Parameters().ManaRegeneration(); };
+inline const StatRead kDodge = [](GamePerson& u) { return u.DodgeChance(); };
+inline const StatRead kCritical = [](GamePerson& u) { return u.CriticalChance(); };
+inline const StatRead kCriticalDamage = [](GamePerson& u) { return u.CriticalDamageChance(); };
+inline const StatRead kInvisible = [](GamePerson& u) { return u.IsInvisible() ? 1.0f : 0.0f; };
+
+// A stat an effect changes: the unit's base settings, the effect, how the
+// stat is read, and its value before and while the effect runs.
+struct StatEffectCase {
+    const char* name;
+    std::function<void(Warrior::Settings&)> base;
+    std::function<std::shared_ptr<EffectBase>()> effect;
+    StatRead stat;
+    float before;
+    float during;
+};
 
 // Records the stun state a unit's animation was last put in.
 class StunProbe final : public engine::Component, public IAnimation {

@@ -15,23 +15,7 @@
 namespace tarnvale {
 namespace {
 
-using StatRead = std::function<float(GamePerson&)>;
-
-const StatRead kMoveSpeedOfMultiplayerUnit = [](GamePerson& u) { return u.MoveSpeed(); };
-const StatRead kAttackSpeedOfMultiplayerUnit = [](GamePerson& u) { return u.AttackSpeed(); };
-const StatRead kDodgeOfMultiplayerUnit = [](GamePerson& u) { return u.DodgeChance(); };
-const StatRead kCriticalOfMultiplayerUnit = [](GamePerson& u) { return u.CriticalChance(); };
-const StatRead kCriticalDamageOfMultiplayerUnit = [](GamePerson& u) { return u.CriticalDamageChance(); };
-const StatRead kInvisibleOfMultiplayerUnit = [](GamePerson& u) { return u.IsInvisible() ? 1.0f : 0.0f; };
-
-struct MultiplayerStatCase {
-    const char* name;
-    std::function<void(Warrior::Settings&)> base;
-    std::function<std::shared_ptr<EffectBase>()> effect;
-    StatRead stat;
-    float before;
-    float during;
-};
+using MultiplayerStatCase = test::StatEffectCase;
 
 class MultiplayerEffectStatsTest : public test::StatusEffectsFixture,
                                    public ::testing::WithParamInterface<MultiplayerStatCase> {};
@@ -54,42 +38,42 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, MultiplayerEffectStatsTest,
     ::testing::Values(
         MultiplayerStatCase{"DodgeOfATenthBecomesSixTenths", [](auto& s) { s.baseDodgeChance = 0.1f; },
-                            [] { return std::make_shared<MultiplayerEffectDodgeChance>(3.0f, 0.5f); },
-                            kDodgeOfMultiplayerUnit, 0.1f, 0.6f},
+                            [] { return std::make_shared<MultiplayerEffectDodgeChance>(3.0f, 0.5f); }, test::kDodge,
+                            0.1f, 0.6f},
         MultiplayerStatCase{"DodgeIsAddedEvenToNone", [](auto&) {},
-                            [] { return std::make_shared<MultiplayerEffectDodgeChance>(3.0f, 0.5f); },
-                            kDodgeOfMultiplayerUnit, 0.0f, 0.5f},
+                            [] { return std::make_shared<MultiplayerEffectDodgeChance>(3.0f, 0.5f); }, test::kDodge,
+                            0.0f, 0.5f},
         MultiplayerStatCase{"CriticalChanceUpByThreeTenthsOfItself", [](auto& s) { s.baseCriticalChance = 0.2f; },
                             [] { return std::make_shared<MultiplayerEffectCriticalDamage>(3.0f, 0.3f, 3.0f); },
-                            kCriticalOfMultiplayerUnit, 0.2f, 0.26f},
+                            test::kCritical, 0.2f, 0.26f},
         // The class layers read a base multiplier of 1.5 as 2.5.
         MultiplayerStatCase{"CriticalMultiplierFourTimes", [](auto& s) { s.baseCriticalDamageChance = 1.5f; },
                             [] { return std::make_shared<MultiplayerEffectCriticalDamage>(3.0f, 0.3f, 3.0f); },
-                            kCriticalDamageOfMultiplayerUnit, 2.5f, 10.0f},
+                            test::kCriticalDamage, 2.5f, 10.0f},
         MultiplayerStatCase{"AttackSpeedFallsToAQuarter", [](auto& s) { s.baseAttackSpeed = 2; },
                             [] { return std::make_shared<MultiplayerOpponentEffectCreation>(3.0f, 4.0f, 4.0f); },
-                            kAttackSpeedOfMultiplayerUnit, 2.0f, 0.5f},
+                            test::kAttackSpeed, 2.0f, 0.5f},
         MultiplayerStatCase{"AttackDecrementOfZeroIsLeftOut", [](auto& s) { s.baseAttackSpeed = 2; },
                             [] { return std::make_shared<MultiplayerOpponentEffectCreation>(3.0f, 0.0f, 4.0f); },
-                            kAttackSpeedOfMultiplayerUnit, 2.0f, 2.0f},
+                            test::kAttackSpeed, 2.0f, 2.0f},
         MultiplayerStatCase{"OwnerIgnoringHalvesTheSpeed", [](auto& s) { s.baseMoveSpeed = 4; },
                             [] { return std::make_shared<MultiplayerOwnerEffectIgnoring>(3.0f, 0.5f); },
-                            kMoveSpeedOfMultiplayerUnit, 4.0f, 2.0f},
+                            test::kMoveSpeed, 4.0f, 2.0f},
         MultiplayerStatCase{"MoveSpeedCoefOfTwoAddsHalf", [](auto& s) { s.baseMoveSpeed = 4; },
                             [] { return std::make_shared<MultiplayerEffectMoveSpeedCoef>(3.0f, 2.0f); },
-                            kMoveSpeedOfMultiplayerUnit, 4.0f, 6.0f},
+                            test::kMoveSpeed, 4.0f, 6.0f},
         MultiplayerStatCase{"MoveSpeedCoefNotFiniteIsLeftOut", [](auto& s) { s.baseMoveSpeed = 4; },
                             [] {
                                 return std::make_shared<MultiplayerEffectMoveSpeedCoef>(
                                     3.0f, std::numeric_limits<float>::infinity());
                             },
-                            kMoveSpeedOfMultiplayerUnit, 4.0f, 4.0f},
+                            test::kMoveSpeed, 4.0f, 4.0f},
         MultiplayerStatCase{"OpponentIgnoringHides", [](auto&) {},
-                            [] { return std::make_shared<MultiplayerOpponentEffectIgnoring>(3.0f); },
-                            kInvisibleOfMultiplayerUnit, 0.0f, 1.0f},
+                            [] { return std::make_shared<MultiplayerOpponentEffectIgnoring>(3.0f); }, test::kInvisible,
+                            0.0f, 1.0f},
         MultiplayerStatCase{"InvisibilityHides", [](auto&) {},
-                            [] { return std::make_shared<MultiplayerEffectInvisibility>(3.0f); },
-                            kInvisibleOfMultiplayerUnit, 0.0f, 1.0f}),
+                            [] { return std::make_shared<MultiplayerEffectInvisibility>(3.0f); }, test::kInvisible,
+                            0.0f, 1.0f}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class MultiplayerEffectsTest : public test::StatusEffectsFixture {};
