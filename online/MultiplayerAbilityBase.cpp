@@ -211,6 +211,15 @@ void MultiplayerAbilityBase::PlayMark(GamePlayEffectType type, const engine::Vec
     (void)effects->PlayEffect(localPosition, type, &parent, lifeTime, &on);
 }
 
+void MultiplayerAbilityBase::ListenEnemySpawned(engine::ListenHandle& handle,
+                                                std::function<void(MultiplayerAbilityBase&, Enemy&)> handler) {
+    Drop(handle);
+    engine::Ref<MultiplayerAbilityBase> self(this);
+    handle = Listen(EnemyManager::OnEnemySpawned, [self, handler = std::move(handler)](Enemy& enemy) {
+        if (MultiplayerAbilityBase* ability = self.Get()) handler(*ability, enemy);
+    });
+}
+
 std::vector<engine::Ref<GamePerson>> MultiplayerAbilityBase::EnemiesNow() {
     const EnemyManager* enemies = EnemyManager::ExistingInstance();
     if (enemies == nullptr) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace tarnvale {
 
+class Enemy;
 class GamePerson;
 class Hero;
 class Timer;
@@ -129,6 +131,15 @@ protected:
                          bool underInfoBar, float lifeTime);
     // The living enemies of this game, as they stand now.
     static std::vector<engine::Ref<GamePerson>> EnemiesNow();
+    // Hands every enemy spawned from now on to the kind's handler until
+    // `handle` is dropped; a side started again listens once, not twice.
+    template <class Kind>
+    void ListenEnemySpawned(engine::ListenHandle& handle, void (Kind::*handler)(Enemy&)) {
+        ListenEnemySpawned(handle, [handler](MultiplayerAbilityBase& ability, Enemy& enemy) {
+            (static_cast<Kind&>(ability).*handler)(enemy);
+        });
+    }
+    void ListenEnemySpawned(engine::ListenHandle& handle, std::function<void(MultiplayerAbilityBase&, Enemy&)> handler);
 
 private:
     Timer* MakeTimer(engine::Ref<Timer>& kept);

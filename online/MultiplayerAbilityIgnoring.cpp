@@ -8,7 +8,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "units/Enemy.h"
-#include "units/EnemyManager.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -37,11 +36,7 @@ void MultiplayerAbilityIgnoring::ActivateOpponentEffect() {
     for (const engine::Ref<GamePerson>& enemy : EnemiesNow()) {
         if (GamePerson* live = enemy.Get()) PlayMark(GamePlayEffectType::IgnoringMobs, {}, *live, true, LifeTime());
     }
-    Drop(spawnedForOpponent_);
-    engine::Ref<MultiplayerAbilityIgnoring> self(this);
-    spawnedForOpponent_ = Listen(EnemyManager::OnEnemySpawned, [self](Enemy& enemy) {
-        if (MultiplayerAbilityIgnoring* ability = self.Get()) ability->EnemySpawnedForOpponentEffect(enemy);
-    });
+    ListenEnemySpawned(spawnedForOpponent_, &MultiplayerAbilityIgnoring::EnemySpawnedForOpponentEffect);
     StartOpponentSide();
 }
 

@@ -8,7 +8,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "units/Enemy.h"
-#include "units/EnemyManager.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -36,11 +35,7 @@ void MultiplayerAbilityRabies::ActivateOwnerEffect() {
         }
     }
     PlayMark(GamePlayEffectType::RageHero, {0.0f, 2.0f, 0.0f}, *hero, false, LifeTime());
-    Drop(spawnedForOwner_);
-    engine::Ref<MultiplayerAbilityRabies> self(this);
-    spawnedForOwner_ = Listen(EnemyManager::OnEnemySpawned, [self](Enemy& enemy) {
-        if (MultiplayerAbilityRabies* ability = self.Get()) ability->EnemySpawnedForOwnerEffect(enemy);
-    });
+    ListenEnemySpawned(spawnedForOwner_, &MultiplayerAbilityRabies::EnemySpawnedForOwnerEffect);
     StartOwnerSide();
 }
 
@@ -56,11 +51,7 @@ void MultiplayerAbilityRabies::ActivateOpponentEffect() {
     for (const engine::Ref<GamePerson>& enemy : EnemiesNow()) {
         if (GamePerson* live = enemy.Get()) AddOpponentEffectTo(*live, LifeTime());
     }
-    Drop(spawnedForOpponent_);
-    engine::Ref<MultiplayerAbilityRabies> self(this);
-    spawnedForOpponent_ = Listen(EnemyManager::OnEnemySpawned, [self](Enemy& enemy) {
-        if (MultiplayerAbilityRabies* ability = self.Get()) ability->EnemySpawnedForOpponentEffect(enemy);
-    });
+    ListenEnemySpawned(spawnedForOpponent_, &MultiplayerAbilityRabies::EnemySpawnedForOpponentEffect);
     StartOpponentSide();
 }
 
