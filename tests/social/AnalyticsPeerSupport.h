@@ -47,6 +47,22 @@ protected:
         const auto bytes = platform::Crypto::Base64Decode(target.substr(target.find("?data=") + 6));
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
+    // The device information the client adds to every document, and "version" after it.
+    static std::vector<std::string> DeviceKeys() {
+        return {"cohort",
+                "Device model",
+                "Device type",
+                "Graphics Device ID",
+                "Graphics Device name",
+                "Graphics Device Vendor",
+                "Graphics Device Version",
+                "Graphics Memoery Size",
+                "Operating System",
+                "Processor Count",
+                "Processor Type",
+                "System Memory size",
+                "version"};
+    }
     static std::vector<std::string> Keys(const Json& object) {
         std::vector<std::string> keys;
         for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());

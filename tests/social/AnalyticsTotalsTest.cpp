@@ -93,21 +93,6 @@ protected:
         }
         return keys;
     }
-    static std::vector<std::string> DeviceKeys() {
-        return {"cohort",
-                "Device model",
-                "Device type",
-                "Graphics Device ID",
-                "Graphics Device name",
-                "Graphics Device Vendor",
-                "Graphics Device Version",
-                "Graphics Memoery Size",
-                "Operating System",
-                "Processor Count",
-                "Processor Type",
-                "System Memory size",
-                "version"};
-    }
     static std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
         first.insert(first.end(), second.begin(), second.end());
         return first;

@@ -87,26 +87,10 @@ TEST_F(WebAnalyticsTest, AnEventCarriesTheStandardPropertiesInOrderThenTheCaller
     ASSERT_TRUE(document.is_object()) << text;
     EXPECT_EQ(Keys(document), (std::vector<std::string>{"event", "properties"}));
     EXPECT_EQ(document["event"], "Game over");
-    EXPECT_EQ(Keys(document["properties"]), (std::vector<std::string>{"distinct_id",
-                                                                      "token",
-                                                                      "cohort",
-                                                                      "Device model",
-                                                                      "Device type",
-                                                                      "Graphics Device ID",
-                                                                      "Graphics Device name",
-                                                                      "Graphics Device Vendor",
-                                                                      "Graphics Device Version",
-                                                                      "Graphics Memoery Size",
-                                                                      "Operating System",
-                                                                      "Processor Count",
-                                                                      "Processor Type",
-                                                                      "System Memory size",
-                                                                      "version",
-                                                                      "half",
-                                                                      "tenth",
-                                                                      "name",
-                                                                      "count",
-                                                                      "flags"}));
+    std::vector<std::string> expected{"distinct_id", "token"};
+    for (const std::string& key : DeviceKeys()) expected.push_back(key);
+    for (const char* key : {"half", "tenth", "name", "count", "flags"}) expected.emplace_back(key);
+    EXPECT_EQ(Keys(document["properties"]), expected);
     EXPECT_EQ(document["properties"]["token"], kAnalyticsToken);
     EXPECT_NE(text.find("\"half\":0.5,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"tenth\":0.10000000149011612,"), std::string::npos) << text;
