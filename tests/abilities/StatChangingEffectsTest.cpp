@@ -15,17 +15,7 @@ using StatCase = test::StatEffectCase;
 
 class StatChangingEffectsTest : public test::StatusEffectsFixture, public ::testing::WithParamInterface<StatCase> {};
 
-TEST_P(StatChangingEffectsTest, ChangesTheStatWhileItRunsOnly) {
-    const StatCase& c = GetParam();
-    Warrior::Settings settings;
-    c.base(settings);
-    test::PlainPerson& unit = Unit(settings);
-    ASSERT_FLOAT_EQ(c.stat(unit), c.before);
-    unit.AddEffect(c.effect());
-    EXPECT_NEAR(c.stat(unit), c.during, 1e-4f);
-    Run(5.0f);  // every case lasts 3 s
-    EXPECT_FLOAT_EQ(c.stat(unit), c.before);
-}
+TEST_P(StatChangingEffectsTest, ChangesTheStatWhileItRunsOnly) { ExpectStatChangedWhileItRuns(GetParam()); }
 
 template <class E>
 std::function<std::shared_ptr<EffectBase>()> Make(float a) {

@@ -100,6 +100,18 @@ protected:
     // Whole frames covering `seconds`.
     void Run(float seconds) { Step(static_cast<int>(seconds / kFrame)); }
 
+    // The case's stat reads `before`, then `during` while its effect runs,
+    // and `before` again once it has ended (every case lasts 3 s).
+    void ExpectStatChangedWhileItRuns(const StatEffectCase& c, Warrior::Settings settings = {}) {
+        c.base(settings);
+        PlainPerson& unit = Unit(settings);
+        ASSERT_FLOAT_EQ(c.stat(unit), c.before);
+        unit.AddEffect(c.effect());
+        EXPECT_NEAR(c.stat(unit), c.during, 1e-4f);
+        Run(5.0f);
+        EXPECT_FLOAT_EQ(c.stat(unit), c.before);
+    }
+
     static bool Holds(GamePerson& unit, const EffectBase& effect) {
         for (const auto& listed : unit.Effects()) {
             if (listed.get() == &effect) return true;

@@ -21,17 +21,10 @@ class MultiplayerEffectStatsTest : public test::StatusEffectsFixture,
                                    public ::testing::WithParamInterface<MultiplayerStatCase> {};
 
 TEST_P(MultiplayerEffectStatsTest, ChangesTheStatWhileItRunsOnly) {
-    const MultiplayerStatCase& c = GetParam();
     Warrior::Settings settings;
     settings.dodgeChanceCoef = 0;
     settings.criticalChanceCoef = 0;
-    c.base(settings);
-    test::PlainPerson& unit = Unit(settings);
-    ASSERT_FLOAT_EQ(c.stat(unit), c.before);
-    unit.AddEffect(c.effect());
-    EXPECT_NEAR(c.stat(unit), c.during, 1e-4f);
-    Run(5.0f);  // every case lasts 3 s
-    EXPECT_FLOAT_EQ(c.stat(unit), c.before);
+    ExpectStatChangedWhileItRuns(GetParam(), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
