@@ -142,21 +142,24 @@ TEST_F(AnalyticsProfileTest, StoredTotalsAndLevelsReachTheirKeys) {
 struct DollarsCase {
     const char* name;
     float spentReal;
-    const char* sent;
+    double sent;
 };
 
 class AnalyticsDollarsTest : public AnalyticsProfileTest, public ::testing::WithParamInterface<DollarsCase> {};
 
 TEST_P(AnalyticsDollarsTest, RealMoneyGoesToTheCentWithHalvesToTheEvenCent) {
     AnalyticsManager::SetSpentReal(GetParam().spentReal);
-    const std::string text = SentProfileText();
-    EXPECT_NE(text.find(std::string("\"Purchased in $ \":") + GetParam().sent + ","), std::string::npos) << text;
+    const Json profile = SentProfile();
+    ASSERT_TRUE(profile.is_object());
+    ASSERT_TRUE(profile["Purchased in $ "].is_number());
+    // Exactly the nearest double to the cent, not the widened float.
+    EXPECT_EQ(profile["Purchased in $ "].get<double>(), GetParam().sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cents, AnalyticsDollarsTest,
-    ::testing::Values(DollarsCase{"HalfDownToEven", 0.125f, "0.12"}, DollarsCase{"HalfUpToEven", 0.375f, "0.38"},
-                      DollarsCase{"SumOfTwoPacks", 0.99f + 9.99f, "10.98"}, DollarsCase{"Nothing", 0.0f, "0"}),
+    ::testing::Values(DollarsCase{"HalfDownToEven", 0.125f, 0.12}, DollarsCase{"HalfUpToEven", 0.375f, 0.38},
+                      DollarsCase{"SumOfTwoPacks", 0.99f + 9.99f, 10.98}, DollarsCase{"Nothing", 0.0f, 0.0}),
     [](const ::testing::TestParamInfo<DollarsCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(AnalyticsProfileTest, WithTheMapLoadedTheStarsAndTheActualStageComeBeforeTheLoginState) {
@@ -178,6 +181,8 @@ TEST_F(AnalyticsProfileTest, ALoggedInPlayerAddsTheSocialProfileAfterTheLoginSta
     account.graph["/v2.0/me"].resultDictionary = {{"id", "10203040"},         {"first_name", "Ann"},
                                                   {"last_name", "Lee"},       {"email", "ann@example.com"},
                                                   {"birthday", "01/02/1990"}, {"gender", "female"}};
+    // The profile is open before the login, as it is in every game that gets that far.
+    ASSERT_EQ(Manager().GetHeroLevel(HeroType::Fox), 1);
     platform::SocialNetworkSdk::SetAccount(account);
     engine::GameObject::Create("Facebook").AddComponent<FacebookManager>();
     Step(2);
@@ -191,7 +196,7 @@ TEST_F(AnalyticsProfileTest, ALoggedInPlayerAddsTheSocialProfileAfterTheLoginSta
     for (const char* key : {"Logginned in FB ", "$first_name", "$last_name", "$email", "Bithday", "Gender"}) {
         expected.emplace_back(key);
     }
-    EXPECT_EQ(Keys(profile), Join(expected, DeviceKeys()));
+    ASSERT_EQ(Keys(profile), Join(expected, DeviceKeys()));
     EXPECT_EQ(profile["Logginned in FB "], "True");
     EXPECT_EQ(profile["$first_name"], "Ann");
     EXPECT_EQ(profile["$last_name"], "Lee");

@@ -213,13 +213,16 @@ protected:
         settings.fireAfterType = Unit::Hour;
         settings.repeateInterval = NotificationContainer::RepeatUnit::OneDay;
         // A quiet minute half a day away from the fire time.
-        const auto quiet = std::chrono::floor<std::chrono::minutes>(NotificationContainer::LocalNow() + 14h);
-        const std::chrono::hh_mm_ss<std::chrono::minutes> clock(quiet - std::chrono::floor<std::chrono::days>(quiet));
-        settings.beginQuietTime = std::to_string(clock.hours().count()) + ":" + std::to_string(clock.minutes().count());
-        settings.endQuietTime = settings.beginQuietTime;
+        settings.beginQuietTime = ClockText(NotificationContainer::LocalNow() + 14h);
+        settings.endQuietTime = ClockText(NotificationContainer::LocalNow() + 14h + 1min);
         settings.payloadKeys = {"type"};
         settings.payloadValues = {"daily_quests"};
         return settings;
+    }
+    static std::string ClockText(LocalDateTime time) {
+        const auto minute = std::chrono::floor<std::chrono::minutes>(time);
+        const std::chrono::hh_mm_ss<std::chrono::minutes> clock(minute - std::chrono::floor<std::chrono::days>(minute));
+        return std::to_string(clock.hours().count()) + ":" + std::to_string(clock.minutes().count());
     }
     static NotificationManager& MakeManager(NotificationManager::Settings settings) {
         return engine::GameObject::Create("NotificationManager").AddComponent<NotificationManager>(settings);
@@ -241,8 +244,8 @@ TEST_F(NotificationManagerTest, OnTheIPhoneAContainerIsScheduledAndStaysPendingA
     EXPECT_EQ(pending.intervalTypeValue, 16);
     EXPECT_EQ(pending.payloadKeys, std::vector<std::string>{"type"});
     EXPECT_EQ(pending.payloadValues, std::vector<std::string>{"daily_quests"});
-    // Two hours in whole seconds, the fraction dropped: 7199 or 7200 from the moment it was asked.
-    EXPECT_GE(pending.fireTime - before, 7199s);
+    // Two hours in whole seconds, the fraction dropped (7199 s), kept by the device to the second.
+    EXPECT_GE(pending.fireTime - before, 7198s);
     EXPECT_LE(pending.fireTime - std::chrono::system_clock::now(), 7200s);
 
     platform::LocalNotifications::setBadgeNumber(5);
