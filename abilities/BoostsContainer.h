@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "abilities/BoostBase.h"
+#include "combat/LayerMembers.h"
 #include "combat/LayerRef.h"
 #include "combat/StatLayer.h"
 
@@ -17,7 +18,7 @@ public:
     explicit BoostsContainer(LayerRef<IParametersContainer> childContainer);
 
     // The boosts held, in the order they were added.
-    std::vector<BoostBase*> Boosts() const;
+    std::vector<BoostBase*> Boosts() const { return boosts_.Present(); }
     // A boost of exactly that type: one of a derived type does not count.
     [[nodiscard]] bool Contains(std::type_index boostType) const;
     template <class T>
@@ -26,11 +27,11 @@ public:
     }
 
     // Ignored when that same boost is already held.
-    void Add(BoostBase& newBoost);
+    void Add(BoostBase& newBoost) { boosts_.Add(newBoost); }
     // True when the boost was held; the boost itself lives on.
-    [[nodiscard]] bool Remove(BoostBase& boost);
+    [[nodiscard]] bool Remove(BoostBase& boost) { return boosts_.Remove(boost); }
     // Empties the list without destroying the boosts.
-    void Clear() { boosts_.clear(); }
+    void Clear() { boosts_.Clear(); }
 
     [[nodiscard]] bool IsStun() override { return StunOfInnerAndMembers(); }
 
@@ -39,12 +40,10 @@ private:
 
     template <class F>
     void ForEachCounted(F&& f) const {
-        for (const LayerRef<BoostBase>& held : boosts_) {
-            if (BoostBase* boost = held.Get(); boost != nullptr && boost->IsActive()) f(*boost);
-        }
+        boosts_.ForEachActive(f);
     }
 
-    std::vector<LayerRef<BoostBase>> boosts_;
+    LayerMembers<BoostBase> boosts_;
 };
 
 }  // namespace tarnvale
