@@ -6,10 +6,10 @@
 namespace tarnvale {
 
 BoostsContainer::BoostsContainer(LayerRef<IParametersContainer> childContainer)
-    : StatLayer(std::move(childContainer)) {}
+    : ListedMembersLayer(std::move(childContainer)) {}
 
 bool BoostsContainer::Contains(std::type_index boostType) const {
-    return std::ranges::any_of(boosts_.Present(),
+    return std::ranges::any_of(Members(),
                                [&](const BoostBase* boost) { return std::type_index(typeid(*boost)) == boostType; });
 }
 

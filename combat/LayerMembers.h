@@ -1,52 +1,62 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "combat/LayerRef.h"
+#include "combat/StatLayer.h"
 
 namespace tarnvale {
 
-// The members a stat layer holds without owning them (boosts, troubles):
+// A stat layer over members it holds without owning them (boosts, troubles):
 // scene components followed weakly, each held once, in the order added. A
 // member counts while it lives and reports itself active.
-template <class T>
-class LayerMembers {
+template <class Derived, class Member>
+class ListedMembersLayer : public StatLayer<Derived, Member> {
 public:
-    // The members that still live, in order.
-    std::vector<T*> Present() const {
-        std::vector<T*> present;
-        for (const LayerRef<T>& held : members_) {
-            if (T* member = held.Get()) present.push_back(member);
-        }
-        return present;
-    }
-    [[nodiscard]] bool Holds(const T& member) const {
-        return std::ranges::any_of(members_, [&](const LayerRef<T>& held) { return held.Get() == &member; });
-    }
     // Ignored when that same member is already held.
-    void Add(T& member) {
+    void Add(Member& member) {
         if (!Holds(member)) members_.emplace_back(member);
     }
-    // True when the member was held.
-    [[nodiscard]] bool Remove(const T& member) {
+    // True when the member was held; the member itself lives on.
+    [[nodiscard]] bool Remove(const Member& member) {
         const auto found =
-            std::ranges::find_if(members_, [&](const LayerRef<T>& held) { return held.Get() == &member; });
+            std::ranges::find_if(members_, [&](const LayerRef<Member>& held) { return held.Get() == &member; });
         if (found == members_.end()) return false;
         members_.erase(found);
         return true;
     }
+    // Empties the list without destroying the members.
     void Clear() { members_.clear(); }
 
-    template <class F>
-    void ForEachActive(F&& f) const {
-        for (const LayerRef<T>& held : members_) {
-            if (T* member = held.Get(); member != nullptr && member->IsActive()) f(*member);
+protected:
+    explicit ListedMembersLayer(LayerRef<IParametersContainer> childContainer)
+        : StatLayer<Derived, Member>(std::move(childContainer)) {}
+
+    // The members that still live, in the order they were added.
+    std::vector<Member*> Members() const {
+        std::vector<Member*> present;
+        for (const LayerRef<Member>& held : members_) {
+            if (Member* member = held.Get()) present.push_back(member);
         }
+        return present;
     }
 
 private:
-    std::vector<LayerRef<T>> members_;
+    friend class StatLayer<Derived, Member>;
+
+    template <class F>
+    void ForEachCounted(F&& f) const {
+        for (const LayerRef<Member>& held : members_) {
+            if (Member* member = held.Get(); member != nullptr && member->IsActive()) f(*member);
+        }
+    }
+    [[nodiscard]] bool Holds(const Member& member) const {
+        return std::ranges::any_of(members_, [&](const LayerRef<Member>& held) { return held.Get() == &member; });
+    }
+
+    std::vector<LayerRef<Member>> members_;
 };
 
 }  // namespace tarnvale
