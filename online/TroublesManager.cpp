@@ -1,6 +1,7 @@
 #include "online/TroublesManager.h"
 
 #include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
 #include "net/RequestManager.h"
 #include "online/TroubleLongBase.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -24,6 +25,12 @@ std::vector<TroubleBase*> TroublesManager::Troubles() {
             (void)ActionExtension::SafeInvoke(OnTroublesActivityChanged, trouble);
         };
         for (TroubleBase* trouble : GetGameObject().GetComponents<TroubleBase>()) {
+            if (trouble->Id().empty()) {
+                // Nothing could ever name it: the server, the panel and the store all go by id.
+                Console::Error("TroublesManager", "Troubles()", GetGameObject().Name(), "holds a trouble without an id",
+                               trouble->Name(), "; it is left out");
+                continue;
+            }
             troubles_->emplace_back(trouble);
             Listen(trouble->OnTroubleActivated, changed);
             if (auto* longTrouble = dynamic_cast<TroubleLongBase*>(trouble)) {
