@@ -13,33 +13,11 @@
 #include "online/WaveTroubles.h"
 #include "platform/engine/GameObject.h"
 #include "tests/abilities/StatChainSupport.h"
+#include "tests/online/TroubleTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {
 namespace {
-
-template <class T>
-typename T::Settings TroubleSettings(const char* id, int maxUseTimes) {
-    typename T::Settings settings;
-    settings.id = id;
-    settings.troubleName = std::string(id) + " name";
-    settings.maxUseTimes = maxUseTimes;
-    return settings;
-}
-
-HeroDamageTrouble::Settings HeroDamage(const char* id, int maxUseTimes, float activityTime, float damageCoef) {
-    auto settings = TroubleSettings<HeroDamageTrouble>(id, maxUseTimes);
-    settings.activityTime = activityTime;
-    settings.damageCoef = damageCoef;
-    return settings;
-}
-
-WaveHealthTrouble::Settings WaveHealth(const char* id, int maxUseTimes, float rechargeTime, float healthCoef) {
-    auto settings = TroubleSettings<WaveHealthTrouble>(id, maxUseTimes);
-    settings.rechargeTime = rechargeTime;
-    settings.healthCoef = healthCoef;
-    return settings;
-}
 
 // The troubles on the manager's object, with the scene's timer manager;
 // the server's "activateTrouble" arrives as the request layer raises it.

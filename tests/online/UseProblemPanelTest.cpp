@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "tests/net/OnlineFixture.h"
+#include "tests/online/TroubleTestSupport.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {
@@ -56,18 +57,8 @@ protected:
         engine::GameObject::Create("Timers").AddComponent<TimerManager>();
         troubles_ = &engine::GameObject::Create("Troubles");
         troubles_->AddComponent<TroublesManager>();
-        HeroDamageTrouble::Settings fog;
-        fog.id = "fog";
-        fog.maxUseTimes = 2;
-        fog.activityTime = 1.0f;
-        fog.damageCoef = 0.25f;
-        troubles_->AddComponent<HeroDamageTrouble>(fog);
-        WaveHealthTrouble::Settings horde;
-        horde.id = "horde";
-        horde.maxUseTimes = 3;
-        horde.rechargeTime = 1.0f;
-        horde.healthCoef = 0.25f;
-        troubles_->AddComponent<WaveHealthTrouble>(horde);
+        troubles_->AddComponent<HeroDamageTrouble>(HeroDamage("fog", 2, 1.0f, 0.25f));
+        troubles_->AddComponent<WaveHealthTrouble>(WaveHealth("horde", 3, 1.0f, 0.25f));
     }
     static void Arrives(const std::string& id) { (void)RequestManager::OnActivateTrouble.Raise(id); }
 
@@ -151,11 +142,7 @@ TEST_F(TroublesOnlineTest, EachPressSendsItsIdAndAnArrivingIdRunsTheTroubleAndTh
     engine::GameObject::Create("Mode").AddComponent<MultiplayerModeManager>(mode);
     engine::GameObject& troubles = engine::GameObject::Create("Troubles");
     troubles.AddComponent<TroublesManager>();
-    HeroDamageTrouble::Settings same;
-    same.id = "mp_rabies";
-    same.maxUseTimes = 3;
-    same.activityTime = 5.0f;
-    HeroDamageTrouble& trouble = troubles.AddComponent<HeroDamageTrouble>(same);
+    HeroDamageTrouble& trouble = troubles.AddComponent<HeroDamageTrouble>(HeroDamage("mp_rabies", 3, 5.0f, 0.25f));
     StoreTroublePrice::Settings price;
     price.id = "rabies_price";
     price.troubleId = "mp_rabies";
