@@ -116,6 +116,7 @@ TEST_F(TroublesTest, ANamedTroubleThatCannotRunChangesNothing) {
     HeroDamageTrouble& first = Add<HeroDamageTrouble>(HeroDamage("twin", 3, 2.0f, 0.25f));
     HeroDamageTrouble& second = Add<HeroDamageTrouble>(HeroDamage("twin", 3, 2.0f, 0.25f));
     Add<HeroDamageTrouble>(HeroDamage("", 3, 2.0f, 0.25f));
+    TroubleBase& plain = Add<TroubleBase>(TroubleSettings<TroubleBase>("plain", 1));
     auto& never = *manager_->GetTroubleById("never");
 
     EXPECT_FALSE(never.IsAvailableToUse());
@@ -127,6 +128,10 @@ TEST_F(TroublesTest, ANamedTroubleThatCannotRunChangesNothing) {
     EXPECT_TRUE(seen_.empty());
     EXPECT_EQ(manager_->GetTroubleById(""), nullptr) << "a trouble without an id is left out";
     EXPECT_TRUE(LogCapture().Contains("holds a trouble without an id"));
+
+    Arrives("plain");
+    Arrives("plain");
+    EXPECT_EQ(plain.UseCount(), 1) << "the manager checks what the plain trouble itself does not";
 
     Arrives("twin");
     RunFor(2.5f);
