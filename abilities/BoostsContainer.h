@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "abilities/BoostBase.h"
+#include "combat/LayerMembers.h"
 #include "combat/LayerRef.h"
-#include "combat/StatLayer.h"
 
 namespace tarnvale {
 
 // The hero's pre-level boosts as the stat layer right above its class: a
 // boost changes stats and flags only while it is active.
-class BoostsContainer final : public StatLayer<BoostsContainer, BoostBase> {
+class BoostsContainer final : public ListedMembersLayer<BoostsContainer, BoostBase> {
 public:
     explicit BoostsContainer(LayerRef<IParametersContainer> childContainer);
 
     // The boosts held, in the order they were added.
-    std::vector<BoostBase*> Boosts() const;
+    std::vector<BoostBase*> Boosts() const { return Members(); }
     // A boost of exactly that type: one of a derived type does not count.
     [[nodiscard]] bool Contains(std::type_index boostType) const;
     template <class T>
@@ -25,26 +25,7 @@ public:
         return Contains(std::type_index(typeid(T)));
     }
 
-    // Ignored when that same boost is already held.
-    void Add(BoostBase& newBoost);
-    // True when the boost was held; the boost itself lives on.
-    [[nodiscard]] bool Remove(BoostBase& boost);
-    // Empties the list without destroying the boosts.
-    void Clear() { boosts_.clear(); }
-
     [[nodiscard]] bool IsStun() override { return StunOfInnerAndMembers(); }
-
-private:
-    friend class StatLayer<BoostsContainer, BoostBase>;
-
-    template <class F>
-    void ForEachCounted(F&& f) const {
-        for (const LayerRef<BoostBase>& held : boosts_) {
-            if (BoostBase* boost = held.Get(); boost != nullptr && boost->IsActive()) f(*boost);
-        }
-    }
-
-    std::vector<LayerRef<BoostBase>> boosts_;
 };
 
 }  // namespace tarnvale
