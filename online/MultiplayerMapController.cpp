@@ -81,6 +81,11 @@ MultiplayerMapPoint* MultiplayerMapController::GetPoint(PersonType type) {
             settings_.mapContainerBody ? &settings_.mapContainerBody.Get()->GetTransform() : &GetTransform();
         engine::GameObject& copy = engine::Instantiate(*templ, {0, 0, 0}, {1, 0, 0, 0}, parent);
         MultiplayerMapPoint* point = copy.GetComponent<MultiplayerMapPoint>();
+        if (point == nullptr) {
+            // The file changed under a learnt kind: the copy is useless.
+            engine::DestroyNow(&copy);
+            continue;
+        }
         point->SetLocalPosition({0, 0, 0});
         point->SetLocalScale({1, 1, 1});
         return point;
