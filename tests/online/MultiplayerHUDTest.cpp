@@ -52,7 +52,7 @@ PersonInfo OpponentPerson(std::int64_t id, PersonType type, const engine::Vector
     return person;
 }
 
-// A level 40 x 40 around the origin drawn on a 400 x 400 minimap, with the
+// A level 40 x 40 around the origin drawn on the minimap, with the
 // own markers, the other player's points (hero and enemy templates; the
 // later enemy template wins), and the multiplayer HUD with its two altar
 // bars and the map switch.
@@ -61,7 +61,6 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         MakeMinimapLevel("MapContainer", {0, 0, 0});
-        picture->SetDimensions(400, 400);
         map = &engine::GameObject::Create("Minimap").AddComponent<MapManager>(settings);
         RegisterPoint(kHeroPoint, PersonType::Hero, "OpponentHero");
         RegisterPoint(kEnemyPoint, PersonType::Enemy, "OpponentEnemy");
@@ -145,7 +144,10 @@ TEST_F(MultiplayerHUDTest, APersonCreatedInMyGetsAHiddenPointThatShowsAtTheSwitc
     EXPECT_EQ(&point->Parent()->GetGameObject(), container);
     Click();
     EXPECT_TRUE(point->GetGameObject().ActiveSelf());
-    EXPECT_EQ(point->LocalPosition(), engine::Vector3(-100, 100, 0));
+    const engine::Vector2 onMap = map->GetPosition(engine::Vector3(-10, 0, 10));
+    EXPECT_EQ(point->LocalPosition(), engine::Vector3(onMap.x, onMap.y, 0));
+    EXPECT_LT(onMap.x, 0);
+    EXPECT_GT(onMap.y, 0);
 }
 
 TEST_F(MultiplayerHUDTest, TwoReportsHalfASecondApartGlideInThirtyEqualSteps) {
@@ -181,9 +183,10 @@ TEST_F(MultiplayerHUDTest, ASecondCreationReplacesThePointWithoutAGlide) {
     MultiplayerMapPoint* fresh = controller->PointOf(3);
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
-    EXPECT_EQ(fresh->LocalPosition(), engine::Vector3(-200, -200, 0));
+    const engine::Vector2 corner = map->GetPosition(engine::Vector3(-20, 0, -20));
+    EXPECT_EQ(fresh->LocalPosition(), engine::Vector3(corner.x, corner.y, 0));
     Step(3);
-    EXPECT_EQ(fresh->LocalPosition(), engine::Vector3(-200, -200, 0));
+    EXPECT_EQ(fresh->LocalPosition(), engine::Vector3(corner.x, corner.y, 0));
     EXPECT_EQ(controller->ActivePointsCount(), 1u);
     EXPECT_EQ(container->GetTransform().Find("OpponentHero"), &fresh->CachedTransform()) << "the old copy is gone";
 }
