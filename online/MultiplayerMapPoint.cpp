@@ -43,10 +43,11 @@ void MultiplayerMapPoint::Init(const engine::Vector3& position, bool isHide) {
 void MultiplayerMapPoint::UpdatePosition(const engine::Vector3& target) {
     targetPosition_ = OnMap(target);
     startPosition_ = LocalPosition();
+    // The glide spans one send interval at this frame's rate; the mode keeps its interval positive.
     const MultiplayerModeManager* mode = MultiplayerModeManager::ExistingInstance();
-    const float interval = mode != nullptr ? mode->SendPositionInterval() : 0.5f;
-    // An interval of nothing jumps straight to the report instead of dividing by zero.
-    delta_ = interval > 0 ? engine::Time::DeltaTime() / interval : 1.0f;
+    const float interval =
+        mode != nullptr ? mode->SendPositionInterval() : MultiplayerModeManager::Settings{}.sendPositionInterval;
+    delta_ = engine::Time::DeltaTime() / interval;
     coef_ = 0;
 }
 
