@@ -76,26 +76,14 @@ void AbilityButton::OnUpdate() {
 }
 
 void AbilityButton::TrackPress(ui::Button::State state) {
-    const bool pressed = state == ui::Button::State::Pressed;
-    const bool wasPressed = lastState_ == ui::Button::State::Pressed;
-    if (pressed) {
-        if (!wasEvent_) {
-            pressedTime_ += engine::Time::DeltaTime();
-            if (pressedTime_ >= CLAMPED_TIME && OnClampedStarted.HasSubscribers()) {
-                wasEvent_ = true;
-                ActionExtension::SafeInvoke(OnClampedStarted, *this);
-            }
-        }
-    } else if (wasPressed) {
-        if (pressedTime_ >= CLAMPED_TIME) {
-            ActionExtension::SafeInvoke(OnClampedEnded, *this);
-        } else if (isEnable_) {
-            ActionExtension::SafeInvoke(OnClicked);
-        }
-        pressedTime_ = 0;
-        wasEvent_ = false;
+    switch (press_.Track(state, engine::Time::DeltaTime(), CLAMPED_TIME, OnClampedStarted.HasSubscribers())) {
+        case ButtonPress::Outcome::LongStarted: ActionExtension::SafeInvoke(OnClampedStarted, *this); break;
+        case ButtonPress::Outcome::LongEnded: ActionExtension::SafeInvoke(OnClampedEnded, *this); break;
+        case ButtonPress::Outcome::Tap:
+            if (isEnable_) ActionExtension::SafeInvoke(OnClicked);
+            break;
+        case ButtonPress::Outcome::None: break;
     }
-    lastState_ = state;
 }
 
 void AbilityButton::OnDestroy() { OnClampedStarted.Clear(); }

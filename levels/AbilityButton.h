@@ -6,6 +6,7 @@
 
 #include "foundation/tools/CachedComponent.h"
 #include "foundation/tools/FrameOrder.h"
+#include "foundation/ui/ButtonPress.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -62,7 +63,7 @@ public:
     ui::Sprite* IconSprt() const { return settings_.iconSprt.Get(); }
     engine::GameObject* ManaIdentifier() const { return settings_.manaIdentifier.Get(); }
     bool IsEnable() const { return isEnable_; }
-    float PressedTime() const { return pressedTime_; }
+    float PressedTime() const { return press_.PressedTime(); }
 
     int ExecutionOrder() const override { return FrameOrder::kHud; }
 
@@ -76,9 +77,7 @@ private:
 
     Settings settings_;
     engine::Ref<AbilityBase> ability_;
-    ui::Button::State lastState_ = ui::Button::State::Normal;
-    bool wasEvent_ = false;
-    float pressedTime_ = 0;
+    ButtonPress press_;
     bool isEnable_ = false;
     // Followed from the game's events, so the press check of every frame asks no manager.
     bool gameOver_ = false;

@@ -10,6 +10,7 @@
 #include "levels/RespawnPanelControl.h"
 #include "online/ChatMessagesPanelControl.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
 #include "screens/GameStorePanelControl.h"
@@ -79,12 +80,27 @@ void GamePanelControl::Init() {
         Listen(store->OnShowStore, [this](StoreType type) { OpenStore(type); });
         Listen(store->OnHideStore, [this] { HideStore(); });
     }
+    CollectPanels();
+}
+
+void GamePanelControl::CollectPanels() {
     allPanels_.clear();
     allPanels_.emplace_back(settings_.talentTreePanel.Get());
     allPanels_.emplace_back(settings_.respawnPanel.Get());
     if (ChatMessagesPanelControl* chat = ChatMessages()) allPanels_.emplace_back(chat);
     allPanels_.emplace_back(settings_.hudPanel.Get());
     allPanels_.emplace_back(settings_.storePanel.Get());
+}
+
+void GamePanelControl::SetHudPanel(HUDPanelControl& hud) {
+    HUDPanelControl* old = HudPanel();
+    if (old == &hud) return;
+    if (old != nullptr) engine::Destroy(&old->GetGameObject());
+    settings_.hudPanel = &hud;
+    hud.SetParent(&GetTransform());
+    Listen(hud.OnPauseClick, [this] { PauseGame(); });
+    Listen(hud.OnTalentTreeClick, [this] { ShowTreeTalent(); });
+    CollectPanels();
 }
 
 void GamePanelControl::OnStart() {

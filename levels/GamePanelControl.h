@@ -79,6 +79,9 @@ public:
     void PauseGame();
     // Every game start: only the HUD marked.
     void Reset();
+    // An online level's own HUD takes the place of the one the panel set
+    // brought, which goes.
+    void SetHudPanel(HUDPanelControl& hud);
 
     const StatePanel& GetStatePanel() const { return statePanel_; }
     bool IsMarked(Panels panel) const { return statePanel_[static_cast<std::size_t>(panel)]; }
@@ -97,6 +100,7 @@ protected:
     void OnStart() override;
 
 private:
+    void CollectPanels();
     void Mark(Panels panel, bool open) { statePanel_[static_cast<std::size_t>(panel)] = open; }
 
     Settings settings_;

@@ -39,7 +39,9 @@ const std::map<std::string, std::set<std::string>> kReferenceFields{
     {"ChooseHeroBagSlot", {"description"}},
     {"ChooseHeroTalentTreePanelControl", {"description"}},
     {"DailyTaskItem", {"description"}},
-    {"DailyQuestsPanelControl", {"description"}}};
+    {"DailyQuestsPanelControl", {"description"}},
+    {"MultiplayerAbilitiesPanelControl", {"description"}},
+};
 
 // The suites' own ability kit: its kinds exist only in the tests and no player sees it.
 const std::set<std::string> kNotShownTemplates{"templates/Abilities/TestAbilities.json"};
