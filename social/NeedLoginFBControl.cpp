@@ -91,6 +91,9 @@ void NeedLoginFBControl::LoginFailed() {
 }
 
 void NeedLoginFBControl::Cancel() {
+    // The background reports both the press and its release: only the first
+    // one closes, or the menu would go back two screens.
+    if (State() == VisualState::Hidding || State() == VisualState::Hide) return;
     AudioManager::PlayGUIsound(GuiSounds::ClickBackward);
     if (MenuManager* menu = MenuManager::ExistingInstance()) menu->OnShowPrevious();
     Hide();

@@ -25,9 +25,9 @@ namespace {
 using Sdk = platform::SocialNetworkSdk;
 using OrderedJson = nlohmann::ordered_json;
 
-constexpr const char* kMe = "10203040";
+constexpr const char* kFriendMapMe = "10203040";
 
-std::string PngBody(int width, int height) {
+std::string FriendMapPng(int width, int height) {
     const std::vector<std::uint8_t> bytes = engine::Texture(width, height).EncodeToPng();
     return std::string(bytes.begin(), bytes.end());
 }
@@ -38,7 +38,7 @@ protected:
         OnlineFixture::SetUp();
         ASSERT_TRUE(pictures_.IsListening());
         for (const char* id : {"f1", "f2", "f3"}) {
-            pictures_.Handle(std::string("/") + id + ".png", {200, PngBody(5, 7), "image/png"});
+            pictures_.Handle(std::string("/") + id + ".png", {200, FriendMapPng(5, 7), "image/png"});
         }
         engine::GameObject::Create("Players").AddComponent<PlayersManager>();
         StartOnline();
@@ -50,7 +50,7 @@ protected:
     }
     // The graph's profile reply with these two lists (a missing list is left out).
     void ProfileReply(const std::vector<std::string>& invitable, const std::vector<std::string>& friends) {
-        OrderedJson reply = {{"id", kMe}, {"first_name", "Ann"}, {"last_name", "Lee"}};
+        OrderedJson reply = {{"id", kFriendMapMe}, {"first_name", "Ann"}, {"last_name", "Lee"}};
         auto list = [this](const std::vector<std::string>& ids) {
             OrderedJson data = OrderedJson::array();
             for (const std::string& id : ids) data.push_back(Friend(id));
@@ -58,7 +58,7 @@ protected:
         };
         if (!invitable.empty()) reply["invitable_friends"] = list(invitable);
         reply["friends"] = list(friends);
-        account_.userId = kMe;
+        account_.userId = kFriendMapMe;
         account_.token = "token";
         account_.graph["/v2.0/me"].resultDictionary = reply;
         const bool loggedIn = Sdk::IsLoggedIn();
@@ -149,9 +149,9 @@ TEST_F(FriendMapTest, ASecondProfileReplyAddsOnlyNewFriendsAndAsksForEveryKnownI
 
 TEST_F(FriendMapTest, ProgressBeforeThePictureIsKeptAndThePictureThenMakesTheWidget) {
     // No picture address in the profile: the panel only learns the picture from the event below.
-    account_.userId = kMe;
+    account_.userId = kFriendMapMe;
     account_.token = "token";
-    account_.graph["/v2.0/me"].resultDictionary = {{"id", kMe}, {"friends", {{"data", {{{"id", "f1"}}}}}}};
+    account_.graph["/v2.0/me"].resultDictionary = {{"id", kFriendMapMe}, {"friends", {{"data", {{{"id", "f1"}}}}}}};
     FriendMapControl& panel = StartLoggedIn();
     ASSERT_TRUE(StepUntil([] { return FriendMapControl::FindFriend("f1") != nullptr; }));
     ASSERT_TRUE(Deliver("updateFriendsProgress", "InProtoFriendsProgress",

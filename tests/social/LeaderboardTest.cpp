@@ -35,12 +35,12 @@ namespace {
 using Row = LeaderboardManager::Row;
 
 // An object under `root` by its path; nullptr when there is none.
-const engine::GameObject* FindChild(const engine::GameObject& root, const std::string& path) {
+const engine::GameObject* FindUnder(const engine::GameObject& root, const std::string& path) {
     const engine::Transform* found = root.GetTransform().Find(path);
     return found != nullptr ? &found->GetGameObject() : nullptr;
 }
 
-Row MakeRow(const std::string& fbId, int points, int dynamic = 0, int battles = 3, int wins = 2) {
+Row MakeBoardRow(const std::string& fbId, int points, int dynamic = 0, int battles = 3, int wins = 2) {
     auto row = MakeProto<ProtoLeaderboardUserInfo>();
     row->fbId = fbId;
     row->userName = "Player " + fbId;
@@ -96,7 +96,7 @@ protected:
         return names;
     }
     static const ui::Label* Child(const LeaderboardScrollItem& item, const std::string& name) {
-        const engine::GameObject* found = FindChild(item.GetGameObject(), name);
+        const engine::GameObject* found = FindUnder(item.GetGameObject(), name);
         return found != nullptr ? found->GetComponent<ui::Label>() : nullptr;
     }
     static std::string Text(const LeaderboardScrollItem& item, const std::string& name) {
@@ -104,7 +104,7 @@ protected:
         return label != nullptr ? label->Text() : "<no label " + name + ">";
     }
     static float ShadowAlpha(const LeaderboardScrollCompositeItem& item) {
-        const engine::GameObject* shadow = FindChild(item.GetGameObject(), "Shadow");
+        const engine::GameObject* shadow = FindUnder(item.GetGameObject(), "Shadow");
         return shadow != nullptr ? shadow->GetComponent<ui::Widget>()->Alpha() : -1.0f;
     }
 
@@ -120,7 +120,7 @@ TEST_F(LeaderboardTest, WithoutABoardEveryTypeIsEmptyAndATabKeepsWhatItShows) {
     tab.Init();
     EXPECT_TRUE(Names(tab).empty());
 
-    manager_->LeaderboardLoaded(Board({MakeRow("a", 10), MakeRow("b", 20)}));
+    manager_->LeaderboardLoaded(Board({MakeBoardRow("a", 10), MakeBoardRow("b", 20)}));
     tab.Init();
     ASSERT_EQ(Names(tab).size(), 2u);
     manager_->LeaderboardLoaded(Board({}));
@@ -134,7 +134,7 @@ TEST_F(LeaderboardTest, TwoRowsOfOneIdLeaveTheLaterInTheFirstsPlaceAndTheBoardIs
         for (const Row& row : rows)
             announced.push_back(ToString(type) + " " + *row->fbId + " " + std::to_string(row->points));
     });
-    manager_->LeaderboardLoaded(Board({MakeRow("a", 1), MakeRow("b", 2), MakeRow("a", 3)}));
+    manager_->LeaderboardLoaded(Board({MakeBoardRow("a", 1), MakeBoardRow("b", 2), MakeBoardRow("a", 3)}));
     EXPECT_EQ(announced, (std::vector<std::string>{"League a 3", "League b 2"}));
     EXPECT_TRUE(LeaderboardManager::GetUsersBy(LeaderboardType::Friends).empty()) << "only the league is filled";
 }
@@ -178,7 +178,7 @@ class LeaderboardLayoutTest : public LeaderboardTest, public ::testing::WithPara
 
 TEST_P(LeaderboardLayoutTest, TheFirstThreeAreTopItemsAndTheRestListItemsWithAlternatingShadows) {
     std::vector<Row> rows;
-    for (int i = 0; i < GetParam().rows; ++i) rows.push_back(MakeRow("p" + std::to_string(i), 100 - i));
+    for (int i = 0; i < GetParam().rows; ++i) rows.push_back(MakeBoardRow("p" + std::to_string(i), 100 - i));
     manager_->LeaderboardLoaded(Board(rows));
     LeaderboardLeagueTab& tab = MakeTab();
     tab.Init();
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LayoutCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(LeaderboardTest, RowsAreShownByPointsHighestFirstAndTheStoredRowsTakeTheirPlaces) {
-    manager_->LeaderboardLoaded(Board({MakeRow("a", 50), MakeRow("b", 80), MakeRow("c", 70)}));
+    manager_->LeaderboardLoaded(Board({MakeBoardRow("a", 50), MakeBoardRow("b", 80), MakeBoardRow("c", 70)}));
     LeaderboardLeagueTab& tab = MakeTab();
     tab.Init();
     const std::vector<LeaderboardScrollTopItem*> top = tab.TopItems();
@@ -217,9 +217,9 @@ TEST_F(LeaderboardTest, RowsAreShownByPointsHighestFirstAndTheStoredRowsTakeThei
     for (const Row& row : LeaderboardManager::GetUsersBy(LeaderboardType::League)) places.push_back(row->placeNumber);
     EXPECT_EQ(places, (std::vector<int>{3, 1, 2})) << "in the board's own order";
     // The place widget of a top item takes the place's colour; the third has none configured.
-    const auto* place = FindChild(top[0]->GetGameObject(), "Place")->GetComponent<ui::Widget>();
+    const auto* place = FindUnder(top[0]->GetGameObject(), "Place")->GetComponent<ui::Widget>();
     EXPECT_EQ(place->Color(), engine::Color(1, 0.84f, 0, 1));
-    EXPECT_EQ(FindChild(top[2]->GetGameObject(), "Place")->GetComponent<ui::Widget>()->Color(),
+    EXPECT_EQ(FindUnder(top[2]->GetGameObject(), "Place")->GetComponent<ui::Widget>()->Color(),
               engine::Color(0, 0, 0, 0));
 }
 
@@ -234,13 +234,13 @@ struct DynamicCase {
 class LeaderboardDynamicTest : public LeaderboardTest, public ::testing::WithParamInterface<DynamicCase> {};
 
 TEST_P(LeaderboardDynamicTest, APlaceChangeShowsItsSignAndDirectionOrHides) {
-    manager_->LeaderboardLoaded(Board({MakeRow("a", 10, GetParam().dynamic)}));
+    manager_->LeaderboardLoaded(Board({MakeBoardRow("a", 10, GetParam().dynamic)}));
     LeaderboardLeagueTab& tab = MakeTab();
     tab.Init();
     ASSERT_EQ(tab.TopItems().size(), 1u);
     const engine::GameObject& item = tab.TopItems()[0]->GetGameObject();
-    const auto* icon = FindChild(item, "Dynamic/Icon");
-    const auto* count = FindChild(item, "Dynamic/Count");
+    const auto* icon = FindUnder(item, "Dynamic/Icon");
+    const auto* count = FindUnder(item, "Dynamic/Count");
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(icon->GetComponent<ui::Sprite>()->Alpha(), GetParam().alpha);
@@ -282,19 +282,19 @@ INSTANTIATE_TEST_SUITE_P(Rates, LeaderboardRateTest,
                          });
 
 TEST_F(LeaderboardTest, AnItemShowsTheRowsTextsAndTakesOnlyItsOwnPicture) {
-    manager_->LeaderboardLoaded(Board({MakeRow("a", 10, 0, 0, 0)}));
+    manager_->LeaderboardLoaded(Board({MakeBoardRow("a", 10, 0, 0, 0)}));
     LeaderboardLeagueTab& tab = MakeTab();
     tab.Init();
     ASSERT_EQ(tab.TopItems().size(), 1u);
     LeaderboardScrollTopItem& item = *tab.TopItems()[0];
     EXPECT_EQ(Text(item, "Name"), "Player a");
     EXPECT_EQ(Text(item, "Country"), "Norway");
-    EXPECT_EQ(FindChild(item.GetGameObject(), "Flag")->GetComponent<ui::Sprite>()->SpriteName(), "NOR");
+    EXPECT_EQ(FindUnder(item.GetGameObject(), "Flag")->GetComponent<ui::Sprite>()->SpriteName(), "NOR");
     EXPECT_EQ(Text(item, "Battles"), "Battles: 0");
     EXPECT_EQ(Text(item, "Victories"), "Victories: 0%") << "no battles, no rate";
     EXPECT_TRUE(item.IsWaitingForPicture());
 
-    const auto* avatar = FindChild(item.GetGameObject(), "Avatar")->GetComponent<ui::TextureWidget>();
+    const auto* avatar = FindUnder(item.GetGameObject(), "Avatar")->GetComponent<ui::TextureWidget>();
     auto other = std::make_shared<const engine::Texture>(2, 2);
     FacebookManager::OnUserPictureLoadSuccessful.Raise(std::string("b"), other);
     EXPECT_EQ(avatar->Picture(), nullptr) << "another player's picture";
@@ -336,8 +336,8 @@ protected:
         root_ = &root;
         return root.AddComponent<LeaderboardPanelControl>(settings);
     }
-    std::string Label(const char* name) const { return FindChild(*root_, name)->GetComponent<ui::Label>()->Text(); }
-    const ui::Sprite* Sprite(const char* name) const { return FindChild(*root_, name)->GetComponent<ui::Sprite>(); }
+    std::string Label(const char* name) const { return FindUnder(*root_, name)->GetComponent<ui::Label>()->Text(); }
+    const ui::Sprite* Sprite(const char* name) const { return FindUnder(*root_, name)->GetComponent<ui::Sprite>(); }
     LeaderboardLeagueTab* tab_ = nullptr;
     engine::GameObject* root_ = nullptr;
 };

@@ -36,13 +36,14 @@ namespace {
 
 using Sdk = platform::SocialNetworkSdk;
 
-constexpr const char* kUserId = "10203040";
+constexpr const char* kLoginScreensUser = "10203040";
 
-Sdk::Account ScriptedAccount() {
+Sdk::Account LoginScreensAccount() {
     Sdk::Account account;
-    account.userId = kUserId;
+    account.userId = kLoginScreensUser;
     account.token = "EAAB-login-screens-token";
-    account.graph["/v2.0/me"].resultDictionary = {{"id", kUserId}, {"first_name", "Ann"}, {"last_name", "Lee"}};
+    account.graph["/v2.0/me"].resultDictionary = {
+        {"id", kLoginScreensUser}, {"first_name", "Ann"}, {"last_name", "Lee"}};
     account.graph["/app/scores"].resultDictionary = {{"data", nlohmann::ordered_json::array()}};
     return account;
 }
@@ -122,7 +123,7 @@ class NoServerLoginTest : public SceneFixture, public ::testing::WithParamInterf
 
 TEST_P(NoServerLoginTest, TheServerPopupShowsTheScreenHidesAndNoLoginStarts) {
     engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-    Sdk::SetAccount(ScriptedAccount());
+    Sdk::SetAccount(LoginScreensAccount());
     engine::GameObject::Create("Facebook").AddComponent<FacebookManager>();
     MakeMenu(DataDir());
     Step(2);
@@ -210,7 +211,7 @@ protected:
         screens_.Build();
     }
     void StartSocial(bool loggedIn) {
-        Sdk::SetAccount(ScriptedAccount());
+        Sdk::SetAccount(LoginScreensAccount());
         Sdk::SetLoggedIn(loggedIn);
         engine::GameObject::Create("Facebook").AddComponent<FacebookManager>();
         ASSERT_TRUE(StepUntil([] { return FacebookManager::IsInitialized(); }));
@@ -267,7 +268,8 @@ TEST_F(LoginScreensTest, APromptLoginRunsTheCallbackAfterTheLoginAndGivesTheCanc
 
 struct CancelCase {
     const char* name;
-    int press;  // -1: the cancel button; 0 or 1: the background's press state
+    // In turn: -1 the cancel button; 0 or 1 the background's press state.
+    std::vector<int> presses;
 };
 
 class PromptCancelTest : public LoginScreensTest, public ::testing::WithParamInterface<CancelCase> {};
@@ -280,20 +282,25 @@ TEST_P(PromptCancelTest, CancelAndAPressOnTheBackgroundGoBackToThePreviousScreen
     screens_.prompt->Show([&ran] { ran = true; });
     Step(2);
     ASSERT_EQ(MenuManager::CurrentState(), MenuStateEnum::NeedLoginFB);
-    if (GetParam().press < 0) {
-        screens_.promptCancel->Click();
-    } else {
-        screens_.background->OnPointerPress(GetParam().press == 1);
+    for (int press : GetParam().presses) {
+        if (press < 0) {
+            screens_.promptCancel->Click();
+        } else {
+            screens_.background->OnPointerPress(press == 1);
+        }
+        Step();
     }
-    EXPECT_EQ(MenuManager::CurrentState(), MenuStateEnum::Achievements);
+    EXPECT_EQ(MenuManager::CurrentState(), MenuStateEnum::Achievements) << "one screen back";
     RunFor(0.3f);
     EXPECT_FALSE(screens_.prompt->GetGameObject().ActiveSelf());
     EXPECT_FALSE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PromptCancelTest,
-                         ::testing::Values(CancelCase{"CancelButton", -1}, CancelCase{"BackgroundPressed", 1},
-                                           CancelCase{"BackgroundReleased", 0}),
+                         ::testing::Values(CancelCase{"CancelButton", {-1}}, CancelCase{"BackgroundPressed", {1}},
+                                           CancelCase{"BackgroundReleased", {0}},
+                                           CancelCase{"BackgroundPressAndRelease", {1, 0}},
+                                           CancelCase{"CancelThenBackground", {-1, 1}}),
                          [](const ::testing::TestParamInfo<CancelCase>& tested) {
                              return std::string(tested.param.name);
                          });
@@ -326,9 +333,15 @@ TEST_P(FirstRunLoginTest, AFirstRunLoginStartsTheTutorialOnlyForAnAccountNewToTh
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, FirstRunLoginTest,
-    ::testing::Values(FirstRunCase{"NewAccount", {{"profile", {{"fbId", kUserId}}}}, true},
+    ::testing::Values(FirstRunCase{"NewAccount", {{"profile", {{"fbId", kLoginScreensUser}}}}, true},
                       FirstRunCase{"KnownAccount",
-                                   {{"profile", {{"fbId", kUserId}, {"deviceId", "old-phone"}, {"goldCount", 40}}},
+                                   {{"profile",
+                                     {{"fbId", kLoginScreensUser},
+                                      {"deviceId", "old-phone"},
+                                      {"goldCount", 40},
+                                      {"runeCount", 3},
+                                      {"userLevel", 2},
+                                      {"userExperience", 10}}},
                                     {"forceRewrite", true}},
                                    false}),
     [](const ::testing::TestParamInfo<FirstRunCase>& tested) { return std::string(tested.param.name); });
