@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 #include "platform/ui/AtlasCatalogue.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
@@ -56,7 +57,8 @@ void FirstLoginFBControl::SetRandomPoster() {
         const auto last = std::find(choice.begin(), choice.end(), LastPoster());
         if (last != choice.end()) choice.erase(last);
         if (!choice.empty()) {
-            SetLastPoster(choice[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(choice.size())))]);
+            const int pick = PosterRandom().Range(0, static_cast<int>(choice.size()));
+            SetLastPoster(choice[static_cast<std::size_t>(pick)]);
         }
     }
     ui::TextureWidget* background = settings_.background.Get();
@@ -72,6 +74,11 @@ void FirstLoginFBControl::SetRandomPoster() {
     }
     background->SetTexture(texture->path);
     Console::Log("FirstLoginFBControl", "SetRandomPoster()", "the first-run poster", ToString(LastPoster()), "shows");
+}
+
+engine::RandomSource& FirstLoginFBControl::PosterRandom() {
+    if (!posterRandom_->has_value()) posterRandom_ = engine::RandomSource(engine::Runtime::Current().Options().seed);
+    return **posterRandom_;
 }
 
 void FirstLoginFBControl::Show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Static.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/TextureWidget.h"
@@ -59,6 +62,9 @@ private:
     void DropProfileSubscriptions();
     void StartTutorial();
     void SetSkipEnabled(bool enabled);
+    // The poster's own draws, seeded with the run's seed: showing it leaves
+    // the game's one sequence (waves, rewards) as it would be without it.
+    static engine::RandomSource& PosterRandom();
 
     Settings settings_;
     engine::ListenHandle loginSuccess_;
@@ -66,6 +72,7 @@ private:
     engine::ListenHandle rewriteOnClient_;
     engine::ListenHandle rewriteOnServer_;
     engine::ListenHandle createOnServer_;
+    static inline engine::Static<std::optional<engine::RandomSource>> posterRandom_{};
 };
 
 TARNVALE_UI_DECLARE_SETTINGS(FirstLoginFBControl::Settings);

@@ -164,26 +164,35 @@ struct PosterCase {
     std::set<int> expected;  // what may be stored and shown
 };
 
-class PosterChoiceTest : public SceneFixture, public ::testing::WithParamInterface<PosterCase> {};
+class PosterChoiceTest : public SceneFixture, public ::testing::WithParamInterface<PosterCase> {
+protected:
+    void Configure(engine::RuntimeOptions& options) override { options.seed = seed_; }
+    std::uint32_t seed_ = 1;
+};
 
 TEST_P(PosterChoiceTest, TheLastPosterIsLeftOutOfTheChoiceAndTheChosenOneIsStoredAndShown) {
-    engine::GameObject::Create("Atlases").AddComponent<AtlasesManager>();
     std::set<int> seen;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        // The run's seed decides the choice.
+        seed_ = seed;
+        RestartRuntime();
         if (GetParam().stored) {
             engine::StoredPreferences::SetInt(FirstLoginFBControl::LAST_SETTED_POSTER_KEY, *GetParam().stored);
         } else {
             engine::StoredPreferences::DeleteKey(FirstLoginFBControl::LAST_SETTED_POSTER_KEY);
         }
-        engine::Random::Current().Seed(seed);
+        engine::GameObject::Create("Atlases").AddComponent<AtlasesManager>();
         Poster poster;
         poster.Build(nullptr, GetParam().posters);
+        engine::Random::Seed(77);
         poster.control->SetRandomPoster();
+        const float next = engine::Random::Value();
+        engine::Random::Seed(77);
+        EXPECT_EQ(next, engine::Random::Value()) << "the game's own sequence is left alone";
         const int stored = engine::StoredPreferences::GetInt(FirstLoginFBControl::LAST_SETTED_POSTER_KEY, 58);
         seen.insert(stored);
         EXPECT_EQ(poster.background->Texture(), AtlasesManager::GetTextureNameByEnum(static_cast<UITextures>(stored)))
             << "seed " << seed;
-        engine::DestroyNow(&poster.control->GetGameObject());
     }
     EXPECT_EQ(seen, GetParam().expected);
 }
