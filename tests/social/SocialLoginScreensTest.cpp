@@ -275,6 +275,13 @@ TEST_F(LoginScreensTest, APromptLoginRunsTheCallbackAfterTheLoginAndGivesTheCanc
     EXPECT_FALSE(screens_.prompt->GetGameObject().ActiveSelf());
 }
 
+TEST_F(LoginScreensTest, EveryShowGivesTheCancelButtonBack) {
+    // As a login that ended while the prompt was away leaves it.
+    screens_.promptCancel->SetIsEnabled(false);
+    screens_.prompt->Show([] {});
+    EXPECT_TRUE(screens_.promptCancel->IsEnabled());
+}
+
 struct CancelCase {
     const char* name;
     // In turn: -1 the cancel button; 0 or 1 the background's press state.
