@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Material.h"
+#include "platform/engine/Texture.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Widget.h"
 
@@ -32,6 +34,11 @@ public:
     // The atlas catalogue lists the texture.
     bool HasTexture() const;
 
+    // A picture held in memory (a download) shown in place of the texture
+    // path; nullptr for none.
+    const engine::TextureHandle& Picture() const { return picture_; }
+    void SetPicture(engine::TextureHandle picture) { picture_ = std::move(picture); }
+
     const engine::Material& GetMaterial() const { return material_; }
     void SetMaterial(const engine::Material& material) { material_ = material; }
 
@@ -49,6 +56,7 @@ protected:
 
 private:
     std::string texture_;
+    engine::TextureHandle picture_;
     engine::Material material_;
     float aspectRatio_ = 1;
     AspectRule keepAspect_ = AspectRule::Free;

@@ -1,0 +1,176 @@
+// The first run in the runner against the loopback game server, the settings
+// server, the SDK stand-in and an HTTP peer for the pictures and analytics:
+// the poster's login, the friend on the map, the tutorial the server's new
+// profile starts, and the leaderboard once back on the map.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "net/RequestManager.h"
+#include "platform/engine/Texture.h"
+#include "tests/support/GameServerProcess.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/RunnerProcess.h"
+#include "tests/support/SettingsServerProcess.h"
+#include "tests/support/TempDirectory.h"
+
+namespace tarnvale {
+namespace {
+
+using Json = nlohmann::json;
+
+class RunnerFirstRunTest : public ::testing::Test {
+protected:
+    static constexpr const char* kUserId = "10203040";
+    static constexpr const char* kFriendId = "20304050";
+    static constexpr const char* kAccessToken = "EAAB-first-run-token-3e81";
+
+    void SetUp() override {
+        ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
+        ASSERT_TRUE(peer_.IsListening());
+        std::filesystem::create_directories(served_);
+        std::ofstream(served_ / "hosts.csv", std::ios::binary)
+            << "version,address\n"
+            << RequestManager::REQUEST_MANAGER_VERSION << "," << game_.BaseUrl() << "\n";
+        settingsServer_ = std::make_unique<test::SettingsServerProcess>(served_);
+        ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
+        const std::vector<std::uint8_t> png = engine::Texture(8, 8).EncodeToPng();
+        peer_.Handle("/me.png", {200, std::string(png.begin(), png.end()), "image/png"});
+        peer_.Handle("/friend.png", {200, std::string(png.begin(), png.end()), "image/png"});
+        peer_.Handle("/track/", {200, "1"});
+        peer_.Handle("/engage/", {200, "1"});
+        const Json me = {{"id", kUserId},
+                         {"first_name", "Ann"},
+                         {"last_name", "Lee"},
+                         {"friends",
+                          {{"data", Json::array({{{"id", kFriendId},
+                                                  {"first_name", "Bo"},
+                                                  {"picture", {{"data", {{"url", peer_.Url("/friend.png")}}}}}}})}}}};
+        const Json account = {{"userId", kUserId},
+                              {"token", kAccessToken},
+                              {"graph",
+                               {{"/v2.0/me", me},
+                                {"/me/picture", {{"data", {{"url", peer_.Url("/me.png")}}}}},
+                                {"/app/scores", {{"data", Json::array()}}}}}};
+        const Json settings = {{"settingsServer", {{"address", settingsServer_->Address()}}},
+                               {"webAnalytics", {{"endpoint", peer_.Url("")}, {"token", "first-run-analytics"}}},
+                               {"socialNetwork", {{"appId", "runner-app"}, {"account", account}}}};
+        std::ofstream(dir_ / "settings.json") << settings.dump();
+
+        Answer("loginViaFacebook", "loginResult", "InProtoLoginResult", {{"result", 1}, {"token", "srv-token"}},
+               {{"loginRequestKey", "loginRequestKey"}});
+        Answer("getFriendsProgress", "updateFriendsProgress", "InProtoFriendsProgress",
+               {{"friendsList", Json::array({{{"userId", kFriendId}, {"currentLevel", "E1_S3_N"}}})}});
+    }
+
+    void Answer(const std::string& when, const std::string& name, const std::string& type, const Json& record,
+                const Json& echo = Json::object()) {
+        ASSERT_TRUE(game_
+                        .Run(Json{{"cmd", "answer"},
+                                  {"when", when},
+                                  {"name", name},
+                                  {"type", type},
+                                  {"record", record},
+                                  {"echo", echo}})
+                        .has_value());
+    }
+
+    std::vector<Json> Sent(const std::string& name) const {
+        std::vector<Json> out;
+        for (const Json& frame : game_.EventsOf("frame")) {
+            if (frame.contains("envelope") && frame["envelope"].value("name", "") == name) out.push_back(frame);
+        }
+        return out;
+    }
+
+    static bool FoundInOrder(const std::string& output, const std::vector<std::string>& steps) {
+        std::size_t at = 0;
+        for (const std::string& step : steps) {
+            const std::size_t found = output.find(step, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << "missing after the previous step: " << step;
+                return false;
+            }
+            at = found;
+        }
+        return true;
+    }
+
+    test::GameServerProcess game_;
+    test::LoopbackHttpServer peer_;
+    test::TempDirectory temp_{"runner-first-run"};
+    const std::filesystem::path dir_ = temp_.Path();
+    test::TempDirectory servedDir_{"runner-first-run-hosts"};
+    std::filesystem::path served_ = servedDir_.Path() / "served";
+    std::unique_ptr<test::SettingsServerProcess> settingsServer_;
+};
+
+TEST_F(RunnerFirstRunTest, ThePosterLogsInTheFriendShowsTheNewProfileStartsTheTutorialAndTheBoardOpens) {
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/FirstRun.txt";
+    test::RunResult run;
+    std::thread runner([&] {
+        run = test::RunRunner("--real-time --seconds 34 --input '" + script + "' --data-dir '" + dir_.string() + "'");
+    });
+    // The server creates the account's profile once the map has asked for the friend and fetched its picture.
+    const auto asked = game_.WaitFor("frame", std::chrono::seconds(25), [](const Json& frame) {
+        return frame.contains("envelope") && frame["envelope"].value("name", "") == "getFriendsProgress";
+    });
+    bool pictured = false;
+    for (int i = 0; asked && i < 500 && !pictured; ++i) {
+        pictured = peer_.RequestCount("/friend.png") > 0;
+        if (!pictured) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (asked && pictured) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(game_
+                        .Run(Json{{"cmd", "send"},
+                                  {"name", "updatePlayerProfile"},
+                                  {"type", "InProtoUpdatePlayerProfile"},
+                                  {"record", {{"profile", {{"fbId", kUserId}}}}}})
+                        .has_value());
+    }
+    runner.join();
+    ASSERT_TRUE(asked.has_value()) << "the map asked for no friend's progress\n" << run.output;
+    ASSERT_TRUE(pictured) << "the friend's picture was not fetched\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    EXPECT_TRUE(FoundInOrder(
+        run.output,
+        {"FirstLoginFBControl SetRandomPoster() the first-run poster", "loginViaFacebook queued",
+         "FirstLoginFBControl LoginSuccessful() logged in as 10203040",
+         "FriendMapControl AskProgress() asked the progress of 1 friends",
+         "FirstLoginFBControl PlayerCreateOnServer() the server created the profile; the tutorial starts",
+         "LoadScene -> Level_001", "LoadScene -> MenuScene",
+         "FriendMapControl AskProgress() asked the progress of 1 friends",
+         "LeaderboardPanelControl Show() the leaderboard opens on League with 0 rows; card: Ann Lee | Battles: 0 | "
+         "Victories: 0% | points 1000",
+         "UIMenuManager shows the map"}))
+        << run.output;
+    // The friend's picture and progress reached the first map, whichever came first.
+    const std::size_t tutorial = run.output.find("the tutorial starts");
+    const std::size_t picture = run.output.find(std::string("the picture of friend ") + kFriendId + " is on the map");
+    const std::size_t progress = run.output.find(std::string("friend ") + kFriendId + " is at E1_S3_N");
+    EXPECT_LT(picture, tutorial) << run.output;
+    EXPECT_LT(progress, tutorial) << run.output;
+
+    // What the server read: the friend's id, asked on each map; the login once.
+    const std::vector<Json> requests = Sent("getFriendsProgress");
+    ASSERT_GE(requests.size(), 2u);
+    for (const Json& request : requests) {
+        EXPECT_EQ(request["record"].value("userFbIds", Json::array()), Json::array({kFriendId}));
+    }
+    EXPECT_EQ(Sent("loginViaFacebook").size(), 1u);
+    EXPECT_EQ(peer_.RequestCount("/friend.png"), 1) << "known friends are not fetched again";
+    EXPECT_EQ(run.output.find(kAccessToken), std::string::npos) << "no token in the log";
+    EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace tarnvale
