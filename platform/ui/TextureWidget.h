@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Material.h"
+#include "platform/engine/Texture.h"
 #include "platform/ui/SettingsJson.h"
 #include "platform/ui/Widget.h"
 
@@ -29,6 +31,9 @@ public:
 
     const std::string& Texture() const { return texture_; }
     void SetTexture(std::string_view path) { texture_.assign(path); }
+    // A texture made at run time (a downloaded picture); it is drawn instead of the named one.
+    const engine::TextureHandle& LoadedTexture() const { return loaded_; }
+    void SetLoadedTexture(engine::TextureHandle texture) { loaded_ = std::move(texture); }
     // The atlas catalogue lists the texture.
     bool HasTexture() const;
 
@@ -49,6 +54,7 @@ protected:
 
 private:
     std::string texture_;
+    engine::TextureHandle loaded_;
     engine::Material material_;
     float aspectRatio_ = 1;
     AspectRule keepAspect_ = AspectRule::Free;
