@@ -36,7 +36,10 @@ protected:
         OnlineFixture::SetUp();
         players = &engine::GameObject::Create("Players").AddComponent<PlayersManager>();
         menu = &engine::GameObject::Create("Menu").AddComponent<MenuManager>();
-        platform::SocialNetworkSdk::SetAccount(platform::SocialAccount{.userId = "42", .token = "tok"});
+        platform::SocialAccount account;
+        account.userId = "42";
+        account.token = "tok";
+        platform::SocialNetworkSdk::SetAccount(account);
         platform::SocialNetworkSdk::SetLoggedIn(true);
         PlayersManager::SetUserName("Stored");
 
@@ -251,15 +254,19 @@ TEST_F(FindGameScreensTest, AMatchStartsTheMultiplayerGame) {
     ASSERT_TRUE(Deliver("runMultiplayerGame", "InProtoRunMultiplayerGame", {{"gameId", 5}}));
     EXPECT_FALSE(timer->IsSearching());
     EXPECT_EQ(GameModeManager::CurrentMode(), GameModeEnum::Multiplayer);
-    EXPECT_EQ(RM::GameId(), 5);
+    EXPECT_EQ(RM::GameId().value_or(0), 5);
 }
 
-TEST_F(FindGameScreensTest, TheSearchShowingTwiceListensOnce) {
+TEST_F(FindGameScreensTest, TheSearchShownTwiceAnswersTheServerOnce) {
     Connect(true);
     StartSearch();
-    const int listening = timer->ListeningCount();
     timer->Show();
-    EXPECT_EQ(timer->ListeningCount(), listening);
+    int backs = 0;
+    auto counting = MenuManager::NeedShowMultiplayer.Subscribe([&] { ++backs; });
+    ASSERT_TRUE(ServerSendsBare("fastStartMultiplayerGameFailed"));
+    ASSERT_TRUE(StepUntil([&] { return !timer->IsSearching(); }));
+    Step();
+    EXPECT_EQ(backs, 1) << "one way back, however often the screen showed";
 }
 
 // The lights of the search screen: bursts of 0..3 lights a half second, each gone with its pulse.

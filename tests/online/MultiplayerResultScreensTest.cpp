@@ -167,8 +167,8 @@ class ResultPanelTest : public MultiplayerResultScreensTest, public ::testing::W
 TEST_P(ResultPanelTest, TheCaptionSaysWinOnlyForAWin) {
     engine::GameObject& object = engine::GameObject::Create("Result");
     ResultMultiplaerGamePanel::Settings settings;
-    ui::Label* info = settings.infoLbl =
-        &engine::GameObject::Create("Info", &object.GetTransform()).AddComponent<ui::Label>();
+    ui::Label* info = &engine::GameObject::Create("Info", &object.GetTransform()).AddComponent<ui::Label>();
+    settings.infoLbl = info;
     ResultMultiplaerGamePanel& result = object.AddComponent<ResultMultiplaerGamePanel>(settings);
     object.SetActive(false);
     switch (GetParam().outcome) {
@@ -203,10 +203,12 @@ TEST_P(PauseVolumeTest, TheSoundButtonSwitchesAroundAVolumeOf005) {
     engine::GameObject& root = engine::GameObject::Create("Pause");
     root.AddComponent<ui::Panel>().SetAlpha(0);
     MultiplayerPausePanelControl::Settings settings;
-    engine::GameObject* on = settings.volumeOnSprt = &engine::GameObject::Create("On", &root.GetTransform());
-    engine::GameObject* off = settings.volumeOffSprt = &engine::GameObject::Create("Off", &root.GetTransform());
-    ui::Button* volume = settings.volumeBtn =
-        &engine::GameObject::Create("Volume", &root.GetTransform()).AddComponent<ui::Button>();
+    engine::GameObject* on = &engine::GameObject::Create("On", &root.GetTransform());
+    engine::GameObject* off = &engine::GameObject::Create("Off", &root.GetTransform());
+    ui::Button* volume = &engine::GameObject::Create("Volume", &root.GetTransform()).AddComponent<ui::Button>();
+    settings.volumeOnSprt = on;
+    settings.volumeOffSprt = off;
+    settings.volumeBtn = volume;
     MultiplayerPausePanelControl& pause = root.AddComponent<MultiplayerPausePanelControl>(settings);
     AudioManager::SetGlobalVolume(SoundCategories::Global, GetParam().volume);
     pause.Show();
