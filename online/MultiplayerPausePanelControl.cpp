@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/flow/GameManager.h"
-#include "presentation/SoundSwitch.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
+#include "presentation/SoundSwitch.h"
 
 namespace tarnvale {
 
