@@ -69,13 +69,13 @@ protected:
         searchRoot.AddComponent<ui::Panel>().SetAlpha(0);
         MultiplayerTimerPanelControl::Settings search;
         search.lightTemplates.path = kLightPath;
-        search.searchingInfoKey = "{0}|{1}";
+        search.searchingInfoKey = "MS_Multiplayer_searching";
         search.searchingInfoLbl = searchText =
             &engine::GameObject::Create("Text", &searchRoot.GetTransform()).AddComponent<ui::Label>();
         search.cancelBtn = cancel =
             &engine::GameObject::Create("Cancel", &searchRoot.GetTransform()).AddComponent<ui::Button>();
         timer = &searchRoot.AddComponent<MultiplayerTimerPanelControl>(search);
-        Step();
+        RunFor(0.2f);  // the screens have hidden themselves
     }
 
     static engine::Template LightTemplate() {
@@ -211,7 +211,7 @@ TEST_F(FindGameScreensTest, TheBattleButtonWithoutTheServersLoginDoesNothing) {
 TEST_F(FindGameScreensTest, TheSearchAsksWithRankMinus1AndCountsWholeSecondsPast25) {
     Connect(true);
     StartSearch();
-    EXPECT_EQ(searchText->Text(), "0|25");
+    EXPECT_NE(searchText->Text().find(" 0 s (about 25 s)"), std::string::npos) << searchText->Text();
     ASSERT_TRUE(StepUntilSent(3));
     Flush();
     const std::vector<Json> asked = Sent("fastStartMultiplayerGame");
@@ -220,9 +220,9 @@ TEST_F(FindGameScreensTest, TheSearchAsksWithRankMinus1AndCountsWholeSecondsPast
     EXPECT_EQ(asked[0]["record"]["userInfo"].value("userName", ""), "Stored");
 
     RunFor(1.0f);
-    EXPECT_EQ(searchText->Text(), "1|25");
+    EXPECT_NE(searchText->Text().find(" 1 s (about 25 s)"), std::string::npos) << searchText->Text();
     RunFor(29.0f);
-    EXPECT_EQ(searchText->Text(), "30|25") << "the client sets no limit";
+    EXPECT_NE(searchText->Text().find(" 30 s (about 25 s)"), std::string::npos) << "the client sets no limit";
     EXPECT_TRUE(timer->IsSearching());
 }
 
@@ -273,6 +273,7 @@ TEST_F(FindGameScreensTest, TheSearchShownTwiceAnswersTheServerOnce) {
 TEST_F(FindGameScreensTest, LightBurstsComeEachIntervalAndEachLightGoesWithItsPulse) {
     LightBursts* lights = timer->Lights();
     ASSERT_NE(lights, nullptr);
+    timer->GetGameObject().SetActive(true);  // lights pulse only on a screen that is up
     engine::Random::Seed(5);
     bool sawEmptyBurst = false;
     std::size_t most = 0;
