@@ -2,22 +2,14 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/tools/Console.h"
 #include "foundation/ui/UIManager.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MathJson.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 
 namespace tarnvale {
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LightBursts::Settings, lightTemplates, intervalBetwenLights, scale,
-                                                duration, amountLightPerIteration)
-TARNVALE_REGISTER_COMPONENT(LightBursts);
 
 void LightBursts::Tick(float deltaTime) {
     const float interval = settings_.intervalBetwenLights;

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "foundation/tools/CachedComponent.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +14,8 @@ namespace tarnvale {
 // The pulsing lights behind a search screen: each interval brings a burst of
 // 0 to amount - 1 lights at random places on the screen, and each light goes
 // when its pulse ends. The screen that owns it adds it to its own object and
-// ticks it while it is visible.
+// ticks it while it is visible; its settings are the screen's, so scene data
+// never names it.
 class LightBursts final : public CachedComponent {
 public:
     struct Settings {
@@ -52,8 +51,5 @@ private:
     bool missingTemplateLogged_ = false;
     std::vector<std::pair<engine::Ref<LightEffectOnTimerBackground>, engine::ListenHandle>> lights_;
 };
-
-void to_json(nlohmann::json& j, const LightBursts::Settings& settings);
-void from_json(const nlohmann::json& j, LightBursts::Settings& settings);
 
 }  // namespace tarnvale
