@@ -41,9 +41,27 @@ InputScript ParseInputScript(const std::string& text) {
         for (std::string word; words >> word;) w.push_back(word);
         auto fail = [&](const std::string& why) {
             script.touches.clear();
+            script.texts.clear();
             script.error = "line " + std::to_string(number) + ": " + why;
             return script;
         };
+        if (w.size() >= 2 && (w[1] == "type" || w[1] == "submit")) {
+            TimedText typed;
+            if (!ParseNumber(w[0], typed.time) || !std::isfinite(typed.time) || typed.time < 0) {
+                return fail("bad time '" + w[0] + "'");
+            }
+            if (w[1] == "submit") {
+                if (w.size() != 2) return fail("expected <seconds> submit");
+                typed.text = "\n";
+            } else {
+                // The text is the rest of the line after one blank, inner blanks kept.
+                const std::size_t at = line.find("type", line.find(w[0]) + w[0].size());
+                if (w.size() < 3 || at + 5 > line.size()) return fail("expected <seconds> type <text>");
+                typed.text = line.substr(at + 5);
+            }
+            script.texts.push_back(std::move(typed));
+            continue;
+        }
         if (w.size() != 5) return fail("expected <seconds> <phase> <finger> <x> <y>");
         TimedTouch t;
         float x = 0, y = 0;
@@ -58,6 +76,8 @@ InputScript ParseInputScript(const std::string& text) {
     }
     std::stable_sort(script.touches.begin(), script.touches.end(),
                      [](const TimedTouch& a, const TimedTouch& b) { return a.time < b.time; });
+    std::stable_sort(script.texts.begin(), script.texts.end(),
+                     [](const TimedText& a, const TimedText& b) { return a.time < b.time; });
     return script;
 }
 

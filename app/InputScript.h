@@ -12,12 +12,19 @@ struct TimedTouch {
     engine::Touch touch;
 };
 
+struct TimedText {
+    double time = 0;
+    std::string text;  // "\n" is the return key
+};
+
 struct InputScript {
     std::vector<TimedTouch> touches;  // in time order
+    std::vector<TimedText> texts;     // in time order
     std::string error;                // "line N: ..." when the script is bad
 };
 
-// Reads "<seconds> <phase> <finger> <x> <y>" lines (see the runner's --help).
+// Reads "<seconds> <phase> <finger> <x> <y>", "<seconds> type <text>" and
+// "<seconds> submit" lines (see the runner's --help).
 InputScript ParseInputScript(const std::string& text);
 
 }  // namespace tarnvale::app

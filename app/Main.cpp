@@ -88,12 +88,16 @@ int Run(const app::RunnerOptions& options, const app::InputScript& script) {
                            ? static_cast<int>(std::ceil(static_cast<double>(*options.seconds) / step - 1e-6))
                            : options.frames;
     std::size_t nextTouch = 0;
+    std::size_t nextText = 0;
     const auto wallStart = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         // A touch belongs to the first frame whose clock reaches its time.
         const double frameTime = (i + 1) * step;
         while (nextTouch < script.touches.size() && script.touches[nextTouch].time <= frameTime + 1e-9) {
             engine::Input::QueueTouch(script.touches[nextTouch++].touch);
+        }
+        while (nextText < script.texts.size() && script.texts[nextText].time <= frameTime + 1e-9) {
+            engine::Input::QueueText(script.texts[nextText++].text);
         }
         runtime.RunFrame();
         // A peer on the network answers in wall-clock time: the game waits as a device would.

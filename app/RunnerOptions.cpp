@@ -31,7 +31,9 @@ std::string HelpText() {
            "  0.7 ended 0 560 940\n"
            "<seconds> is virtual time since start-up: the touch belongs to the first frame at or after it.\n"
            "<phase> is began, moved, stationary, ended or canceled; <finger> a whole number; <x> <y>\n"
-           "pixels with y up. Blank lines and lines starting with # are skipped.\n";
+           "pixels with y up. \"<seconds> type <text>\" types the rest of the line into the focused\n"
+           "text entry and \"<seconds> submit\" presses its return key. Blank lines and lines starting\n"
+           "with # are skipped.\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args, const std::filesystem::path& defaultResources) {

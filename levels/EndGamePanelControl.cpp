@@ -12,25 +12,28 @@ namespace tarnvale {
 TARNVALE_UI_EXTENDED_SETTINGS(EndGamePanelControl::Settings, PanelControl::Settings, losePanel, winPanel)
 TARNVALE_REGISTER_COMPONENT(EndGamePanelControl);
 
+EndGamePanel* EndGamePanelControl::LosePanel() const { return dynamic_cast<EndGamePanel*>(LoseSlot()); }
+EndGamePanel* EndGamePanelControl::WinPanel() const { return dynamic_cast<EndGamePanel*>(WinSlot()); }
+
 bool EndGamePanelControl::IsVisible() {
-    EndGamePanel* lose = LosePanel();
-    EndGamePanel* win = WinPanel();
+    PanelControl* lose = LoseSlot();
+    PanelControl* win = WinSlot();
     return (lose != nullptr && lose->IsVisible()) || (win != nullptr && win->IsVisible());
 }
 
 void EndGamePanelControl::Show() {
     if (!GameManager::IsGameOver()) return;
     const bool won = GameManager::ResultGame() == GameResultEnum::Win;
-    EndGamePanel* shown = won ? WinPanel() : LosePanel();
-    EndGamePanel* other = won ? LosePanel() : WinPanel();
+    PanelControl* shown = won ? WinSlot() : LoseSlot();
+    PanelControl* other = won ? LoseSlot() : WinSlot();
     PanelControl::Show();
     if (other != nullptr && other != shown) other->Hide();
     if (shown != nullptr) shown->Show();
 }
 
 void EndGamePanelControl::Hide() {
-    if (EndGamePanel* lose = LosePanel()) lose->Hide();
-    if (EndGamePanel* win = WinPanel()) win->Hide();
+    if (PanelControl* lose = LoseSlot()) lose->Hide();
+    if (PanelControl* win = WinSlot()) win->Hide();
     PanelControl::Hide();
 }
 

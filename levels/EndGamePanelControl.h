@@ -14,8 +14,8 @@ class EndGamePanel;
 class EndGamePanelControl final : public PanelControl {
 public:
     struct Settings : PanelControl::Settings {
-        engine::Ref<EndGamePanel> losePanel;
-        engine::Ref<EndGamePanel> winPanel;
+        engine::Ref<PanelControl> losePanel;
+        engine::Ref<PanelControl> winPanel;
     };
     void Configure(const Settings& settings) {
         PanelControl::Configure(settings);
@@ -27,8 +27,14 @@ public:
     void Show() override;
     void Hide() override;
 
-    EndGamePanel* LosePanel() const { return settings_.losePanel.Get(); }
-    EndGamePanel* WinPanel() const { return settings_.winPanel.Get(); }
+    // The adventure's panels in the two slots; nullptr for another kind.
+    EndGamePanel* LosePanel() const;
+    EndGamePanel* WinPanel() const;
+    // Whatever panel fills each slot: a mode's scene may put its own there.
+    PanelControl* LoseSlot() const { return settings_.losePanel.Get(); }
+    PanelControl* WinSlot() const { return settings_.winPanel.Get(); }
+    void SetLosePanel(PanelControl* panel) { settings_.losePanel = engine::Ref<PanelControl>(panel); }
+    void SetWinPanel(PanelControl* panel) { settings_.winPanel = engine::Ref<PanelControl>(panel); }
 
 private:
     Settings settings_;

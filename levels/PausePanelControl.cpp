@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SettingsJsonDefine.h"
 #include "presentation/AudioManager.h"
+#include "presentation/SoundSwitch.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/PlayersManager.h"
 
@@ -91,16 +92,11 @@ void PausePanelControl::GiveUpGame() {
 }
 
 void PausePanelControl::ChangeSoundState() {
-    // Off is stored as the lowest volume the sound library keeps, not as silence.
-    const bool on = AudioManager::GetVolume(SoundCategories::Global) > kSoundOnVolume;
-    AudioManager::SetGlobalVolume(SoundCategories::Global, on ? 0.0f : 1.0f);
-    UpdateVolumeIcons();
+    SoundSwitch::ChangeSoundState(settings_.volumeOnSprt.Get(), settings_.volumeOffSprt.Get());
 }
 
 void PausePanelControl::UpdateVolumeIcons() {
-    const bool on = AudioManager::GetVolume(SoundCategories::Global) > kSoundOnVolume;
-    if (engine::GameObject* mark = settings_.volumeOnSprt.Get()) mark->SetActive(on);
-    if (engine::GameObject* mark = settings_.volumeOffSprt.Get()) mark->SetActive(!on);
+    SoundSwitch::UpdateVolumeIcons(settings_.volumeOnSprt.Get(), settings_.volumeOffSprt.Get());
 }
 
 void PausePanelControl::UpdateEpisodInfoLabels() {

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/SettingsJson.h"
+#include "presentation/SoundSwitch.h"
 
 namespace tarnvale {
 
@@ -25,7 +26,7 @@ class Label;
 class PausePanelControl final : public PanelControl {
 public:
     // The stored global volume above this counts as sound on.
-    static constexpr float kSoundOnVolume = 0.05f;
+    static constexpr float kSoundOnVolume = SoundSwitch::kSoundOnAbove;
 
     // One star goal: its text, and the icon and text colours of a held star.
     struct StarControl {

@@ -19,6 +19,8 @@ public:
     void Configure(const Settings& settings) { settings_ = settings; }
 
     PanelControl* PausePanel() const { return settings_.pausePanel.Get(); }
+    // A mode's scene may put its own pause panel in the slot.
+    void SetPausePanel(PanelControl* panel) { settings_.pausePanel = engine::Ref<PanelControl>(panel); }
     PanelControl* GamePanel() const { return settings_.gamePanel.Get(); }
     PanelControl* EndGamePanel() const { return settings_.endGamePanel.Get(); }
     // Pause, game, end of game.

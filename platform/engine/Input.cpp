@@ -27,6 +27,10 @@ bool Input::MouseButtonReleased(int button) {
 }
 Vector2 Input::MousePosition() { return detail::RuntimeAccess::Input().mousePosition; }
 
+const std::string& Input::TypedText() { return detail::RuntimeAccess::Input().typedText; }
+
+void Input::QueueText(std::string_view text) { detail::RuntimeAccess::Input().queuedText.append(text); }
+
 void Input::QueueTouch(const Touch& touch) { detail::RuntimeAccess::Input().queuedTouches.push_back(touch); }
 
 void Input::QueueMouseButton(int button, bool down) {

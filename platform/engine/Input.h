@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -27,10 +29,13 @@ public:
     static bool MouseButtonPressed(int button);
     static bool MouseButtonReleased(int button);
     static Vector2 MousePosition();
+    // The keyboard's text of this frame; "\n" stands for the return key.
+    static const std::string& TypedText();
 
     static void QueueTouch(const Touch& touch);
     static void QueueMouseButton(int button, bool down);
     static void QueueMousePosition(const Vector2& position);
+    static void QueueText(std::string_view text);
 };
 
 }  // namespace tarnvale::engine

@@ -338,6 +338,8 @@ void Runtime::AdvanceInput() {
     in.queuedMouseButtons.clear();
     if (in.mousePositionQueued) in.mousePosition = in.queuedMousePosition;
     in.mousePositionQueued = false;
+    in.typedText = std::move(in.queuedText);
+    in.queuedText.clear();
 }
 
 void Runtime::RunStarts() {

@@ -134,6 +134,8 @@ private:
         Vector2 mousePosition{0, 0};
         Vector2 queuedMousePosition{0, 0};
         bool mousePositionQueued = false;
+        std::string typedText;
+        std::string queuedText;
     };
 
     struct ResourceState {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SettingsJsonDefine.h"
 
@@ -55,6 +57,25 @@ void TextEntry::Type(std::string_view text) {
 }
 
 void TextEntry::Submit() { onSubmit_.Raise(value_); }
+
+void TextEntry::SetFocus(bool selected) {
+    if (selected_ == selected) return;
+    selected_ = selected;
+    onSelect_.Raise(GetGameObject(), selected);
+}
+
+void TextEntry::OnUpdate() {
+    if (!selected_) return;
+    const std::string& typed = engine::Input::TypedText();
+    std::size_t from = 0;
+    while (selected_ && from < typed.size()) {
+        const std::size_t enter = typed.find('\n', from);
+        Type(std::string_view(typed).substr(from, enter == std::string::npos ? std::string::npos : enter - from));
+        if (enter == std::string::npos) break;
+        Submit();
+        from = enter + 1;
+    }
+}
 
 void TextEntry::ShowValue() {
     if (Label* label = label_.Get()) label->SetText(value_.empty() ? defaultText_ : value_);

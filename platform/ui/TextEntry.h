@@ -45,11 +45,21 @@ public:
 
     engine::Event<void(const std::string&)>& OnChange() { return onChange_; }
     engine::Event<void(const std::string&)>& OnSubmit() { return onSubmit_; }
+    // Raised when the entry gains (true) or loses (false) the keyboard's focus.
+    engine::Event<void(engine::GameObject&, bool)>& OnSelect() { return onSelect_; }
 
-    void OnPointerClick() override { selected_ = true; }
+    void OnPointerClick() override { SetFocus(true); }
+    // A press elsewhere takes the focus away.
+    void OnPointerSelect(bool selected) override {
+        if (!selected) SetFocus(false);
+    }
+    // Sets the focus and raises OnSelect when it changes.
+    void SetFocus(bool selected);
 
 protected:
     void OnCreate() override;
+    // While focused, the frame's typed text joins the value; a return submits.
+    void OnUpdate() override;
 
 private:
     std::string Allowed(std::string_view value) const;
@@ -57,6 +67,7 @@ private:
 
     engine::Event<void(const std::string&)> onChange_;
     engine::Event<void(const std::string&)> onSubmit_;
+    engine::Event<void(engine::GameObject&, bool)> onSelect_;
     engine::Ref<Label> label_;
     std::string value_;
     std::string defaultText_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,6 +156,78 @@ TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAnd
             ++positionsAfterWin;
     }
     EXPECT_LE(positionsAfterWin, 1);
+}
+
+// From the menu: the map's rated-game button, the name edited, the battle and
+// its counted search, the match, the game in the multiplayer scene, the win
+// panel with its rank bar on the server's win, and back to the menu.
+TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMenu) {
+    ASSERT_TRUE(game_.Run(Json{{"cmd", "clearAnswers"}}).has_value());
+    ASSERT_TRUE(game_
+                    .Run(Json{{"cmd", "answer"},
+                              {"when", "hideLoginViaFacebook"},
+                              {"name", "loginResult"},
+                              {"type", "InProtoLoginResult"},
+                              {"record", {{"result", 1}, {"token", "runner-server-token"}}},
+                              {"echo", {{"loginRequestKey", "loginRequestKey"}}}})
+                    .has_value());
+    Answer("readyToStartGame", "startGame", "InProtoStartGame", Json::object());
+    const Json account = {{"userId", "5550001"}, {"token", "runner-social-token"}, {"loggedIn", true}};
+    std::ofstream(dir_ / "settings.json", std::ios::trunc)
+        << Json{{"settingsServer", {{"address", settingsServer_->Address()}}},
+                {"socialNetwork", {{"appId", "runner-app"}, {"account", account}}}};
+
+    const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Multiplayer.txt";
+    test::RunResult run;
+    std::thread runner([&] {
+        run = test::RunRunner("--real-time --seconds 40 --input '" + script + "' --data-dir '" + dir_.string() + "'");
+    });
+    auto named = [](const std::string& name) {
+        return [name](const Json& frame) {
+            return frame.contains("envelope") && frame["envelope"].value("name", "") == name;
+        };
+    };
+    const auto searched = game_.WaitFor("frame", std::chrono::seconds(20), named("fastStartMultiplayerGame"));
+    std::optional<Json> started;
+    if (searched) {
+        // The search counts a few seconds before the server finds the opponent.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+        EXPECT_TRUE(game_
+                        .Run(Json{{"cmd", "send"},
+                                  {"name", "runMultiplayerGame"},
+                                  {"type", "InProtoRunMultiplayerGame"},
+                                  {"record", {{"gameId", kGameId + 1}, {"opponentInfo", {{"userName", "Rival"}}}}}})
+                        .has_value());
+        started = game_.WaitFor("frame", std::chrono::seconds(15), named("logStartGameSession"));
+        if (started) {
+            EXPECT_TRUE(
+                game_
+                    .Run(Json{{"cmd", "send"},
+                              {"name", "youAreWin"},
+                              {"type", "InProtoYouAreWin"},
+                              {"record",
+                               {{"currentMultiplayerRank", 2}, {"rankRatePercent", 0.4}, {"percentToNextRank", 0.75}}}})
+                    .has_value());
+        }
+    }
+    runner.join();
+    ASSERT_TRUE(searched.has_value()) << "no search reached the server\n" << run.output;
+    ASSERT_TRUE(started.has_value()) << "the game did not start\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ((*searched)["record"]["userInfo"].value("userName", ""), "Ann") << "the edited name goes with the search";
+    EXPECT_EQ((*searched)["record"]["userInfo"].value("rank", 0), -1);
+
+    std::size_t at = 0;
+    for (const std::string step :
+         {"the multiplayer screen of", "the name is Ann", "searching a game for Ann", "searching for 1 s",
+          "searching for 2 s", "matched; the multiplayer scene loads", "ready for game 78",
+          "the server declares a win; rank 2", "the win panel: rank 2 (a new rank)", "the rank bar ran from 0 to 0.2",
+          "active scene 'MenuScene'"}) {
+        const std::size_t found = run.output.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing after the previous step: " << step << "\n" << run.output;
+        at = found;
+    }
+    EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
 }
 
 }  // namespace

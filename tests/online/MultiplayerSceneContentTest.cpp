@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "foundation/flow/GameLayers.h"
+#include "foundation/ui/GamePanels.h"
+#include "foundation/ui/UIGameManager.h"
+#include "levels/EndGamePanelControl.h"
 #include "online/AutoStartPanelControl.h"
 #include "online/CancelGameControl.h"
+#include "online/DefeateMulitplayerGamePanelControl.h"
 #include "online/MultiplayerAbilityCreation.h"
 #include "online/MultiplayerAbilityIgnoring.h"
 #include "online/MultiplayerAbilityRabies.h"
 #include "online/MultiplayerModeManager.h"
+#include "online/MultiplayerPausePanelControl.h"
+#include "online/WinMultiplayerGamePanelConrol.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/SceneFixture.h"
@@ -70,6 +76,22 @@ TEST_F(MultiplayerSceneContentTest, HoldsTheModeWithItsAbilitiesAndCountsDownToT
     EXPECT_EQ(message->MessageText(), "The game server cannot be reached");
     EXPECT_TRUE(LogCapture().Contains("countdown 3"));
     EXPECT_TRUE(LogCapture().Contains("countdown 1"));
+}
+
+TEST_F(MultiplayerSceneContentTest, TheMultiplayerScreensFillTheLevelsPauseAndEndSlots) {
+    const UIGameManager* ui = UIGameManager::ExistingInstance();
+    ASSERT_NE(ui, nullptr);
+    GamePanels* panels = ui->CurrentPanels();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_NE(dynamic_cast<MultiplayerPausePanelControl*>(panels->PausePanel()), nullptr);
+    auto* end = dynamic_cast<EndGamePanelControl*>(panels->EndGamePanel());
+    ASSERT_NE(end, nullptr);
+    EXPECT_NE(dynamic_cast<WinMultiplayerGamePanelConrol*>(end->WinSlot()), nullptr);
+    EXPECT_NE(dynamic_cast<DefeateMulitplayerGamePanelControl*>(end->LoseSlot()), nullptr);
+    EXPECT_EQ(&end->WinSlot()->GetTransform().Parent()->GetGameObject(), &panels->GetGameObject())
+        << "under the level's UI root, where taps reach it";
+    EXPECT_FALSE(panels->PausePanel()->IsVisible());
+    EXPECT_FALSE(end->WinSlot()->IsVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextEntry.h"
@@ -64,6 +65,31 @@ TEST_F(InputWidgetsTest, SubmitAndChangeEventsCarryTheValue) {
     entry.Submit();
     EXPECT_EQ(changes, std::vector<std::string>{"hi"});
     EXPECT_EQ(submitted, std::vector<std::string>{"hi"});
+}
+
+TEST_F(InputWidgetsTest, TheKeyboardReachesOnlyTheFocusedEntryAndReturnSubmits) {
+    auto& entry = engine::GameObject::Create("Name").AddComponent<ui::TextEntry>();
+    std::vector<bool> focus;
+    std::vector<std::string> submitted;
+    auto a = entry.OnSelect().Subscribe([&](engine::GameObject&, bool selected) { focus.push_back(selected); });
+    auto b = entry.OnSubmit().Subscribe([&](const std::string& v) { submitted.push_back(v); });
+    engine::Input::QueueText("lost");
+    Step();
+    EXPECT_EQ(entry.Value(), "") << "an entry without the focus takes no keys";
+
+    entry.OnPointerClick();
+    entry.OnPointerClick();  // already focused: no second event
+    engine::Input::QueueText("An");
+    engine::Input::QueueText("n\nX");
+    Step();
+    EXPECT_EQ(entry.Value(), "AnnX");
+    EXPECT_EQ(submitted, std::vector<std::string>{"Ann"}) << "the return submits what was typed before it";
+    Step();
+    EXPECT_EQ(entry.Value(), "AnnX") << "a frame's text is typed once";
+
+    entry.OnPointerSelect(false);  // a press elsewhere
+    EXPECT_FALSE(entry.IsSelected());
+    EXPECT_EQ(focus, (std::vector<bool>{true, false}));
 }
 
 TEST_F(InputWidgetsTest, SliderDragMovesTheValueByTheShareOfItsLength) {
