@@ -17,6 +17,7 @@
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
 #include "foundation/tools/Console.h"
+#include "foundation/tools/Extension.h"
 #include "foundation/tools/Helper.h"
 #include "foundation/ui/UIGameManager.h"
 #include "levels/AltarHero.h"
@@ -319,13 +320,8 @@ void CooperativeModeManager::NeedSpawnEnemy(const InProtoSpawnEnemy& data) {
                        "is not a number above 0; no enemy is made");
         return;
     }
-    std::vector<std::string_view> fields;
     const std::string padded = text + ",";
-    std::string_view rest(padded);
-    for (std::size_t comma = rest.find(','); comma != std::string_view::npos; comma = rest.find(',')) {
-        fields.push_back(rest.substr(0, comma));
-        rest.remove_prefix(comma + 1);
-    }
+    const std::vector<std::string_view> fields = Extension::SplitAll(padded, ",");
     // The appended comma makes a three-field text four fields with an empty interval.
     if (fields.size() < 4) {
         Console::Error(kCooperativeModeClass, "NeedSpawnEnemy()", "enemy text of enemy", id,

@@ -425,12 +425,14 @@ TEST_F(CooperativeModeOnlineTest, PositionBatchesCarryOnlyWhatChangedSinceTheLas
     EXPECT_FLOAT_EQ(heroAgent->ProxyPosition().x, before.x);
 }
 
-TEST_F(CooperativeModeOnlineTest, TheServersWinEndsTheBatchesAndGivingUpLeavesTheSession) {
+TEST_F(CooperativeModeOnlineTest, TheServersWinCountsTheGameAndEndsTheBatches) {
     SpawnHero();
     RunFor(0.3f);
     ASSERT_TRUE(Deliver("youAreWin", "InProtoYouAreWin",
                         {{"currentMultiplayerRank", 1}, {"rankRatePercent", 0.5}, {"percentToNextRank", 0.25}}));
     EXPECT_EQ(GameManager::ResultGame(), GameResultEnum::Win);
+    EXPECT_EQ(PlayersManager::Instance()->CooperativeModeGamesPlayed(), 1);
+    EXPECT_EQ(PlayersManager::Instance()->CooperativeModeGamesWinned(), 1);
     Flush();
     const std::size_t batches = Batches().size();
     heroAgent->ProxyTransform()->SetPosition({9, 0, 9});
@@ -444,6 +446,7 @@ TEST_F(CooperativeModeOnlineTest, GivingUpBeforeAResultQueuesTheSessionLeave) {
     game->GiveUp();
     Flush();
     EXPECT_EQ(Sent("gameSessionLeave").size(), 1u);
+    EXPECT_EQ(PlayersManager::Instance()->CooperativeModeGamesLosses(), 1);
 }
 
 }  // namespace
