@@ -158,6 +158,12 @@ Hero* CooperativeModeManager::HeroBy(int id) const { return CoopUnitBy(heroes_, 
 Ally* CooperativeModeManager::AllyBy(int id) const { return CoopUnitBy(allies_, id); }
 Enemy* CooperativeModeManager::EnemyBy(int id) const { return CoopUnitBy(enemies_, id); }
 
+GamePerson* CooperativeModeManager::AllyOrMirrorBy(int id) const {
+    if (Ally* ally = AllyBy(id)) return ally;
+    Enemy* enemy = EnemyBy(id);
+    return enemy != nullptr && enemy->IsServerControlled() ? enemy : nullptr;
+}
+
 GamePerson* CooperativeModeManager::HeroOrAllyBy(int id) const {
     if (Hero* hero = HeroBy(id)) return hero;
     return AllyBy(id);
@@ -575,10 +581,7 @@ void CooperativeModeManager::NeedSetAimOfPersecution(const InProtoSetAimOfPersec
 }
 
 void CooperativeModeManager::ShowAttackResult(const InProtoAttackResult& data) {
-    GamePerson* unit = AllyBy(data.personId);
-    if (unit == nullptr) {
-        if (Enemy* mirror = EnemyBy(data.personId); mirror != nullptr && mirror->IsServerControlled()) unit = mirror;
-    }
+    GamePerson* unit = AllyOrMirrorBy(data.personId);
     if (unit == nullptr) {
         Console::DebugError(kCooperativeModeClass, "ShowAttackResult doesn't contains key", data.personId);
         OverheadRequest();
@@ -624,10 +627,7 @@ void CooperativeModeManager::NeedSetDamage(const InProtoSetDamage& data) {
 }
 
 void CooperativeModeManager::NeedPlayAttackAnimation(const InProtoPlayAttackAnimation& data) {
-    GamePerson* unit = AllyBy(data.personId);
-    if (unit == nullptr) {
-        if (Enemy* mirror = EnemyBy(data.personId); mirror != nullptr && !mirror->IsClientControlled()) unit = mirror;
-    }
+    GamePerson* unit = AllyOrMirrorBy(data.personId);
     if (unit == nullptr) {
         Console::DebugError(kCooperativeModeClass, "NeedPlayAttackAnimation doesn't contains key", data.personId);
         OverheadRequest();
@@ -637,10 +637,7 @@ void CooperativeModeManager::NeedPlayAttackAnimation(const InProtoPlayAttackAnim
 }
 
 void CooperativeModeManager::UpdateHealthValue(const InProtoUpdateHealthValue& data) {
-    GamePerson* unit = AllyBy(data.personId);
-    if (unit == nullptr) {
-        if (Enemy* mirror = EnemyBy(data.personId); mirror != nullptr && mirror->IsServerControlled()) unit = mirror;
-    }
+    GamePerson* unit = AllyOrMirrorBy(data.personId);
     if (unit == nullptr) {
         Console::DebugError(kCooperativeModeClass, "UpdateHealthValue doesn't contains key", data.personId);
         OverheadRequest();

@@ -114,6 +114,8 @@ private:
     Hero* HeroBy(int id) const;
     Ally* AllyBy(int id) const;
     Enemy* EnemyBy(int id) const;
+    // The partner's unit under that id: an ally, else an enemy mirrored here.
+    GamePerson* AllyOrMirrorBy(int id) const;
     // A mirrored enemy's target: the own hero first, then a partner's.
     GamePerson* HeroOrAllyBy(int id) const;
     // Collects one unit's position into the batch when it is new or changed.

@@ -421,8 +421,9 @@ TEST_F(CooperativeModeOnlineTest, PositionBatchesCarryOnlyWhatChangedSinceTheLas
                                                               {"position", {{"x", -9.0}, {"y", 0.0}, {"z", -9.0}}},
                                                               {"moveSpeed", 3.0},
                                                               {"currentMoveSpeed", 3.0}}})}}));
-    Step();
+    RunFor(0.5f);
     EXPECT_FLOAT_EQ(heroAgent->ProxyPosition().x, before.x);
+    EXPECT_FLOAT_EQ(heroAgent->ProxyPosition().z, before.z);
 }
 
 TEST_F(CooperativeModeOnlineTest, TheServersWinCountsTheGameAndEndsTheBatches) {
