@@ -268,8 +268,12 @@ void CooperativeModeManager::NeedSpawnAllyHero(const InProtoSpawnAllyHero& data)
     // Dropped by the spawn handler itself; the model's own life ends it otherwise.
     auto spawned = std::make_shared<engine::ListenHandle>();
     *spawned = Listen(ally->OnSpawn, [this, spawned](GamePerson& person) {
-        Drop(*spawned);
-        if (auto* made = dynamic_cast<Ally*>(&person)) HeroAllyCreated(*made);
+        // Locals only after the drop: it may release this very handler.
+        CooperativeModeManager* self = this;
+        const std::shared_ptr<engine::ListenHandle> handle = spawned;
+        auto* made = dynamic_cast<Ally*>(&person);
+        self->Drop(*handle);
+        if (made != nullptr) self->HeroAllyCreated(*made);
     });
     ally->SetPersonId(id);
     ally->SetPosition(position);
