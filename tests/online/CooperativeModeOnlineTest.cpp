@@ -49,7 +49,7 @@ constexpr const char* kCoopEnemyClassPath = "EnemyModels/Classes/CoopSkeletonCla
 constexpr int kHeroId = 7;
 
 // The cooperative battle against the loopback game server, which plays the
-// server and the partner: a level with one route starting at (5, 0, 5), a
+// server and the partner: a level with one route starting at (5.5, 0, 5.5), a cell centre of the floor, a
 // skeleton under the type "Melee", the own hero built in code.
 class CooperativeModeOnlineTest : public OnlineFixture {
 protected:
@@ -89,7 +89,7 @@ protected:
         RegisterFoxAlly();
 
         engine::GameObject& start = engine::GameObject::Create("Start");
-        start.GetTransform().SetPosition({5, 0, 5});
+        start.GetTransform().SetPosition({5.5f, 0, 5.5f});
         Route::Settings route;
         route.points.emplace_back(&start.AddComponent<ControlPoint>(ControlPoint::Settings{0.0f}));
         CooperativeModeManager::Settings settings;
@@ -264,8 +264,8 @@ TEST_P(CooperativeEnemySpawnTest, TheServersTextMakesTheEnemyOrNothing) {
     EXPECT_EQ(enemy->Group(), c.group);
     EXPECT_EQ(enemy->DropChestId(), "chest_melee");
     EXPECT_TRUE(enemy->IsServerControlled()) << "no flag received: the enemy is a mirror";
-    EXPECT_NEAR(enemy->Position().x, 5.0f, 1e-3f);
-    EXPECT_NEAR(enemy->Position().z, 5.0f, 1e-3f);
+    EXPECT_NEAR(enemy->Position().x, 5.5f, 1e-3f);
+    EXPECT_NEAR(enemy->Position().z, 5.5f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CooperativeEnemySpawnTest,
@@ -321,7 +321,7 @@ TEST_F(CooperativeModeOnlineTest, TheHerosDeathAndRespawnAreReportedAndFollowedO
     }
     EXPECT_EQ(names, (std::vector<std::string>{"mainHeroSpawned", "mainHeroIsDead", "mainHeroSpawned",
                                                "healthValueChanged", "manaValueChanged"}));
-    EXPECT_EQ(IdsIn("mainHeroSpawned"), (std::vector<int>{kHeroId, kHeroId}));
+    EXPECT_EQ(IdsIn("mainHeroSpawned", "uniquePersonId"), (std::vector<int>{kHeroId, kHeroId}));
     EXPECT_EQ(IdsIn("mainHeroIsDead"), std::vector<int>{kHeroId});
     EXPECT_EQ(Sent("healthValueChanged")[0]["record"].value("currentValue", 0), 150);
     EXPECT_EQ(mode->Heroes().size(), 1u);
