@@ -42,12 +42,10 @@ public:
 
 // The partner's model built as its template is: the container with the ally
 // agent, the ally object with its controller, the ally, its animation bridge
-// and collider, and the agent's proxy; placed as the cooperative mode does,
-// then Init with the class.
+// and collider, and the agent's proxy.
 template <class A>
-A& BuildAllyModel(const typename A::Settings& settings, const engine::Vector3& at,
-                  const engine::Template& classTemplate, AllyAnimation*& animation, AllyMovementAgent*& agent) {
-    engine::GameObject& container = engine::GameObject::Create("AllyModel");
+A& AddAllyModelParts(engine::GameObject& container, const typename A::Settings& settings, AllyAnimation*& animation,
+                     AllyMovementAgent*& agent) {
     engine::GameObject& avatar = engine::GameObject::Create("Ally", &container.GetTransform());
     avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Ally"});
     A& made = avatar.template AddComponent<A>(settings);
@@ -61,6 +59,14 @@ A& BuildAllyModel(const typename A::Settings& settings, const engine::Vector3& a
     agentSettings.avatar = engine::Ref<engine::Transform>(&avatar.GetTransform());
     agentSettings.proxy = engine::Ref<engine::Transform>(&proxy.GetTransform());
     agent = &container.AddComponent<AllyMovementAgent>(agentSettings);
+    return made;
+}
+
+// The same model placed as the cooperative mode does, then Init with the class.
+template <class A>
+A& BuildAllyModel(const typename A::Settings& settings, const engine::Vector3& at,
+                  const engine::Template& classTemplate, AllyAnimation*& animation, AllyMovementAgent*& agent) {
+    A& made = AddAllyModelParts<A>(engine::GameObject::Create("AllyModel"), settings, animation, agent);
     made.SetPosition(at);
     made.Init(&classTemplate, 3, 0, 10, 4, at);
     return made;

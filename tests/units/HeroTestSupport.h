@@ -58,6 +58,27 @@ inline constexpr int kEnemyLayer = 9;
 // an enemy mask, the attack queue, the things, a walkable floor) and a hero
 // model: container with the agent, the hero object with its controller,
 // animation bridge, mind and collider, and the agent's proxy.
+// The hero's model in code: the container with the movement, the avatar with
+// its controller, the hero of kind H, its animation bridge, sensors, mind and collider.
+template <class H>
+H& BuildHeroModel(engine::GameObject& container, HeroAnimation*& animation, Mind*& mind, HeroMovementAgent*& agent) {
+    engine::GameObject& avatar = engine::GameObject::Create("Hero", &container.GetTransform());
+    avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Hero"});
+    H& made = avatar.AddComponent<H>();
+    animation = &avatar.AddComponent<HeroAnimation>();
+    Sensor::Settings attackZone;
+    attackZone.sensorName = "AttackZone";
+    Sensor::Settings visibleZone;
+    visibleZone.sensorName = "VisibleZone";
+    Mind::Settings mindSettings;
+    mindSettings.sensors.emplace_back(&avatar.AddComponent<Sensor>(attackZone));
+    mindSettings.sensors.emplace_back(&avatar.AddComponent<Sensor>(visibleZone));
+    mind = &avatar.AddComponent<Mind>(mindSettings);
+    avatar.AddComponent<engine::Collider>();
+    agent = &AddHeroMovement(container, avatar);
+    return made;
+}
+
 class HeroFixture : public SceneFixture {
 protected:
     void SetUp() override {
@@ -94,21 +115,7 @@ protected:
     // The same model around a hero of kind H.
     template <class H>
     H& MakeHeroOf(const Warrior::Settings& classSettings) {
-        engine::GameObject& container = engine::GameObject::Create("HeroContainer");
-        engine::GameObject& avatar = engine::GameObject::Create("Hero", &container.GetTransform());
-        avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Hero"});
-        H& made = avatar.AddComponent<H>();
-        animation = &avatar.AddComponent<HeroAnimation>();
-        Sensor::Settings attackZone;
-        attackZone.sensorName = "AttackZone";
-        Sensor::Settings visibleZone;
-        visibleZone.sensorName = "VisibleZone";
-        Mind::Settings mindSettings;
-        mindSettings.sensors.emplace_back(&avatar.AddComponent<Sensor>(attackZone));
-        mindSettings.sensors.emplace_back(&avatar.AddComponent<Sensor>(visibleZone));
-        mind = &avatar.AddComponent<Mind>(mindSettings);
-        avatar.AddComponent<engine::Collider>();
-        agent = &AddHeroMovement(container, avatar);
+        H& made = BuildHeroModel<H>(engine::GameObject::Create("HeroContainer"), animation, mind, agent);
         const engine::Template templ = WarriorTemplate(classSettings);
         made.InitParameters(&templ);
         made.Respawn();
