@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/RequestManager.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/engine/Texture.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -169,6 +170,23 @@ TEST_F(RunnerFirstRunTest, ThePosterLogsInTheFriendShowsTheNewProfileStartsTheTu
     EXPECT_EQ(Sent("loginViaFacebook").size(), 1u);
     EXPECT_EQ(peer_.RequestCount("/friend.png"), 1) << "known friends are not fetched again";
     EXPECT_EQ(run.output.find(kAccessToken), std::string::npos) << "no token in the log";
+
+    // The analytics peer had the people profile with the totals, the last one logged in.
+    Json profile;
+    for (const std::string& target : peer_.Targets()) {
+        if (target.rfind("/engage/", 0) != 0 || target.find("?data=") == std::string::npos) continue;
+        const auto bytes = platform::Crypto::Base64Decode(target.substr(target.find("?data=") + 6));
+        if (!bytes) continue;
+        const Json document = Json::parse(std::string(bytes->begin(), bytes->end()), nullptr, false);
+        if (document.is_object() && document.contains("$set")) profile = document["$set"];
+    }
+    ASSERT_TRUE(profile.is_object()) << "no people profile reached the analytics peer";
+    for (const char* total : {"Time Lion", "Level Lion", "Purchased runes", "Purchased in $ ", "Spent rune",
+                              "Spent gold", "Purchased XXS Pack", "Purchased boosters", "Purchased revivals"}) {
+        EXPECT_TRUE(profile.contains(total)) << total << " in " << profile.dump();
+    }
+    EXPECT_EQ(profile.value("Spent gold", -1), 0);
+    EXPECT_EQ(profile.value("Logginned in FB ", ""), "True");
     EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
 }
 
