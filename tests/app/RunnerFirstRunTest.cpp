@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "net/RequestManager.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Texture.h"
+#include "tests/support/GameServerHosts.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/RunnerProcess.h"
@@ -36,11 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
         ASSERT_TRUE(peer_.IsListening());
-        std::filesystem::create_directories(served_);
-        std::ofstream(served_ / "hosts.csv", std::ios::binary)
-            << "version,address\n"
-            << RequestManager::REQUEST_MANAGER_VERSION << "," << game_.BaseUrl() << "\n";
-        settingsServer_ = std::make_unique<test::SettingsServerProcess>(served_);
+        settingsServer_ = test::ServeGameServerHost(game_, served_);
         ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
         const std::vector<std::uint8_t> png = engine::Texture(8, 8).EncodeToPng();
         peer_.Handle("/me.png", {200, std::string(png.begin(), png.end()), "image/png"});

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "net/RequestManager.h"
+#include "tests/support/GameServerHosts.h"
 #include "tests/support/GameServerProcess.h"
 #include "tests/support/RunnerProcess.h"
 #include "tests/support/SettingsServerProcess.h"
@@ -34,11 +34,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
-        std::filesystem::create_directories(served_);
-        std::ofstream(served_ / "hosts.csv", std::ios::binary)
-            << "version,address\n"
-            << RequestManager::REQUEST_MANAGER_VERSION << "," << game_.BaseUrl() << "\n";
-        settingsServer_ = std::make_unique<test::SettingsServerProcess>(served_);
+        settingsServer_ = test::ServeGameServerHost(game_, served_);
         ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
         std::ofstream(dir_ / "settings.json") << Json{{"settingsServer", {{"address", settingsServer_->Address()}}}};
 
