@@ -21,10 +21,10 @@ void MultiplayerPanelControl::Init() {
         {&settings_.cooperativeGameBtn, &MultiplayerPanelControl::SelectCoopGame},
         {&settings_.playBtn, &MultiplayerPanelControl::Play},
         {&settings_.backBtn, &MultiplayerPanelControl::Back}};
-    for (const auto& [button, action] : bindings) {
-        if (ui::Button* target = button->Get()) {
+    for (const auto& binding : bindings) {
+        if (ui::Button* target = binding.first->Get()) {
             target->OnClick().Clear();
-            Listen(target->OnClick(), [this, action] { (this->*action)(); });
+            Listen(target->OnClick(), [this, action = binding.second] { (this->*action)(); });
         }
     }
 }
