@@ -141,30 +141,4 @@ void LeaderboardScrollItem::Hide() {
     }
 }
 
-ui::Widget* LeaderboardScrollItem::Root() {
-    if (!root_) root_ = GetComponent<ui::Widget>();
-    return root_.Get();
-}
-
-engine::Vector3 LeaderboardScrollItem::LocalPosition() const { return GetTransform().LocalPosition(); }
-
-void LeaderboardScrollItem::SetLocalPosition(const engine::Vector3& position) {
-    GetTransform().SetLocalPosition(position);
-}
-
-engine::Transform* LeaderboardScrollItem::Parent() const { return GetTransform().Parent(); }
-
-void LeaderboardScrollItem::SetParent(engine::Transform* parent) { GetTransform().SetParent(parent); }
-
-engine::Vector2 LeaderboardScrollItem::Size() const {
-    const ui::Widget* root = root_.Get() != nullptr ? root_.Get() : GetComponent<ui::Widget>();
-    if (root == nullptr) return {0, 0};
-    return {static_cast<float>(root->Width()), static_cast<float>(root->Height())};
-}
-
-ui::Pivot LeaderboardScrollItem::Pivot() const {
-    const ui::Widget* root = root_.Get() != nullptr ? root_.Get() : GetComponent<ui::Widget>();
-    return root != nullptr ? root->GetPivot() : ui::Pivot::Center;
-}
-
 }  // namespace tarnvale

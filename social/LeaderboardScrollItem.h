@@ -4,8 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "foundation/tools/CachedComponent.h"
-#include "foundation/ui/IWrapContent.h"
+#include "foundation/ui/WrapContentItem.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Texture.h"
@@ -26,7 +25,7 @@ class ColorToggle;
 
 // What the two kinds of leaderboard entry share: one row's place, name,
 // points, country, battles, victory rate, place change and picture.
-class LeaderboardScrollItem : public CachedComponent, public IWrapContent {
+class LeaderboardScrollItem : public WrapContentItem {
 public:
     struct Settings {
         engine::Ref<ui::Label> number;
@@ -54,17 +53,6 @@ public:
 
     const std::string& FbId() const { return fbId_; }
     bool IsWaitingForPicture() const { return IsListening(pictureLoaded_); }
-    // The item's own widget, looked up on first use; nullptr without one.
-    ui::Widget* Root();
-
-    // ---- IWrapContent ----
-    engine::Vector3 LocalPosition() const override;
-    void SetLocalPosition(const engine::Vector3& position) override;
-    engine::Transform* Parent() const override;
-    void SetParent(engine::Transform* parent) override;
-    engine::Vector2 Size() const override;
-    ui::Pivot Pivot() const override;
-    engine::GameObject& SceneObject() override { return GetGameObject(); }
 
 protected:
     // The top item colours its place by it; the list item has none.
@@ -76,7 +64,6 @@ private:
     void SetAvatar(engine::TextureHandle picture);
 
     Settings itemSettings_;
-    engine::Ref<ui::Widget> root_;
     std::string fbId_;
     engine::ListenHandle pictureLoaded_;
     engine::ListenHandle pictureFailed_;

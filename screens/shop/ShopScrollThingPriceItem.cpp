@@ -29,11 +29,6 @@ int ShopScrollThingPriceItem::ExtraRows(int count, int perRow) {
     return count / cells - (count % cells == 0 ? 1 : 0);
 }
 
-ui::Widget* ShopScrollThingPriceItem::Root() {
-    if (!root_) root_ = GetComponent<ui::Widget>();
-    return root_.Get();
-}
-
 void ShopScrollThingPriceItem::InitScreenParts(ThingDescriptionControl* description,
                                                FastExchangeControl* exchangeDialog,
                                                ShopDragAndDropBar* dragAndDropBar) {
@@ -144,28 +139,5 @@ void ShopScrollThingPriceItem::Hide() {
 }
 
 void ShopScrollThingPriceItem::Selected(ui::Widget* child) { (void)OnSelected.Raise(Root(), child); }
-
-// ---- the list's view of the item ----
-
-engine::Vector3 ShopScrollThingPriceItem::LocalPosition() const { return GetTransform().LocalPosition(); }
-
-void ShopScrollThingPriceItem::SetLocalPosition(const engine::Vector3& position) {
-    GetTransform().SetLocalPosition(position);
-}
-
-engine::Transform* ShopScrollThingPriceItem::Parent() const { return GetTransform().Parent(); }
-
-void ShopScrollThingPriceItem::SetParent(engine::Transform* parent) { GetTransform().SetParent(parent); }
-
-engine::Vector2 ShopScrollThingPriceItem::Size() const {
-    const ui::Widget* root = root_.Get() != nullptr ? root_.Get() : GetComponent<ui::Widget>();
-    if (root == nullptr) return {0, 0};
-    return {static_cast<float>(root->Width()), static_cast<float>(root->Height())};
-}
-
-ui::Pivot ShopScrollThingPriceItem::Pivot() const {
-    const ui::Widget* root = root_.Get() != nullptr ? root_.Get() : GetComponent<ui::Widget>();
-    return root != nullptr ? root->GetPivot() : ui::Pivot::Center;
-}
 
 }  // namespace tarnvale

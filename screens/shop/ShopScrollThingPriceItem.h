@@ -5,8 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "foundation/tools/CachedComponent.h"
-#include "foundation/ui/IWrapContent.h"
+#include "foundation/ui/WrapContentItem.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TemplateRef.h"
@@ -24,7 +23,7 @@ class Widget;
 // One section of a shop list: a price subgroup's title and a grid of its
 // things. The template is laid out for one row and grows by a cell height per
 // further row.
-class ShopScrollThingPriceItem final : public CachedComponent, public IWrapContent {
+class ShopScrollThingPriceItem final : public WrapContentItem {
 public:
     struct Settings {
         engine::Ref<ui::Label> title;
@@ -55,28 +54,15 @@ public:
     void Hide();
     void Selected(ui::Widget* child);
 
-    // The item's own widget, looked up on first use; nullptr without one.
-    ui::Widget* Root();
-    ui::Widget* RootWidget() const { return root_.Get(); }
     const std::string& Category() const { return category_; }
     std::vector<ShopScrollThingPriceSubItem*> SubItems() const;
     // Rows below the first that n sub-items need at c per row.
     static int ExtraRows(int count, int perRow);
 
-    // ---- IWrapContent ----
-    engine::Vector3 LocalPosition() const override;
-    void SetLocalPosition(const engine::Vector3& position) override;
-    engine::Transform* Parent() const override;
-    void SetParent(engine::Transform* parent) override;
-    engine::Vector2 Size() const override;
-    ui::Pivot Pivot() const override;
-    engine::GameObject& SceneObject() override { return GetGameObject(); }
-
 private:
     void SetHitArea(bool on);
 
     Settings settings_;
-    engine::Ref<ui::Widget> root_;
     std::vector<engine::Ref<ShopScrollThingPriceSubItem>> subItemList_;
     std::vector<engine::ListenHandle> subItemSelected_;
     std::string category_;
