@@ -6,14 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRuntime.h"
-#include "foundation/ui/ManualBoundsScrollView.h"
-#include "foundation/ui/WrapScrollItemContent.h"
+#include "bench/BenchScrollList.h"
 #include "items/StorePricesManager.h"
 #include "items/StoreThingPrice.h"
 #include "items/ThingsManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/Widget.h"
 #include "profile/PlayersManager.h"
@@ -45,18 +43,10 @@ struct ShopBenchScene {
         prices.AddComponent<StorePricesManager>();
         engine::GameObject& root = engine::GameObject::Create("UIRoot");
         root.AddComponent<ui::UiRoot>();
-        engine::GameObject& list = engine::GameObject::Create("List", &root.GetTransform());
-        ui::Panel::Settings clip;
-        clip.clipping = ui::Panel::Clipping::SoftClip;
-        clip.clipRegion = {0, 0, 560, 460};
-        list.AddComponent<ui::Panel>(clip);
         ShopItemsTab::Settings settings;
-        settings.scrollList = &list.AddComponent<ManualBoundsScrollView>();
-        engine::GameObject& content = engine::GameObject::Create("Content", &list.GetTransform());
-        WrapScrollItemContent::Settings wrap;
-        wrap.scrollContentRoot = &content.GetTransform();
-        wrap.scrollView = settings.scrollList;
-        settings.contentWrapper = &engine::GameObject::Create("Wrapper").AddComponent<WrapScrollItemContent>(wrap);
+        const bench::BenchScrollList list = bench::MakeBenchScrollList(root.GetTransform(), {0, 0, 560, 460});
+        settings.scrollList = list.scroll;
+        settings.contentWrapper = list.wrapper;
         engine::GameObject& bar = engine::GameObject::Create("Bar", &root.GetTransform());
         ShopDragAndDropBar::Settings barSettings;
         barSettings.bounds = &bar.AddComponent<ui::Widget>();
