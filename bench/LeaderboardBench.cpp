@@ -1,14 +1,15 @@
-// A leaderboard tab shown with a board of 100 rows: the items copied from the
-// three templates, filled and laid out, as every opening of the screen does it
-// (target: under 5 ms), in the release build.
+// A leaderboard tab shown with a board of 100 rows (target: under 5 ms), in
+// the release build: filled again and laid out, as every opening after the
+// first does it, and the first filling, which copies the items from the
+// templates.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRuntime.h"
-#include "foundation/ui/ManualBoundsScrollView.h"
-#include "foundation/ui/WrapScrollItemContent.h"
+#include "bench/BenchScrollList.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiRoot.h"
@@ -42,17 +43,9 @@ struct LeaderboardBenchScene {
         tabObject.AddComponent<ui::Panel>();
         LeaderboardListTab::Settings settings;
         settings.content = &tabObject.AddComponent<TweensPlayer>();
-        engine::GameObject& list = engine::GameObject::Create("List", &tabObject.GetTransform());
-        ui::Panel::Settings clip;
-        clip.clipping = ui::Panel::Clipping::SoftClip;
-        clip.clipRegion = {0, -240, 720, 480};
-        list.AddComponent<ui::Panel>(clip);
-        settings.scrollList = &list.AddComponent<ManualBoundsScrollView>();
-        engine::GameObject& content = engine::GameObject::Create("Content", &list.GetTransform());
-        WrapScrollItemContent::Settings wrap;
-        wrap.scrollContentRoot = &content.GetTransform();
-        wrap.scrollView = settings.scrollList;
-        settings.contentWrapper = &engine::GameObject::Create("Wrapper").AddComponent<WrapScrollItemContent>(wrap);
+        const bench::BenchScrollList list = bench::MakeBenchScrollList(tabObject.GetTransform(), {0, -240, 720, 480});
+        settings.scrollList = list.scroll;
+        settings.contentWrapper = list.wrapper;
         settings.topItemTemplate.path = "UI/Leaderboard/TopItem";
         settings.upItemTemplate.path = "UI/Leaderboard/UpItem";
         settings.centerItemTemplate.path = "UI/Leaderboard/CenterItem";
@@ -79,5 +72,20 @@ void BM_LeaderboardTabShowsABoardOf100Rows(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(scene.tab->TopItems().size() + scene.tab->CompositeItems().size());
 }
 BENCHMARK(BM_LeaderboardTabShowsABoardOf100Rows)->Unit(benchmark::kMillisecond);
+
+void BM_LeaderboardTabFirstShowingOfABoardOf100Rows(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<LeaderboardBenchScene>();
+        state.ResumeTiming();
+        scene->tab->Init();
+        scene->tab->Show();
+        benchmark::DoNotOptimize(scene->tab->CompositeItems().size());
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LeaderboardTabFirstShowingOfABoardOf100Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

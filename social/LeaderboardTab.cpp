@@ -88,16 +88,17 @@ void LeaderboardListTab::ResetScroll() {
 }
 
 void LeaderboardListTab::Clear() {
-    // Out of sight at once; gone at the frame's end.
-    auto destroy = [](engine::GameObject& object) {
-        object.SetActive(false);
-        engine::Destroy(&object);
+    // Out of sight at once and kept for the next filling.
+    auto spare = [this](LeaderboardScrollItem& item, const std::string& templatePath) {
+        item.GetGameObject().SetActive(false);
+        spareItems_[templatePath].emplace_back(&item);
     };
-    for (const auto& item : topItems_) {
-        if (item) destroy(item->GetGameObject());
+    // Last first, so that the next filling takes them in their old order.
+    for (auto it = compositeItems_.rbegin(); it != compositeItems_.rend(); ++it) {
+        if (it->item) spare(*it->item, it->templatePath);
     }
-    for (const auto& item : compositeItems_) {
-        if (item) destroy(item->GetGameObject());
+    for (auto it = topItems_.rbegin(); it != topItems_.rend(); ++it) {
+        if (*it) spare(**it, listSettings_.topItemTemplate.path);
     }
     topItems_.clear();
     compositeItems_.clear();
@@ -105,21 +106,38 @@ void LeaderboardListTab::Clear() {
 }
 
 template <class Item>
+Item* LeaderboardListTab::TakeSpareItem(const std::string& templatePath) {
+    auto found = spareItems_.find(templatePath);
+    if (found == spareItems_.end()) return nullptr;
+    std::vector<engine::Ref<LeaderboardScrollItem>>& spare = found->second;
+    while (!spare.empty()) {
+        LeaderboardScrollItem* kept = spare.back().Get();
+        spare.pop_back();
+        if (auto* item = dynamic_cast<Item*>(kept)) return item;
+    }
+    return nullptr;
+}
+
+template <class Item>
 Item* LeaderboardListTab::CreateItem(const std::string& itemName, const engine::TemplateRef& itemTemplate) {
-    const std::shared_ptr<const engine::Template> templ = itemTemplate.Load();
-    if (!templ) {
-        Console::Error("LeaderboardListTab", "CreateItem()", "no item template at",
-                       engine::AsciiText::Printable(itemTemplate.path));
-        return nullptr;
-    }
-    engine::GameObject& made = engine::Instantiate(*templ);
-    Item* item = made.GetComponent<Item>();
+    Item* item = TakeSpareItem<Item>(itemTemplate.path);
     if (item == nullptr) {
-        Console::Error("LeaderboardListTab", "CreateItem()", "the template",
-                       engine::AsciiText::Printable(itemTemplate.path), "holds no item of its kind");
-        engine::DestroyNow(&made);
-        return nullptr;
+        const std::shared_ptr<const engine::Template> templ = itemTemplate.Load();
+        if (!templ) {
+            Console::Error("LeaderboardListTab", "CreateItem()", "no item template at",
+                           engine::AsciiText::Printable(itemTemplate.path));
+            return nullptr;
+        }
+        engine::GameObject& copy = engine::Instantiate(*templ);
+        item = copy.GetComponent<Item>();
+        if (item == nullptr) {
+            Console::Error("LeaderboardListTab", "CreateItem()", "the template",
+                           engine::AsciiText::Printable(itemTemplate.path), "holds no item of its kind");
+            engine::DestroyNow(&copy);
+            return nullptr;
+        }
     }
+    engine::GameObject& made = item->GetGameObject();
     const engine::Quaternion rotation = made.GetTransform().LocalRotation();
     const engine::Vector3 scale = made.GetTransform().LocalScale();
     made.SetActive(true);
@@ -139,7 +157,7 @@ LeaderboardScrollTopItem* LeaderboardListTab::CreateTopItem(const std::string& i
 LeaderboardScrollCompositeItem* LeaderboardListTab::CreateBottomItem(const std::string& itemName,
                                                                      const engine::TemplateRef& itemTemplate) {
     auto* item = CreateItem<LeaderboardScrollCompositeItem>(itemName, itemTemplate);
-    if (item != nullptr) compositeItems_.emplace_back(item);
+    if (item != nullptr) compositeItems_.push_back({item, itemTemplate.path});
     return item;
 }
 
@@ -147,8 +165,8 @@ void LeaderboardListTab::Show() {
     for (const auto& item : topItems_) {
         if (item) item->Show();
     }
-    for (const auto& item : compositeItems_) {
-        if (item) item->Show();
+    for (const ListedItem& listed : compositeItems_) {
+        if (listed.item) listed.item->Show();
     }
     LeaderboardTab::Show();
 }
@@ -157,8 +175,8 @@ void LeaderboardListTab::Hide() {
     for (const auto& item : topItems_) {
         if (item) item->Hide();
     }
-    for (const auto& item : compositeItems_) {
-        if (item) item->Hide();
+    for (const ListedItem& listed : compositeItems_) {
+        if (listed.item) listed.item->Hide();
     }
     LeaderboardTab::Hide();
 }
@@ -173,8 +191,8 @@ std::vector<LeaderboardScrollTopItem*> LeaderboardListTab::TopItems() const {
 
 std::vector<LeaderboardScrollCompositeItem*> LeaderboardListTab::CompositeItems() const {
     std::vector<LeaderboardScrollCompositeItem*> out;
-    for (const auto& item : compositeItems_) {
-        if (item) out.push_back(item.Get());
+    for (const ListedItem& listed : compositeItems_) {
+        if (listed.item) out.push_back(listed.item.Get());
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ public:
     void Configure(const Settings& settings);
 
     // Fills the tab from its board; a board without rows leaves what it shows.
+    // Items of an earlier filling are filled again rather than made anew.
     void Init() final;
     void Show() final;
     void Hide() final;
@@ -73,13 +75,24 @@ public:
     std::vector<LeaderboardScrollCompositeItem*> CompositeItems() const;
 
 private:
+    // A kept item of that template, or nullptr.
+    template <class Item>
+    Item* TakeSpareItem(const std::string& templatePath);
     template <class Item>
     Item* CreateItem(const std::string& itemName, const engine::TemplateRef& itemTemplate);
     void ResetScroll();
 
+    struct ListedItem {
+        engine::Ref<LeaderboardScrollCompositeItem> item;
+        std::string templatePath;
+    };
+
     Settings listSettings_;
     std::vector<engine::Ref<LeaderboardScrollTopItem>> topItems_;
-    std::vector<engine::Ref<LeaderboardScrollCompositeItem>> compositeItems_;
+    std::vector<ListedItem> compositeItems_;
+    // Items of the last filling by template path, reused by the next: copying
+    // an item from its template is most of what a showing costs.
+    std::map<std::string, std::vector<engine::Ref<LeaderboardScrollItem>>> spareItems_;
 };
 
 class LeaderboardLeagueTab final : public LeaderboardListTab {};

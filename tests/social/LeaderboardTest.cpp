@@ -204,6 +204,46 @@ INSTANTIATE_TEST_SUITE_P(
                           {1.0f, 0.0f, 1.0f}}),
     [](const ::testing::TestParamInfo<LayoutCase>& tested) { return std::string(tested.param.name); });
 
+TEST_F(LeaderboardTest, ARefillReusesTheItemsAndShowsNothingOfTheLastBoard) {
+    auto board = [](int count, int dynamic, const std::string& prefix) {
+        std::vector<Row> rows;
+        for (int i = 0; i < count; ++i) rows.push_back(MakeBoardRow(prefix + std::to_string(i), 100 - i, dynamic));
+        return Board(rows);
+    };
+    LeaderboardLeagueTab& tab = MakeTab();
+    manager_->LeaderboardLoaded(board(6, 4, "a"));
+    tab.Init();
+    std::vector<const engine::GameObject*> first;
+    for (auto* item : tab.TopItems()) first.push_back(&item->GetGameObject());
+    for (auto* item : tab.CompositeItems()) first.push_back(&item->GetGameObject());
+    ASSERT_EQ(first.size(), 6u);
+
+    // Five rows: the old down item is not reused as a centre item.
+    manager_->LeaderboardLoaded(board(5, 0, "b"));
+    tab.Init();
+    EXPECT_EQ(Names(tab),
+              (std::vector<std::string>{"0-top-item", "1-top-item", "2-top-item", "3-up-item", "4-down-item"}));
+    std::vector<const engine::GameObject*> second;
+    for (auto* item : tab.TopItems()) second.push_back(&item->GetGameObject());
+    for (auto* item : tab.CompositeItems()) second.push_back(&item->GetGameObject());
+    ASSERT_EQ(second.size(), 5u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(second[i], first[i]) << "item " << i << " is reused";
+    EXPECT_EQ(second[4], first[5]) << "the down item is reused as the down item";
+    EXPECT_FALSE(first[4]->ActiveSelf()) << "the spare centre item is out of sight";
+    std::vector<float> shadows;
+    for (auto* item : tab.CompositeItems()) {
+        EXPECT_TRUE(item->GetGameObject().ActiveSelf());
+        EXPECT_EQ(FindUnder(item->GetGameObject(), "Dynamic/Count")->GetComponent<ui::Label>()->Alpha(), 0.0f)
+            << "no place change on the new board";
+        shadows.push_back(ShadowAlpha(*item));
+    }
+    EXPECT_EQ(shadows, (std::vector<float>{1.0f, 0.0f}));
+    EXPECT_EQ(Text(*tab.TopItems()[0], "Name"), "Player b0");
+    EXPECT_EQ(Text(*tab.CompositeItems()[1], "Number"), "5.");
+    const std::vector<LeaderboardScrollCompositeItem*> list = tab.CompositeItems();
+    EXPECT_LT(list[1]->LocalPosition().y, list[0]->LocalPosition().y) << "laid out again";
+}
+
 TEST_F(LeaderboardTest, RowsAreShownByPointsHighestFirstAndTheStoredRowsTakeTheirPlaces) {
     manager_->LeaderboardLoaded(Board({MakeBoardRow("a", 50), MakeBoardRow("b", 80), MakeBoardRow("c", 70)}));
     LeaderboardLeagueTab& tab = MakeTab();
