@@ -104,6 +104,10 @@ TEST_F(MultiplayerHUDContentTest, TheHUDsTroublesButtonOpensTheTroublePanel) {
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel, FindOne<UseProblemPanel>()) << "the scene's one trouble panel";
     EXPECT_FALSE(panel->IsVisible());
+    // The panel lives in the HUD, which shows once the game is on.
+    hud->Show();
+    RunFor(0.3f);
+    EXPECT_FALSE(panel->IsVisible()) << "showing the HUD leaves the trouble panel closed";
 
     hud->TroublesBtn()->Click();
     RunFor(0.3f);
