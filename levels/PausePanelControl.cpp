@@ -28,10 +28,26 @@
 namespace tarnvale {
 
 TARNVALE_UI_SETTINGS(PausePanelControl::StarControl, icon, label, title, doneFormat)
-TARNVALE_UI_EXTENDED_SETTINGS(PausePanelControl::Settings, PanelControl::Settings, normalStageStars, bonusStageStars,
-                              stageLbl, episodName, star, starBonus, tipsLbl, volumeBtn, volumeOnSprt, volumeOffSprt,
-                              returnBtn, restartBtn, giveUpBtn)
+// The pause screens of both modes read these fields.
+TARNVALE_UI_EXTENDED_SETTINGS(PausePanelBase::Settings, PanelControl::Settings, stageLbl, tipsLbl, volumeBtn,
+                              volumeOnSprt, volumeOffSprt, returnBtn, giveUpBtn)
+TARNVALE_UI_EXTENDED_SETTINGS(PausePanelControl::Settings, PausePanelBase::Settings, normalStageStars, bonusStageStars,
+                              episodName, star, starBonus, restartBtn)
 TARNVALE_REGISTER_COMPONENT(PausePanelControl);
+
+void PausePanelBase::BindPauseButtons(Binding binding) {
+    BindClick(pause_.returnBtn.Get(), binding, [this] { ReturnGame(); });
+    BindClick(pause_.giveUpBtn.Get(), binding, [this] { GiveUpGame(); });
+    BindClick(pause_.volumeBtn.Get(), binding, [this] { ChangeSoundState(); });
+}
+
+void PausePanelBase::ChangeSoundState() {
+    SoundSwitch::ChangeSoundState(pause_.volumeOnSprt.Get(), pause_.volumeOffSprt.Get());
+}
+
+void PausePanelBase::UpdateVolumeIcons() {
+    SoundSwitch::UpdateVolumeIcons(pause_.volumeOnSprt.Get(), pause_.volumeOffSprt.Get());
+}
 
 void PausePanelControl::StarControl::Init(const std::string& description, bool isGetted, bool /*showStar*/) const {
     if (ui::Label* text = title.Get()) {
@@ -42,13 +58,8 @@ void PausePanelControl::StarControl::Init(const std::string& description, bool i
 }
 
 void PausePanelControl::Init() {
-    const auto bind = [this](const engine::Ref<ui::Button>& button, void (PausePanelControl::*action)()) {
-        if (ui::Button* target = button.Get()) Listen(target->OnClick(), [this, action] { (this->*action)(); });
-    };
-    bind(settings_.returnBtn, &PausePanelControl::ReturnGame);
-    bind(settings_.restartBtn, &PausePanelControl::RestartGame);
-    bind(settings_.giveUpBtn, &PausePanelControl::GiveUpGame);
-    bind(settings_.volumeBtn, &PausePanelControl::ChangeSoundState);
+    BindPauseButtons(Binding::Add);
+    BindClick(settings_.restartBtn.Get(), Binding::Add, [this] { RestartGame(); });
 }
 
 void PausePanelControl::Show() {
@@ -89,14 +100,6 @@ void PausePanelControl::RestartGame() {
 void PausePanelControl::GiveUpGame() {
     AudioManager::PlayGUIsound(GuiSounds::Click);
     if (GameManager* game = GameManager::Instance()) game->GiveUp();
-}
-
-void PausePanelControl::ChangeSoundState() {
-    SoundSwitch::ChangeSoundState(settings_.volumeOnSprt.Get(), settings_.volumeOffSprt.Get());
-}
-
-void PausePanelControl::UpdateVolumeIcons() {
-    SoundSwitch::UpdateVolumeIcons(settings_.volumeOnSprt.Get(), settings_.volumeOffSprt.Get());
 }
 
 void PausePanelControl::UpdateEpisodInfoLabels() {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "foundation/ui/PanelControl.h"
+#include "levels/PausePanelBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/SettingsJson.h"
@@ -15,15 +15,10 @@ namespace tarnvale {
 
 class ColorToggle;
 
-namespace ui {
-class Button;
-class Label;
-}  // namespace ui
-
 // The adventure level's pause screen: the stage's number and title, its star
 // goals as the profile holds them, the sound switch and the return, restart
 // and give-up buttons.
-class PausePanelControl final : public PanelControl {
+class PausePanelControl final : public PausePanelBase {
 public:
     // The stored global volume above this counts as sound on.
     static constexpr float kSoundOnVolume = SoundSwitch::kSoundOnAbove;
@@ -40,24 +35,16 @@ public:
         void Init(const std::string& description, bool isGetted, bool showStar) const;
     };
 
-    struct Settings : PanelControl::Settings {
+    struct Settings : PausePanelBase::Settings {
         engine::Ref<engine::GameObject> normalStageStars;
         engine::Ref<engine::GameObject> bonusStageStars;
-        engine::Ref<ui::Label> stageLbl;
         engine::Ref<ui::Label> episodName;
         std::vector<StarControl> star;
         StarControl starBonus;
-        // Set by the scene; the panel leaves it alone.
-        engine::Ref<ui::Label> tipsLbl;
-        engine::Ref<ui::Button> volumeBtn;
-        engine::Ref<engine::GameObject> volumeOnSprt;
-        engine::Ref<engine::GameObject> volumeOffSprt;
-        engine::Ref<ui::Button> returnBtn;
         engine::Ref<ui::Button> restartBtn;
-        engine::Ref<ui::Button> giveUpBtn;
     };
     void Configure(const Settings& settings) {
-        PanelControl::Configure(settings);
+        PausePanelBase::Configure(settings);
         settings_ = settings;
     }
 
@@ -65,11 +52,9 @@ public:
     void Show() override;
     void Hide() override;
 
-    void ReturnGame();
+    void ReturnGame() override;
     void RestartGame();
-    void GiveUpGame();
-    void ChangeSoundState();
-    void UpdateVolumeIcons();
+    void GiveUpGame() override;
     void UpdateEpisodInfoLabels();
     void UpdateStars();
 

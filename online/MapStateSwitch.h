@@ -15,11 +15,14 @@ public:
     struct Step {
         MapManager::MapState state;
         const char* icon;
+        // For the log: what the minimap shows now.
+        const char* name;
     };
 
     // Both -> My, My -> Opponent, Opponent -> Both; anything else -> My.
     static Step Next(MapManager::MapState current);
-    // Moves the minimap on one step and sets the icon; nothing without a minimap.
+    // Moves the minimap on one step, sets the icon and logs both; nothing
+    // without a minimap.
     static void SwitchMap(ui::Sprite* icon);
 };
 

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/Console.h"
 #include "online/MultiplayerAbilityBase.h"
 #include "online/MultiplayerAbilityButton.h"
 #include "online/MultiplayerAbilityDescriptionPanelControl.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/SettingsJsonDefine.h"
+#include "units/Hero.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale {
 
@@ -41,8 +44,24 @@ void MultiplayerAbilitiesPanelControl::OnClampButtonEnded(MultiplayerAbilityButt
 }
 
 void MultiplayerAbilitiesPanelControl::OnClickedButton(MultiplayerAbilityButton& button) {
-    // The ability itself refuses a use it cannot pay for or is still cooling from.
-    if (MultiplayerAbilityBase* ability = button.CurrentAbility()) ability->OwnerRun();
+    MultiplayerAbilityBase* ability = button.CurrentAbility();
+    if (ability == nullptr) return;
+    // The ability itself refuses a use it cannot pay for or is still cooling
+    // from; the log says why a tap did nothing.
+    if (!ability->CanActive()) {
+        Hero* hero = HeroManager::CurrentHero();
+        if (hero == nullptr) {
+            Console::Log("MultiplayerAbilitiesPanelControl", "OnClickedButton()", "the ability", ability->Id(),
+                         "is not ready: no hero to pay for it");
+        } else if (!ability->EnoughMana()) {
+            Console::Log("MultiplayerAbilitiesPanelControl", "OnClickedButton()", "the ability", ability->Id(),
+                         "is not ready: mana", hero->Mana(), "of", ability->ManaCost());
+        } else {
+            Console::Log("MultiplayerAbilitiesPanelControl", "OnClickedButton()", "the ability", ability->Id(),
+                         "is not ready: it is running or cooling down");
+        }
+    }
+    ability->OwnerRun();
 }
 
 }  // namespace tarnvale

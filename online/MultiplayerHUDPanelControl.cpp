@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/tools/Console.h"
 #include "levels/AltarHero.h"
 #include "levels/GamePanelControl.h"
 #include "levels/HeroIconHUDcontrol.h"
@@ -12,6 +13,7 @@
 #include "online/MapStateSwitch.h"
 #include "online/MultiplayerModeManager.h"
 #include "online/PersonInfo.h"
+#include "online/UseProblemPanel.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
@@ -25,7 +27,8 @@
 namespace tarnvale {
 
 TARNVALE_UI_EXTENDED_SETTINGS(MultiplayerHUDPanelControl::Settings, HUDPanelControl::Settings, myAltarHeroesHealthPrg,
-                              opponentAltarHeroesHealthPrg, altar, switchMapBtn, mapIconSprt)
+                              opponentAltarHeroesHealthPrg, altar, switchMapBtn, mapIconSprt, troublesBtn,
+                              troublesPanel)
 TARNVALE_REGISTER_COMPONENT(MultiplayerHUDPanelControl);
 
 void MultiplayerHUDPanelControl::Init() {
@@ -48,6 +51,10 @@ void MultiplayerHUDPanelControl::Init() {
     if (ui::Button* switchMap = SwitchMapBtn()) {
         switchMap->OnClick().Clear();
         Listen(switchMap->OnClick(), [this] { SwitchMap(); });
+    }
+    if (ui::Button* troubles = TroublesBtn()) {
+        troubles->OnClick().Clear();
+        Listen(troubles->OnClick(), [this] { SwitchTroublesPanel(); });
     }
 }
 
@@ -85,5 +92,15 @@ void MultiplayerHUDPanelControl::UpdateOpponentAltarHealth(const PersonInfo& per
 }
 
 void MultiplayerHUDPanelControl::SwitchMap() { MapStateSwitch::SwitchMap(MapIconSprt()); }
+
+void MultiplayerHUDPanelControl::SwitchTroublesPanel() {
+    UseProblemPanel* panel = TroublesPanel();
+    if (panel == nullptr) {
+        Console::Error("MultiplayerHUDPanelControl", "SwitchTroublesPanel()", GetGameObject().Name(),
+                       "names no trouble panel");
+        return;
+    }
+    panel->ShowTrigger();
+}
 
 }  // namespace tarnvale

@@ -12,6 +12,7 @@ namespace tarnvale {
 class AltarHero;
 class GamePerson;
 class PersonInfo;
+class UseProblemPanel;
 
 namespace ui {
 class Button;
@@ -31,6 +32,9 @@ public:
         engine::Ref<AltarHero> altar;
         engine::Ref<ui::Button> switchMapBtn;
         engine::Ref<ui::Sprite> mapIconSprt;
+        // The HUD's way to the trouble buttons: opens and closes their panel.
+        engine::Ref<ui::Button> troublesBtn;
+        engine::Ref<UseProblemPanel> troublesPanel;
     };
     void Configure(const Settings& settings) {
         HUDPanelControl::Configure(settings);
@@ -44,11 +48,15 @@ public:
     void UpdateMyAltarHealth(GamePerson& person, int current, int maximum);
     void UpdateOpponentAltarHealth(const PersonInfo& person);
     void SwitchMap();
+    // Opens the trouble panel, or closes it when it is open.
+    void SwitchTroublesPanel();
 
     ui::ProgressBar* MyAltarHeroesHealthPrg() const { return settings_.myAltarHeroesHealthPrg.Get(); }
     ui::ProgressBar* OpponentAltarHeroesHealthPrg() const { return settings_.opponentAltarHeroesHealthPrg.Get(); }
     ui::Sprite* MapIconSprt() const { return settings_.mapIconSprt.Get(); }
     ui::Button* SwitchMapBtn() const { return settings_.switchMapBtn.Get(); }
+    ui::Button* TroublesBtn() const { return settings_.troublesBtn.Get(); }
+    UseProblemPanel* TroublesPanel() const { return settings_.troublesPanel.Get(); }
 
 protected:
     // Only the panel's own start step: no one-part progress bar here.

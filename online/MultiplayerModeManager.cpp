@@ -395,7 +395,11 @@ void MultiplayerModeManager::UpdateLevelValue(const InProtoUpdateLevelValue& dat
 }
 
 void MultiplayerModeManager::ActivateTrouble(MultiplayerAbilityBase& ability) {
-    if (RequestManager* requests = Requests()) requests->ActivateTrouble(ability.Id());
+    RequestManager* requests = Requests();
+    if (requests == nullptr) return;
+    Console::Log(kMultiplayerModeClass, "ActivateTrouble()", "the ability", ability.Id(),
+                 "is used; it goes to the opponent");
+    requests->ActivateTrouble(ability.Id());
 }
 
 void MultiplayerModeManager::NeedActivateTrouble(const std::string& troubleId) {

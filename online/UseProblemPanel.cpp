@@ -57,6 +57,8 @@ void UseProblemPanel::BindButtons() {
 void UseProblemPanel::SendTrouble(std::size_t index) {
     if (index >= settings_.problemIds.size()) return;
     if (RequestManager* requests = RequestManager::ExistingInstance()) {
+        Console::Log("UseProblemPanel", "SendTrouble()", "the trouble", settings_.problemIds[index],
+                     "goes to the opponent");
         requests->ActivateTrouble(settings_.problemIds[index]);
     }
 }

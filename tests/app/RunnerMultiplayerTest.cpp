@@ -155,8 +155,10 @@ TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAnd
 }
 
 // From the menu: the map's rated-game button, the name edited, the battle and
-// its counted search, the match, the game in the multiplayer scene, the win
-// panel with its rank bar on the server's win, and back to the menu.
+// its counted search, the match, the game in the multiplayer scene with the
+// minimap switched, an ability used and a trouble sent from the HUD's trouble
+// panel, the win panel with its rank bar on the server's win, and back to the
+// menu.
 TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMenu) {
     ASSERT_TRUE(game_.Run(Json{{"cmd", "clearAnswers"}}).has_value());
     ASSERT_TRUE(game_
@@ -185,6 +187,7 @@ TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMe
     };
     const auto searched = game_.WaitFor("frame", std::chrono::seconds(20), named("fastStartMultiplayerGame"));
     std::optional<Json> started;
+    std::optional<Json> troublesSent;
     if (searched) {
         // The search counts a few seconds before the server finds the opponent.
         std::this_thread::sleep_for(std::chrono::milliseconds(2600));
@@ -195,7 +198,11 @@ TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMe
                                   {"record", {{"gameId", kGameId + 1}, {"opponentInfo", {{"userName", "Rival"}}}}}})
                         .has_value());
         started = game_.WaitFor("frame", std::chrono::seconds(15), named("logStartGameSession"));
+        // The script plays: the map switch, an ability, the trouble panel and one of its troubles.
         if (started) {
+            troublesSent = game_.WaitFor("frame", std::chrono::seconds(15), named("tryActivateTrouble"));
+        }
+        if (troublesSent) {
             EXPECT_TRUE(
                 game_
                     .Run(Json{{"cmd", "send"},
@@ -209,6 +216,7 @@ TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMe
     runner.join();
     ASSERT_TRUE(searched.has_value()) << "no search reached the server\n" << run.output;
     ASSERT_TRUE(started.has_value()) << "the game did not start\n" << run.output;
+    ASSERT_TRUE(troublesSent.has_value()) << "no trouble reached the server\n" << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ((*searched)["record"]["userInfo"].value("userName", ""), "Ann") << "the edited name goes with the search";
     EXPECT_EQ((*searched)["record"]["userInfo"].value("rank", 0), -1);
@@ -217,13 +225,22 @@ TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMe
     for (const std::string step :
          {"the multiplayer screen of", "the name is Ann", "searching a game for Ann", "searching for 1 s",
           "searching for 2 s", "matched; the multiplayer scene loads", "ready for game 78",
-          "the server declares a win; rank 2", "the win panel: rank 2 (a new rank)", "the rank bar ran from 0 to 0.2",
-          "active scene 'MenuScene'"}) {
+          "the map shows My with the icon map_ico_01", "the ability mp_creation is not ready: no hero to pay for it",
+          "the trouble trouble_hero_general goes to the opponent", "the server declares a win; rank 2",
+          "the win panel: rank 2 (a new rank)", "the rank bar ran from 0 to 0.2", "active scene 'MenuScene'"}) {
         const std::size_t found = run.output.find(step, at);
         ASSERT_NE(found, std::string::npos) << "missing after the previous step: " << step << "\n" << run.output;
         at = found;
     }
     EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
+
+    // Only the panel's trouble reaches the server: no hero is spawned in this
+    // mode yet, so the tapped ability has nothing to pay with.
+    std::vector<std::string> troubleIds;
+    for (const Json& frame : game_.EventsOf("frame")) {
+        if (named("tryActivateTrouble")(frame)) troubleIds.push_back(frame["record"].value("troubleId", ""));
+    }
+    EXPECT_EQ(troubleIds, (std::vector<std::string>{"trouble_hero_general"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,12 @@
 #include "online/MultiplayerModeManager.h"
 #include "online/OpponentIconHUDcontrol.h"
 #include "online/PersonInfo.h"
+#include "online/TroublesManager.h"
+#include "online/UseProblemPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/SceneFixture.h"
 
@@ -90,6 +94,37 @@ TEST_F(MultiplayerHUDContentTest, TheHUDTakesTheGamePanelsPlaceWithItsButtonsMap
     hud->SwitchMapBtn()->OnClick().Raise();
     EXPECT_EQ(map->State(), MapManager::MapState::My);
     EXPECT_EQ(hud->MapIconSprt()->SpriteName(), "map_ico_01");
+}
+
+TEST_F(MultiplayerHUDContentTest, TheHUDsTroublesButtonOpensTheTroublePanel) {
+    auto* hud = dynamic_cast<MultiplayerHUDPanelControl*>(GamePanelControl::Current()->HudPanel());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->TroublesBtn(), nullptr);
+    UseProblemPanel* panel = hud->TroublesPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel, FindOne<UseProblemPanel>()) << "the scene's one trouble panel";
+    EXPECT_FALSE(panel->IsVisible());
+    // The panel lives in the HUD, which shows once the game is on.
+    hud->Show();
+    RunFor(0.3f);
+    EXPECT_FALSE(panel->IsVisible()) << "showing the HUD leaves the trouble panel closed";
+
+    hud->TroublesBtn()->Click();
+    RunFor(0.3f);
+    EXPECT_TRUE(panel->IsVisible());
+    // Opened, its buttons carry the ids of the scene's troubles.
+    TroublesManager* troubles = FindOne<TroublesManager>();
+    ASSERT_NE(troubles, nullptr);
+    std::vector<std::string> captions;
+    for (ui::Label* label : panel->GetGameObject().GetComponentsInChildren<ui::Label>(true)) {
+        if (label->GetGameObject().Name() == "Caption") captions.emplace_back(label->Text());
+    }
+    ASSERT_EQ(captions.size(), UseProblemPanel::kButtonCount);
+    for (const std::string& id : captions) EXPECT_NE(troubles->GetTroubleById(id), nullptr) << id;
+
+    hud->TroublesBtn()->Click();
+    RunFor(0.3f);
+    EXPECT_FALSE(panel->IsVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "online/MultiplayerModeManager.h"
 #include "online/OpponentIconHUDcontrol.h"
 #include "online/PersonInfo.h"
+#include "online/UseProblemPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/AlphaTween.h"
@@ -126,6 +127,68 @@ TEST_F(MultiplayerHUDTest, TheSwitchCyclesMyOpponentBothWithItsIcons) {
         EXPECT_EQ(ownPoint->GetGameObject().ActiveSelf(), step.ownShown) << step.icon;
         EXPECT_EQ(theirs->GetGameObject().ActiveSelf(), step.theirsShown) << step.icon;
     }
+    EXPECT_TRUE(LogCapture().Contains("the map shows Opponent with the icon map_ico_03")) << "each switch is logged";
+}
+
+// The HUD's troubles button over a trouble panel of one button: each press
+// opens or closes the panel, and opening binds its trouble button once.
+class MultiplayerHUDTroublesTest : public SceneFixture {
+protected:
+    MultiplayerHUDPanelControl& MakeHud(UseProblemPanel* panel) {
+        engine::GameObject& hudObject = engine::GameObject::Create("HUD");
+        hudObject.AddComponent<ui::Panel>();
+        MultiplayerHUDPanelControl::Settings settings;
+        settings.hideAtStart = false;
+        troublesBtn = &engine::GameObject::Create("Troubles", &hudObject.GetTransform()).AddComponent<ui::Button>();
+        settings.troublesBtn = troublesBtn;
+        settings.troublesPanel = panel;
+        return hudObject.AddComponent<MultiplayerHUDPanelControl>(settings);
+    }
+    UseProblemPanel& MakePanel() {
+        engine::GameObject& object = engine::GameObject::Create("UseProblemPanel");
+        object.AddComponent<ui::Panel>();
+        UseProblemPanel::Settings settings;
+        engine::GameObject& button = engine::GameObject::Create("Trouble1", &object.GetTransform());
+        troubleBtn = &button.AddComponent<ui::Button>();
+        caption = &engine::GameObject::Create("Caption", &button.GetTransform()).AddComponent<ui::Label>();
+        settings.problemButtons = {troubleBtn};
+        settings.problemIds = {"trouble_hero_damage"};
+        return object.AddComponent<UseProblemPanel>(settings);
+    }
+
+    ui::Button* troublesBtn = nullptr;
+    ui::Button* troubleBtn = nullptr;
+    ui::Label* caption = nullptr;
+};
+
+TEST_F(MultiplayerHUDTroublesTest, EachPressOpensOrClosesTheTroublePanel) {
+    UseProblemPanel& panel = MakePanel();
+    MakeHud(&panel);
+    RunFor(0.3f);
+    ASSERT_FALSE(panel.IsVisible()) << "the panel starts hidden";
+
+    troublesBtn->Click();
+    RunFor(0.3f);
+    EXPECT_TRUE(panel.IsVisible());
+    EXPECT_EQ(caption->Text(), "trouble_hero_damage") << "opening binds the trouble buttons";
+    EXPECT_EQ(troubleBtn->OnClick().SubscriberCount(), 1);
+
+    troublesBtn->Click();
+    RunFor(0.3f);
+    EXPECT_FALSE(panel.IsVisible());
+    troublesBtn->Click();
+    RunFor(0.3f);
+    EXPECT_TRUE(panel.IsVisible());
+    EXPECT_EQ(troubleBtn->OnClick().SubscriberCount(), 1) << "opening again binds nothing twice";
+}
+
+TEST_F(MultiplayerHUDTroublesTest, WithoutAPanelThePressIsLoggedAndChangesNothing) {
+    MakeHud(nullptr);
+    RunFor(0.3f);
+    troublesBtn->Click();
+    RunFor(0.3f);
+    EXPECT_TRUE(LogCapture().Contains("names no trouble panel"));
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), 1);
 }
 
 TEST(MapStateSwitchTest, AnUnknownStateStartsTheCycleAgain) {

@@ -60,10 +60,13 @@ TEST_F(TroublesSceneContentTest, HoldsOneTroubleOfEachKindAndAPanelWhoseButtonsN
         EXPECT_GT(wave->RechargeTime(), 0.0f) << trouble->Id();
     }
 
-    engine::GameObject* panelObject = Root("UseProblemPanel");
-    ASSERT_NE(panelObject, nullptr);
-    auto* panel = panelObject->GetComponent<UseProblemPanel>();
+    // The panel sits in the multiplayer HUD, whose troubles button opens it.
+    UseProblemPanel* panel = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
+        if (panel == nullptr) panel = root->GetComponentInChildren<UseProblemPanel>(true);
+    }
     ASSERT_NE(panel, nullptr);
+    engine::GameObject* panelObject = &panel->GetGameObject();
     EXPECT_FALSE(panel->IsVisible()) << "it starts hidden";
     panel->Show();
     std::set<std::string> captions;
