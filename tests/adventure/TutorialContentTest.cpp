@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilityBase.h"
 #include "adventure/AdventureModeManager.h"
 #include "adventure/GoToPortalQuest.h"
 #include "adventure/KillSimpleWaveQuest.h"
@@ -14,14 +15,24 @@
 #include "adventure/TutorialManager.h"
 #include "adventure/TutorialPanelController.h"
 #include "adventure/TutorialTrigger.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameScenes.h"
+#include "foundation/ui/UIGameManager.h"
+#include "levels/DialogWindow.h"
+#include "levels/DialogWindowManager.h"
+#include "levels/GamePanelControl.h"
+#include "levels/HUDPanelControl.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
+#include "screens/heroes/TalentTreeAbilityParameterButton.h"
+#include "screens/heroes/TalentTreePanelControl.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
+#include "tests/levels/DialogTestSupport.h"
+#include "units/Hero.h"
 #include "units/HeroManager.h"
 
 namespace tarnvale::test {
@@ -76,6 +87,31 @@ protected:
         Step(32);
     }
 
+    static int Lessons() {
+        int lessons = 0;
+        for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
+            if (!object->IsDestroyed() && object->GetComponent<TutorialPanelController>() != nullptr) ++lessons;
+        }
+        return lessons;
+    }
+
+    static engine::GameObject* LessonArrow() {
+        for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
+            if (object->GetComponent<TutorialPanelController>() == nullptr) continue;
+            if (engine::Transform* arrow = object->GetTransform().Find("Arrow")) return &arrow->GetGameObject();
+        }
+        return nullptr;
+    }
+
+    // Presses OK on the dialog window up, once it takes one; true when it did.
+    static bool ConfirmIfShown() {
+        DialogWindowManager* windows = DialogWindowManager::ExistingInstance();
+        const DialogWindow* window = windows == nullptr ? nullptr : windows->Current();
+        if (window == nullptr || !window->IsOkEnabled()) return false;
+        DialogRig::PressOk(*window);
+        return true;
+    }
+
     static int WavesOf(const std::string& pack) {
         WavesManager* waves = WavesManager::Instance();
         if (waves == nullptr) return -1;
@@ -110,23 +146,76 @@ TEST_F(TutorialContentTest, AStarredSecondStageDropsItsTutorialObjects) {
     EXPECT_TRUE(engine::FindActiveComponents<TutorialQuest>().empty());
 }
 
-TEST_F(TutorialContentTest, TheFirstStagesTemplateHoldsTheLessonAndAQuestForEachWave) {
+TEST_F(TutorialContentTest, TheFirstStageHoldsTheLessonAndAQuestForEachWave) {
     OpenStage(1, "Level_001", {});
-    const std::shared_ptr<const engine::Template> tutorial =
-        engine::Resources::LoadTemplate("Levels/Tutorial/Level_001_Tutorial");
-    ASSERT_NE(tutorial, nullptr);
-    (void)engine::Instantiate(*tutorial);
-    Step();
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
     ASSERT_NE(TutorialManager::ExistingInstance(), nullptr);
+    EXPECT_FALSE(engine::FindActiveComponents<TutorialTrigger>().empty());
     EXPECT_EQ(static_cast<int>(engine::FindActiveComponents<KillSimpleWaveQuest>().size()), WavesOf("LevelTest"));
     // The lesson hides itself until the game starts.
     EXPECT_TRUE(engine::FindActiveComponents<TutorialPanelController>().empty());
-    int lessons = 0;
-    for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
-        if (object->GetComponent<TutorialPanelController>() != nullptr) ++lessons;
+    EXPECT_EQ(Lessons(), 1);
+}
+
+TEST_F(TutorialContentTest, AStarredFirstStageDropsItsLessonAndQuests) {
+    OpenStage(1, "Level_001", {"E1_S1_N"});
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+    EXPECT_TRUE(engine::FindActiveComponents<TutorialTrigger>().empty());
+    EXPECT_TRUE(engine::FindActiveComponents<TutorialQuest>().empty());
+    EXPECT_EQ(Lessons(), 0);
+}
+
+TEST_F(TutorialContentTest, AFirstTimeLionLearnsHisFirstAbilityInTheLessonAndItsOkBringsTheFirstWave) {
+    OpenStage(1, "Level_001", {});
+    // The start dialog's pages, after the camera's flight.
+    ASSERT_TRUE(RunUntil([] {
+        if (!engine::FindActiveComponents<TutorialPanelController>().empty()) return true;
+        (void)ConfirmIfShown();
+        return false;
+    }));
+    EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
+    Hero* hero = HeroManager::CurrentHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->Level(), 1);
+    ASSERT_EQ(hero->UpgradeFreePoints(), 1) << "a new hero's one point is the lesson's to spend";
+
+    auto* root = dynamic_cast<GamePanelControl*>(UIGameManager::Instance()->GamePanel());
+    ASSERT_NE(root, nullptr);
+    root->HudPanel()->ClickTalentTreeButton();
+    Step();
+    TalentTreePanelControl* tree = root->TalentTreePanel();
+    ASSERT_NE(tree, nullptr);
+    // The arrow stands on the first ability of the bar still to learn.
+    TalentTreeAbilityParameterButton* shield = nullptr;
+    for (const auto& button : tree->ParameterButtons()) {
+        if (button && button->NodeId() == "lionShieldImmortalityNode") shield = button.Get();
     }
-    EXPECT_EQ(lessons, 1);
+    ASSERT_NE(shield, nullptr);
+    const engine::GameObject* arrow = LessonArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->GetTransform().Position(), shield->GetTransform().Position());
+
+    tree->ClickParameter(*shield);
+    tree->UpgradeParameter();
+    bool shieldOpen = false;
+    for (IAbility* ability : hero->Abilities()) {
+        if (const auto* base = dynamic_cast<const AbilityBase*>(ability);
+            base != nullptr && base->Id() == "lionShieldImmortality") {
+            shieldOpen = base->IsOpen();
+        }
+    }
+    EXPECT_TRUE(shieldOpen);
+    EXPECT_EQ(hero->UpgradeFreePoints(), 0);
+    EXPECT_TRUE(PlayersManager::Instance()->TutorialAbilityIsUpgraded());
+    EXPECT_EQ(TutorialManager::ExistingInstance()->CurrentQuest(), nullptr) << "the quests wait for the dialog";
+
+    ASSERT_TRUE(RunUntil([] { return ConfirmIfShown(); }));
+    EXPECT_TRUE(LogCapture().Contains("ShowPage() page 1 of 1 Elder: Well done"));
+    ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStateEnum::Game; }));
+    ASSERT_TRUE(RunUntil([] { return TutorialManager::ExistingInstance()->CurrentQuest() != nullptr; }));
+    EXPECT_NE(dynamic_cast<const KillSimpleWaveQuest*>(TutorialManager::ExistingInstance()->CurrentQuest()), nullptr);
+    EXPECT_TRUE(RunUntil([this] { return LogCapture().Contains("LevelTest wave 1 starts"); }));
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 TEST_F(TutorialContentTest, TheMenuPointsAtTheShopAfterTheFirstStagesStar) {

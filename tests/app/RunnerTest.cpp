@@ -339,6 +339,9 @@ TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTh
         << r.output;
 }
 
+// What 1-1's lesson stores for the Lion's shield, the ability he learns there.
+constexpr const char* kRunnerLessonShield = "True;lionShieldBulwark|0";
+
 TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001.txt";
     const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 200 --input '" + script + "' " + DataDirArg());
@@ -375,6 +378,24 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "battle starts the selected stage",
                               "LoadScene -> Level_001",
                               "LevelTest hero spawned at",
+                              "TutorialPanelController ShowHudAvatarStage() the game pauses",
+                              "TutorialPanelController ShowAbilityTreeStage() points at the ability",
+                              "TalentTreePanelControl raised lionShieldImmortalityNode to 1 points left 0",
+                              "TutorialPanelController Hide() an ability was upgraded",
+                              "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Well done",
+                              "TutorialPanelController UIQuest_OnDone() the interface lesson is over",
+                              "LevelTest wave 1 starts",
+                              "TutorialManager QuestActivatedEvent() quest Wave1 is active",
+                              "LevelTest wave 1 ended",
+                              "ScenarioDialogWindow ShowPage() page 1 of 1 Lion: They fell back",
+                              "TutorialManager QuestDoneEvent() quest Wave1 is done",
+                              "LevelTest wave 2 starts",
+                              "LevelTest wave 2 ended",
+                              "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: One more wave",
+                              "TutorialManager QuestDoneEvent() quest Wave2 is done",
+                              "LevelTest wave 3 ended",
+                              "TutorialManager QuestDoneEvent() quest Wave3 is done",
+                              "TutorialManager DoneTutorial() sends Tutorial Done with Part 0",
                               "AdventureModeManager GameWined() stage E1_S1_N won with 3 stars",
                               "credits 170 gold for AdventureModeManager+GameOverReasonChange,136,170,1,1,Win",
                               "EndGamePanel Show() Win shows 3 of 3 stars",
@@ -383,12 +404,15 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "the profile is saved",
                               "LoadScene -> MenuScene",
                               "VideoIntroPanelControl the intro ends",
+                              "TutorialMainMenuPanelControl Show() the menu lesson points at the shop",
                               "StagePointControl 1 1 Normal looks passed",
                               "StagePointControl 1 2 Normal looks open",
                               "StagePointControl plays the opening of 1 2 Normal",
                               "UIMenuManager shows the map"},
                              at));
     EXPECT_EQ(CountInRunnerOutput(r.output, "plays the opening of 1 2 Normal"), 1) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "Tutorial Done"), 1) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "the menu lesson points at the shop"), 1) << r.output;
     EXPECT_EQ(CountInRunnerOutput(r.output, "the intro ends"), 2) << "once per menu load: " << r.output;
     EXPECT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << r.output;
     // Win, the altar never at half, under five minutes: all three kept.
@@ -397,6 +421,9 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
             EXPECT_EQ(players.GetAdventureStars("E1_S1_N"), (std::vector<bool>{true, true, true}));
             EXPECT_TRUE(players.IsStagePassedFirstTime("1_1"));
             EXPECT_GE(players.HowManyChestsIHave("chest_wood"), 1);
+            // The lesson's upgrade: the shield learned and the lesson not played again.
+            EXPECT_TRUE(players.TutorialAbilityIsUpgraded());
+            EXPECT_EQ(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality"), kRunnerLessonShield);
         },
         false);
 }
@@ -423,9 +450,11 @@ TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar
 }
 
 TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
-    // A player back on 1-1: a star already won there, two life bottles for the Lion.
+    // A player back on 1-1: a star already won there, the shield learned in its
+    // lesson, two life bottles for the Lion.
     WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
+        players.SetHeroAbility(HeroType::Lion, "lionShieldImmortality", kRunnerLessonShield);
         players.SetHeroThings(HeroType::Lion, "LifeBottle;2");
     });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001HUD.txt";
@@ -503,9 +532,10 @@ TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsT
 }
 
 TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) {
-    // A Lion one level up, back on a stage he has won once.
+    // A Lion one level up, back on a stage he has won once, the shield learned in its lesson.
     WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
+        players.SetHeroAbility(HeroType::Lion, "lionShieldImmortality", kRunnerLessonShield);
         (void)players.SetHeroLevel(HeroType::Lion, 2);
     });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Heroes.txt";
