@@ -19,6 +19,8 @@ public:
     };
     void Configure(const Settings& settings) { settings_ = settings; }
 
+    TutorialQuest* Quest() const { return settings_.quest.Get(); }
+
     // Calls RunQuest on the kinds that wait for the scene to call it; false for the others.
     static bool RunQuest(TutorialQuest& quest);
 

@@ -11,27 +11,22 @@
 #include "adventure/GoToPortalQuest.h"
 #include "adventure/KillSimpleWaveQuest.h"
 #include "adventure/LightFireplaceQuest.h"
+#include "adventure/ShowCutSceneQuest.h"
 #include "adventure/TutorialMainMenuPanelControl.h"
 #include "adventure/TutorialManager.h"
 #include "adventure/TutorialPanelController.h"
+#include "adventure/TutorialQuestRunner.h"
 #include "adventure/TutorialTrigger.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameScenes.h"
-#include "foundation/ui/UIGameManager.h"
-#include "levels/DialogWindow.h"
-#include "levels/DialogWindowManager.h"
-#include "levels/GamePanelControl.h"
-#include "levels/HUDPanelControl.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
-#include "screens/heroes/TalentTreeAbilityParameterButton.h"
-#include "screens/heroes/TalentTreePanelControl.h"
+#include "tests/adventure/FirstStageLessonSupport.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
-#include "tests/levels/DialogTestSupport.h"
 #include "units/Hero.h"
 #include "units/HeroManager.h"
 
@@ -103,15 +98,6 @@ protected:
         return nullptr;
     }
 
-    // Presses OK on the dialog window up, once it takes one; true when it did.
-    static bool ConfirmIfShown() {
-        DialogWindowManager* windows = DialogWindowManager::ExistingInstance();
-        const DialogWindow* window = windows == nullptr ? nullptr : windows->Current();
-        if (window == nullptr || !window->IsOkEnabled()) return false;
-        DialogRig::PressOk(*window);
-        return true;
-    }
-
     static int WavesOf(const std::string& pack) {
         WavesManager* waves = WavesManager::Instance();
         if (waves == nullptr) return -1;
@@ -146,12 +132,19 @@ TEST_F(TutorialContentTest, AStarredSecondStageDropsItsTutorialObjects) {
     EXPECT_TRUE(engine::FindActiveComponents<TutorialQuest>().empty());
 }
 
-TEST_F(TutorialContentTest, TheFirstStageHoldsTheLessonAndAQuestForEachWave) {
+TEST_F(TutorialContentTest, TheFirstStageHoldsTheLessonAWaveQuestAndAPreviewTheSceneContinues) {
     OpenStage(1, "Level_001", {});
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
     ASSERT_NE(TutorialManager::ExistingInstance(), nullptr);
     EXPECT_FALSE(engine::FindActiveComponents<TutorialTrigger>().empty());
-    EXPECT_EQ(static_cast<int>(engine::FindActiveComponents<KillSimpleWaveQuest>().size()), WavesOf("LevelTest"));
+    ASSERT_EQ(engine::FindActiveComponents<KillSimpleWaveQuest>().size(), 1u);
+    const std::vector<ShowCutSceneQuest*> previews = engine::FindActiveComponents<ShowCutSceneQuest>();
+    ASSERT_EQ(previews.size(), 1u);
+    const std::vector<TutorialQuestRunner*> runners = engine::FindActiveComponents<TutorialQuestRunner>();
+    ASSERT_EQ(runners.size(), 1u);
+    EXPECT_EQ(runners.front()->Quest(), previews.front()) << "the preview does not wait for ever";
+    // Two waves come with the quests; the preview gives the rest back to the timer.
+    EXPECT_GT(WavesOf("LevelTest"), 2);
     // The lesson hides itself until the game starts.
     EXPECT_TRUE(engine::FindActiveComponents<TutorialPanelController>().empty());
     EXPECT_EQ(Lessons(), 1);
@@ -170,7 +163,7 @@ TEST_F(TutorialContentTest, AFirstTimeLionLearnsHisFirstAbilityInTheLessonAndIts
     // The start dialog's pages, after the camera's flight.
     ASSERT_TRUE(RunUntil([] {
         if (!engine::FindActiveComponents<TutorialPanelController>().empty()) return true;
-        (void)ConfirmIfShown();
+        (void)ConfirmShownDialog();
         return false;
     }));
     EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
@@ -179,17 +172,11 @@ TEST_F(TutorialContentTest, AFirstTimeLionLearnsHisFirstAbilityInTheLessonAndIts
     ASSERT_EQ(hero->Level(), 1);
     ASSERT_EQ(hero->UpgradeFreePoints(), 1) << "a new hero's one point is the lesson's to spend";
 
-    auto* root = dynamic_cast<GamePanelControl*>(UIGameManager::Instance()->GamePanel());
-    ASSERT_NE(root, nullptr);
-    root->HudPanel()->ClickTalentTreeButton();
-    Step();
-    TalentTreePanelControl* tree = root->TalentTreePanel();
+    TalentTreePanelControl* tree = OpenLevelTalentTree();
     ASSERT_NE(tree, nullptr);
+    Step();
     // The arrow stands on the first ability of the bar still to learn.
-    TalentTreeAbilityParameterButton* shield = nullptr;
-    for (const auto& button : tree->ParameterButtons()) {
-        if (button && button->NodeId() == "lionShieldImmortalityNode") shield = button.Get();
-    }
+    TalentTreeAbilityParameterButton* shield = TreeButton(*tree, "lionShieldImmortalityNode");
     ASSERT_NE(shield, nullptr);
     const engine::GameObject* arrow = LessonArrow();
     ASSERT_NE(arrow, nullptr);
@@ -207,9 +194,9 @@ TEST_F(TutorialContentTest, AFirstTimeLionLearnsHisFirstAbilityInTheLessonAndIts
     EXPECT_TRUE(shieldOpen);
     EXPECT_EQ(hero->UpgradeFreePoints(), 0);
     EXPECT_TRUE(PlayersManager::Instance()->TutorialAbilityIsUpgraded());
-    EXPECT_EQ(TutorialManager::ExistingInstance()->CurrentQuest(), nullptr) << "the quests wait for the dialog";
+    EXPECT_FALSE(LogCapture().Contains("quest Wave1 is active")) << "the quests wait for the dialog";
 
-    ASSERT_TRUE(RunUntil([] { return ConfirmIfShown(); }));
+    ASSERT_TRUE(RunUntil([] { return ConfirmShownDialog(); }));
     EXPECT_TRUE(LogCapture().Contains("ShowPage() page 1 of 1 Elder: Well done"));
     ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStateEnum::Game; }));
     ASSERT_TRUE(RunUntil([] { return TutorialManager::ExistingInstance()->CurrentQuest() != nullptr; }));

@@ -196,8 +196,8 @@ TEST_F(TutorialQuestsTest, TheScenesRunnerGoesOnOnlyOnceThePreviewRestsAndItsDel
     Follow(quest);
     quest.Init();
     quest.Activate();
-    // Two moves and the pause between them: the camera is still showing the way.
-    RunFor(ShowCutSceneQuest::kPauseBetweenPoints + 1.0f);
+    // In the pause between the two moves the camera is still showing the way.
+    RunFor(1.0f);
     EXPECT_TRUE(camera.ManualLock()) << "the preview goes on";
     ASSERT_TRUE(RunUntil([&camera] { return !camera.Enabled(); })) << "the camera comes to rest";
     RunFor(1.5f);

@@ -350,9 +350,12 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
     std::size_t at = 0;
     ASSERT_TRUE(FoundInOrder(
         r.output,
-        {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2", "LevelTest wave 1 starts",
-         "LevelTest wave 3 ended", "AdventureModeManager GameWined() stage E1_S1_N won with",
-         "credits 130 gold for AdventureModeManager+GameOverReasonChange,100,130,1,1,Win", "the hero celebrates for",
+        {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2",
+         "TalentTreePanelControl raised lionShieldImmortalityNode to 1 points left 0",
+         "TutorialPanelController UIQuest_OnDone() the interface lesson is over", "LevelTest wave 1 starts",
+         "TutorialManager DoneTutorial() sends Tutorial Done with Part 0", "LevelTest wave 3 ended",
+         "AdventureModeManager GameWined() stage E1_S1_N won with",
+         "credits 170 gold for AdventureModeManager+GameOverReasonChange,100,170,1,1,Win", "the hero celebrates for",
          "the end panel shows", "the first pass of 1_1 gives the chest chest_wood", "the profile is saved"},
         at));
     EXPECT_EQ(r.output.find("the end panel shows", r.output.find("the end panel shows") + 1), std::string::npos)
@@ -390,12 +393,11 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "ScenarioDialogWindow ShowPage() page 1 of 1 Lion: They fell back",
                               "TutorialManager QuestDoneEvent() quest Wave1 is done",
                               "LevelTest wave 2 starts",
-                              "LevelTest wave 2 ended",
-                              "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: One more wave",
-                              "TutorialManager QuestDoneEvent() quest Wave2 is done",
-                              "LevelTest wave 3 ended",
-                              "TutorialManager QuestDoneEvent() quest Wave3 is done",
+                              "TutorialManager QuestActivatedEvent() quest Road is active",
+                              "TutorialQuestRunner RunAfterPreview() quest Road goes on after its preview",
+                              "TutorialManager QuestDoneEvent() quest Road is done",
                               "TutorialManager DoneTutorial() sends Tutorial Done with Part 0",
+                              "LevelTest wave 3 ended",
                               "AdventureModeManager GameWined() stage E1_S1_N won with 3 stars",
                               "credits 170 gold for AdventureModeManager+GameOverReasonChange,136,170,1,1,Win",
                               "EndGamePanel Show() Win shows 3 of 3 stars",
@@ -438,7 +440,9 @@ TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar
     ASSERT_TRUE(FoundInOrder(
         r.output,
         {"StartStagePanelControl shows the stage E1_S1_N", "LoadScene -> Level_001", "LevelTest hero spawned at",
-         "AltarHero Death() AltarBody destroyed", "EndGamePanel Show() the loss shows, with no reward"},
+         "TutorialPanelController UIQuest_OnDone() the interface lesson is over",
+         "TutorialManager DoneTutorial() sends Tutorial Done with Part 0", "AltarHero Death() AltarBody destroyed",
+         "EndGamePanel Show() the loss shows, with no reward"},
         at));
     EXPECT_EQ(r.output.find("GameWined()"), std::string::npos) << r.output;
     WithProfile(
