@@ -54,6 +54,7 @@ void TutorialMainMenuPanelControl::RunTutorial() {
 }
 
 void TutorialMainMenuPanelControl::Show() {
+    Console::Log("TutorialMainMenuPanelControl", "Show()", "the menu lesson points at the shop");
     if (TweensPlayer* tween = settings_.showTween.Get()) {
         tween->SetDelay(0);
         tween->PlayForward();

@@ -82,7 +82,7 @@ void TutorialManager::Init() {
     for (const engine::Ref<TutorialQuest>& ref : currentSet_.quests) {
         TutorialQuest& quest = *ref;
         quest.Init();
-        Listen(quest.OnQuestActivated, [this](TutorialQuest&) { QuestActivatedEvent(); });
+        Listen(quest.OnQuestActivated, [this](TutorialQuest& active) { QuestActivatedEvent(active); });
         Listen(quest.OnQuestDone, [this](TutorialQuest& done) { QuestDoneEvent(done); });
     }
     if (currentSet_.quests.empty()) return;
@@ -107,9 +107,13 @@ engine::Routine TutorialManager::PendingRunTutorial() {
     if (TutorialQuest* quest = CurrentQuest()) quest->Activate();
 }
 
-void TutorialManager::QuestActivatedEvent() { (void)ActionExtension::SafeInvoke(OnQuestActivated); }
+void TutorialManager::QuestActivatedEvent(const TutorialQuest& quest) {
+    Console::Log("TutorialManager", "QuestActivatedEvent()", "quest", quest.GetGameObject().Name(), "is active");
+    (void)ActionExtension::SafeInvoke(OnQuestActivated);
+}
 
 void TutorialManager::QuestDoneEvent(TutorialQuest& quest) {
+    Console::Log("TutorialManager", "QuestDoneEvent()", "quest", quest.GetGameObject().Name(), "is done");
     quest.Relese();
     ++currentQuest_;
     if (TutorialQuest* next = CurrentQuest()) {
@@ -123,7 +127,9 @@ void TutorialManager::QuestDoneEvent(TutorialQuest& quest) {
 void TutorialManager::DoneTutorial() {
     done_ = true;
     if (Hero* hero = HeroManager::CurrentHero()) hero->SetManualLockMove(false);
-    AnalyticsManager::LogEvent(kTutorialDoneEvent, {{"Part", TutorialNumber()}}, AnalyticsPlugins::Both);
+    const int part = TutorialNumber();
+    Console::Log("TutorialManager", "DoneTutorial()", "sends", kTutorialDoneEvent, "with Part", part);
+    AnalyticsManager::LogEvent(kTutorialDoneEvent, {{"Part", part}}, AnalyticsPlugins::Both);
     (void)ActionExtension::SafeInvoke(OnTutorialDone);
 }
 

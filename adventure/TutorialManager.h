@@ -57,7 +57,7 @@ protected:
 private:
     void Init();
     engine::Routine PendingRunTutorial();
-    void QuestActivatedEvent();
+    void QuestActivatedEvent(const TutorialQuest& quest);
     void QuestDoneEvent(TutorialQuest& quest);
 
     Settings settings_;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/AbilityBase.h"
 #include "adventure/AdventureModeManager.h"
 #include "adventure/TutorialManager.h"
 #include "foundation/flow/GameManager.h"
@@ -15,7 +16,10 @@
 #include "levels/WavesManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "profile/PlayersManager.h"
+#include "screens/heroes/TalentTreeAbilityParameterButton.h"
 #include "screens/heroes/TalentTreePanelControl.h"
+#include "units/Hero.h"
+#include "units/HeroManager.h"
 
 namespace tarnvale {
 
@@ -70,6 +74,31 @@ HUDPanelControl* TutorialPanelController::Hud() {
     return settings_.hudPanelControl.Get();
 }
 
+engine::Ref<engine::Transform> TutorialPanelController::AbilityToRaise() const {
+    const GamePanelControl* game = TutorialPanelControllerGamePanel();
+    const TalentTreePanelControl* tree = game == nullptr ? nullptr : game->TalentTreePanel();
+    Hero* hero = HeroManager::CurrentHero();
+    if (tree == nullptr || hero == nullptr) return {};
+    // The ability bar's first ability the hero can still learn.
+    const AbilityBase* next = nullptr;
+    for (IAbility* ability : hero->Abilities()) {
+        const auto* base = dynamic_cast<const AbilityBase*>(ability);
+        if (base == nullptr || base->Type() == AttackTypeEnum::Default || base->IsOpen() ||
+            !base->IsAvailableToLevelUp()) {
+            continue;
+        }
+        if (next == nullptr || base->Priority() < next->Priority()) next = base;
+    }
+    if (next == nullptr) return {};
+    for (const engine::Ref<TalentTreeAbilityParameterButton>& ref : tree->ParameterButtons()) {
+        TalentTreeAbilityParameterButton* button = ref.Get();
+        if (button != nullptr && button->NodeId() == next->NodeId()) {
+            return engine::Ref<engine::Transform>(&button->GetTransform());
+        }
+    }
+    return {};
+}
+
 void TutorialPanelController::PointArrowAt(const engine::Ref<engine::Transform>& at) {
     engine::GameObject* arrow = settings_.arrowSprite.Get();
     if (arrow != nullptr && at) arrow->GetTransform().SetPosition(at->Position());
@@ -98,19 +127,23 @@ void TutorialPanelController::ShowHudAvatarStage() {
         settings_.hudAvatarTransform = &hud->HeroIcon()->GetTransform();
     }
     PointArrowAt(settings_.hudAvatarTransform);
+    Console::Log("TutorialPanelController", "ShowHudAvatarStage()", "the game pauses and the arrow points at the hero");
 }
 
 void TutorialPanelController::ShowAbilityTreeStage() {
     SetTutorialPanelControllerActive(settings_.hudPanel, false);
     SetTutorialPanelControllerActive(settings_.ability, true);
     Drop(onTalentTreeClick_);
+    if (!settings_.abilityTransform) settings_.abilityTransform = AbilityToRaise();
     PointArrowAt(settings_.abilityTransform);
+    Console::Log("TutorialPanelController", "ShowAbilityTreeStage()", "points at the ability to upgrade");
     Drop(onAbilityUpgrade_);
     onAbilityUpgrade_ = Listen(TalentTreePanelControl::OnAbilityUpgrade, [this] { Hide(); });
 }
 
 void TutorialPanelController::Hide() {
     if (PlayersManager* players = PlayersManager::ExistingInstance()) players->SetTutorialAbilityIsUpgraded(true);
+    Console::Log("TutorialPanelController", "Hide()", "an ability was upgraded; tutorial_ability is stored");
     Drop(onAbilityUpgrade_);
     GetGameObject().SetActive(false);
     if (GamePanelControl* game = TutorialPanelControllerGamePanel()) game->HidetTreeTalent();
@@ -126,6 +159,7 @@ void TutorialPanelController::Hide() {
 }
 
 void TutorialPanelController::UIQuest_OnDone() {
+    Console::Log("TutorialPanelController", "UIQuest_OnDone()", "the interface lesson is over");
     (void)ActionExtension::SafeInvoke(OnUIQuestDone);
     if (GameManager* game = GameManager::ExistingInstance()) game->Resume();
     engine::Destroy(this);

@@ -20,6 +20,7 @@ public:
         engine::Ref<engine::GameObject> arrowSprite;
         // Left unset, the level HUD's portrait.
         engine::Ref<engine::Transform> hudAvatarTransform;
+        // Left unset, the level tree's button of the first bar ability the hero can still learn.
         engine::Ref<engine::Transform> abilityTransform;
         // Left unset, the level's own HUD.
         engine::Ref<HUDPanelControl> hudPanelControl;
@@ -42,6 +43,7 @@ protected:
 
 private:
     HUDPanelControl* Hud();
+    engine::Ref<engine::Transform> AbilityToRaise() const;
     void PointArrowAt(const engine::Ref<engine::Transform>& at);
 
     Settings settings_;

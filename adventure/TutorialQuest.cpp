@@ -3,8 +3,17 @@
 #include <optional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "adventure/DefendBaseQuest.h"
+#include "adventure/KillTrollBossQuest.h"
+#include "adventure/KillTrollsQuest.h"
+#include "adventure/KillWaveQuest.h"
+#include "adventure/ShowCutSceneQuest.h"
+#include "adventure/TutorialQuestRunner.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/ActionExtension.h"
+#include "foundation/tools/Console.h"
 #include "foundation/ui/UIGameManager.h"
 #include "levels/CutSceneInfo.h"
 #include "levels/DialogScenarioManager.h"
@@ -12,6 +21,7 @@
 #include "levels/MapManager.h"
 #include "levels/Wave.h"
 #include "levels/WavesManager.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "presentation/CameraManager.h"
 #include "presentation/InputManager.h"
 #include "presentation/LightingPath.h"
@@ -162,6 +172,68 @@ engine::Routine TutorialQuest::DestroyAfter(engine::Ref<engine::GameObject> obje
 
 void TutorialQuest::ResumeGame() {
     if (GameManager* game = GameManager::ExistingInstance()) game->Resume();
+}
+
+// ---- the scene's call after a preview ----------------------------------------------
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TutorialQuestRunner::Settings, quest, delay)
+TARNVALE_REGISTER_COMPONENT(TutorialQuestRunner);
+
+namespace {
+
+// The preview kinds switch the camera's own update off while it rests on their
+// last point; the others leave it as it is.
+bool TutorialQuestRunnerPreviewing(const TutorialQuest& quest) {
+    const bool previews = dynamic_cast<const TutorialPreviewQuest*>(&quest) != nullptr ||
+                          dynamic_cast<const KillTrollsQuest*>(&quest) != nullptr ||
+                          dynamic_cast<const DefendBaseQuest*>(&quest) != nullptr;
+    const CameraManager* camera = CameraManager::ExistingInstance();
+    return previews && camera != nullptr && camera->Enabled();
+}
+
+}  // namespace
+
+bool TutorialQuestRunner::RunQuest(TutorialQuest& quest) {
+    if (auto* scene = dynamic_cast<ShowCutSceneQuest*>(&quest)) {
+        scene->RunQuest();
+    } else if (auto* wave = dynamic_cast<KillWaveQuest*>(&quest)) {
+        wave->RunQuest();
+    } else if (auto* trolls = dynamic_cast<KillTrollsQuest*>(&quest)) {
+        trolls->RunQuest();
+    } else if (auto* base = dynamic_cast<DefendBaseQuest*>(&quest)) {
+        base->RunQuest();
+    } else if (auto* boss = dynamic_cast<KillTrollBossQuest*>(&quest)) {
+        boss->RunQuest();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TutorialQuestRunner::OnCreate() {
+    TutorialQuest* quest = settings_.quest.Get();
+    if (quest == nullptr) {
+        Console::Error("TutorialQuestRunner", "OnCreate()", GetGameObject().Name(), "names no quest; it does nothing");
+        return;
+    }
+    Listen(quest->OnQuestActivated,
+           [this](TutorialQuest& active) { StartRoutine(RunAfterPreview(engine::Ref<TutorialQuest>(&active))); });
+}
+
+engine::Routine TutorialQuestRunner::RunAfterPreview(engine::Ref<TutorialQuest> quest) {
+    co_await engine::NextFrame{};
+    auto resting = [quest] { return !quest || !TutorialQuestRunnerPreviewing(*quest); };
+    co_await engine::WaitUntil(resting);
+    co_await engine::WaitSeconds{settings_.delay};
+    TutorialQuest* active = quest.Get();
+    if (active == nullptr) co_return;
+    if (!RunQuest(*active)) {
+        Console::Error("TutorialQuestRunner", "RunAfterPreview()", active->GetGameObject().Name(),
+                       "takes no RunQuest from the scene");
+        co_return;
+    }
+    Console::Log("TutorialQuestRunner", "RunAfterPreview()", "quest", active->GetGameObject().Name(),
+                 "goes on after its preview");
 }
 
 }  // namespace tarnvale

@@ -82,6 +82,9 @@ public:
     void UpdateSlots(bool immediately);
 
     TalentTreeAbilityParameterButton* CurrentButton() const { return currentButton_.Get(); }
+    const std::vector<engine::Ref<TalentTreeAbilityParameterButton>>& ParameterButtons() const {
+        return settings_.parameterButtons;
+    }
 
 protected:
     void OnDestroy() override;

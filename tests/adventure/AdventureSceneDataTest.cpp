@@ -18,6 +18,7 @@
 #include "profile/PlayersManager.h"
 #include "profile/TXTStorageData.h"
 #include "screens/MenuManager.h"
+#include "tests/adventure/FirstStageLessonSupport.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
 #include "tests/levels/DialogTestSupport.h"
 
@@ -71,10 +72,19 @@ TEST_F(AdventureSceneDataTest, TheFirstStagePlaysFromTheMenuToItsEndPanelAndItsS
         if (window != nullptr && window->IsOkEnabled()) DialogRig::PressOk(*window);
         RunFor(1, [] { return false; });
     }
-    ASSERT_EQ(GameManager::CurrentState(), GameStateEnum::Game) << "the OK starts the game";
+    // A new profile's first stage: the lesson holds the game until the Lion's first point is spent.
+    ASSERT_EQ(GameManager::CurrentState(), GameStateEnum::Pause) << "the lesson holds the game";
+    ASSERT_TRUE(LearnTheFirstStagesShield());
+    ASSERT_TRUE(RunFor(5, [] { return ConfirmShownDialog(); })) << "the lesson's dialog";
+    ASSERT_TRUE(RunFor(2, [] { return GameManager::CurrentState() == GameStateEnum::Game; }))
+        << "the lesson's OK starts the game";
 
     const int goldBefore = PlayersManager::Instance()->Gold();
-    ASSERT_TRUE(RunFor(400, [this] { return LogCapture().Contains("the end panel shows"); }));
+    // The tutorial's dialogs between its waves take their OKs.
+    ASSERT_TRUE(RunFor(400, [this] {
+        (void)ConfirmShownDialog();
+        return LogCapture().Contains("the end panel shows");
+    }));
     EXPECT_EQ(GameManager::ResultGame(), GameResultEnum::Win);
     EXPECT_TRUE(LogCapture().Contains("AdventureModeManager+GameOverReasonChange," + std::to_string(goldBefore)));
     EXPECT_TRUE(LogCapture().Contains("the first pass of 1_1 gives the chest chest_wood"));

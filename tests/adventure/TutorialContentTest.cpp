@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/AbilityBase.h"
 #include "adventure/AdventureModeManager.h"
 #include "adventure/GoToPortalQuest.h"
 #include "adventure/KillSimpleWaveQuest.h"
 #include "adventure/LightFireplaceQuest.h"
+#include "adventure/ShowCutSceneQuest.h"
 #include "adventure/TutorialMainMenuPanelControl.h"
 #include "adventure/TutorialManager.h"
 #include "adventure/TutorialPanelController.h"
+#include "adventure/TutorialQuestRunner.h"
 #include "adventure/TutorialTrigger.h"
+#include "foundation/flow/GameManager.h"
 #include "foundation/flow/GameScenes.h"
 #include "levels/WavesManager.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +25,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "profile/PlayersManager.h"
+#include "tests/adventure/FirstStageLessonSupport.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
+#include "units/Hero.h"
 #include "units/HeroManager.h"
 
 namespace tarnvale::test {
@@ -76,6 +82,22 @@ protected:
         Step(32);
     }
 
+    static int Lessons() {
+        int lessons = 0;
+        for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
+            if (!object->IsDestroyed() && object->GetComponent<TutorialPanelController>() != nullptr) ++lessons;
+        }
+        return lessons;
+    }
+
+    static engine::GameObject* LessonArrow() {
+        for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
+            if (object->GetComponent<TutorialPanelController>() == nullptr) continue;
+            if (engine::Transform* arrow = object->GetTransform().Find("Arrow")) return &arrow->GetGameObject();
+        }
+        return nullptr;
+    }
+
     static int WavesOf(const std::string& pack) {
         WavesManager* waves = WavesManager::Instance();
         if (waves == nullptr) return -1;
@@ -110,23 +132,77 @@ TEST_F(TutorialContentTest, AStarredSecondStageDropsItsTutorialObjects) {
     EXPECT_TRUE(engine::FindActiveComponents<TutorialQuest>().empty());
 }
 
-TEST_F(TutorialContentTest, TheFirstStagesTemplateHoldsTheLessonAndAQuestForEachWave) {
+TEST_F(TutorialContentTest, TheFirstStageHoldsTheLessonAWaveQuestAndAPreviewTheSceneContinues) {
     OpenStage(1, "Level_001", {});
-    const std::shared_ptr<const engine::Template> tutorial =
-        engine::Resources::LoadTemplate("Levels/Tutorial/Level_001_Tutorial");
-    ASSERT_NE(tutorial, nullptr);
-    (void)engine::Instantiate(*tutorial);
-    Step();
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
     ASSERT_NE(TutorialManager::ExistingInstance(), nullptr);
-    EXPECT_EQ(static_cast<int>(engine::FindActiveComponents<KillSimpleWaveQuest>().size()), WavesOf("LevelTest"));
+    EXPECT_FALSE(engine::FindActiveComponents<TutorialTrigger>().empty());
+    ASSERT_EQ(engine::FindActiveComponents<KillSimpleWaveQuest>().size(), 1u);
+    const std::vector<ShowCutSceneQuest*> previews = engine::FindActiveComponents<ShowCutSceneQuest>();
+    ASSERT_EQ(previews.size(), 1u);
+    const std::vector<TutorialQuestRunner*> runners = engine::FindActiveComponents<TutorialQuestRunner>();
+    ASSERT_EQ(runners.size(), 1u);
+    EXPECT_EQ(runners.front()->Quest(), previews.front()) << "the preview does not wait for ever";
+    // Two waves come with the quests; the preview gives the rest back to the timer.
+    EXPECT_GT(WavesOf("LevelTest"), 2);
     // The lesson hides itself until the game starts.
     EXPECT_TRUE(engine::FindActiveComponents<TutorialPanelController>().empty());
-    int lessons = 0;
-    for (engine::GameObject* object : engine::SceneManager::ActiveScene().Objects()) {
-        if (object->GetComponent<TutorialPanelController>() != nullptr) ++lessons;
+    EXPECT_EQ(Lessons(), 1);
+}
+
+TEST_F(TutorialContentTest, AStarredFirstStageDropsItsLessonAndQuests) {
+    OpenStage(1, "Level_001", {"E1_S1_N"});
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
+    EXPECT_TRUE(engine::FindActiveComponents<TutorialTrigger>().empty());
+    EXPECT_TRUE(engine::FindActiveComponents<TutorialQuest>().empty());
+    EXPECT_EQ(Lessons(), 0);
+}
+
+TEST_F(TutorialContentTest, AFirstTimeLionLearnsHisFirstAbilityInTheLessonAndItsOkBringsTheFirstWave) {
+    OpenStage(1, "Level_001", {});
+    // The start dialog's pages, after the camera's flight.
+    ASSERT_TRUE(RunUntil([] {
+        if (!engine::FindActiveComponents<TutorialPanelController>().empty()) return true;
+        (void)ConfirmShownDialog();
+        return false;
+    }));
+    EXPECT_EQ(GameManager::CurrentState(), GameStateEnum::Pause);
+    Hero* hero = HeroManager::CurrentHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->Level(), 1);
+    ASSERT_EQ(hero->UpgradeFreePoints(), 1) << "a new hero's one point is the lesson's to spend";
+
+    TalentTreePanelControl* tree = OpenLevelTalentTree();
+    ASSERT_NE(tree, nullptr);
+    Step();
+    // The arrow stands on the first ability of the bar still to learn.
+    TalentTreeAbilityParameterButton* shield = TreeButton(*tree, "lionShieldImmortalityNode");
+    ASSERT_NE(shield, nullptr);
+    const engine::GameObject* arrow = LessonArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->GetTransform().Position(), shield->GetTransform().Position());
+
+    tree->ClickParameter(*shield);
+    tree->UpgradeParameter();
+    bool shieldOpen = false;
+    for (IAbility* ability : hero->Abilities()) {
+        if (const auto* base = dynamic_cast<const AbilityBase*>(ability);
+            base != nullptr && base->Id() == "lionShieldImmortality") {
+            shieldOpen = base->IsOpen();
+        }
     }
-    EXPECT_EQ(lessons, 1);
+    EXPECT_TRUE(shieldOpen);
+    EXPECT_EQ(hero->UpgradeFreePoints(), 0);
+    EXPECT_TRUE(PlayersManager::Instance()->TutorialAbilityIsUpgraded());
+    EXPECT_FALSE(LogCapture().Contains("quest Wave1 is active")) << "the quests wait for the dialog";
+
+    ASSERT_TRUE(RunUntil([] { return ConfirmShownDialog(); }));
+    EXPECT_TRUE(LogCapture().Contains("ShowPage() page 1 of 1 Elder: Well done"));
+    ASSERT_TRUE(RunUntil([] { return GameManager::CurrentState() == GameStateEnum::Game; }));
+    ASSERT_TRUE(RunUntil([] { return TutorialManager::ExistingInstance()->CurrentQuest() != nullptr; }));
+    EXPECT_NE(dynamic_cast<const KillSimpleWaveQuest*>(TutorialManager::ExistingInstance()->CurrentQuest()), nullptr);
+    EXPECT_TRUE(RunUntil([this] { return LogCapture().Contains("LevelTest wave 1 starts"); }));
+    EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
 TEST_F(TutorialContentTest, TheMenuPointsAtTheShopAfterTheFirstStagesStar) {

@@ -14,6 +14,7 @@
 #include "adventure/KillWaveQuest.h"
 #include "adventure/LightFireplaceQuest.h"
 #include "adventure/ShowCutSceneQuest.h"
+#include "adventure/TutorialQuestRunner.h"
 #include "foundation/tools/ActionExtension.h"
 #include "levels/AltarHero.h"
 #include "levels/AltarManager.h"
@@ -78,6 +79,15 @@ protected:
         engine::GameObject& point = engine::GameObject::Create(name);
         point.GetTransform().SetPosition(at);
         return engine::Ref<engine::Transform>(&point.GetTransform());
+    }
+
+    // Frames until `reached`, ten seconds at most; false when it never came.
+    bool RunUntil(const std::function<bool()>& reached) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (reached()) return true;
+            Step();
+        }
+        return reached();
     }
 
     std::vector<engine::Subscription> subs;
@@ -169,6 +179,58 @@ TEST_F(TutorialQuestsTest, APreviewVisitsAPointAtTheOriginLikeAnyOtherAndRestsOn
     quest.Relese();
     Step();
     EXPECT_FALSE(far) << "the preview points go with the quest";
+}
+
+TEST_F(TutorialQuestsTest, TheScenesRunnerGoesOnOnlyOnceThePreviewRestsAndItsDelayHasPassed) {
+    BringHero().SetPosition({3, 0, 3});
+    CameraManager& camera = MakeCamera();
+    ShowCutSceneQuest::Settings settings;
+    settings.points = {Point("Near", {2, 0, 0}), Point("Far", {6, 0, 0})};
+    settings.cutSceneSpeedCurve = engine::Curve::Linear(0, 1, 1, 1);
+    settings.cutSceneSpeed = 2;
+    ShowCutSceneQuest& quest = engine::GameObject::Create("Quest").AddComponent<ShowCutSceneQuest>(settings);
+    TutorialQuestRunner::Settings runner;
+    runner.quest = &quest;
+    runner.delay = 2;
+    (void)engine::GameObject::Create("Runner").AddComponent<TutorialQuestRunner>(runner);
+    Follow(quest);
+    quest.Init();
+    quest.Activate();
+    // In the pause between the two moves the camera is still showing the way.
+    RunFor(1.0f);
+    EXPECT_TRUE(camera.ManualLock()) << "the preview goes on";
+    ASSERT_TRUE(RunUntil([&camera] { return !camera.Enabled(); })) << "the camera comes to rest";
+    RunFor(1.5f);
+    EXPECT_FALSE(camera.Enabled()) << "the delay counts from the rest";
+    EXPECT_TRUE(HeroManager::CurrentHero()->ManualLockMove());
+    RunFor(1.0f);
+    EXPECT_TRUE(camera.Enabled()) << "RunQuest brought the camera back";
+    ASSERT_TRUE(RunUntil([this] { return done == 1; }));
+    EXPECT_FALSE(HeroManager::CurrentHero()->ManualLockMove());
+    EXPECT_TRUE(LogCapture().Contains("quest Quest goes on after its preview"));
+}
+
+TEST_F(TutorialQuestsTest, TheRunnerOfAQuestWithoutAPreviewGoesOnAfterItsDelayAndOneWithoutAQuestLogs) {
+    KillTrollBossQuest::Settings settings;
+    engine::GameObject& barrier = engine::GameObject::Create("Barrier");
+    settings.limitMove = &barrier;
+    KillTrollBossQuest& quest = engine::GameObject::Create("Boss").AddComponent<KillTrollBossQuest>(settings);
+    const engine::Ref<engine::GameObject> limit(&barrier);
+    TutorialQuestRunner::Settings runner;
+    runner.quest = &quest;
+    runner.delay = 1;
+    (void)engine::GameObject::Create("Runner").AddComponent<TutorialQuestRunner>(runner);
+    (void)engine::GameObject::Create("Idle").AddComponent<TutorialQuestRunner>();
+    EXPECT_TRUE(LogCapture().Contains("Idle names no quest"));
+    RunFor(2.0f);
+    EXPECT_TRUE(limit) << "nothing before the quest is active";
+    quest.Activate();
+    RunFor(0.5f);
+    EXPECT_TRUE(limit);
+    RunFor(1.0f);
+    EXPECT_FALSE(limit) << "RunQuest opened the way";
+    EXPECT_FALSE(TutorialQuestRunner::RunQuest(engine::GameObject::Create("Fire").AddComponent<LightFireplaceQuest>()))
+        << "a kind the scene does not continue";
 }
 
 TEST_F(TutorialQuestsTest, APreviewWithoutPointsLogsAndLeavesTheCameraWhereItStands) {

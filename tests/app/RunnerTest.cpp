@@ -339,6 +339,9 @@ TEST_F(RunnerTest, TheLevelsTestSceneMinimapMarksWhatLivesAndTheFogLiftsAroundTh
         << r.output;
 }
 
+// What 1-1's lesson stores for the Lion's shield, the ability he learns there.
+constexpr const char* kRunnerLessonShield = "True;lionShieldBulwark|0";
+
 TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001.txt";
     const RunResult r = RunRunner("--scene Level_001 --seed 1 --seconds 200 --input '" + script + "' " + DataDirArg());
@@ -347,9 +350,12 @@ TEST_F(RunnerTest, TheFirstStagePlaysItsScriptToTheWinTheChestAndTheSavedProfile
     std::size_t at = 0;
     ASSERT_TRUE(FoundInOrder(
         r.output,
-        {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2", "LevelTest wave 1 starts",
-         "LevelTest wave 3 ended", "AdventureModeManager GameWined() stage E1_S1_N won with",
-         "credits 130 gold for AdventureModeManager+GameOverReasonChange,100,130,1,1,Win", "the hero celebrates for",
+        {"LevelTest hero spawned at", "ScenarioDialogWindow NextPage() OK on page 2",
+         "TalentTreePanelControl raised lionShieldImmortalityNode to 1 points left 0",
+         "TutorialPanelController UIQuest_OnDone() the interface lesson is over", "LevelTest wave 1 starts",
+         "TutorialManager DoneTutorial() sends Tutorial Done with Part 0", "LevelTest wave 3 ended",
+         "AdventureModeManager GameWined() stage E1_S1_N won with",
+         "credits 170 gold for AdventureModeManager+GameOverReasonChange,100,170,1,1,Win", "the hero celebrates for",
          "the end panel shows", "the first pass of 1_1 gives the chest chest_wood", "the profile is saved"},
         at));
     EXPECT_EQ(r.output.find("the end panel shows", r.output.find("the end panel shows") + 1), std::string::npos)
@@ -375,6 +381,23 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "battle starts the selected stage",
                               "LoadScene -> Level_001",
                               "LevelTest hero spawned at",
+                              "TutorialPanelController ShowHudAvatarStage() the game pauses",
+                              "TutorialPanelController ShowAbilityTreeStage() points at the ability",
+                              "TalentTreePanelControl raised lionShieldImmortalityNode to 1 points left 0",
+                              "TutorialPanelController Hide() an ability was upgraded",
+                              "ScenarioDialogWindow ShowPage() page 1 of 1 Elder: Well done",
+                              "TutorialPanelController UIQuest_OnDone() the interface lesson is over",
+                              "LevelTest wave 1 starts",
+                              "TutorialManager QuestActivatedEvent() quest Wave1 is active",
+                              "LevelTest wave 1 ended",
+                              "ScenarioDialogWindow ShowPage() page 1 of 1 Lion: They fell back",
+                              "TutorialManager QuestDoneEvent() quest Wave1 is done",
+                              "LevelTest wave 2 starts",
+                              "TutorialManager QuestActivatedEvent() quest Road is active",
+                              "TutorialQuestRunner RunAfterPreview() quest Road goes on after its preview",
+                              "TutorialManager QuestDoneEvent() quest Road is done",
+                              "TutorialManager DoneTutorial() sends Tutorial Done with Part 0",
+                              "LevelTest wave 3 ended",
                               "AdventureModeManager GameWined() stage E1_S1_N won with 3 stars",
                               "credits 170 gold for AdventureModeManager+GameOverReasonChange,136,170,1,1,Win",
                               "EndGamePanel Show() Win shows 3 of 3 stars",
@@ -383,12 +406,15 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
                               "the profile is saved",
                               "LoadScene -> MenuScene",
                               "VideoIntroPanelControl the intro ends",
+                              "TutorialMainMenuPanelControl Show() the menu lesson points at the shop",
                               "StagePointControl 1 1 Normal looks passed",
                               "StagePointControl 1 2 Normal looks open",
                               "StagePointControl plays the opening of 1 2 Normal",
                               "UIMenuManager shows the map"},
                              at));
     EXPECT_EQ(CountInRunnerOutput(r.output, "plays the opening of 1 2 Normal"), 1) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "Tutorial Done"), 1) << r.output;
+    EXPECT_EQ(CountInRunnerOutput(r.output, "the menu lesson points at the shop"), 1) << r.output;
     EXPECT_EQ(CountInRunnerOutput(r.output, "the intro ends"), 2) << "once per menu load: " << r.output;
     EXPECT_NE(r.output.find("active scene 'MenuScene'"), std::string::npos) << r.output;
     // Win, the altar never at half, under five minutes: all three kept.
@@ -397,6 +423,9 @@ TEST_F(RunnerTest, TheMapLeadsThroughItsFirstStageAndBackWhereTheNextStageOpens)
             EXPECT_EQ(players.GetAdventureStars("E1_S1_N"), (std::vector<bool>{true, true, true}));
             EXPECT_TRUE(players.IsStagePassedFirstTime("1_1"));
             EXPECT_GE(players.HowManyChestsIHave("chest_wood"), 1);
+            // The lesson's upgrade: the shield learned and the lesson not played again.
+            EXPECT_TRUE(players.TutorialAbilityIsUpgraded());
+            EXPECT_EQ(players.GetHeroAbility(HeroType::Lion, "lionShieldImmortality"), kRunnerLessonShield);
         },
         false);
 }
@@ -411,7 +440,9 @@ TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar
     ASSERT_TRUE(FoundInOrder(
         r.output,
         {"StartStagePanelControl shows the stage E1_S1_N", "LoadScene -> Level_001", "LevelTest hero spawned at",
-         "AltarHero Death() AltarBody destroyed", "EndGamePanel Show() the loss shows, with no reward"},
+         "TutorialPanelController UIQuest_OnDone() the interface lesson is over",
+         "TutorialManager DoneTutorial() sends Tutorial Done with Part 0", "AltarHero Death() AltarBody destroyed",
+         "EndGamePanel Show() the loss shows, with no reward"},
         at));
     EXPECT_EQ(r.output.find("GameWined()"), std::string::npos) << r.output;
     WithProfile(
@@ -423,9 +454,11 @@ TEST_F(RunnerTest, TheFirstStageFromTheMapIsLostWhenTheHeroWalksAwayFromTheAltar
 }
 
 TEST_F(RunnerTest, TheFirstStageReplayedThroughItsHUDBuysTheRespawnDrinksABottlePausesAndShowsItsEndPanel) {
-    // A player back on 1-1: a star already won there, two life bottles for the Lion.
+    // A player back on 1-1: a star already won there, the shield learned in its
+    // lesson, two life bottles for the Lion.
     WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
+        players.SetHeroAbility(HeroType::Lion, "lionShieldImmortality", kRunnerLessonShield);
         players.SetHeroThings(HeroType::Lion, "LifeBottle;2");
     });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Level001HUD.txt";
@@ -503,9 +536,10 @@ TEST_F(RunnerTest, TheMapsHeroButtonOpensTheHeroChoiceWhereTheFoxIsPickedAndItsT
 }
 
 TEST_F(RunnerTest, TheFirstStagesTalentTreeSpendsTheLevelsPointFromThePortrait) {
-    // A Lion one level up, back on a stage he has won once.
+    // A Lion one level up, back on a stage he has won once, the shield learned in its lesson.
     WithProfile([](PlayersManager& players) {
         players.SetStarsForStage("E1_S1_N", {true, false, false});
+        players.SetHeroAbility(HeroType::Lion, "lionShieldImmortality", kRunnerLessonShield);
         (void)players.SetHeroLevel(HeroType::Lion, 2);
     });
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Heroes.txt";
