@@ -9,6 +9,7 @@
 #include "abilities/StatChangingEffects.h"
 #include "combat/AttackManager.h"
 #include "combat/Damage.h"
+#include "combat/DamageOrderAllocator.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/tools/Console.h"
@@ -125,9 +126,8 @@ void MarshTrap::SetNegativeEffect(GamePerson& enemy) {
     DamageEffects effects;
     effects.push_back(std::make_shared<EffectDragonSlowdown>(std::numeric_limits<float>::infinity(), 0.0f,
                                                              settings_.speedDecreasePersent));
-    auto order =
-        std::make_shared<tarnvale::Damage>(this, &enemy, DamageTypeEnum::Magic, kSlowdownDamage, DamageCallback{},
-                                           DamageCallback{}, std::move(effects), std::make_shared<DamageProperties>());
+    auto order = MakeDamageOrder(this, &enemy, DamageTypeEnum::Magic, kSlowdownDamage, DamageCallback{},
+                                 DamageCallback{}, std::move(effects), MakeDamageProperties());
     if (AttackManager* attacks = AttackManager::ExistingInstance()) attacks->Hit(std::move(order));
     Console::Log("MarshTrap", "SetNegativeEffect()", GetGameObject().Name(), "slows", enemy.GetGameObject().Name(),
                  "by", settings_.speedDecreasePersent);

@@ -6,6 +6,7 @@
 
 #include "combat/AttackManager.h"
 #include "combat/Damage.h"
+#include "combat/DamageOrderAllocator.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/flow/Timer.h"
 #include "foundation/flow/TimerManager.h"
@@ -151,8 +152,8 @@ GamePerson* TowerTrap::GetNearestTarget() {
 }
 
 std::shared_ptr<tarnvale::Damage> TowerTrap::InflictDamage(GamePerson* target) {
-    return std::make_shared<tarnvale::Damage>(this, target, DamageTypeEnum::Magic, shotDamage_, DamageCallback{},
-                                              DamageCallback{}, DamageEffects{}, std::make_shared<DamageProperties>());
+    return MakeDamageOrder(this, target, DamageTypeEnum::Magic, shotDamage_, DamageCallback{}, DamageCallback{},
+                           DamageEffects{}, MakeDamageProperties());
 }
 
 void TowerTrap::KilledEnemy() { Console::Log("TowerTrap", "KilledEnemy()", GetGameObject().Name(), "killed an enemy"); }

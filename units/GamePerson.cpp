@@ -6,6 +6,7 @@
 
 #include "combat/AttackManager.h"
 #include "combat/Damage.h"
+#include "combat/DamageOrderAllocator.h"
 #include "foundation/flow/GameManager.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
@@ -184,7 +185,7 @@ std::shared_ptr<Damage> GamePerson::InflictDamage(GamePerson* target) {
     const bool critical = IsCritical();
     const float amount = Damage() * (critical ? CriticalDamageChance() : 1.0f);
     engine::Ref<GamePerson> self(this);
-    auto order = std::make_shared<tarnvale::Damage>(
+    auto order = MakeDamageOrder(
         this, target, DamageType(), amount,
         [self](const DamageInfo& info, float actual) {
             if (GamePerson* attacker = self.Get()) attacker->SuccessfulAttack(info, actual);
@@ -192,7 +193,7 @@ std::shared_ptr<Damage> GamePerson::InflictDamage(GamePerson* target) {
         [self](const DamageInfo& info, float actual) {
             if (GamePerson* attacker = self.Get()) attacker->UnsuccessfulAttack(info, actual);
         },
-        DamageEffects{}, std::make_shared<DamageProperties>());
+        DamageEffects{}, MakeDamageProperties());
     if (critical) order->Properties()->emplace(Helper::HashValue(std::string("Critical")), Helper::HashValue(true));
     order->SetAmount(order->Amount() * FloatingDamageCoef());
     return order;

@@ -421,8 +421,17 @@ void Runtime::RunPass(Pass pass) {
     // By index: the lists only grow in RunStarts and shrink only when
     // nothing is dispatching, so indexes stay valid here.
     auto walk = [](const std::vector<Component*>& list, auto call) {
+        // Components lie all over the heap: the flag and the table of the one
+        // a few places ahead are asked for now, so the walk does not stall
+        // on each in turn.
+        constexpr std::size_t kAhead = 6;
         const std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
+            if (i + kAhead < count) {
+                const Component* next = list[i + kAhead];
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->runnable_);
+            }
             Component* c = list[i];
             TV_ASSERT(c->runnable_ == c->CanRun(), "a component's runnable flag missed a change");
             if (c->runnable_) call(*c);

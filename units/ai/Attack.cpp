@@ -8,7 +8,9 @@ namespace tarnvale {
 
 NodeActionResult Attack::In(Mind& mind) {
     NodeActionResult result = NodeActionResult::Success;
-    const auto targets = mind.Memory()->GetItem<std::shared_ptr<const PersonList>>(aimName_);
+    // A view of the list: the memory keeps it alive through this tick.
+    const auto* held = std::get_if<std::shared_ptr<const PersonList>>(&mind.Memory()->GetItem(aimName_));
+    const PersonList* targets = held != nullptr ? held->get() : nullptr;
     PersonActions* unit = mind.Actions();
     if (targets && !targets->empty() && unit) {
         if (GamePerson* target = unit->GetAttackTarget(*targets)) {

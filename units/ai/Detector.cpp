@@ -16,7 +16,7 @@ NodeActionResult Detector::In(Mind& mind) {
     if (found.empty()) {
         mind.Memory()->SetItem(variableName_, MemoryValue{});
     } else {
-        mind.Memory()->SetItem(variableName_, std::shared_ptr<const PersonList>(std::make_shared<PersonList>(found)));
+        mind.Memory()->SetList(variableName_, found);
     }
     state_ = NodeActionResult::Success;
     return state_;

@@ -71,6 +71,22 @@ void FSMmemory::Put(std::uint32_t id, MemoryValue value) {
     slot.set = true;
 }
 
+void FSMmemory::SetList(const MemoryKey& key, const PersonList& persons) {
+    const std::uint32_t id = key.Id();
+    if (id < cells_.size()) {
+        Slot& slot = cells_[id];
+        auto* held = std::get_if<std::shared_ptr<const PersonList>>(&slot.value);
+        if (held != nullptr && *held && held->use_count() == 1) {
+            // Made below as a mutable list, so writing through it is sound.
+            auto& own = const_cast<PersonList&>(**held);
+            if (own != persons) own = persons;
+            slot.set = true;
+            return;
+        }
+    }
+    Put(id, std::shared_ptr<const PersonList>(std::make_shared<PersonList>(persons)));
+}
+
 bool FSMmemory::IsNone(const MemoryValue& value) {
     return std::visit(
         [](const auto& v) -> bool {

@@ -37,6 +37,11 @@ public:
     [[nodiscard]] bool HasItem(std::string_view key) const;
     void SetItem(const MemoryKey& key, MemoryValue value) { Put(key.Id(), std::move(value)); }
     void SetItem(std::string_view key, MemoryValue value) { Put(MemoryKey::Intern(key), std::move(value)); }
+    // Writes a copy of the persons as a list, as SetItem would. A list that
+    // only this cell holds is refilled where it stands: nobody else can see
+    // it, so nobody can tell it from a new one, and each tick's write needs
+    // no allocation.
+    void SetList(const MemoryKey& key, const PersonList& persons);
     void Clear() { cells_.clear(); }
 
     // The type's default for a missing key, none, or a value of another type.

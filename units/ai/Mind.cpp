@@ -52,11 +52,14 @@ void Mind::SetRootInstance(std::unique_ptr<Root> root) {
 }
 
 GamePerson* Mind::Avatar() {
-    if (!avatar_) avatar_ = GetComponent<GamePerson>();
+    if (!avatar_) {
+        avatar_ = GetComponent<GamePerson>();
+        actions_ = dynamic_cast<PersonActions*>(avatar_.Get());
+    }
     return avatar_.Get();
 }
 
-PersonActions* Mind::Actions() { return dynamic_cast<PersonActions*>(Avatar()); }
+PersonActions* Mind::Actions() { return Avatar() != nullptr ? actions_ : nullptr; }
 
 IAnimation* Mind::Animator() { return GetComponent<IAnimation>(); }
 

@@ -90,6 +90,8 @@ private:
     std::uint64_t tickToken_;
     std::unique_ptr<Root> root_;
     engine::Ref<GamePerson> avatar_;
+    // The avatar's operations, looked up with it: valid while avatar_ lives.
+    PersonActions* actions_ = nullptr;
 };
 
 }  // namespace tarnvale

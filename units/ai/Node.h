@@ -89,10 +89,9 @@ protected:
     NodeActionResult state_ = NodeActionResult::None;
 
 private:
-    std::string name_;
+    // What a tick reads and writes comes first, so that it shares a cache
+    // line with the table pointer; the texts come last.
     RepeatType repeat_ = RepeatType::Default;
-    std::string id_;
-    std::vector<NodePtr> childs_;
 
     friend class Mind;
     // The running mind's marks: whether the node is in its list of started
@@ -101,6 +100,9 @@ private:
     // neither question needs a search and a stale mark never matches.
     std::uint64_t startedMark_ = 0;
     std::uint64_t ranMark_ = 0;
+    std::vector<NodePtr> childs_;
+    std::string name_;
+    std::string id_;
 };
 
 }  // namespace tarnvale

@@ -1,5 +1,6 @@
 #include "units/ai/FSMmemory.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -102,6 +103,45 @@ TEST_F(TreeKeysTest, ALoadedTreeCopiesBetweenKeysThatGameCodeWritesAndReadsByTex
     auto& node = static_cast<SetValue&>(*mind->RootInstance()->MainNode());
     EXPECT_EQ(node.ValueKey(), "copiedAim") << "the node still shows its key's text";
     EXPECT_EQ(node.Value(), "sourceAim");
+}
+
+// A detector writes its list every tick. What anyone took from an earlier
+// write, and any other key the list was copied to, keeps the list as it was;
+// the written key reads the new persons.
+TEST_F(TreeKeysTest, AListWrittenAgainLeavesEveryHeldCopyAsItWas) {
+    using List = std::shared_ptr<const PersonList>;
+    test::TreePerson& first = MakeOther("First", {1, 0, 0});
+    test::TreePerson& second = MakeOther("Second", {2, 0, 0});
+    const PersonList one{engine::Ref<GamePerson>(&first)};
+    const PersonList two{engine::Ref<GamePerson>(&first), engine::Ref<GamePerson>(&second)};
+    const MemoryKey seen("listSeen");
+    FSMmemory& memory = Memory();
+
+    memory.SetItem(seen, std::int32_t{3});
+    memory.SetList(seen, one);
+    const List taken = memory.GetItem<List>(seen);
+    ASSERT_TRUE(taken) << "a list replaces a value of another kind";
+    EXPECT_EQ(*taken, one);
+    memory.SetList(seen, two);
+    EXPECT_EQ(*taken, one) << "a list someone holds is never refilled";
+    ASSERT_TRUE(memory.GetItem<List>(seen));
+    EXPECT_EQ(*memory.GetItem<List>(seen), two);
+    EXPECT_NE(memory.GetItem<List>(seen), taken);
+
+    memory.SetItem("listCopied", MemoryValue(memory.GetItem(seen)));
+    EXPECT_TRUE(FSMmemory::IsSame(memory.GetItem(seen), memory.GetItem("listCopied")));
+    memory.SetList(seen, two);
+    EXPECT_FALSE(FSMmemory::IsSame(memory.GetItem(seen), memory.GetItem("listCopied")))
+        << "the same persons written again are another list than the copy in another key";
+    EXPECT_EQ(*memory.GetItem<List>("listCopied"), two);
+
+    // Nobody but the cell holds its list now: writing again still reads right.
+    memory.SetList(seen, one);
+    EXPECT_EQ(*memory.GetItem<List>(seen), one);
+    memory.SetList(seen, two);
+    EXPECT_EQ(*memory.GetItem<List>(seen), two);
+    EXPECT_EQ(*memory.GetItem<List>("listCopied"), two);
+    EXPECT_EQ(*taken, one);
 }
 
 }  // namespace
