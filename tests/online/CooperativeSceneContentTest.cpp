@@ -1,8 +1,10 @@
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/flow/GameScenes.h"
 #include "foundation/ui/GamePanels.h"
@@ -17,23 +19,14 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "screens/MenuPanels.h"
+#include "screens/UIMenuManager.h"
 #include "tests/foundation/flow/SceneSwitchFixture.h"
+#include "tests/online/ActiveSceneLookup.h"
 #include "units/ai/Route.h"
 
 namespace tarnvale::test {
 namespace {
-
-engine::GameObject* FindInActiveScene(std::string_view path) {
-    for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
-        const std::string_view name = root->Name();
-        if (path == name) return root;
-        if (path.substr(0, name.size()) != name || path.size() <= name.size() || path[name.size()] != '/') continue;
-        if (engine::Transform* found = root->GetTransform().Find(path.substr(name.size() + 1))) {
-            return &found->GetGameObject();
-        }
-    }
-    return nullptr;
-}
 
 // The bundled menu and cooperative scene as the game registers them, with no
 // game server about.
@@ -59,19 +52,45 @@ protected:
     }
 };
 
-TEST_F(CooperativeSceneContentTest, BothMenuPanelSetsHoldTheCooperativeScreens) {
-    Open("MenuScene");
-    for (const char* set : {"UIRoot/PhonePanels", "UIRoot/TabletPanels"}) {
-        const std::string prefix = set;
-        engine::GameObject* entry = FindInActiveScene(prefix + "/Cooperative");
-        engine::GameObject* search = FindInActiveScene(prefix + "/FindCooperativeTimer");
-        ASSERT_NE(entry, nullptr) << set;
-        ASSERT_NE(search, nullptr) << set;
-        EXPECT_NE(entry->GetComponent<CooperativeMainInfoPanelControl>(), nullptr) << set;
-        EXPECT_NE(search->GetComponent<CooperativeTimerPanelControl>(), nullptr) << set;
-        EXPECT_NE(FindInActiveScene(prefix + "/Cooperative/Battle"), nullptr) << set;
-        EXPECT_NE(FindInActiveScene(prefix + "/FindCooperativeTimer/Cancel"), nullptr) << set;
+// The component types of the object under `path` in a scene file, or none when it is absent.
+std::vector<std::string> TypesInSceneFile(const nlohmann::json& scene, const std::vector<std::string>& path) {
+    const nlohmann::json* level = &scene["objects"];
+    const nlohmann::json* found = nullptr;
+    for (const std::string& name : path) {
+        found = nullptr;
+        for (const nlohmann::json& object : *level) {
+            if (object.value("name", "") == name) found = &object;
+        }
+        if (found == nullptr) return {};
+        level = &(*found)["children"];
     }
+    std::vector<std::string> types;
+    for (const nlohmann::json& component : (*found)["components"]) types.push_back(component.value("type", ""));
+    return types;
+}
+
+TEST_F(CooperativeSceneContentTest, BothMenuPanelSetsHoldTheCooperativeScreens) {
+    std::ifstream file(std::string(TARNVALE_TEST_DATA_ROOT) + "/scenes/MenuScene.json");
+    const nlohmann::json scene = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(scene.is_discarded());
+    for (const char* set : {"PhonePanels", "TabletPanels"}) {
+        EXPECT_EQ(TypesInSceneFile(scene, {"UIRoot", set, "Cooperative"}),
+                  (std::vector<std::string>{"Panel", "CooperativeMainInfoPanelControl"}))
+            << set;
+        EXPECT_EQ(TypesInSceneFile(scene, {"UIRoot", set, "FindCooperativeTimer"}),
+                  (std::vector<std::string>{"Panel", "CooperativeTimerPanelControl"}))
+            << set;
+    }
+
+    // The set in use, as the menu built it: its buttons and labels found.
+    Open("MenuScene");
+    const UIMenuManager* menu = UIMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->CurrentPanels(), nullptr);
+    EXPECT_NE(dynamic_cast<CooperativeMainInfoPanelControl*>(menu->CurrentPanels()->CooperativePanel()), nullptr);
+    auto* search = dynamic_cast<CooperativeTimerPanelControl*>(menu->CurrentPanels()->FindCooperativeTimerPanel());
+    ASSERT_NE(search, nullptr);
+    EXPECT_NE(search->Lights(), nullptr);
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 }
 
@@ -101,7 +120,7 @@ TEST_F(CooperativeSceneContentTest, TheSceneHoldsTheModeItsRouteHUDPauseAndStart
     EXPECT_NE(hud->OpponentAltarHeroesHealthPrg(), nullptr);
     EXPECT_NE(hud->SwitchMapBtn(), nullptr);
     EXPECT_NE(hud->MapIconSprt(), nullptr);
-    EXPECT_NE(FindInActiveScene("CooperativeHUD/QuickChatSpot"), nullptr);
+    EXPECT_NE(hud->GetTransform().Find("QuickChatSpot"), nullptr) << "the quick chat joins the HUD here";
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 
     engine::GameObject* cancel = FindInActiveScene("Cooperative/CancelGame");

@@ -12,9 +12,7 @@
 #include "online/CooperativeModeManager.h"
 #include "online/CooperativeTimerPanelControl.h"
 #include "online/PersonInfo.h"
-#include "online/ServerDoesntAvaliableControl.h"
 #include "platform/engine/GameObject.h"
-#include "platform/services/SocialNetworkSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -23,7 +21,7 @@
 #include "profile/PlayersManager.h"
 #include "screens/MenuManager.h"
 #include "tests/levels/MinimapTestSupport.h"
-#include "tests/net/OnlineFixture.h"
+#include "tests/online/OnlineMenuScreensFixture.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/units/GamePersonTestSupport.h"
 
@@ -34,59 +32,10 @@ using RM = RequestManager;
 
 // The cooperative main screen and its search screen in the menu, against the
 // loopback game server.
-class CooperativeMenuScreensTest : public OnlineFixture {
+class CooperativeMenuScreensTest
+    : public OnlineMenuScreensFixture<CooperativeMainInfoPanelControl, CooperativeTimerPanelControl> {
 protected:
-    void SetUp() override {
-        OnlineFixture::SetUp();
-        engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-        menu = &engine::GameObject::Create("Menu").AddComponent<MenuManager>();
-        platform::SocialAccount account;
-        account.userId = "42";
-        account.token = "tok";
-        platform::SocialNetworkSdk::SetAccount(account);
-        platform::SocialNetworkSdk::SetLoggedIn(true);
-        PlayersManager::SetUserName("Stored");
-
-        engine::GameObject& popupObject = engine::GameObject::Create("NoServer");
-        popupObject.AddComponent<ui::Panel>().SetAlpha(0);
-        popup = &popupObject.AddComponent<ServerDoesntAvaliableControl>();
-
-        engine::GameObject& root = engine::GameObject::Create("Cooperative");
-        root.AddComponent<ui::Panel>().SetAlpha(0);
-        auto child = [&root](const char* name) -> engine::GameObject& {
-            return engine::GameObject::Create(name, &root.GetTransform());
-        };
-        CooperativeMainInfoPanelControl::Settings settings;
-        settings.serverDoesntAvaliablePanel = popup;
-        settings.playerNameInput = input = &child("Name").AddComponent<ui::TextEntry>();
-        settings.winsAmountLbl = wins = &child("Wins").AddComponent<ui::Label>();
-        settings.rankLbl = rank = &child("Rank").AddComponent<ui::Label>();
-        settings.additionalInfoLbl = info = &child("Info").AddComponent<ui::Label>();
-        settings.additionalInfoKey = "MS_Multiplayer_rankRate";
-        settings.battleBtn = battle = &child("Battle").AddComponent<ui::Button>();
-        main = &root.AddComponent<CooperativeMainInfoPanelControl>(settings);
-
-        engine::GameObject& searchRoot = engine::GameObject::Create("Search");
-        searchRoot.AddComponent<ui::Panel>().SetAlpha(0);
-        CooperativeTimerPanelControl::Settings search;
-        search.searchingInfoKey = "MS_Cooperative_searching";
-        search.searchingInfoLbl = searchText =
-            &engine::GameObject::Create("Text", &searchRoot.GetTransform()).AddComponent<ui::Label>();
-        search.cancelBtn = cancel =
-            &engine::GameObject::Create("Cancel", &searchRoot.GetTransform()).AddComponent<ui::Button>();
-        timer = &searchRoot.AddComponent<CooperativeTimerPanelControl>(search);
-        RunFor(0.2f);  // the screens have hidden themselves
-    }
-
-    // Connected and logged in at the game server.
-    void Connect() {
-        StartOnline();
-        ASSERT_TRUE(StepUntilOpen());
-        requests_->ActivateUserRequest("earlier-token");
-        ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
-        ASSERT_TRUE(StepUntil([] { return RM::ActivationsOutstanding() == 0; }));
-        ASSERT_TRUE(RM::IsLoggedIn());
-    }
+    void SetUp() override { SetUpScreens("MS_Multiplayer_rankRate", "MS_Cooperative_searching"); }
 
     // The main screen, then the battle: the search screen shows as the menu's state machine would.
     void StartSearch() {
@@ -98,18 +47,6 @@ protected:
         timer->Show();
         RunFor(0.2f);
     }
-
-    MenuManager* menu = nullptr;
-    ServerDoesntAvaliableControl* popup = nullptr;
-    CooperativeMainInfoPanelControl* main = nullptr;
-    ui::TextEntry* input = nullptr;
-    ui::Label* wins = nullptr;
-    ui::Label* rank = nullptr;
-    ui::Label* info = nullptr;
-    ui::Button* battle = nullptr;
-    CooperativeTimerPanelControl* timer = nullptr;
-    ui::Label* searchText = nullptr;
-    ui::Button* cancel = nullptr;
 };
 
 TEST_F(CooperativeMenuScreensTest, TheMainScreenShowsTheMultiplayerWinsAndRank) {
@@ -122,13 +59,14 @@ TEST_F(CooperativeMenuScreensTest, TheMainScreenShowsTheMultiplayerWinsAndRank) 
     EXPECT_EQ(rank->Text(), "9");
 }
 
-struct RateCase {
+struct CooperativeRateCase {
     const char* name;
     float rate;
     const char* shown;  // the caption, or "" for none
 };
 
-class CooperativeRankRateTest : public CooperativeMenuScreensTest, public ::testing::WithParamInterface<RateCase> {};
+class CooperativeRankRateTest : public CooperativeMenuScreensTest,
+                                public ::testing::WithParamInterface<CooperativeRateCase> {};
 
 TEST_P(CooperativeRankRateTest, TheRateShowsItsWholePercentOnlyAbove0) {
     if (GetParam().rate >= 0) PlayersManager::SetMultiplayerRankRatePercent(GetParam().rate);
@@ -136,12 +74,11 @@ TEST_P(CooperativeRankRateTest, TheRateShowsItsWholePercentOnlyAbove0) {
     EXPECT_EQ(info->Text(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, CooperativeRankRateTest,
-                         ::testing::Values(RateCase{"CutToAWholePercent", 0.257f, "Better than 25% of players"},
-                                           RateCase{"Zero", 0.0f, ""}, RateCase{"NoneYet", -1.0f, ""}),
-                         [](const ::testing::TestParamInfo<RateCase>& tested) {
-                             return std::string(tested.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rates, CooperativeRankRateTest,
+    ::testing::Values(CooperativeRateCase{"CutToAWholePercent", 0.257f, "Better than 25% of players"},
+                      CooperativeRateCase{"Zero", 0.0f, ""}, CooperativeRateCase{"NoneYet", -1.0f, ""}),
+    [](const ::testing::TestParamInfo<CooperativeRateCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(CooperativeMenuScreensTest, WithoutTheServerTheBattleShowsTheNoticeAndTheScreenGoes) {
     menu->OnShowCooperative();
@@ -157,8 +94,7 @@ TEST_F(CooperativeMenuScreensTest, WithoutTheServerTheBattleShowsTheNoticeAndThe
 }
 
 TEST_F(CooperativeMenuScreensTest, TheBattleWithoutTheServersLoginDoesNothing) {
-    StartOnline();
-    ASSERT_TRUE(StepUntilOpen());
+    Connect(false);
     menu->OnShowCooperative();
     main->Show();
     RunFor(0.2f);
@@ -170,7 +106,7 @@ TEST_F(CooperativeMenuScreensTest, TheBattleWithoutTheServersLoginDoesNothing) {
 }
 
 TEST_F(CooperativeMenuScreensTest, TheSearchAsksTheServerAndCountsWholeSecondsBeside25) {
-    Connect();
+    Connect(true);
     StartSearch();
     EXPECT_FALSE(main->IsVisible()) << "the main screen goes with the battle";
     EXPECT_EQ(searchText->Text(), "Searching for a partner... 0 s (about 25 s)");
@@ -188,7 +124,7 @@ TEST_F(CooperativeMenuScreensTest, TheSearchAsksTheServerAndCountsWholeSecondsBe
 }
 
 TEST_F(CooperativeMenuScreensTest, AMatchStartsTheCooperativeGame) {
-    Connect();
+    Connect(true);
     StartSearch();
     ASSERT_TRUE(Deliver("runCooperativeGame", "InProtoRunCooperativeGame", {{"gameId", 12}, {"isGameServer", true}}));
     EXPECT_FALSE(timer->IsSearching());
@@ -197,7 +133,7 @@ TEST_F(CooperativeMenuScreensTest, AMatchStartsTheCooperativeGame) {
 }
 
 TEST_F(CooperativeMenuScreensTest, CancelSendsTheCancelGoesBackAndAMatchLaterStartsNothing) {
-    Connect();
+    Connect(true);
     StartSearch();
     cancel->Click();
     EXPECT_FALSE(timer->IsSearching());
@@ -211,7 +147,7 @@ TEST_F(CooperativeMenuScreensTest, CancelSendsTheCancelGoesBackAndAMatchLaterSta
 }
 
 TEST_F(CooperativeMenuScreensTest, TheSearchShownTwiceGoesBackOnceWhenNoGameIsFound) {
-    Connect();
+    Connect(true);
     StartSearch();
     timer->Show();
     int backs = 0;
@@ -265,14 +201,15 @@ TEST_F(CooperativeHUDTest, ThreeSwitchesFromMyComeBackToMyWithItsIcon) {
     }
 }
 
-struct AltarCase {
+struct CooperativeAltarCase {
     const char* name;
     int current;
     int maximum;
     float value;
 };
 
-class CooperativeAltarBarTest : public CooperativeHUDTest, public ::testing::WithParamInterface<AltarCase> {};
+class CooperativeAltarBarTest : public CooperativeHUDTest,
+                                public ::testing::WithParamInterface<CooperativeAltarCase> {};
 
 TEST_P(CooperativeAltarBarTest, TheOwnBarIsHealthOverAMaximumOfAtLeast1) {
     PlainPerson& altar = MakeUnitOf<PlainPerson>(Warrior::Settings{});
@@ -281,12 +218,15 @@ TEST_P(CooperativeAltarBarTest, TheOwnBarIsHealthOverAMaximumOfAtLeast1) {
     EXPECT_FLOAT_EQ(hud->MyAltarHeroesHealthPrg()->Value(), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Health, CooperativeAltarBarTest,
-    ::testing::Values(AltarCase{"Quarter", 25, 100, 0.25f}, AltarCase{"NoMaximumButAlive", 1, 0, 1},
-                      AltarCase{"NoMaximumAndDead", 0, 0, 0}, AltarCase{"NegativeMaximum", 1, -4, 1},
-                      AltarCase{"AboveTheMaximum", 120, 100, 1}),
-    [](const ::testing::TestParamInfo<AltarCase>& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Health, CooperativeAltarBarTest,
+                         ::testing::Values(CooperativeAltarCase{"Quarter", 25, 100, 0.25f},
+                                           CooperativeAltarCase{"NoMaximumButAlive", 1, 0, 1},
+                                           CooperativeAltarCase{"NoMaximumAndDead", 0, 0, 0},
+                                           CooperativeAltarCase{"NegativeMaximum", 1, -4, 1},
+                                           CooperativeAltarCase{"AboveTheMaximum", 120, 100, 1}),
+                         [](const ::testing::TestParamInfo<CooperativeAltarCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 TEST_F(CooperativeHUDTest, TheOtherBarFollowsTheModesAltarEventOnlyForAnAltar) {
     hud->OpponentAltarHeroesHealthPrg()->SetValue(0.75f);
