@@ -6,8 +6,6 @@
 
 namespace tarnvale {
 
-// The same component under the cooperative scene's name.
-[[maybe_unused]] static const bool tarnvale_registered_CooperativePausePanelControl =
-    engine::ComponentRegistry::Add<CooperativePausePanelControl>("CooperativePausePanelControl");
+TARNVALE_REGISTER_COMPONENT(CooperativePausePanelControl);
 
 }  // namespace tarnvale

@@ -4,8 +4,11 @@
 
 namespace tarnvale {
 
-// The cooperative level's pause screen is the multiplayer one: the way back,
-// the give-up and the sound switch. Scene data names it under its own name.
-using CooperativePausePanelControl = MultiplayerPausePanelControl;
+// The cooperative level's pause screen behaves as the multiplayer one: the
+// way back, the give-up and the sound switch.
+class CooperativePausePanelControl final : public MultiplayerPausePanelControl {
+public:
+    using Settings = MultiplayerPausePanelControl::Settings;
+};
 
 }  // namespace tarnvale

@@ -11,7 +11,7 @@ namespace tarnvale {
 // The multiplayer level's pause screen. The game goes on behind it (only
 // adventure games pause): it offers the way back, the give-up and the sound
 // switch.
-class MultiplayerPausePanelControl final : public PanelControl {
+class MultiplayerPausePanelControl : public PanelControl {
 public:
     struct Settings : PanelControl::Settings {
         engine::Ref<ui::Label> stageLbl;

@@ -16,7 +16,6 @@
 #include "online/CooperativeModeManager.h"
 #include "online/CooperativePausePanelControl.h"
 #include "online/CooperativeTimerPanelControl.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "screens/MenuPanels.h"
@@ -107,9 +106,6 @@ TEST_F(CooperativeSceneContentTest, TheSceneHoldsTheModeItsRouteHUDPauseAndStart
     GamePanels* panels = ui->CurrentPanels();
     ASSERT_NE(panels, nullptr);
     EXPECT_NE(dynamic_cast<CooperativePausePanelControl*>(panels->PausePanel()), nullptr);
-    const engine::ComponentRegistry::Entry* pause = engine::ComponentRegistry::Find("CooperativePausePanelControl");
-    ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(pause->type, std::type_index(typeid(MultiplayerPausePanelControl)));
     GamePanelControl* game = GamePanelControl::Current();
     ASSERT_NE(game, nullptr);
     EXPECT_NE(dynamic_cast<CooperativeHUDPanelControl*>(game->HudPanel()), nullptr)
