@@ -541,7 +541,11 @@ void CooperativeModeManager::SendPositions(Timer& timer) {
         if (Enemy* enemy = held.Get(); enemy != nullptr && enemy->IsClientControlled()) CollectPosition(id, *enemy);
     }
     if (!batch_.empty()) {
-        if (RequestManager* requests = Requests()) requests->UpdatePositions(MakeProtoArray(batch_));
+        if (RequestManager* requests = Requests()) {
+            requests->UpdatePositions(MakeProtoArray(batch_));
+            // Only changed units make a batch, so a quiet battle logs nothing.
+            Console::Log(kCooperativeModeClass, "SendPositions()", "sent the positions of", batch_.size(), "units");
+        }
     }
     if (!GameManager::IsGameOver()) {
         timer.StartTimer(sendPositionInterval_);

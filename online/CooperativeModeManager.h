@@ -22,6 +22,7 @@ class Damage;
 class Enemy;
 class GamePerson;
 class Hero;
+class PersonInfo;
 class Route;
 class Timer;
 
@@ -38,6 +39,9 @@ public:
         float sendPositionInterval = 0.25f;
     };
     void Configure(const Settings& settings);
+
+    // The HUD's bar for the other side's altar follows it; nothing raises it in this mode yet.
+    static inline engine::StaticEvent<void(const PersonInfo&)> OnOpponentAltarHeroHealthChanged;
 
     Route* GetRoute() const { return route_.Get(); }
     float SendPositionInterval() const { return sendPositionInterval_; }

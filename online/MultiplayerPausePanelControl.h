@@ -7,7 +7,7 @@ namespace tarnvale {
 // The multiplayer level's pause screen. The game goes on behind it (only
 // adventure games pause): it offers the way back, the give-up and the sound
 // switch.
-class MultiplayerPausePanelControl final : public PausePanelBase {
+class MultiplayerPausePanelControl : public PausePanelBase {
 public:
     void Init() override;
     void Show() override;

@@ -20,84 +20,19 @@
 #include "platform/ui/Sprite.h"
 #include "profile/PlayersManager.h"
 #include "screens/MenuManager.h"
-#include "tests/net/OnlineFixture.h"
+#include "tests/online/OnlineMenuScreensFixture.h"
 
 namespace tarnvale::test {
 namespace {
 
 using RM = RequestManager;
-constexpr const char* kLightPath = "Tests/SearchLight";
 
 // The multiplayer main screen and the search screen in the menu, against the
 // loopback game server.
-class FindGameScreensTest : public OnlineFixture {
+class FindGameScreensTest
+    : public OnlineMenuScreensFixture<MultiplayerMainInfoPanelControl, MultiplayerTimerPanelControl> {
 protected:
-    void SetUp() override {
-        OnlineFixture::SetUp();
-        players = &engine::GameObject::Create("Players").AddComponent<PlayersManager>();
-        menu = &engine::GameObject::Create("Menu").AddComponent<MenuManager>();
-        platform::SocialAccount account;
-        account.userId = "42";
-        account.token = "tok";
-        platform::SocialNetworkSdk::SetAccount(account);
-        platform::SocialNetworkSdk::SetLoggedIn(true);
-        PlayersManager::SetUserName("Stored");
-
-        engine::GameObject& login = engine::GameObject::Create("NeedLogin");
-        login.AddComponent<ui::Panel>().SetAlpha(0);
-        prompt = &login.AddComponent<NeedLoginFBControl>();
-
-        engine::GameObject& root = engine::GameObject::Create("Main");
-        root.AddComponent<ui::Panel>().SetAlpha(0);
-        auto child = [&root](const char* name) -> engine::GameObject& {
-            return engine::GameObject::Create(name, &root.GetTransform());
-        };
-        MultiplayerMainInfoPanelControl::Settings settings;
-        settings.needLoginPanel = prompt;
-        settings.playerNameInput = input = &child("Name").AddComponent<ui::TextEntry>();
-        settings.beginEditPlayerNameIcon = beginIcon = &child("Begin");
-        settings.endEditPlayerNameIcon = endIcon = &child("End");
-        settings.winsAmountLbl = wins = &child("Wins").AddComponent<ui::Label>();
-        settings.rankLbl = rank = &child("Rank").AddComponent<ui::Label>();
-        settings.additionalInfoLbl = info = &child("Info").AddComponent<ui::Label>();
-        settings.additionalInfoKey = "MS_Multiplayer_rankRate";
-        settings.battleBtn = battle = &child("Battle").AddComponent<ui::Button>();
-        main = &root.AddComponent<MultiplayerMainInfoPanelControl>(settings);
-
-        engine::Resources::RegisterTemplate(kLightPath, LightTemplate());
-        engine::GameObject& searchRoot = engine::GameObject::Create("Search");
-        searchRoot.AddComponent<ui::Panel>().SetAlpha(0);
-        MultiplayerTimerPanelControl::Settings search;
-        search.lightTemplates.path = kLightPath;
-        search.searchingInfoKey = "MS_Multiplayer_searching";
-        search.searchingInfoLbl = searchText =
-            &engine::GameObject::Create("Text", &searchRoot.GetTransform()).AddComponent<ui::Label>();
-        search.cancelBtn = cancel =
-            &engine::GameObject::Create("Cancel", &searchRoot.GetTransform()).AddComponent<ui::Button>();
-        timer = &searchRoot.AddComponent<MultiplayerTimerPanelControl>(search);
-        RunFor(0.2f);  // the screens have hidden themselves
-    }
-
-    static engine::Template LightTemplate() {
-        engine::Template light;
-        light.name = "Light";
-        light.build = [](engine::GameObject& root) {
-            root.AddComponent<ui::Sprite>();
-            root.AddComponent<LightEffectOnTimerBackground>();
-        };
-        return light;
-    }
-
-    // Connected, and logged in at the game server when asked.
-    void Connect(bool serverLogin) {
-        StartOnline();
-        ASSERT_TRUE(StepUntilOpen());
-        if (!serverLogin) return;
-        requests_->ActivateUserRequest("earlier-token");
-        ASSERT_TRUE(ServerSends("activateUserResult", "InProtoActivateUserResult", {{"result", 1}, {"token", "t"}}));
-        ASSERT_TRUE(StepUntil([] { return RM::ActivationsOutstanding() == 0; }));
-        ASSERT_TRUE(RM::IsLoggedIn());
-    }
+    void SetUp() override { SetUpScreens("MS_Multiplayer_rankRate", "MS_Multiplayer_searching"); }
 
     // The main screen, then the battle: the search screen shows as the menu's state machine would.
     void StartSearch() {
@@ -108,21 +43,6 @@ protected:
         timer->Show();
         RunFor(0.2f);
     }
-
-    PlayersManager* players = nullptr;
-    MenuManager* menu = nullptr;
-    NeedLoginFBControl* prompt = nullptr;
-    MultiplayerMainInfoPanelControl* main = nullptr;
-    ui::TextEntry* input = nullptr;
-    engine::GameObject* beginIcon = nullptr;
-    engine::GameObject* endIcon = nullptr;
-    ui::Label* wins = nullptr;
-    ui::Label* rank = nullptr;
-    ui::Label* info = nullptr;
-    ui::Button* battle = nullptr;
-    MultiplayerTimerPanelControl* timer = nullptr;
-    ui::Label* searchText = nullptr;
-    ui::Button* cancel = nullptr;
 };
 
 TEST_F(FindGameScreensTest, WithoutASocialLoginThePromptShowsAndTheScreenFollowsTheLogin) {

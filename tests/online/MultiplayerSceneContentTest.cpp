@@ -18,22 +18,11 @@
 #include "online/WinMultiplayerGamePanelConrol.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/online/ActiveSceneLookup.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tarnvale::test {
 namespace {
-
-engine::GameObject* FindInActiveScene(std::string_view path) {
-    for (engine::GameObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
-        const std::string_view name = root->Name();
-        if (path == name) return root;
-        if (path.substr(0, name.size()) != name || path.size() <= name.size() || path[name.size()] != '/') continue;
-        if (engine::Transform* found = root->GetTransform().Find(path.substr(name.size() + 1))) {
-            return &found->GetGameObject();
-        }
-    }
-    return nullptr;
-}
 
 // The bundled multiplayer scene as the runner loads it, with no game server
 // about: its mode, its three abilities and its start screens.
