@@ -480,18 +480,22 @@ TEST_F(CooperativeModeOnlineTest, AUnitCreepingAtConstantSpeedIsSentAtItsFirstTi
     };
     EXPECT_GT(heroRecord()->currentMoveSpeed, 0.0f);
 
+    // The path ends at the destination's cell centre, half a cell short of it.
     RunFor(2.0f);
     Flush();
-    ASSERT_NEAR(heroAgent->ProxyPosition().z, to.z, 1e-3f) << "it arrived and stands";
+    const engine::Vector3 stands = heroAgent->ProxyPosition();
+    ASSERT_GT(std::hypot(stands.x - from.x, stands.z - from.z), 0.4f) << "it walked";
     ASSERT_EQ(Batches().size(), standing + 2) << "the stop is a speed change: sent where it stands";
     const std::vector<Json> sent = Sent("positionsChanged");
     const Json& last = sent.back()["record"]["personPositionList"][0];
     EXPECT_EQ(last.value("personId", 0), kHeroId);
-    EXPECT_NEAR(last["position"].value("z", 0.0), to.z, 1e-3);
+    EXPECT_NEAR(last["position"].value("x", 0.0), stands.x, 1e-3);
+    EXPECT_NEAR(last["position"].value("z", 0.0), stands.z, 1e-3);
     EXPECT_EQ(last.value("currentMoveSpeed", 0.0), 0.0);
     RunFor(1.0f);
     Flush();
     EXPECT_EQ(Batches().size(), standing + 2) << "standing again: not sent again";
+    EXPECT_EQ(heroAgent->ProxyPosition(), stands);
 }
 
 struct CoopEndCase {

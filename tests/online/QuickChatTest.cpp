@@ -178,6 +178,11 @@ struct LobbyEntry {
 
 class LobbyEntriesTest : public SceneFixture {
 protected:
+    void TearDown() override {
+        subscriptions.clear();
+        SceneFixture::TearDown();
+    }
+
     // A button with a tinted sprite, a title and one click delegate counting taps.
     LobbyEntry& MakeEntry(const char* name) {
         engine::GameObject& object = engine::GameObject::Create(name);
