@@ -101,6 +101,8 @@ struct CooperativeBattle {
         CooperativeModeManager::Settings settings;
         settings.route = route;
         engine::GameObject::Create("Mode").AddComponent<CooperativeModeManager>(settings);
+        // The manager listens from its first frame on.
+        bench.runtime->RunFrames(1);
         MakeHero();
         bench.runtime->RunFrames(1);
 
