@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "abilities/AbilitiesManager.h"
 #include "bench/BenchRuntime.h"
 #include "combat/DamageTypeEnum.h"
 #include "combat/HeroType.h"
@@ -87,13 +88,22 @@ struct CooperativeBattle {
         GameModeManager::SetCurrentMode(GameModeEnum::Cooperative);
         engine::GameObject& more = engine::GameObject::Create("CoopManagers");
         more.AddComponent<GameManager>();
+        more.AddComponent<AbilitiesManager>();
         SelectHeroManager::HeroInfoContainer fox;
         fox.heroName = "HeroName_Fox";
         fox.heroType = HeroType::Fox;
         fox.heroParameters.path = "HeroClasses/Fox";
         fox.modelTemplateName = "Fox";
         fox.abilitiesKey = "FoxAbilities";
+        // The own hero is the profile's selected one.
+        SelectHeroManager::HeroInfoContainer lion = fox;
+        lion.heroName = "HeroName_Lion";
+        lion.heroType = HeroType::Lion;
+        lion.heroParameters.path = "HeroClasses/Lion";
+        lion.modelTemplateName = "Lion";
+        lion.abilitiesKey = "LionAbilities";
         SelectHeroManager::Settings catalogue;
+        catalogue.heroes.push_back(lion);
         catalogue.heroes.push_back(fox);
         more.AddComponent<SelectHeroManager>(catalogue);
         bench.runtime->RunFrames(1);
@@ -249,6 +259,15 @@ void BM_CooperativeFrame(benchmark::State& state) {
     state.counters["enemies_registered"] = mode != nullptr ? static_cast<double>(mode->Enemies().size()) : 0;
     state.counters["partner_events_per_s"] = 60.0 / kFramesPerPartnerEvent;
     state.counters["rss_mb"] = ResidentMegabytes();
+    // A scene that logs errors measures less than it claims.
+    int errors = 0;
+    for (const engine::CaptureLogSink::Line& line : battle.bench.log.Lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            if (errors < 3) std::fprintf(stderr, "first error: %s\n", line.text.c_str());
+            ++errors;
+        }
+    }
+    state.counters["log_errors"] = errors;
 }
 BENCHMARK(BM_CooperativeFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
