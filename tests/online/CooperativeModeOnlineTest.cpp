@@ -37,6 +37,7 @@
 #include "units/Sensor.h"
 #include "units/Skeleton.h"
 #include "units/TemplateOfEnemy.h"
+#include "units/ai/AIAsset.h"
 #include "units/ai/Mind.h"
 #include "units/ai/Route.h"
 #include "units/movement/AllyMovementAgent.h"
@@ -57,8 +58,9 @@ protected:
         OnlineFixture::SetUp();
         engine::Template model;
         model.name = "CoopSkeleton";
-        model.build = [](engine::GameObject& root) {
+        model.build = [think = EnemiesThink()](engine::GameObject& root) {
             BuildEnemyModel(root, [](engine::GameObject& body) { body.AddComponent<Skeleton>(); });
+            if (think) root.GetComponentInChildren<Mind>(true)->SetAiTree(AIAsset::Load("ai/EnemyTree"));
             TemplateOfEnemy::Settings marker;
             marker.preferences.path = kCoopEnemyClassPath;
             root.AddComponent<TemplateOfEnemy>(marker);
@@ -88,16 +90,23 @@ protected:
         managers.AddComponent<AbilitiesManager>();
         RegisterFoxAlly();
 
-        engine::GameObject& start = engine::GameObject::Create("Start");
-        start.GetTransform().SetPosition({5.5f, 0, 5.5f});
         Route::Settings route;
-        route.points.emplace_back(&start.AddComponent<ControlPoint>(ControlPoint::Settings{0.0f}));
+        for (const engine::Vector3& at : RoutePoints()) {
+            engine::GameObject& point = engine::GameObject::Create(route.points.empty() ? "Start" : "Waypoint");
+            point.GetTransform().SetPosition(at);
+            route.points.emplace_back(&point.AddComponent<ControlPoint>(ControlPoint::Settings{0.0f}));
+        }
         CooperativeModeManager::Settings settings;
         settings.route = &engine::GameObject::Create("Route").AddComponent<Route>(route);
         mode = &engine::GameObject::Create("Mode").AddComponent<CooperativeModeManager>(settings);
         StartOnline();
         ASSERT_TRUE(StepUntilOpen());
     }
+
+    // Where the server's enemies come in: the route's first point.
+    virtual std::vector<engine::Vector3> RoutePoints() const { return {{5.5f, 0, 5.5f}}; }
+    // Without their tree the enemies stand where they came in.
+    virtual bool EnemiesThink() const { return false; }
 
     // The partner's fox in the catalogue, its ally model built as its template is.
     static void RegisterFoxAlly() {
@@ -150,7 +159,7 @@ protected:
     }
 
     // The own hero as the hero manager hands it over, announced to the mode.
-    TestHero& SpawnHero() {
+    TestHero& SpawnHero(float moveSpeed = 3) {
         // Far from the route, so that the enemies run here leave the hero alone.
         engine::GameObject& container = engine::GameObject::Create("HeroContainer");
         container.GetTransform().SetPosition({-12, 0, -12});
@@ -161,7 +170,7 @@ protected:
         heroClass.baseMaxHealth = 200;
         heroClass.baseMaxMana = 50;
         heroClass.baseDamage = 10;
-        heroClass.baseMoveSpeed = 3;
+        heroClass.baseMoveSpeed = moveSpeed;
         heroClass.dodgeChanceCoef = 0;
         heroClass.criticalChanceCoef = 0;
         const engine::Template templ = WarriorTemplate(heroClass);
@@ -449,6 +458,115 @@ TEST_F(CooperativeModeOnlineTest, GivingUpBeforeAResultQueuesTheSessionLeave) {
     EXPECT_EQ(Sent("gameSessionLeave").size(), 1u);
     EXPECT_EQ(PlayersManager::Instance()->CooperativeModeGamesLosses(), 1);
 }
+
+TEST_F(CooperativeModeOnlineTest, AUnitCreepingAtConstantSpeedIsSentAtItsFirstTickAndOnceMoreWhenItStops) {
+    // 0.4 a second is 0.1 a tick, under the distance that sends a unit by itself.
+    SpawnHero(0.4f);
+    RunFor(0.3f);
+    Flush();
+    const std::size_t standing = Batches().size();
+    ASSERT_GE(standing, 1u);
+    ASSERT_NE(heroAgent, nullptr);
+    const engine::Vector3 from = heroAgent->ProxyPosition();
+    const engine::Vector3 to = from + engine::Vector3(0, 0, 1.0f);
+    heroAgent->MoveTo(to);
+    RunFor(1.25f);
+    Flush();
+    ASSERT_EQ(Batches().size(), standing + 1) << "sent once as it starts, not while its speeds stay";
+    EXPECT_EQ(Batches().back(), std::vector<int>{kHeroId});
+    const auto heroRecord = [this] {
+        return *std::find_if(mode->SendedPositions().begin(), mode->SendedPositions().end(),
+                             [](const ProtoRef<ProtoPersonPosition>& record) { return record->personId == kHeroId; });
+    };
+    EXPECT_GT(heroRecord()->currentMoveSpeed, 0.0f);
+
+    // The path ends at the destination's cell centre, half a cell short of it.
+    RunFor(2.0f);
+    Flush();
+    const engine::Vector3 stands = heroAgent->ProxyPosition();
+    ASSERT_GT(std::hypot(stands.x - from.x, stands.z - from.z), 0.4f) << "it walked";
+    ASSERT_EQ(Batches().size(), standing + 2) << "the stop is a speed change: sent where it stands";
+    const std::vector<Json> sent = Sent("positionsChanged");
+    const Json& last = sent.back()["record"]["personPositionList"][0];
+    EXPECT_EQ(last.value("personId", 0), kHeroId);
+    EXPECT_NEAR(last["position"].value("x", 0.0), stands.x, 1e-3);
+    EXPECT_NEAR(last["position"].value("z", 0.0), stands.z, 1e-3);
+    EXPECT_EQ(last.value("currentMoveSpeed", 0.0), 0.0);
+    RunFor(1.0f);
+    Flush();
+    EXPECT_EQ(Batches().size(), standing + 2) << "standing again: not sent again";
+    EXPECT_EQ(heroAgent->ProxyPosition(), stands);
+}
+
+struct CoopEndCase {
+    const char* name;
+    bool win;
+    std::vector<std::string> sent;
+};
+
+class CooperativeGameEndTest : public CooperativeModeOnlineTest, public ::testing::WithParamInterface<CoopEndCase> {};
+
+TEST_P(CooperativeGameEndTest, TheEndCountsTheGameAndSendsTheSessionsEndsInOrder) {
+    PlayersManager::InitializeByFbId("fb1", false);
+    SpawnHero();
+    RunFor(0.3f);
+    Flush();
+    const std::size_t before = SentEvents().size();
+    if (GetParam().win) {
+        ASSERT_TRUE(Deliver("youAreWin", "InProtoYouAreWin",
+                            {{"currentMultiplayerRank", 1}, {"rankRatePercent", 0.5}, {"percentToNextRank", 0.25}}));
+    } else {
+        game->GiveUp();
+    }
+    Flush();
+    std::vector<std::string> ends;
+    const std::vector<std::string> names = SentNames();
+    for (std::size_t i = before; i < names.size(); ++i) {
+        if (names[i] == "gameSessionLeave" || names[i] == "profileChanged") ends.push_back(names[i]);
+    }
+    EXPECT_EQ(ends, GetParam().sent);
+    PlayersManager& players = *PlayersManager::Instance();
+    EXPECT_EQ(players.CooperativeModeGamesPlayed(), 1);
+    EXPECT_EQ(players.CooperativeModeGamesWinned(), GetParam().win ? 1 : 0);
+    EXPECT_EQ(players.CooperativeModeGamesLosses(), GetParam().win ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CooperativeGameEndTest,
+                         ::testing::Values(CoopEndCase{"Win", true, {"profileChanged"}},
+                                           CoopEndCase{"GiveUp", false, {"gameSessionLeave", "profileChanged"}}),
+                         [](const ::testing::TestParamInfo<CoopEndCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+// A route with a second point, and enemies that run their tree.
+class CooperativeRouteWalkTest : public CooperativeModeOnlineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::vector<engine::Vector3> RoutePoints() const override { return {{5.5f, 0, 5.5f}, {5.5f, 0, 12.5f}}; }
+    bool EnemiesThink() const override { return true; }
+};
+
+TEST_P(CooperativeRouteWalkTest, ASpawnedEnemyComesInAtTheRoutesStartAndWalksItOnlyOnTheAuthority) {
+    const bool authority = GetParam();
+    ASSERT_TRUE(SetGameServer(authority));
+    ASSERT_TRUE(SpawnEnemy(3));
+    Enemy* enemy = EnemyOf(3);
+    ASSERT_NE(enemy, nullptr) << LogText();
+    EXPECT_EQ(enemy->IsClientControlled(), authority);
+    EXPECT_NEAR(enemy->Position().x, 5.5f, 1e-3f);
+    EXPECT_NEAR(enemy->Position().z, 5.5f, 1e-3f);
+    RunFor(2.0f);
+    if (authority) {
+        EXPECT_GT(enemy->Position().z, 6.5f) << "it walks towards the route's next point";
+        EXPECT_NEAR(enemy->Position().x, 5.5f, 0.5f);
+    } else {
+        EXPECT_NEAR(enemy->Position().z, 5.5f, 1e-3f) << "a mirror moves by the partner's batches alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Control, CooperativeRouteWalkTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& tested) {
+                             return std::string(tested.param ? "Authority" : "Mirror");
+                         });
 
 }  // namespace
 }  // namespace tarnvale::test
