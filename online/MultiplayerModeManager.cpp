@@ -290,6 +290,12 @@ void MultiplayerModeManager::StartGame() {
         }
     }
     Console::Log(kMultiplayerModeClass, "StartGame()", "the game session starts;", announced, "altars announced");
+    // Each player defends his copy of the level with his own hero, announced
+    // after the altars; the adventure mode, which asks for it there, does not
+    // play here.
+    if (HeroManager::CurrentHero() == nullptr) {
+        if (GameManager* game = GameManager::Instance()) game->SpawnHero();
+    }
     positionsStopped_ = false;
     if (Timer* timer = SendPositionTimer()) SendPositions(*timer);
 }

@@ -112,6 +112,22 @@ TEST_F(MultiplayerModeManagerTest, TheSessionsStartIsLoggedBeforeTheAltarsAreAnn
     EXPECT_EQ(*(*mode->LogDump())[0]->eventName, "StartGameSession");
 }
 
+TEST_F(MultiplayerModeManagerTest, TheSessionsStartAsksForTheOwnHeroAfterTheAltarsAndOnlyWithoutOne) {
+    MakeAltar("Altar");
+    MakeMode();
+    std::vector<std::size_t> askedAfter;
+    auto asked =
+        GameManager::OnSpawnHero.Subscribe([&] { askedAfter.push_back(RequestManager::PendingRequests().size()); });
+    EXPECT_TRUE(askedAfter.empty()) << "not before the session starts";
+    game->StartGame();
+    ASSERT_EQ(askedAfter.size(), 1u);
+    EXPECT_EQ(askedAfter[0], 2u) << "after the start's log and the altar's announcement";
+
+    CurrentHero();
+    game->StartGame();
+    EXPECT_EQ(askedAfter.size(), 1u) << "a hero already in the level is not spawned again";
+}
+
 TEST_F(MultiplayerModeManagerTest, AnAltarsHealthCountsOnlyFromTheSessionsStart) {
     AltarHero& altar = MakeAltar("Altar");
     MakeMode();

@@ -42,6 +42,14 @@ protected:
         }
         return errors;
     }
+    // The error lines, for the failure message.
+    std::string ErrorText() {
+        std::string text;
+        for (const auto& line : LogCapture().Lines()) {
+            if (line.level == engine::LogLevel::Error) text += line.text + "\n";
+        }
+        return text;
+    }
 };
 
 TEST_F(GameScenesTest, TheDeviceBootsThroughTheLoadingSceneIntoTheMenu) {
@@ -124,10 +132,12 @@ TEST_P(GameScenesSwitchTest, ASwitchFromTheMenuLoadsTheSceneAndBack) {
     EXPECT_TRUE(GamePlayEffectsManager::IsInstanceExist());
     EXPECT_EQ(engine::FindActiveComponents<AudioManager>().size(), 1u) << "the menu's one is kept, none added";
 
+    // A game starts once the scene's own start has run, as after a countdown.
+    Step(1);
     GameManager::Instance()->StartGame();
     GameManager::Instance()->GiveUp();
     EXPECT_TRUE(RunUntilSwitchedTo(Scenes::Menu));
-    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(Errors(), 0) << ErrorText();
 }
 
 INSTANTIATE_TEST_SUITE_P(
