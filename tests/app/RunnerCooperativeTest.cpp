@@ -11,11 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/GameServerHosts.h"
-#include "tests/support/GameServerProcess.h"
+#include "tests/app/GameServerRunnerFixture.h"
 #include "tests/support/RunnerProcess.h"
-#include "tests/support/SettingsServerProcess.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarnvale {
 namespace {
@@ -27,8 +24,10 @@ using Json = nlohmann::json;
 // match, the countdown and the start; then the server spawns the own hero, the
 // partner's fox beside it and a wave that this client runs, and declares the
 // win while they fight.
-class RunnerCooperativeTest : public ::testing::Test {
+class RunnerCooperativeTest : public test::GameServerRunnerFixture {
 protected:
+    RunnerCooperativeTest() : GameServerRunnerFixture("runner-cooperative") {}
+
     static constexpr int kGameId = 81;
     static constexpr int kHeroId = 5001;
     static constexpr int kAllyId = 5002;
@@ -36,24 +35,12 @@ protected:
     static constexpr int kEnemies = 3;
 
     void SetUp() override {
-        ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
-        settingsServer_ = test::ServeGameServerHost(game_, served_);
-        ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
-        ASSERT_TRUE(game_
-                        .Run(Json{{"cmd", "answer"},
-                                  {"when", "hideLoginViaFacebook"},
-                                  {"name", "loginResult"},
-                                  {"type", "InProtoLoginResult"},
-                                  {"record", {{"result", 1}, {"token", "runner-server-token"}}},
-                                  {"echo", {{"loginRequestKey", "loginRequestKey"}}}})
-                        .has_value());
-        ASSERT_TRUE(game_
-                        .Run(Json{{"cmd", "answer"},
-                                  {"when", "readyToStartGame"},
-                                  {"name", "startGame"},
-                                  {"type", "InProtoStartGame"},
-                                  {"record", Json::object()}})
-                        .has_value());
+        GameServerRunnerFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(game_.Answer("hideLoginViaFacebook", "loginResult", "InProtoLoginResult",
+                                 {{"result", 1}, {"token", "runner-server-token"}},
+                                 {{"loginRequestKey", "loginRequestKey"}}));
+        ASSERT_TRUE(game_.Answer("readyToStartGame", "startGame", "InProtoStartGame", Json::object()));
         const Json account = {{"userId", "5550002"}, {"token", "runner-social-token"}, {"loggedIn", true}};
         std::ofstream(dir_ / "settings.json")
             << Json{{"settingsServer", {{"address", settingsServer_->Address()}}},
@@ -61,39 +48,21 @@ protected:
     }
 
     [[nodiscard]] bool Send(const std::string& name, const std::string& type, const Json& record) {
-        return game_.Run(Json{{"cmd", "send"}, {"name", name}, {"type", type}, {"record", record}}).has_value();
+        return game_.SendEvent(name, type, record);
     }
-
-    static auto Named(const std::string& name) {
-        return [name](const Json& frame) {
-            return frame.contains("envelope") && frame["envelope"].value("name", "") == name;
-        };
-    }
-
-    std::vector<Json> FramesNamed(const std::string& name) const {
-        std::vector<Json> frames;
-        for (const Json& frame : game_.EventsOf("frame")) {
-            if (Named(name)(frame)) frames.push_back(frame);
-        }
-        return frames;
+    static test::GameServerProcess::Predicate Named(const std::string& name) {
+        return test::GameServerProcess::EventNamed(name);
     }
 
     // The ids of every unit the game's position batches carried.
     std::vector<int> PositionedIds() const {
         std::vector<int> ids;
-        for (const Json& frame : FramesNamed("positionsChanged")) {
+        for (const Json& frame : game_.SentEventsNamed("positionsChanged")) {
             for (const Json& position : frame["record"].value("personPositionList", Json::array()))
                 ids.push_back(position.value("personId", 0));
         }
         return ids;
     }
-
-    test::GameServerProcess game_;
-    test::TempDirectory temp_{"runner-cooperative"};
-    const std::filesystem::path dir_ = temp_.Path();
-    test::TempDirectory servedDir_{"runner-cooperative-hosts"};
-    std::filesystem::path served_ = servedDir_.Path() / "served";
-    std::unique_ptr<test::SettingsServerProcess> settingsServer_;
 };
 
 TEST_F(RunnerCooperativeTest, FromTheMapSearchesIsMatchedFightsBesideThePartnerAndWins) {
@@ -157,17 +126,13 @@ TEST_F(RunnerCooperativeTest, FromTheMapSearchesIsMatchedFightsBesideThePartnerA
     EXPECT_EQ((*ready)["record"].value("gameId", 0), kGameId);
 
     // The log tells the story in its order.
-    std::size_t at = 0;
-    for (const std::string step :
-         {"the cooperative screen of", "searching a game for", "searching for 1 s", "searching for 2 s",
-          "matched; the cooperative scene loads", "LoadScene -> CooperativeScene", "countdown 1", "ready for game 81",
-          "the server starts the game", "the own hero 5001 is registered", "the partner's Fox is ally 5002",
-          "enemy 6001", "enemy 6003", "the server declares a win",
-          "the game is over; positions stopped, the profile is sent"}) {
-        const std::size_t found = run.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing after the previous step: " << step << "\n" << run.output;
-        at = found;
-    }
+    ASSERT_TRUE(test::LogsInOrder(
+        run.output, {"the cooperative screen of", "searching a game for", "searching for 1 s", "searching for 2 s",
+                     "matched; the cooperative scene loads", "LoadScene -> CooperativeScene", "countdown 1",
+                     "ready for game 81", "the server starts the game", "the own hero 5001 is registered",
+                     "the partner's Fox is ally 5002", "enemy 6001", "enemy 6003", "the server declares a win",
+                     "the game is over; positions stopped, the profile is sent"}))
+        << run.output;
     EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
 
     // The batches carried the own hero and the enemies run here, never the partner's fox.

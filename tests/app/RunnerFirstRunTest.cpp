@@ -15,29 +15,27 @@
 
 #include "platform/crypto/Crypto.h"
 #include "platform/engine/Texture.h"
-#include "tests/support/GameServerHosts.h"
-#include "tests/support/GameServerProcess.h"
+#include "tests/app/GameServerRunnerFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/RunnerProcess.h"
-#include "tests/support/SettingsServerProcess.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarnvale {
 namespace {
 
 using Json = nlohmann::json;
 
-class RunnerFirstRunTest : public ::testing::Test {
+class RunnerFirstRunTest : public test::GameServerRunnerFixture {
 protected:
+    RunnerFirstRunTest() : GameServerRunnerFixture("runner-first-run") {}
+
     static constexpr const char* kUserId = "10203040";
     static constexpr const char* kFriendId = "20304050";
     static constexpr const char* kAccessToken = "EAAB-first-run-token-3e81";
 
     void SetUp() override {
-        ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
+        GameServerRunnerFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(peer_.IsListening());
-        settingsServer_ = test::ServeGameServerHost(game_, served_);
-        ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
         const std::vector<std::uint8_t> png = engine::Texture(8, 8).EncodeToPng();
         peer_.Handle("/me.png", {200, std::string(png.begin(), png.end()), "image/png"});
         peer_.Handle("/friend.png", {200, std::string(png.begin(), png.end()), "image/png"});
@@ -61,52 +59,14 @@ protected:
                                {"socialNetwork", {{"appId", "runner-app"}, {"account", account}}}};
         std::ofstream(dir_ / "settings.json") << settings.dump();
 
-        Answer("loginViaFacebook", "loginResult", "InProtoLoginResult", {{"result", 1}, {"token", "srv-token"}},
-               {{"loginRequestKey", "loginRequestKey"}});
-        Answer("getFriendsProgress", "updateFriendsProgress", "InProtoFriendsProgress",
-               {{"friendsList", Json::array({{{"userId", kFriendId}, {"currentLevel", "E1_S3_N"}}})}});
+        ASSERT_TRUE(game_.Answer("loginViaFacebook", "loginResult", "InProtoLoginResult",
+                                 {{"result", 1}, {"token", "srv-token"}}, {{"loginRequestKey", "loginRequestKey"}}));
+        ASSERT_TRUE(
+            game_.Answer("getFriendsProgress", "updateFriendsProgress", "InProtoFriendsProgress",
+                         {{"friendsList", Json::array({{{"userId", kFriendId}, {"currentLevel", "E1_S3_N"}}})}}));
     }
 
-    void Answer(const std::string& when, const std::string& name, const std::string& type, const Json& record,
-                const Json& echo = Json::object()) {
-        ASSERT_TRUE(game_
-                        .Run(Json{{"cmd", "answer"},
-                                  {"when", when},
-                                  {"name", name},
-                                  {"type", type},
-                                  {"record", record},
-                                  {"echo", echo}})
-                        .has_value());
-    }
-
-    std::vector<Json> Sent(const std::string& name) const {
-        std::vector<Json> out;
-        for (const Json& frame : game_.EventsOf("frame")) {
-            if (frame.contains("envelope") && frame["envelope"].value("name", "") == name) out.push_back(frame);
-        }
-        return out;
-    }
-
-    static bool FoundInOrder(const std::string& output, const std::vector<std::string>& steps) {
-        std::size_t at = 0;
-        for (const std::string& step : steps) {
-            const std::size_t found = output.find(step, at);
-            if (found == std::string::npos) {
-                ADD_FAILURE() << "missing after the previous step: " << step;
-                return false;
-            }
-            at = found;
-        }
-        return true;
-    }
-
-    test::GameServerProcess game_;
     test::LoopbackHttpServer peer_;
-    test::TempDirectory temp_{"runner-first-run"};
-    const std::filesystem::path dir_ = temp_.Path();
-    test::TempDirectory servedDir_{"runner-first-run-hosts"};
-    std::filesystem::path served_ = servedDir_.Path() / "served";
-    std::unique_ptr<test::SettingsServerProcess> settingsServer_;
 };
 
 TEST_F(RunnerFirstRunTest, ThePosterLogsInTheFriendShowsTheNewProfileStartsTheTutorialAndTheBoardOpens) {
@@ -116,9 +76,8 @@ TEST_F(RunnerFirstRunTest, ThePosterLogsInTheFriendShowsTheNewProfileStartsTheTu
         run = test::RunRunner("--real-time --seconds 34 --input '" + script + "' --data-dir '" + dir_.string() + "'");
     });
     // The server creates the account's profile once the map has asked for the friend and fetched its picture.
-    const auto asked = game_.WaitFor("frame", std::chrono::seconds(25), [](const Json& frame) {
-        return frame.contains("envelope") && frame["envelope"].value("name", "") == "getFriendsProgress";
-    });
+    const auto asked =
+        game_.WaitFor("frame", std::chrono::seconds(25), test::GameServerProcess::EventNamed("getFriendsProgress"));
     bool pictured = false;
     for (int i = 0; asked && i < 500 && !pictured; ++i) {
         pictured = peer_.RequestCount("/friend.png") > 0;
@@ -126,19 +85,15 @@ TEST_F(RunnerFirstRunTest, ThePosterLogsInTheFriendShowsTheNewProfileStartsTheTu
     }
     if (asked && pictured) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_TRUE(game_
-                        .Run(Json{{"cmd", "send"},
-                                  {"name", "updatePlayerProfile"},
-                                  {"type", "InProtoUpdatePlayerProfile"},
-                                  {"record", {{"profile", {{"fbId", kUserId}}}}}})
-                        .has_value());
+        EXPECT_TRUE(
+            game_.SendEvent("updatePlayerProfile", "InProtoUpdatePlayerProfile", {{"profile", {{"fbId", kUserId}}}}));
     }
     runner.join();
     ASSERT_TRUE(asked.has_value()) << "the map asked for no friend's progress\n" << run.output;
     ASSERT_TRUE(pictured) << "the friend's picture was not fetched\n" << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    EXPECT_TRUE(FoundInOrder(
+    EXPECT_TRUE(test::LogsInOrder(
         run.output,
         {"FirstLoginFBControl SetRandomPoster() the first-run poster", "loginViaFacebook queued",
          "FirstLoginFBControl LoginSuccessful() logged in as 10203040",
@@ -158,12 +113,12 @@ TEST_F(RunnerFirstRunTest, ThePosterLogsInTheFriendShowsTheNewProfileStartsTheTu
     EXPECT_LT(progress, tutorial) << run.output;
 
     // What the server read: the friend's id, asked on each map; the login once.
-    const std::vector<Json> requests = Sent("getFriendsProgress");
+    const std::vector<Json> requests = game_.SentEventsNamed("getFriendsProgress");
     ASSERT_GE(requests.size(), 2u);
     for (const Json& request : requests) {
         EXPECT_EQ(request["record"].value("userFbIds", Json::array()), Json::array({kFriendId}));
     }
-    EXPECT_EQ(Sent("loginViaFacebook").size(), 1u);
+    EXPECT_EQ(game_.SentEventsNamed("loginViaFacebook").size(), 1u);
     EXPECT_EQ(peer_.RequestCount("/friend.png"), 1) << "known friends are not fetched again";
     EXPECT_EQ(run.output.find(kAccessToken), std::string::npos) << "no token in the log";
 

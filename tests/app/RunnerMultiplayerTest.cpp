@@ -11,11 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/GameServerHosts.h"
-#include "tests/support/GameServerProcess.h"
+#include "tests/app/GameServerRunnerFixture.h"
 #include "tests/support/RunnerProcess.h"
-#include "tests/support/SettingsServerProcess.h"
-#include "tests/support/TempDirectory.h"
 
 namespace tarnvale {
 namespace {
@@ -26,16 +23,17 @@ using Json = nlohmann::json;
 // scripted as matchmaker and opponent: it matches on the greeting, starts on
 // "readyToStartGame", answers the session's start with the opponent's
 // persons and a trouble, and declares the win once the waves are spawning.
-class RunnerMultiplayerTest : public ::testing::Test {
+class RunnerMultiplayerTest : public test::GameServerRunnerFixture {
 protected:
+    RunnerMultiplayerTest() : GameServerRunnerFixture("runner-multiplayer") {}
+
     static constexpr int kGameId = 77;
     static constexpr int kOpponentHero = 9001;
     static constexpr int kOpponentAltar = 9002;
 
     void SetUp() override {
-        ASSERT_TRUE(game_.IsRunning()) << game_.StartError();
-        settingsServer_ = test::ServeGameServerHost(game_, served_);
-        ASSERT_TRUE(settingsServer_->IsRunning()) << settingsServer_->Failure();
+        GameServerRunnerFixture::SetUp();
+        if (HasFatalFailure()) return;
         std::ofstream(dir_ / "settings.json") << Json{{"settingsServer", {{"address", settingsServer_->Address()}}}};
 
         const Json opponent = {{"userName", "Rival"},
@@ -58,31 +56,13 @@ protected:
     }
 
     void Answer(const std::string& when, const std::string& name, const std::string& type, const Json& record) {
-        ASSERT_TRUE(
-            game_.Run(Json{{"cmd", "answer"}, {"when", when}, {"name", name}, {"type", type}, {"record", record}})
-                .has_value());
+        ASSERT_TRUE(game_.Answer(when, name, type, record));
     }
 
-    // The names of the events the game sent, in order.
-    std::vector<std::string> SentNames() const {
-        std::vector<std::string> names;
-        for (const Json& frame : game_.EventsOf("frame")) {
-            if (frame.contains("envelope") && frame["envelope"].contains("name"))
-                names.push_back(frame["envelope"]["name"].get<std::string>());
-        }
-        return names;
-    }
     static std::ptrdiff_t IndexOf(const std::vector<std::string>& names, const std::string& name) {
         const auto at = std::find(names.begin(), names.end(), name);
         return at == names.end() ? -1 : at - names.begin();
     }
-
-    test::GameServerProcess game_;
-    test::TempDirectory temp_{"runner-multiplayer"};
-    const std::filesystem::path dir_ = temp_.Path();
-    test::TempDirectory servedDir_{"runner-multiplayer-hosts"};
-    std::filesystem::path served_ = servedDir_.Path() / "served";
-    std::unique_ptr<test::SettingsServerProcess> settingsServer_;
 };
 
 TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAndEndsOnTheWin) {
@@ -93,38 +73,30 @@ TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAnd
     // The win comes once the player's waves are spawning.
     int spawns = 0;
     const auto spawning = game_.WaitFor("frame", std::chrono::seconds(35), [&](const Json& frame) {
-        if (frame.contains("envelope") && frame["envelope"].value("name", "") == "logSpawnEnemy") ++spawns;
+        if (test::GameServerProcess::EventNamed("logSpawnEnemy")(frame)) ++spawns;
         return spawns >= 2;
     });
     std::size_t framesAtWin = 0;
     if (spawning) {
         framesAtWin = game_.EventsOf("frame").size();
-        EXPECT_TRUE(game_
-                        .Run(Json{{"cmd", "send"},
-                                  {"name", "youAreWin"},
-                                  {"type", "InProtoYouAreWin"},
-                                  {"record", {{"currentMultiplayerRank", 11}, {"rankRatePercent", 0.4}}}})
-                        .has_value());
+        EXPECT_TRUE(game_.SendEvent("youAreWin", "InProtoYouAreWin",
+                                    {{"currentMultiplayerRank", 11}, {"rankRatePercent", 0.4}}));
     }
     runner.join();
     ASSERT_TRUE(spawning.has_value()) << "no waves spawned\n" << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // The log tells the story in its order.
-    std::size_t at = 0;
-    for (const std::string step :
-         {"countdown 3", "countdown 2", "countdown 1", "ready for game 77", "the server starts the game",
-          "the game session starts;", "the opponent's person 9001 of type 1 is mirrored",
-          "the opponent's trouble mp_ignoring ran 1 abilities here", "the server declares a win; rank 11",
-          "the game is over; positions stopped, the profile is sent"}) {
-        const std::size_t found = run.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing after the previous step: " << step << "\n" << run.output;
-        at = found;
-    }
+    ASSERT_TRUE(test::LogsInOrder(
+        run.output, {"countdown 3", "countdown 2", "countdown 1", "ready for game 77", "the server starts the game",
+                     "the game session starts;", "the opponent's person 9001 of type 1 is mirrored",
+                     "the opponent's trouble mp_ignoring ran 1 abilities here", "the server declares a win; rank 11",
+                     "the game is over; positions stopped, the profile is sent"}))
+        << run.output;
     EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
 
     // The server's record: ready, the session's start before the altars, the waves, then no positions after the win.
-    const std::vector<std::string> sent = SentNames();
+    const std::vector<std::string> sent = game_.SentNames();
     const std::ptrdiff_t ready = IndexOf(sent, "readyToStartGame");
     const std::ptrdiff_t start = IndexOf(sent, "logStartGameSession");
     const std::ptrdiff_t firstCreated = IndexOf(sent, "personCreated");
@@ -134,23 +106,14 @@ TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAnd
     ASSERT_GT(firstCreated, start) << "the altars are announced after the session's start";
     EXPECT_GT(firstWave, start);
     EXPECT_GE(IndexOf(sent, "positionsChanged"), 0) << "the hero's positions went out";
-    const std::vector<Json> readyFrames = [&] {
-        std::vector<Json> frames;
-        for (const Json& frame : game_.EventsOf("frame")) {
-            if (frame.contains("envelope") && frame["envelope"].value("name", "") == "readyToStartGame")
-                frames.push_back(frame);
-        }
-        return frames;
-    }();
+    const std::vector<Json> readyFrames = game_.SentEventsNamed("readyToStartGame");
     ASSERT_EQ(readyFrames.size(), 1u);
     EXPECT_EQ(readyFrames[0]["record"].value("gameId", 0), kGameId);
     // The runner goes on for seconds after the win: at most the one report already on its way follows it.
     int positionsAfterWin = 0;
     const std::vector<Json> frames = game_.EventsOf("frame");
-    for (std::size_t i = framesAtWin; i < frames.size(); ++i) {
-        if (frames[i].contains("envelope") && frames[i]["envelope"].value("name", "") == "positionsChanged")
-            ++positionsAfterWin;
-    }
+    const auto positions = test::GameServerProcess::EventNamed("positionsChanged");
+    for (std::size_t i = framesAtWin; i < frames.size(); ++i) positionsAfterWin += positions(frames[i]) ? 1 : 0;
     EXPECT_LE(positionsAfterWin, 1);
 }
 
@@ -161,14 +124,9 @@ TEST_F(RunnerMultiplayerTest, CountsDownStartsMirrorsTheOpponentTakesATroubleAnd
 // menu.
 TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMenu) {
     ASSERT_TRUE(game_.Run(Json{{"cmd", "clearAnswers"}}).has_value());
-    ASSERT_TRUE(game_
-                    .Run(Json{{"cmd", "answer"},
-                              {"when", "hideLoginViaFacebook"},
-                              {"name", "loginResult"},
-                              {"type", "InProtoLoginResult"},
-                              {"record", {{"result", 1}, {"token", "runner-server-token"}}},
-                              {"echo", {{"loginRequestKey", "loginRequestKey"}}}})
-                    .has_value());
+    ASSERT_TRUE(game_.Answer("hideLoginViaFacebook", "loginResult", "InProtoLoginResult",
+                             {{"result", 1}, {"token", "runner-server-token"}},
+                             {{"loginRequestKey", "loginRequestKey"}}));
     Answer("readyToStartGame", "startGame", "InProtoStartGame", Json::object());
     const Json account = {{"userId", "5550001"}, {"token", "runner-social-token"}, {"loggedIn", true}};
     std::ofstream(dir_ / "settings.json", std::ios::trunc)
@@ -180,37 +138,24 @@ TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMe
     std::thread runner([&] {
         run = test::RunRunner("--real-time --seconds 40 --input '" + script + "' --data-dir '" + dir_.string() + "'");
     });
-    auto named = [](const std::string& name) {
-        return [name](const Json& frame) {
-            return frame.contains("envelope") && frame["envelope"].value("name", "") == name;
-        };
-    };
+    const auto named = test::GameServerProcess::EventNamed;
     const auto searched = game_.WaitFor("frame", std::chrono::seconds(20), named("fastStartMultiplayerGame"));
     std::optional<Json> started;
     std::optional<Json> troublesSent;
     if (searched) {
         // The search counts a few seconds before the server finds the opponent.
         std::this_thread::sleep_for(std::chrono::milliseconds(2600));
-        EXPECT_TRUE(game_
-                        .Run(Json{{"cmd", "send"},
-                                  {"name", "runMultiplayerGame"},
-                                  {"type", "InProtoRunMultiplayerGame"},
-                                  {"record", {{"gameId", kGameId + 1}, {"opponentInfo", {{"userName", "Rival"}}}}}})
-                        .has_value());
+        EXPECT_TRUE(game_.SendEvent("runMultiplayerGame", "InProtoRunMultiplayerGame",
+                                    {{"gameId", kGameId + 1}, {"opponentInfo", {{"userName", "Rival"}}}}));
         started = game_.WaitFor("frame", std::chrono::seconds(15), named("logStartGameSession"));
         // The script plays: the map switch, an ability, the trouble panel and one of its troubles.
         if (started) {
             troublesSent = game_.WaitFor("frame", std::chrono::seconds(15), named("tryActivateTrouble"));
         }
         if (troublesSent) {
-            EXPECT_TRUE(
-                game_
-                    .Run(Json{{"cmd", "send"},
-                              {"name", "youAreWin"},
-                              {"type", "InProtoYouAreWin"},
-                              {"record",
-                               {{"currentMultiplayerRank", 2}, {"rankRatePercent", 0.4}, {"percentToNextRank", 0.75}}}})
-                    .has_value());
+            EXPECT_TRUE(game_.SendEvent(
+                "youAreWin", "InProtoYouAreWin",
+                {{"currentMultiplayerRank", 2}, {"rankRatePercent", 0.4}, {"percentToNextRank", 0.75}}));
         }
     }
     runner.join();
@@ -221,21 +166,24 @@ TEST_F(RunnerMultiplayerTest, FromTheMenuSearchesIsMatchedWinsAndGoesBackToTheMe
     EXPECT_EQ((*searched)["record"]["userInfo"].value("userName", ""), "Ann") << "the edited name goes with the search";
     EXPECT_EQ((*searched)["record"]["userInfo"].value("rank", 0), -1);
 
-    std::size_t at = 0;
-    for (const std::string step :
-         {"the multiplayer screen of", "the name is Ann", "searching a game for Ann", "searching for 1 s",
-          "searching for 2 s", "matched; the multiplayer scene loads", "ready for game 78",
-          "the map shows My with the icon map_ico_01", "the ability mp_creation is not ready: no hero to pay for it",
-          "the trouble trouble_hero_general goes to the opponent", "the server declares a win; rank 2",
-          "the win panel: rank 2 (a new rank)", "the rank bar ran from 0 to 0.2", "active scene 'MenuScene'"}) {
-        const std::size_t found = run.output.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing after the previous step: " << step << "\n" << run.output;
-        at = found;
-    }
+    ASSERT_TRUE(test::LogsInOrder(
+        run.output,
+        {"the multiplayer screen of", "the name is Ann", "searching a game for Ann", "searching for 1 s",
+         "searching for 2 s", "matched; the multiplayer scene loads", "ready for game 78",
+         "the map shows My with the icon map_ico_01", "the ability mp_creation is not ready: mana",
+         "the trouble trouble_hero_general goes to the opponent", "the server declares a win; rank 2",
+         "the win panel: rank 2 (a new rank)", "the rank bar ran from 0 to 0.2", "active scene 'MenuScene'"}))
+        << run.output;
     EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
 
-    // Only the panel's trouble reaches the server: no hero is spawned in this
-    // mode yet, so the tapped ability has nothing to pay with.
+    // The own hero stands from the start, announced after the altars.
+    int heroes = 0;
+    for (const Json& frame : game_.EventsOf("frame")) {
+        if (named("personCreated")(frame)) heroes += frame["record"].value("personType", 0) == 1;
+    }
+    EXPECT_EQ(heroes, 1) << run.output;
+    // Only the panel's trouble reaches the server: a new player's hero has
+    // far less mana than an ability costs, so the tapped one is refused.
     std::vector<std::string> troubleIds;
     for (const Json& frame : game_.EventsOf("frame")) {
         if (named("tryActivateTrouble")(frame)) troubleIds.push_back(frame["record"].value("troubleId", ""));

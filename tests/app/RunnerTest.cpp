@@ -822,15 +822,7 @@ protected:
     }
 
     // What the game sent the server, by event name, from the `from`-th frame on.
-    std::vector<std::string> SentNames(std::size_t from = 0) const {
-        std::vector<std::string> names;
-        const std::vector<nlohmann::json> frames = game_.EventsOf("frame");
-        for (std::size_t i = from; i < frames.size(); ++i) {
-            if (frames[i].contains("envelope") && frames[i]["envelope"].contains("name"))
-                names.push_back(frames[i]["envelope"]["name"].get<std::string>());
-        }
-        return names;
-    }
+    std::vector<std::string> SentNames(std::size_t from = 0) const { return game_.SentNames(from); }
     static int Count(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }

@@ -73,21 +73,9 @@ protected:
     }
 
     // The events the client sent, in order, from the server's report.
-    std::vector<Json> SentEvents() const {
-        std::vector<Json> out;
-        for (const Json& frame : game_.EventsOf("frame")) {
-            if (frame.contains("envelope") && frame["envelope"].contains("name")) out.push_back(frame);
-        }
-        return out;
-    }
+    std::vector<Json> SentEvents() const { return game_.SentEvents(); }
     // The events of that name the client sent, in order.
-    std::vector<Json> Sent(const std::string& name) const {
-        std::vector<Json> out;
-        for (const Json& frame : SentEvents()) {
-            if (frame["envelope"]["name"] == name) out.push_back(frame);
-        }
-        return out;
-    }
+    std::vector<Json> Sent(const std::string& name) const { return game_.SentEventsNamed(name); }
     // Everything queued before this has reached the server once it has seen the marker.
     void Flush() {
         static int marker = 1000;
@@ -102,11 +90,7 @@ protected:
             return false;
         }));
     }
-    std::vector<std::string> SentNames() const {
-        std::vector<std::string> names;
-        for (const Json& frame : SentEvents()) names.push_back(frame["envelope"]["name"].get<std::string>());
-        return names;
-    }
+    std::vector<std::string> SentNames() const { return game_.SentNames(); }
     // Steps until the server has seen `count` events from the client.
     bool StepUntilSent(std::size_t count) {
         return StepUntil([&] { return SentEvents().size() >= count; });
@@ -114,7 +98,7 @@ protected:
 
     // Sends an event with a record to the client and waits until the server wrote it out.
     bool ServerSends(const std::string& name, const std::string& type, const Json& record) {
-        return game_.Run(Json{{"cmd", "send"}, {"name", name}, {"type", type}, {"record", record}}).has_value();
+        return game_.SendEvent(name, type, record);
     }
     bool ServerSendsBare(const std::string& name) {
         return game_.Run(Json{{"cmd", "send"}, {"name", name}}).has_value();

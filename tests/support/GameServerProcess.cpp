@@ -230,6 +230,55 @@ std::vector<GameServerProcess::Json> GameServerProcess::EventsOf(const std::stri
     return matching;
 }
 
+std::vector<GameServerProcess::Json> GameServerProcess::SentEvents() const {
+    std::vector<Json> out;
+    for (Json& frame : EventsOf("frame")) {
+        if (frame.contains("envelope") && frame["envelope"].contains("name")) out.push_back(std::move(frame));
+    }
+    return out;
+}
+
+std::vector<GameServerProcess::Json> GameServerProcess::SentEventsNamed(const std::string& name) const {
+    std::vector<Json> out;
+    const Predicate named = EventNamed(name);
+    for (Json& frame : EventsOf("frame")) {
+        if (named(frame)) out.push_back(std::move(frame));
+    }
+    return out;
+}
+
+std::vector<std::string> GameServerProcess::SentNames(std::size_t from) const {
+    std::vector<std::string> names;
+    const std::vector<Json> frames = EventsOf("frame");
+    for (std::size_t i = from; i < frames.size(); ++i) {
+        const Json& frame = frames[i];
+        if (frame.contains("envelope") && frame["envelope"].contains("name"))
+            names.push_back(frame["envelope"]["name"].get<std::string>());
+    }
+    return names;
+}
+
+GameServerProcess::Predicate GameServerProcess::EventNamed(std::string name) {
+    return [name = std::move(name)](const Json& frame) {
+        return frame.contains("envelope") && frame["envelope"].value("name", "") == name;
+    };
+}
+
+bool GameServerProcess::SendEvent(const std::string& name, const std::string& type, const Json& record) {
+    return Run(Json{{"cmd", "send"}, {"name", name}, {"type", type}, {"record", record}}).has_value();
+}
+
+bool GameServerProcess::Answer(const std::string& when, const std::string& name, const std::string& type,
+                               const Json& record, const Json& echo) {
+    return Run(Json{{"cmd", "answer"},
+                    {"when", when},
+                    {"name", name},
+                    {"type", type},
+                    {"record", record},
+                    {"echo", echo}})
+        .has_value();
+}
+
 std::optional<GameServerProcess::Json> GameServerProcess::WaitFor(const std::string& event,
                                                                   std::chrono::milliseconds timeout,
                                                                   const Predicate& predicate, std::size_t from) {

@@ -66,6 +66,24 @@ public:
     // Waits until at least `count` events of that kind have arrived.
     bool WaitForCount(const std::string& event, std::size_t count, std::chrono::milliseconds timeout);
 
+    // ---- the client's events as this server saw them ----
+    // Every frame that carried an event, in order.
+    std::vector<Json> SentEvents() const;
+    // Those carrying that event.
+    std::vector<Json> SentEventsNamed(const std::string& name) const;
+    // The events' names, from the `from`-th frame on.
+    std::vector<std::string> SentNames(std::size_t from = 0) const;
+    // For WaitFor: a frame carrying that event.
+    static Predicate EventNamed(std::string name);
+
+    // ---- scripting the server's side ----
+    // Sends the client an event with its record; true once written out.
+    bool SendEvent(const std::string& name, const std::string& type, const Json& record);
+    // From now on every `when` the client sends is answered with `name` and
+    // `record`, plus the request's fields named in `echo` ({field: requestField}).
+    bool Answer(const std::string& when, const std::string& name, const std::string& type, const Json& record,
+                const Json& echo = Json::object());
+
     // Lets the WebSocket upgrade at /socket.io/1/websocket/<sid> through
     // without a handshake request first.
     bool AllowSid(const std::string& sid);

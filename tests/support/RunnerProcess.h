@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #ifndef TARNVALE_RUNNER
 #error "TARNVALE_RUNNER must name the built runner"
@@ -28,6 +31,19 @@ inline RunResult RunRunner(const std::string& arguments) {
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// Whether the output holds the steps in their order, each found at or after
+// the previous one; the failure names the first step missing.
+inline ::testing::AssertionResult LogsInOrder(const std::string& output, const std::vector<std::string>& steps) {
+    std::size_t at = 0;
+    for (const std::string& step : steps) {
+        const std::size_t found = output.find(step, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "missing after the previous step: " << step;
+        at = found;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace tarnvale::test
