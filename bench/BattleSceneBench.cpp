@@ -22,24 +22,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchHero.h"
 #include "bench/BenchRuntime.h"
 #include "foundation/flow/GameScenes.h"
-#include "platform/engine/AnimationController.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/nav/Grid.h"
 #include "platform/nav/Navigation.h"
 #include "platform/nav/NavigationUnit.h"
-#include "tests/support/HeroMovementRig.h"
 #include "units/Enemy.h"
 #include "units/EnemyManager.h"
 #include "units/Hero.h"
-#include "units/HeroAnimation.h"
 #include "units/HeroManager.h"
 #include "units/TemplateOfEnemy.h"
-#include "units/Warrior.h"
 #include "units/ai/AIAsset.h"
 #include "units/ai/Mind.h"
 #include "units/movement/PathfindingMovementAgent.h"
@@ -47,11 +43,6 @@
 namespace {
 
 using namespace tarnvale;
-
-class BenchHero final : public Hero {
-public:
-    HeroType Type() const override { return HeroType::Lion; }
-};
 
 // The process's peak resident set so far, in megabytes.
 double PeakResidentMegabytes() {
@@ -113,28 +104,10 @@ struct BattleScene {
         count = SpawnEnemiesOverTheGrid(enemyCount);
     }
 
-    void MakeHero() {
-        engine::GameObject& container = engine::GameObject::Create("HeroContainer");
-        engine::GameObject& avatar = engine::GameObject::Create("Hero", &container.GetTransform());
-        avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Hero"});
-        hero = &avatar.AddComponent<BenchHero>();
-        avatar.AddComponent<HeroAnimation>();
-        avatar.AddComponent<engine::Collider>();
-        (void)test::AddHeroMovement(container, avatar);
-        Warrior::Settings stats;
-        stats.baseMaxHealth = 1000000;
-        stats.baseDamage = 1;
-        stats.baseMoveSpeed = 3;
-        stats.baseAttackSpeed = 1;
-        engine::Template heroClass;
-        heroClass.name = "BenchHeroClass";
-        heroClass.build = [stats](engine::GameObject& root) { root.AddComponent<Warrior>(stats); };
-        hero->InitParameters(&heroClass);
-        HeroManager::SetCurrentHero(hero);
-        hero->Respawn();
-    }
+    void MakeHero() { hero = &bench::MakeBenchHero(heroClass); }
 
     bench::BenchRuntime bench;
+    engine::Template heroClass;
     Hero* hero = nullptr;
     int count = 0;
 };

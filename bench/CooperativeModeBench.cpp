@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "abilities/AbilitiesManager.h"
+#include "bench/BenchHero.h"
 #include "bench/BenchRuntime.h"
 #include "combat/DamageTypeEnum.h"
 #include "combat/HeroType.h"
@@ -23,8 +24,6 @@
 #include "levels/ControlPoint.h"
 #include "net/RequestManager.h"
 #include "online/CooperativeModeManager.h"
-#include "platform/engine/AnimationController.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/nav/Grid.h"
@@ -32,14 +31,11 @@
 #include "records/codec/ProtoLoader.h"
 #include "records/protocol/AccountRecords.h"
 #include "records/protocol/BattleRecords.h"
-#include "tests/support/HeroMovementRig.h"
 #include "units/Ally.h"
 #include "units/Enemy.h"
 #include "units/Hero.h"
-#include "units/HeroAnimation.h"
 #include "units/HeroManager.h"
 #include "units/SelectHeroManager.h"
-#include "units/Warrior.h"
 #include "units/ai/Route.h"
 
 namespace {
@@ -52,11 +48,6 @@ constexpr int kAllyId = 2;
 constexpr int kFirstEnemyId = 100;
 // 20 partner events a second at 60 frames: one every third frame.
 constexpr int kFramesPerPartnerEvent = 3;
-
-class CoopBenchHero final : public Hero {
-public:
-    HeroType Type() const override { return HeroType::Lion; }
-};
 
 // The process's resident set now, in megabytes (0 where /proc is missing).
 double ResidentMegabytes() {
@@ -152,24 +143,7 @@ struct CooperativeBattle {
     }
 
     void MakeHero() {
-        engine::GameObject& container = engine::GameObject::Create("HeroContainer");
-        engine::GameObject& avatar = engine::GameObject::Create("Hero", &container.GetTransform());
-        avatar.AddComponent<engine::AnimationController>(engine::AnimationController::Settings{"Hero"});
-        hero = &avatar.AddComponent<CoopBenchHero>();
-        avatar.AddComponent<HeroAnimation>();
-        avatar.AddComponent<engine::Collider>();
-        (void)test::AddHeroMovement(container, avatar);
-        Warrior::Settings stats;
-        stats.baseMaxHealth = 1000000;
-        stats.baseDamage = 1;
-        stats.baseMoveSpeed = 3;
-        stats.baseAttackSpeed = 1;
-        heroClass.name = "CoopBenchHeroClass";
-        heroClass.build = [stats](engine::GameObject& root) { root.AddComponent<Warrior>(stats); };
-        hero->InitParameters(&heroClass);
-        hero->SetPersonId(kHeroId);
-        HeroManager::SetCurrentHero(hero);
-        hero->Respawn();
+        hero = &bench::MakeBenchHero(heroClass, kHeroId);
         HeroManager::OnHeroSpawned.Raise(*hero);
     }
 
