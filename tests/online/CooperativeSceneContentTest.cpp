@@ -119,14 +119,7 @@ TEST_F(CooperativeSceneContentTest, TheSceneHoldsTheModeItsRouteHUDPauseAndStart
     EXPECT_NE(hud->GetTransform().Find("QuickChatSpot"), nullptr) << "the quick chat joins the HUD here";
     EXPECT_TRUE(ErrorLines().empty()) << ErrorLines().front();
 
-    engine::GameObject* cancel = FindInActiveScene("Cooperative/CancelGame");
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_FALSE(cancel->ActiveSelf());
-    RunFor(4.0f);
-    EXPECT_TRUE(cancel->ActiveSelf()) << "no server: the network message after the countdown";
-    const CancelGameControl* message = cancel->GetComponent<CancelGameControl>();
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->MessageText(), "The game server cannot be reached");
+    ExpectTheNetworkMessageAfterTheCountdown("Cooperative/CancelGame", [this](float seconds) { RunFor(seconds); });
 }
 
 }  // namespace

@@ -55,14 +55,7 @@ TEST_F(MultiplayerSceneContentTest, HoldsTheModeWithItsAbilitiesAndCountsDownToT
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
 
-    engine::GameObject* cancel = FindInActiveScene("Multiplayer/CancelGame");
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_FALSE(cancel->ActiveSelf());
-    RunFor(4.0f);
-    EXPECT_TRUE(cancel->ActiveSelf()) << "no server: the network message after the countdown";
-    const CancelGameControl* message = cancel->GetComponent<CancelGameControl>();
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->MessageText(), "The game server cannot be reached");
+    ExpectTheNetworkMessageAfterTheCountdown("Multiplayer/CancelGame", [this](float seconds) { RunFor(seconds); });
     EXPECT_TRUE(LogCapture().Contains("countdown 3"));
     EXPECT_TRUE(LogCapture().Contains("countdown 1"));
 }
