@@ -26,5 +26,11 @@ class AllyLionSmashingBlades final : public AllyAnimationAbility<AttackTypeEnum:
 class AllySalamanderExplosion final : public AllyAnimationAbility<AttackTypeEnum::Second, false> {};
 class AllySnakeStiflingCloud final : public AllyAnimationAbility<AttackTypeEnum::Second, true> {};
 class AllySnakeFanDaggers final : public AllyAnimationAbility<AttackTypeEnum::Third, false> {};
+class AllyCrowArrowOfFate final : public AllyAnimationAbility<AttackTypeEnum::First, false> {};
+class AllyCrowShotTheCrow final : public AllyAnimationAbility<AttackTypeEnum::Second, false> {};
+class AllyCrowRainOfArrows final : public AllyAnimationAbility<AttackTypeEnum::Third, false> {};
+class AllySpiderBite final : public AllyAnimationAbility<AttackTypeEnum::First, false> {};
+class AllySpiderPoisonBomb final : public AllyAnimationAbility<AttackTypeEnum::Second, false> {};
+class AllySpiderPoisonPool final : public AllyAnimationAbility<AttackTypeEnum::Third, false> {};
 
 }  // namespace tarnvale

@@ -8,5 +8,7 @@ TARNVALE_REGISTER_COMPONENT(AllyFoxFastAttack);
 TARNVALE_REGISTER_COMPONENT(AllyHawkCripplingShot);
 TARNVALE_REGISTER_COMPONENT(AllySalamanderBurning);
 TARNVALE_REGISTER_COMPONENT(AllySnakePoisonedBlades);
+TARNVALE_REGISTER_COMPONENT(AllyCrowAccurateShot);
+TARNVALE_REGISTER_COMPONENT(AllySpiderStickyCobwebs);
 
 }  // namespace tarnvale

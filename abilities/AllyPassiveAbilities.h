@@ -26,5 +26,9 @@ class AllyHawkCripplingShot final : public AllyPassiveAbility {};
 class AllySalamanderBurning final : public AllyPassiveAbility {};
 // The snake's poisoned blades.
 class AllySnakePoisonedBlades final : public AllyPassiveAbility {};
+// The crow's accurate shot.
+class AllyCrowAccurateShot final : public AllyPassiveAbility {};
+// The spider's sticky cobwebs.
+class AllySpiderStickyCobwebs final : public AllyPassiveAbility {};
 
 }  // namespace tarnvale

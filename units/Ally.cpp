@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "abilities/AbilitiesContainer.h"
 #include "abilities/AbilitiesManager.h"
@@ -11,9 +14,11 @@
 #include "combat/ForwardingLayer.h"
 #include "foundation/tools/ActionExtension.h"
 #include "foundation/tools/Console.h"
+#include "platform/engine/AsciiText.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Time.h"
 #include "units/AllyAnimation.h"
+#include "units/GamePersonSettingsJson.h"
 #include "units/movement/AllyMovementAgent.h"
 #include "units/projectiles/ShotObject.h"
 
@@ -22,6 +27,9 @@ namespace tarnvale {
 namespace {
 constexpr const char* kClass = "Ally";
 }  // namespace
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ally::Settings, TARNVALE_GAME_PERSON_SETTINGS_FIELDS, heroType)
+TARNVALE_REGISTER_COMPONENT(Ally);
 
 // The class layer as the ally holds it now: a class copy installed by a
 // later Init is read at once, without building the chain again.
@@ -40,6 +48,16 @@ private:
 
 Ally::Ally() = default;
 Ally::~Ally() = default;
+
+void Ally::Configure(const Settings& settings) {
+    const std::optional<HeroType> type = TryParseHeroType(settings.heroType);
+    if (!type) {
+        engine::ReportDataError("ally heroType '" + engine::AsciiText::Printable(settings.heroType) +
+                                "' names no hero; it is None");
+    }
+    GamePerson::Configure(settings);
+    heroType_ = type.value_or(HeroType::None);
+}
 
 AllyAnimation* Ally::Animator() {
     if (!animator_) animator_ = GetComponent<AllyAnimation>();

@@ -26,9 +26,19 @@ class AllyMovementAgent;
 // outside, and locally it takes no damage and deals none. What it does on
 // its own is face its target, fire a visual shot on the attack's hit event,
 // keep health and mana inside its chain's limits and replay its abilities.
-// Each hero kind answers Type.
+// Each hero kind answers Type; a hero with no kind of its own is a plain
+// Ally whose model names the hero.
 class Ally : public GamePerson {
 public:
+    struct Settings : GamePerson::Settings {
+        // A member name of HeroType.
+        std::string heroType = "None";
+    };
+    // The kinds that add no fields of their own keep the person's form.
+    using GamePerson::Configure;
+    // An unknown hero name is logged and leaves the ally at None.
+    void Configure(const Settings& settings);
+
     // At or below this squared distance the target is too close to turn to.
     static constexpr float kRotateFilter = 0.1f;
     // Seconds between death and the model going.
@@ -44,7 +54,7 @@ public:
     engine::Event<void(Ally&)> OnRespawn;
 
     // ---- identity ------------------------------------------------------
-    virtual HeroType Type() const = 0;
+    virtual HeroType Type() const { return heroType_; }
     tarnvale::PersonType PersonType() const override { return PersonType::Ally; }
     // Always the server's mirror.
     ControlTypeEnum ControlType() const override { return ControlTypeEnum::Server; }
@@ -149,6 +159,7 @@ private:
     std::shared_ptr<tarnvale::AbilitiesContainer> abilitiesContainer_;
     float lastMoveSpeed_ = 0;
     engine::ListenHandle onAttackHitted_;
+    HeroType heroType_ = HeroType::None;
 };
 
 }  // namespace tarnvale

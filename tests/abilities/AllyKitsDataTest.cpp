@@ -135,14 +135,14 @@ TEST_P(AllyKitsDataTest, EveryAllyAbilityCarriesItsHeroTwinsNumbersAndTalentNode
 // open, owned and not running, so its kit leaves both numbers out.
 const std::set<std::string> kNoCooldownNoMana{"MANA_COST", "COOLDOWN"};
 
-INSTANTIATE_TEST_SUITE_P(Kits, AllyKitsDataTest,
-                         ::testing::Values(AllyKitCase{"BearAbilities", kNoCooldownNoMana},
-                                           AllyKitCase{"LionAbilities", kNoCooldownNoMana},
-                                           AllyKitCase{"FoxAbilities", kNoCooldownNoMana},
-                                           AllyKitCase{"HawkAbilities", kNoCooldownNoMana},
-                                           AllyKitCase{"SalamanderAbilities", kNoCooldownNoMana},
-                                           AllyKitCase{"SnakeAbilities", kNoCooldownNoMana}),
-                         [](const auto& tested) { return tested.param.key; });
+INSTANTIATE_TEST_SUITE_P(
+    Kits, AllyKitsDataTest,
+    ::testing::Values(AllyKitCase{"BearAbilities", kNoCooldownNoMana}, AllyKitCase{"LionAbilities", kNoCooldownNoMana},
+                      AllyKitCase{"FoxAbilities", kNoCooldownNoMana}, AllyKitCase{"HawkAbilities", kNoCooldownNoMana},
+                      AllyKitCase{"SalamanderAbilities", kNoCooldownNoMana},
+                      AllyKitCase{"SnakeAbilities", kNoCooldownNoMana}, AllyKitCase{"CrowAbilities", kNoCooldownNoMana},
+                      AllyKitCase{"SpiderAbilities", kNoCooldownNoMana}),
+    [](const auto& tested) { return tested.param.key; });
 
 }  // namespace
 }  // namespace tarnvale

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -131,14 +132,29 @@ protected:
         fox.abilitiesKey = "FoxAbilities";
         SelectHeroManager::Settings catalogue;
         catalogue.heroes.push_back(fox);
+        catalogue.heroes.push_back(DataPartner("Crow", HeroType::Crow));
+        catalogue.heroes.push_back(DataPartner("Spider", HeroType::Spider));
         engine::GameObject::Create("Select").AddComponent<SelectHeroManager>(catalogue);
     }
 
-    bool SpawnFox(int id) {
+    // A partner whose ally model, class and kit come from the data folder, as the game's catalogue names them.
+    static SelectHeroManager::HeroInfoContainer DataPartner(const std::string& name, HeroType type) {
+        SelectHeroManager::HeroInfoContainer entry;
+        entry.heroName = name + "_name";
+        entry.heroType = type;
+        entry.modelTemplateName = name;
+        entry.heroParameters.path = "HeroClasses/" + name;
+        entry.abilitiesKey = name + "Abilities";
+        return entry;
+    }
+
+    bool SpawnFox(int id) { return SpawnPartner(id, HeroType::Fox); }
+
+    bool SpawnPartner(int id, HeroType type) {
         return Deliver(
             "needSpawnAllyHero", "InProtoSpawnAllyHero",
             {{"uniquePersonId", id},
-             {"heroType", static_cast<int>(HeroType::Fox)},
+             {"heroType", static_cast<int>(type)},
              {"level", 4},
              {"visualRange", 9.0},
              {"spawnPosition",
@@ -248,6 +264,64 @@ TEST_F(CooperativeModeOnlineTest, ThePartnersHitsLandOnTheAuthorityAndHitsOnTheP
     EXPECT_EQ(sent[0]["record"].value("aggressorId", 0), 10);
     EXPECT_EQ(sent[0]["record"].value("targetId", 0), 20);
 }
+
+struct PlainPartnerCase {
+    const char* name;
+    HeroType type;
+    // The partner's abilities, each opened in its data.
+    std::vector<std::string> abilityIds;
+};
+
+class CooperativePlainPartnerTest : public CooperativeModeOnlineTest,
+                                    public ::testing::WithParamInterface<PlainPartnerCase> {};
+
+// The heroes without an ally kind come as the plain ally of their data model
+// and replay each of their abilities' animations.
+TEST_P(CooperativePlainPartnerTest, ThePartnersHeroIsThePlainAllyAndReplaysItsAbilities) {
+    const PlainPartnerCase& c = GetParam();
+    // The fixture's own catalogue lacks the profile's hero; only what follows counts.
+    const int errorsBefore = LogCapture().Count(engine::LogLevel::Error);
+    ASSERT_TRUE(SpawnPartner(30, c.type));
+    ASSERT_EQ(mode->Allies().size(), 1u) << LogText();
+    Ally* partner = mode->Allies().at(30).Get();
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(typeid(*partner), typeid(Ally)) << "no kind of its own";
+    EXPECT_EQ(partner->Type(), c.type);
+    EXPECT_EQ(partner->PersonId(), 30);
+    EXPECT_EQ(partner->Level(), 4);
+    EXPECT_GT(partner->MaxHealth(), 0) << "the class template of the catalogue";
+    EXPECT_EQ(HeroManager::Instance()->Allies().size(), 1u);
+
+    std::vector<std::string> data;
+    for (const std::string& id : c.abilityIds) data.push_back(id + "=True");
+    partner->InitAbilities(std::string(c.name) + "Abilities", data);
+    ASSERT_EQ(partner->Abilities().size(), c.abilityIds.size());
+    AllyAnimation* animation = partner->Animator();
+    ASSERT_NE(animation, nullptr);
+    for (const AttackTypeEnum type : {AttackTypeEnum::First, AttackTypeEnum::Second, AttackTypeEnum::Third}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        // One ability's animation at a time: the next waits for the last to end.
+        ASSERT_TRUE(
+            StepUntil([animation] { return animation->CurrentState() != GamePersonAnimation::State::Ability; }));
+        EXPECT_TRUE(partner->PlayAbility(type));
+        EXPECT_EQ(animation->AbilityNumber(), static_cast<int>(type)) << "the ability's animation was asked for";
+        ASSERT_TRUE(
+            StepUntil([animation] { return animation->CurrentState() == GamePersonAnimation::State::Ability; }));
+    }
+    EXPECT_TRUE(partner->PlayAbility(AttackTypeEnum::Default)) << "the passive";
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), errorsBefore) << LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, CooperativePlainPartnerTest,
+    ::testing::Values(PlainPartnerCase{"Crow",
+                                       HeroType::Crow,
+                                       {"crowAccurateShot", "crowArrowOfFate", "crowShotTheCrow", "crowRainOfArrows"}},
+                      PlainPartnerCase{
+                          "Spider",
+                          HeroType::Spider,
+                          {"spiderStickyCobwebs", "spiderBite", "spiderPoisonBomb", "spiderPoisonousSphere"}}),
+    [](const ::testing::TestParamInfo<PlainPartnerCase>& tested) { return std::string(tested.param.name); });
 
 struct SpawnCase {
     const char* name;

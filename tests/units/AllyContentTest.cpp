@@ -77,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                           {"salamanderBurning", "salamanderFireBall", "salamanderExplosion", "salamanderMeteorRain"}},
                       KindCase{"Snake",
                                HeroType::Snake,
-                               {"snakePoisonedBlades", "snakeInvisibility", "snakeStiflingCloud", "snakeFanDaggers"}}),
+                               {"snakePoisonedBlades", "snakeInvisibility", "snakeStiflingCloud", "snakeFanDaggers"}},
+                      KindCase{"Crow",
+                               HeroType::Crow,
+                               {"crowAccurateShot", "crowArrowOfFate", "crowShotTheCrow", "crowRainOfArrows"}},
+                      KindCase{"Spider",
+                               HeroType::Spider,
+                               {"spiderStickyCobwebs", "spiderBite", "spiderPoisonBomb", "spiderPoisonousSphere"}}),
     [](const auto& tested) { return tested.param.name; });
 
 }  // namespace

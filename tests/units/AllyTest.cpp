@@ -9,6 +9,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ParticleEmitter.h"
+#include "platform/engine/SceneData.h"
 #include "tests/units/AllyTestSupport.h"
 
 namespace tarnvale {
@@ -239,6 +240,53 @@ TEST_F(AllyTest, AnEffectPlaysForItsDurationAndATenthMore) {
     Step(4);
     EXPECT_FALSE(effect.IsEmitting());
 }
+
+struct HeroTypeFieldCase {
+    const char* name;
+    // The model's heroType as authored, in JSON.
+    const char* authored;
+    HeroType expected;
+    bool logged;
+};
+
+class AllyHeroTypeFieldTest : public AllyTest, public ::testing::WithParamInterface<HeroTypeFieldCase> {};
+
+// A hero with no ally kind of its own is a plain ally named by its model;
+// a name it cannot read leaves an ally of no hero that still lives.
+TEST_P(AllyHeroTypeFieldTest, APlainAllyAnswersTheHeroItsModelNames) {
+    const HeroTypeFieldCase& c = GetParam();
+    const std::string text =
+        R"({"name": "Partner", "components": [{"type": "AllyMovementAgent", "avatar": "Ally", "proxy": "Proxy"}],
+            "children": [{"name": "Ally", "components": [{"type": "AnimationController", "controller": "Ally"},
+                                                         {"type": "Ally", "heroType": )" +
+        std::string(c.authored) + R"(}, {"type": "AllyAnimation"}, {"type": "Collider"}]},
+                         {"name": "Proxy", "components": [{"type": "Rigidbody", "isKinematic": true}]}]})";
+    const auto data = engine::SceneData::Parse(text, "Partner.json", engine::SceneData::Kind::Template);
+    ASSERT_NE(data, nullptr);
+    engine::GameObject& copy = engine::Instantiate(engine::SceneData::MakeTemplate(data, "Test/Partner"), {1, 0, 1});
+    auto* partner = copy.GetComponentInChildren<Ally>();
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->Type(), c.expected);
+    EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), c.logged ? 1 : 0);
+    if (c.logged) EXPECT_TRUE(LogCapture().Contains("heroType"));
+
+    classTemplate = test::WarriorTemplate(AllyClass());
+    partner->Init(&classTemplate, 2, 0, 10, 4, {1, 0, 1});
+    Step(3);
+    EXPECT_FALSE(partner->IsDeath());
+    EXPECT_EQ(partner->Level(), 2);
+    EXPECT_EQ(partner->Health(), partner->MaxHealth());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, AllyHeroTypeFieldTest,
+                         ::testing::Values(HeroTypeFieldCase{"Crow", R"("Crow")", HeroType::Crow, false},
+                                           HeroTypeFieldCase{"Spider", R"("Spider")", HeroType::Spider, false},
+                                           HeroTypeFieldCase{"UnknownName", R"("Dragon")", HeroType::None, true},
+                                           HeroTypeFieldCase{"OtherCase", R"("crow")", HeroType::None, true},
+                                           HeroTypeFieldCase{"Number", "6", HeroType::None, true}),
+                         [](const ::testing::TestParamInfo<HeroTypeFieldCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
 
 }  // namespace
 }  // namespace tarnvale
