@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,9 @@ void ChatManager::Hear(ChatMessages type) {
         const ui::Label* newer = messageLbls_[i - 1].Get();
         if (line != nullptr) line->SetText(newer != nullptr ? newer->Text() : std::string());
     }
-    if (ui::Label* newest = messageLbls_.front().Get()) newest->SetText(GetMsgTextByType(type));
+    const std::string_view text = GetMsgTextByType(type);
+    if (ui::Label* newest = messageLbls_.front().Get()) newest->SetText(text);
+    Console::Log("ChatManager", "Hear()", "the chat shows '" + std::string(text) + "'");
 }
 
 std::string_view ChatManager::GetMsgTextByType(ChatMessages type) {

@@ -1,5 +1,7 @@
 #include "online/MultiplayerAbilityDescriptionPanelControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "online/MultiplayerAbilityBase.h"
 #include "platform/engine/ComponentRegistry.h"
 

@@ -1,5 +1,7 @@
 #include "online/MultiplayerPausePanelControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/flow/GameManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "presentation/AudioManager.h"

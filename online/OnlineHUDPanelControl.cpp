@@ -10,6 +10,7 @@
 #include "levels/MapManager.h"
 #include "online/MapStateSwitch.h"
 #include "online/PersonInfo.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/SettingsJsonDefine.h"

@@ -22,8 +22,8 @@ using Json = nlohmann::json;
 // A cooperative game in the runner from the menu, against the loopback game
 // server scripted as matchmaker and partner: the login, the search and its
 // match, the countdown and the start; then the server spawns the own hero, the
-// partner's fox beside it and a wave that this client runs, and declares the
-// win while they fight.
+// partner's fox beside it and a wave that this client runs; the script posts a
+// quick-chat phrase, and the server declares the win while they fight.
 class RunnerCooperativeTest : public test::GameServerRunnerFixture {
 protected:
     RunnerCooperativeTest() : GameServerRunnerFixture("runner-cooperative") {}
@@ -68,8 +68,9 @@ protected:
 TEST_F(RunnerCooperativeTest, FromTheMapSearchesIsMatchedFightsBesideThePartnerAndWins) {
     const std::string script = std::string(TARNVALE_TEST_DATA_ROOT) + "/input/Cooperative.txt";
     test::RunResult run;
+    const auto began = std::chrono::steady_clock::now();
     std::thread runner([&] {
-        run = test::RunRunner("--real-time --seconds 50 --input '" + script + "' --data-dir '" + dir_.string() + "'");
+        run = test::RunRunner("--real-time --seconds 60 --input '" + script + "' --data-dir '" + dir_.string() + "'");
     });
     const auto searched = game_.WaitFor("frame", std::chrono::seconds(20), Named("fastStartCooperativeGame"));
     std::optional<Json> ready;
@@ -108,8 +109,11 @@ TEST_F(RunnerCooperativeTest, FromTheMapSearchesIsMatchedFightsBesideThePartnerA
             const std::string name = frame.contains("envelope") ? frame["envelope"].value("name", "") : "";
             return name == "attackTargetChanged" || name == "applyDamage" || name == "healthValueChanged";
         });
-        EXPECT_TRUE(game_.Run(Json{{"cmd", "heartbeat"}}).has_value());
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        // The script posts a chat phrase at 30 s: the win waits for it, the socket kept alive.
+        do {
+            EXPECT_TRUE(game_.Run(Json{{"cmd", "heartbeat"}}).has_value());
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        } while (std::chrono::steady_clock::now() < began + std::chrono::seconds(33));
         won = Send("youAreWin", "InProtoYouAreWin", Json::object());
     }
     const std::optional<Json> profile =
@@ -130,8 +134,8 @@ TEST_F(RunnerCooperativeTest, FromTheMapSearchesIsMatchedFightsBesideThePartnerA
         run.output, {"the cooperative screen of", "searching a game for", "searching for 1 s", "searching for 2 s",
                      "matched; the cooperative scene loads", "LoadScene -> CooperativeScene", "countdown 1",
                      "ready for game 81", "the server starts the game", "the own hero 5001 is registered",
-                     "the partner's Fox is ally 5002", "enemy 6001", "enemy 6003", "the server declares a win",
-                     "the game is over; positions stopped, the profile is sent"}))
+                     "the partner's Fox is ally 5002", "enemy 6001", "enemy 6003", "the chat shows 'Cover me'",
+                     "the server declares a win", "the game is over; positions stopped, the profile is sent"}))
         << run.output;
     EXPECT_EQ(run.output.find("Error:"), std::string::npos) << run.output;
 
