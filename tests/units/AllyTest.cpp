@@ -268,7 +268,9 @@ TEST_P(AllyHeroTypeFieldTest, APlainAllyAnswersTheHeroItsModelNames) {
     ASSERT_NE(partner, nullptr);
     EXPECT_EQ(partner->Type(), c.expected);
     EXPECT_EQ(LogCapture().Count(engine::LogLevel::Error), c.logged ? 1 : 0);
-    if (c.logged) EXPECT_TRUE(LogCapture().Contains("heroType"));
+    if (c.logged) {
+        EXPECT_TRUE(LogCapture().Contains("heroType"));
+    }
 
     classTemplate = test::WarriorTemplate(AllyClass());
     partner->Init(&classTemplate, 2, 0, 10, 4, {1, 0, 1});
