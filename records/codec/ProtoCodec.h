@@ -552,6 +552,41 @@ template <class R>
                   "No parameterless constructor found for " + std::string(TypeName<R>()));
 }
 
+// A run's records built for reading get the nested records their default
+// holds: copies of the default's, one block per field for the whole run. Only
+// plain nested records (nothing shared inside them) can be copied so.
+template <class R>
+void GiveNestedDefaults(R* items, std::size_t n) {
+    static const R defaults{};
+    ForEachField<R>([&](auto ic) {
+        constexpr std::size_t I = decltype(ic)::value;
+        using M = MemberType<R, I>;
+        if constexpr (kIsNestedField<M>) {
+            using Inner = typename IsRef<M>::Inner;
+            static_assert(std::is_trivially_copyable_v<Inner>, "a record read in blocks holds only plain records");
+            const M& fallback = defaults.*kField<R, I>;
+            if (!fallback) return;
+            auto block = std::make_shared<Inner[]>(n, *fallback);
+            for (std::size_t i = 0; i < n; ++i) items[i].*kField<R, I> = M(block, &block[i]);
+        }
+    });
+}
+
+// A block of n records for a run, each element sharing it.
+template <class R, class E>
+void AppendBlock(std::vector<E>& elements, std::size_t n) {
+    if constexpr (std::is_constructible_v<R, ProtoForReading>) {
+        auto block = std::make_shared<std::vector<R>>();
+        block->reserve(n);
+        for (std::size_t i = 0; i < n; ++i) block->emplace_back(ProtoForReading{});
+        GiveNestedDefaults(block->data(), n);
+        for (std::size_t i = 0; i < n; ++i) elements.emplace_back(block, &(*block)[i]);
+    } else {
+        auto block = std::make_shared<R[]>(n);
+        for (std::size_t i = 0; i < n; ++i) elements.emplace_back(block, &block[i]);
+    }
+}
+
 template <class R>
 R* Create(ReadContext& c, ProtoRef<R>& member) {
     if constexpr (ReaderCreates<R>()) {
@@ -810,8 +845,7 @@ template <class T, std::size_t I>
                     constexpr std::size_t kBlock = std::max<std::size_t>(1, 512 / sizeof(R));
                     for (std::size_t done = 0; done < run;) {
                         const std::size_t n = std::min(kBlock, run - done);
-                        auto block = std::make_shared<R[]>(n);
-                        for (std::size_t i = 0; i < n; ++i) elements.emplace_back(block, &block[i]);
+                        AppendBlock<R>(elements, n);
                         done += n;
                     }
                     // Only the records that were read stay.

@@ -24,6 +24,11 @@ using ProtoRef = std::shared_ptr<R>;
 template <class E>
 using ProtoArray = std::shared_ptr<std::vector<E>>;
 
+// The reader's way to build a record whose default holds nested records: it
+// leaves them null, and the reader gives a run of such records their nested
+// defaults from one block instead of one allocation apiece.
+struct ProtoForReading {};
+
 template <class R, class... Args>
 ProtoRef<R> MakeProto(Args&&... args) {
     return std::make_shared<R>(std::forward<Args>(args)...);

@@ -21,6 +21,8 @@ struct ProtoPersonPosition final {
     float currentMoveSpeed = 0;
 
     ProtoPersonPosition() = default;
+    // The reader gives the position, from one block for a whole batch.
+    explicit ProtoPersonPosition(ProtoForReading) : position(nullptr) {}
     ProtoPersonPosition(std::int32_t personIdArg, float x, float y, float z, float moveSpeedArg,
                         float currentMoveSpeedArg)
         : personId(personIdArg),

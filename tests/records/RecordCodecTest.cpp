@@ -381,6 +381,24 @@ TEST_P(PositionRunTest, EveryElementIsReadIntoItsOwnRecord) {
     EXPECT_EQ(kept->position->z, -0.5f * (count - 1));
 }
 
+TEST_P(PositionRunTest, AnElementSentWithoutAPositionGetsItsOwnDefaultOne) {
+    const int count = GetParam();
+    OutProtoPositionsChanged sent = NumberedPositions(count);
+    for (int i = 0; i < count; i += 2) (*sent.personPositionList)[i]->position = nullptr;
+    const auto back = Decode<InProtoNeedUpdatePositions>(Encode(sent));
+    ASSERT_TRUE(back.personPositionList);
+    const auto& list = *back.personPositionList;
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(list[i] && list[i]->position) << "as a record built by default, " << i;
+        EXPECT_EQ(list[i]->position->x, i % 2 ? 1.0f + i : 0.0f) << i;
+    }
+    list[0]->position->x = 5.0f;
+    if (count > 2) {
+        EXPECT_EQ(list[2]->position->x, 0.0f) << "each default is its own";
+    }
+}
+
 TEST_P(PositionRunTest, ACutRunFailsAndARunAfterOthersAppends) {
     const int count = GetParam();
     Bytes bytes = Encode(NumberedPositions(count));
