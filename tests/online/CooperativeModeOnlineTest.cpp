@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/Time.h"
 #include "platform/nav/GridLayout.h"
 #include "platform/nav/NavGrid.h"
 #include "profile/PlayersManager.h"
@@ -203,6 +204,15 @@ protected:
         return ids;
     }
     // The person ids of each positions batch, in order.
+    // Flush with the game's clock held: a slow server must not walk the units
+    // on while the frames wait for its report.
+    void FlushHeld() {
+        const float scale = engine::Time::TimeScale();
+        engine::Time::SetTimeScale(0.0f);
+        Flush();
+        engine::Time::SetTimeScale(scale);
+    }
+
     std::vector<std::vector<int>> Batches() const {
         std::vector<std::vector<int>> batches;
         for (const Json& frame : Sent("positionsChanged")) {
@@ -537,7 +547,7 @@ TEST_F(CooperativeModeOnlineTest, AUnitCreepingAtConstantSpeedIsSentAtItsFirstTi
     // 0.4 a second is 0.1 a tick, under the distance that sends a unit by itself.
     SpawnHero(0.4f);
     RunFor(0.3f);
-    Flush();
+    FlushHeld();
     const std::size_t standing = Batches().size();
     ASSERT_GE(standing, 1u);
     ASSERT_NE(heroAgent, nullptr);
@@ -545,7 +555,7 @@ TEST_F(CooperativeModeOnlineTest, AUnitCreepingAtConstantSpeedIsSentAtItsFirstTi
     const engine::Vector3 to = from + engine::Vector3(0, 0, 1.0f);
     heroAgent->MoveTo(to);
     RunFor(1.25f);
-    Flush();
+    FlushHeld();
     ASSERT_EQ(Batches().size(), standing + 1) << "sent once as it starts, not while its speeds stay";
     EXPECT_EQ(Batches().back(), std::vector<int>{kHeroId});
     const auto heroRecord = [this] {
@@ -556,7 +566,7 @@ TEST_F(CooperativeModeOnlineTest, AUnitCreepingAtConstantSpeedIsSentAtItsFirstTi
 
     // The path ends at the destination's cell centre, half a cell short of it.
     RunFor(2.0f);
-    Flush();
+    FlushHeld();
     const engine::Vector3 stands = heroAgent->ProxyPosition();
     ASSERT_GT(std::hypot(stands.x - from.x, stands.z - from.z), 0.4f) << "it walked";
     ASSERT_EQ(Batches().size(), standing + 2) << "the stop is a speed change: sent where it stands";
@@ -567,7 +577,7 @@ TEST_F(CooperativeModeOnlineTest, AUnitCreepingAtConstantSpeedIsSentAtItsFirstTi
     EXPECT_NEAR(last["position"].value("z", 0.0), stands.z, 1e-3);
     EXPECT_EQ(last.value("currentMoveSpeed", 0.0), 0.0);
     RunFor(1.0f);
-    Flush();
+    FlushHeld();
     EXPECT_EQ(Batches().size(), standing + 2) << "standing again: not sent again";
     EXPECT_EQ(heroAgent->ProxyPosition(), stands);
 }
