@@ -141,6 +141,11 @@ template <class M>
 constexpr bool IsZeroScalar(const M& v) {
     if constexpr (std::is_enum_v<M>) {
         return static_cast<std::int32_t>(v) == 0;
+    } else if constexpr (std::is_same_v<M, float>) {
+        // The same as v == 0 (both zeros, no NaN), on the bits: no float compare.
+        return (std::bit_cast<std::uint32_t>(v) << 1) == 0;
+    } else if constexpr (std::is_same_v<M, double>) {
+        return (std::bit_cast<std::uint64_t>(v) << 1) == 0;
     } else {
         return v == M{};
     }
@@ -885,8 +890,26 @@ bool ReadField(ReadContext& c, T& record, std::uint32_t tag, std::index_sequence
     return ok;
 }
 
+// Writers put the fields in number order, so each is first looked for in its
+// place: a field found there is read with no lookup. Whatever stands out of
+// order (an unknown field, a field again, another encoding of its tag) is left
+// to the lookup, in the order it stands, so the result is the same.
+template <class T, std::size_t I>
+[[gnu::always_inline]] inline bool ReadInPlace(ReadContext& c, T& record) {
+    constexpr std::uint32_t tag = ((static_cast<std::uint32_t>(I) + 1) << 3) | ElementWireType<MemberType<T, I>>();
+    using Encoded = EncodedTag<tag>;
+    if (!Encoded::At(c.p, c.end)) return true;
+    c.p += Encoded::kSize;
+    return ReadFieldAt<T, I>(c, record, tag);
+}
+template <class T, std::size_t... I>
+[[gnu::always_inline]] inline bool ReadInOrder(ReadContext& c, T& record, std::index_sequence<I...>) {
+    return (ReadInPlace<T, I>(c, record) && ...);
+}
+
 template <class T>
 bool ReadRecord(ReadContext& c, T& record) {
+    if (!ReadInOrder(c, record, std::make_index_sequence<FieldCount<T>()>{})) return false;
     while (c.p < c.end) {
         std::uint64_t raw = 0;
         if (!c.ReadVarint(raw)) [[unlikely]]

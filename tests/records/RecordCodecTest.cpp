@@ -308,6 +308,33 @@ TEST(RecordCodecTest, RepeatedRunsAppendAfterExistingElements) {
     EXPECT_EQ(old->size(), 2u);  // whoever shared the old array still sees it unchanged
 }
 
+// Fields are read where they stand, whatever their order: every input below
+// says type 1, level 2, experience 3, texts "a" and "b".
+TEST(RecordCodecTest, FieldsInAnyOrderOrEncodingReadTheSame) {
+    const Bytes type = {0x08, 0x01}, level = {0x10, 0x02}, experience = {0x18, 0x03};
+    const Bytes abilities = {0x22, 0x01, 'a'}, things = {0x2A, 0x01, 'b'};
+    const struct {
+        const char* name;
+        Bytes input;
+    } cases[] = {
+        {"in order", Cat({type, level, experience, abilities, things})},
+        {"reversed", Cat({things, abilities, experience, level, type})},
+        {"a field again, the last wins", Cat({{0x10, 0x09}, type, level, experience, things, abilities})},
+        {"a tag in two bytes", Cat({{0x88, 0x00, 0x01}, level, experience, abilities, things})},
+        {"an unknown field between", Cat({type, level, experience, {0x38, 0x05}, abilities, things})},
+        {"a later field first", Cat({level, type, experience, abilities, things})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hero = Decode<HeroProgressInfo>(c.input);
+        EXPECT_EQ(hero.type, 1);
+        EXPECT_EQ(hero.level, 2);
+        EXPECT_EQ(hero.experience, 3);
+        EXPECT_EQ(hero.abilitiesData, "a");
+        EXPECT_EQ(hero.thingsData, "b");
+    }
+}
+
 TEST(RecordCodecTest, UnknownFieldsAreSkippedByWireType) {
     // personId 1, then unknown fields of wire types 0, 1, 2, 5, then targetId 2.
     const Bytes input{0x08, 0x01, 0x18, 0x96, 0x01, 0x21, 1, 2, 3, 4, 5,    6,   7,
