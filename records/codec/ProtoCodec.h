@@ -225,7 +225,13 @@ struct WriteCursor {
 template <class T>
 WriteCursor WriteRecord(const T& record, WriteCursor at);
 
-inline std::size_t VarintSize(std::uint64_t v) { return pbio::CodedOutputStream::VarintSize64(v); }
+// Most lengths and numbers fit one byte: a test that is nearly always right
+// is cheaper than counting the bits.
+inline std::size_t VarintSize(std::uint64_t v) {
+    if (v < 0x80) [[likely]]
+        return 1;
+    return pbio::CodedOutputStream::VarintSize64(v);
+}
 
 inline std::size_t LengthDelimitedSize(std::size_t n) { return VarintSize(n) + n; }
 
@@ -587,7 +593,16 @@ void AppendBlock(std::vector<E>& elements, std::size_t n) {
         GiveNestedDefaults(block->data(), n);
         for (std::size_t i = 0; i < n; ++i) elements.emplace_back(block, &(*block)[i]);
     } else {
-        auto block = std::make_shared<R[]>(n);
+        // A record whose members all carry their initializers is built by its
+        // constructor alone: value-initialising the block would first clear it
+        // byte by byte, for nothing. A record without any is cleared, as before.
+        auto block = [n] {
+            if constexpr (std::is_trivially_default_constructible_v<R>) {
+                return std::make_shared<R[]>(n);
+            } else {
+                return std::make_shared_for_overwrite<R[]>(n);
+            }
+        }();
         for (std::size_t i = 0; i < n; ++i) elements.emplace_back(block, &block[i]);
     }
 }
