@@ -203,7 +203,6 @@ protected:
         for (const Json& frame : Sent(name)) ids.push_back(frame["record"].value(field, 0));
         return ids;
     }
-    // The person ids of each positions batch, in order.
     // Flush with the game's clock held: a slow server must not walk the units
     // on while the frames wait for its report.
     void FlushHeld() {
@@ -213,6 +212,7 @@ protected:
         engine::Time::SetTimeScale(scale);
     }
 
+    // The person ids of each positions batch, in order.
     std::vector<std::vector<int>> Batches() const {
         std::vector<std::vector<int>> batches;
         for (const Json& frame : Sent("positionsChanged")) {
