@@ -218,21 +218,50 @@ std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, C
         lastAnswer_ = ReachAnswer{reachSerial_, point.x, point.z, maxRings, mask, cell};
         return cell;
     };
+    // Orders mostly aim at open ground: the best cell then lies beside the
+    // point, and no cell two or more away can come nearer than a cell's
+    // width, so the cells around the point settle the first rank alone.
+    bool flooded = served;
+    const auto rank = [&](int cell) {
+        const engine::Vector3 d = CellPosition(cell) - point;
+        return d.x * d.x + d.z * d.z;
+    };
+    std::optional<std::pair<float, int>> first;
+    for (auto z = static_cast<int>(std::max<long long>(centre.z - 1, z0)); z <= std::min<long long>(centre.z + 1, z1);
+         ++z) {
+        for (auto x = static_cast<int>(std::max<long long>(centre.x - 1, x0));
+             x <= std::min<long long>(centre.x + 1, x1); ++x) {
+            const int cell = IndexOf(x, z);
+            if (!passable(cell)) continue;
+            const std::pair<float, int> ranked{rank(cell), cell};
+            if (!first || ranked < *first) first = ranked;
+        }
+    }
+    if (first && first->first < layout_.cellSize * layout_.cellSize) {
+        const int cell = first->second;
+        if (flooded) {
+            if (reach_.Reached(cell)) return answer(cell);
+        } else if (Reachable(from, cell, mask, passable)) {
+            return cell;
+        } else {
+            flooded = true;
+            ++floods_;
+            KeepReach(from, mask);
+        }
+    }
     // Nearest first, ties to the smaller index: the order the ring walk ranks by.
     ranked_.clear();
     for (auto z = static_cast<int>(z0); z <= z1; ++z) {
         for (auto x = static_cast<int>(x0); x <= x1; ++x) {
             const int cell = IndexOf(x, z);
             if (!passable(cell)) continue;
-            const engine::Vector3 d = CellPosition(cell) - point;
-            ranked_.emplace_back(d.x * d.x + d.z * d.z, cell);
+            ranked_.emplace_back(rank(cell), cell);
         }
     }
     std::sort(ranked_.begin(), ranked_.end());
     // Orders mostly aim at open ground the unit can walk to: one path search
     // settles them. A search that finds no way has visited every cell
     // reachable from the start, which then answers for the rest.
-    bool flooded = served;
     for (const auto& [distance, cell] : ranked_) {
         if (flooded) {
             if (reach_.Reached(cell)) return answer(cell);

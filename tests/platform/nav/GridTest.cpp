@@ -351,6 +351,29 @@ INSTANTIATE_TEST_SUITE_P(
                       RingAround(12, 8), 1}),
     [](const auto& param) { return param.param.name; });
 
+// Points all over the yard and around it, on cell lines and between them:
+// the look-up, whichever way it finds its answer, agrees with the full flood.
+TEST(GridNearestTest, EveryPointGetsTheCellTheFullFloodFinds) {
+    Grid grid(DrawnLayout(kPocketYard));
+    grid.Hold(7 * grid.Width() + 3);
+    for (const nav::AttributeMask mask : {nav::kAllAttributes, nav::AttributeMask{1u}}) {
+        const nav::FixedUnitProperties unit(mask);
+        for (const Vector3& start : {CellCentre(0, 0), CellCentre(3, 3), CellCentre(12, 8)}) {
+            for (float z = -2.0f; z <= 12.0f; z += 0.5f) {
+                for (float x = -2.0f; x <= 16.0f; x += 0.5f) {
+                    const Vector3 point(x, 0, z);
+                    for (const int maxCells : {0, 1, 5}) {
+                        ASSERT_EQ(grid.NearestWalkableCell(point, start, true, maxCells, unit),
+                                  NearestReachableTheLongWay(grid, point, start, maxCells, mask))
+                            << "point (" << x << ", " << z << "), start (" << start.x << ", " << start.z << "), reach "
+                            << maxCells << ", mask " << mask;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(GridNearestTest, AWideSearchFindsTheCellTheFullFloodFinds) {
     // A walled square in the middle of a big open field; the point deep inside it.
     std::vector<std::string> rows(48, std::string(48, '.'));
