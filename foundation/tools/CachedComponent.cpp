@@ -5,11 +5,6 @@
 
 namespace tarnvale {
 
-engine::Transform& CachedComponent::CachedTransform() {
-    if (!cachedTransform_) cachedTransform_ = &GetTransform();
-    return *cachedTransform_.Get();
-}
-
 engine::Rigidbody* CachedComponent::CachedRigidbody() {
     if (!cachedRigidbody_) cachedRigidbody_ = GetComponent<engine::Rigidbody>();
     return cachedRigidbody_.Get();

@@ -9,12 +9,14 @@
 
 namespace tarnvale {
 
-// Base of the game's other components: the transform, rigid body and
-// collider are looked up once and kept (fetched again only when absent or
-// destroyed), and the placement reads as properties.
+// Base of the game's other components: the rigid body and collider are
+// looked up once and kept (fetched again only when absent or destroyed), and
+// the placement reads as properties.
 class CachedComponent : public engine::Component {
 public:
-    engine::Transform& CachedTransform();
+    // An object keeps its transform for life: reached through the object,
+    // which is nearer at hand than a kept reference.
+    engine::Transform& CachedTransform() { return GetTransform(); }
     // Absent when the object has none.
     engine::Rigidbody* CachedRigidbody();
     engine::Collider* CachedCollider();
@@ -36,7 +38,6 @@ public:
     void ResetLocal();
 
 private:
-    engine::Ref<engine::Transform> cachedTransform_;
     engine::Ref<engine::Rigidbody> cachedRigidbody_;
     engine::Ref<engine::Collider> cachedCollider_;
 };

@@ -17,21 +17,11 @@ int NextComponentTypeId() {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-
 const std::string& Component::Name() const { return gameObject_->Name(); }
 
 void Component::SetEnabled(bool enabled) {
     TV_ASSERT(!removing_, "SetEnabled on a component that was already destroyed");
     detail::RuntimeAccess::SetComponentEnabled(*this, enabled);
-}
-
-// The runtime keeps the flag in step with every change to the enabled flag,
-// the teardown and the object's activity, so the engine's per-item loops read
-// it without reaching into the object.
-bool Component::IsActiveAndEnabled() const {
-    TV_ASSERT(runnable_ == CanRun(), "a component's runnable flag missed a change");
-    return runnable_;
 }
 
 bool Component::CanRun() const { return enabled_ && !removing_ && gameObject_->ActiveInHierarchy(); }

@@ -224,6 +224,17 @@ T* ComponentAs(Component* c) {
 }
 }  // namespace detail
 
+// Asked by many components on every frame: defined here so they inline.
+inline Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+// The runtime keeps the flag in step with every change to the enabled flag,
+// the teardown and the object's activity, so the engine's per-item loops read
+// it without reaching into the object.
+inline bool Component::IsActiveAndEnabled() const {
+    TV_ASSERT(runnable_ == CanRun(), "a component's runnable flag missed a change");
+    return runnable_;
+}
+
 template <class T>
 T* Component::GetComponent() const {
     TV_ASSERT(!removing_, "GetComponent on a component that was already destroyed");
