@@ -542,8 +542,7 @@ void AnimationController::Advance(float seconds) {
 }
 
 void AnimationController::AdvanceLayer(int layer, float seconds) {
-    // Hold the data: a receiver may reconfigure the controller mid-way.
-    const std::shared_ptr<const detail::ControllerData> data = data_;
+    const detail::ControllerData* data = data_.get();
     const detail::LayerData& layerData = data->layers[static_cast<std::size_t>(layer)];
     LayerState& at = layers_[static_cast<std::size_t>(layer)];
 
@@ -604,6 +603,8 @@ void AnimationController::AdvanceLayer(int layer, float seconds) {
     at.normalizedTime = to;
     at.fresh = false;
     if (state.events.empty()) return;
+    // Hold the data: a receiver may reconfigure the controller mid-way.
+    const std::shared_ptr<const detail::ControllerData> held = data_;
 
     // Every event time passed on the way, loop after loop for a looping clip.
     // The loops are counted from their clamped difference, so no time the
@@ -618,7 +619,7 @@ void AnimationController::AdvanceLayer(int layer, float seconds) {
             const bool passed = (includeFrom ? when >= from : when > from) && when <= to;
             if (!passed) continue;
             (void)GetGameObject().SendMessage(e.function);  // an event nobody receives is allowed
-            if (IsRetired() || !IsActiveAndEnabled() || data_ != data) return;
+            if (IsRetired() || !IsActiveAndEnabled() || data_ != held) return;
         }
     }
 }
