@@ -58,7 +58,9 @@ Mind* Enemy::Mind() {
     return mind_.Get();
 }
 
-void Enemy::WriteMemory(std::string_view key, MemoryValue value) {
+void Enemy::WriteMemory(std::string_view key, MemoryValue value) { WriteMemory(MemoryKey(key), std::move(value)); }
+
+void Enemy::WriteMemory(const MemoryKey& key, MemoryValue value) {
     tarnvale::Mind* mind = Mind();
     FSMmemory* memory = mind != nullptr ? mind->Memory() : nullptr;
     if (memory != nullptr) memory->SetItem(key, std::move(value));
@@ -279,6 +281,8 @@ float Enemy::TakeDamage(const DamageInfo& damageInfo) {
 // ---- movement -------------------------------------------------------------------
 
 engine::Vector3 Enemy::MoveTo(const engine::Vector3& point, float moveSpeed) {
+    // Written on every tick of a move order: the key is interned once.
+    static const MemoryKey kPointOfMovementKey(TreeMemoryKeys::kPointOfMovement);
     if (IsClientControlled()) SetLastTarget(nullptr);
     EnemyMovementAgent* agent = Agent();
     if (agent == nullptr) return Position();
@@ -289,7 +293,7 @@ engine::Vector3 Enemy::MoveTo(const engine::Vector3& point, float moveSpeed) {
         if (IsClientControlled()) return GamePerson::MoveTo(agent->Destination(), moveSpeed);
         return agent->Destination();
     }
-    WriteMemory(TreeMemoryKeys::kPointOfMovement, agent->Destination());
+    WriteMemory(kPointOfMovementKey, agent->Destination());
     return agent->Destination();
 }
 

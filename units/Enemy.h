@@ -174,6 +174,7 @@ protected:
 
 private:
     void WriteMemory(std::string_view key, MemoryValue value);
+    void WriteMemory(const MemoryKey& key, MemoryValue value);
     void AddAbuse(GamePerson* aggressor, float amount);
     void PayReward();
     void SetSensorRange(std::string_view name, float range);
