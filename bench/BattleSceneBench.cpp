@@ -3,10 +3,11 @@
 // spread over the arena's open cells: their trees, sensors, movement,
 // attacks, shots and the damage queue all run in a frame. Measured: the
 // window of frames 2-121 after the spawn, while the enemies set off (mean,
-// p95 and worst frame), and a settled frame; beside them the registry's
-// range queries and the delivery of one navigation message among many
-// agents. Targets at 100 enemies: the window's mean under 0.4 ms, 20 range
-// queries under 20 us; one message among 1,000 agents under 2 us.
+// p95 and worst frame), and settled frames (the same three); beside them
+// the registry's range queries and the delivery of one navigation message
+// among many agents. Targets at 100 enemies: the window's mean under
+// 0.4 ms, 20 range queries under 20 us; one message among 1,000 agents
+// under 2 us.
 // Stage 1-1 as the game loads it (its managers, towers and traps, bars,
 // minimap, fog and HUD) with 100 enemies more: a frame under 1 ms and the
 // process under 64 MB resident; the scene loads in under 50 ms.
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -112,6 +114,19 @@ struct BattleScene {
     int count = 0;
 };
 
+// The mean, p95 and worst of the frames timed, as counters.
+void ReportFrameTimes(benchmark::State& state, std::vector<double> frameMicros) {
+    if (frameMicros.empty()) return;
+    std::sort(frameMicros.begin(), frameMicros.end());
+    double sum = 0;
+    for (double micros : frameMicros) sum += micros;
+    const std::size_t p95 =
+        std::min(frameMicros.size() - 1, static_cast<std::size_t>(std::ceil(0.95 * frameMicros.size())) - 1);
+    state.counters["mean_us"] = sum / static_cast<double>(frameMicros.size());
+    state.counters["p95_us"] = frameMicros[p95];
+    state.counters["max_us"] = frameMicros.back();
+}
+
 // Frames 2-121 after the spawn: the trees start, the enemies pick their
 // targets and set off. Every iteration builds a fresh scene (not timed).
 void BM_BattleFramesWhileTheEnemiesSetOff(benchmark::State& state) {
@@ -140,15 +155,7 @@ void BM_BattleFramesWhileTheEnemiesSetOff(benchmark::State& state) {
         scene.reset();
         state.ResumeTiming();
     }
-    if (frameMicros.empty()) return;
-    std::vector<double> sorted = frameMicros;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double micros : sorted) sum += micros;
-    const std::size_t p95 = std::min(sorted.size() - 1, static_cast<std::size_t>(std::ceil(0.95 * sorted.size())) - 1);
-    state.counters["mean_us"] = sum / static_cast<double>(sorted.size());
-    state.counters["p95_us"] = sorted[p95];
-    state.counters["max_us"] = sorted.back();
+    ReportFrameTimes(state, frameMicros);
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     state.counters["enemies_alive"] = alive;
 }
@@ -162,10 +169,16 @@ BENCHMARK(BM_BattleFramesWhileTheEnemiesSetOff)
 // One frame at a time once the fight has settled in (after 240 frames).
 void MeasureSettledFrames(benchmark::State& state, engine::Runtime& runtime) {
     runtime.RunFrames(240);
+    std::vector<double> frameMicros;
+    frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         runtime.RunFrames(1);
         benchmark::ClobberMemory();
+        frameMicros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    ReportFrameTimes(state, std::move(frameMicros));
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     state.counters["enemies_alive"] = static_cast<double>(EnemyManager::ExistingInstance()->EnemiesInScene());
 }
