@@ -53,6 +53,20 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// How much of the process sits on large pages now, in megabytes (0 where
+// the system does not say).
+double LargePageMegabytes() {
+    std::FILE* file = std::fopen("/proc/self/smaps_rollup", "r");
+    if (file == nullptr) return 0;
+    char line[256];
+    double kilobytes = 0;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::sscanf(line, "AnonHugePages: %lf kB", &kilobytes) == 1) break;
+    }
+    std::fclose(file);
+    return kilobytes / 1024.0;
+}
+
 // Open cells of the arena, shuffled the same way every run, so that any
 // number of enemies stands one to a cell all over the map.
 std::vector<engine::Vector3> SpreadOverTheArena(int count) {
@@ -135,6 +149,7 @@ void BM_BattleFramesWhileTheEnemiesSetOff(benchmark::State& state) {
     constexpr int kLast = 121;
     std::vector<double> frameMicros;
     int alive = 0;
+    double largePages = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<BattleScene>(enemyCount);
@@ -152,12 +167,14 @@ void BM_BattleFramesWhileTheEnemiesSetOff(benchmark::State& state) {
         }
         state.PauseTiming();
         alive = EnemyManager::ExistingInstance()->EnemiesInScene();
+        largePages = LargePageMegabytes();
         scene.reset();
         state.ResumeTiming();
     }
     ReportFrameTimes(state, frameMicros);
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     state.counters["enemies_alive"] = alive;
+    state.counters["large_pages_mb"] = largePages;
 }
 BENCHMARK(BM_BattleFramesWhileTheEnemiesSetOff)
     ->Arg(100)

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeapPages.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/PhysicsWorld.h"
@@ -163,6 +164,7 @@ std::uint64_t SearchVersion(int searchId) { return g_current ? RuntimeAccess::Se
 // ---------------------------------------------------------------- lifetime
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    PreferLargeHeapPages();
     if (g_current) Log::Error("Runtime: a second runtime was created while one is current");
     previous_ = g_current;
     previousMainThread_ = detail::ExchangeMainThread(std::this_thread::get_id());
@@ -233,6 +235,8 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::RunFrame() {
     inFrame_ = true;
+    // What the heap grew by lands on large pages too.
+    PreferLargeHeapPages();
     AdvanceClock();
     http_->Pump();
     AdvanceInput();
