@@ -71,14 +71,15 @@ protected:
     std::vector<engine::Ref<GamePerson>> persons_;
 
 private:
-    std::string sensorName_ = "Sensor";
-    int mask_ = engine::Physics::kAllLayers;
+    // What a check reads comes first, next to the persons found.
     float range_ = 3;
-    engine::Color color_{1, 1, 1, 1};
     int lineOfSightObstacleMask_ = 0;
-    bool invisibleMode_ = false;
-    std::vector<engine::Ref<engine::Collider>> colliders_;
     engine::Vector3 center_{0, 0, 0};
+    bool invisibleMode_ = false;
+    int mask_ = engine::Physics::kAllLayers;
+    engine::Color color_{1, 1, 1, 1};
+    std::string sensorName_ = "Sensor";
+    std::vector<engine::Ref<engine::Collider>> colliders_;
 };
 
 }  // namespace tarnvale

@@ -160,7 +160,12 @@ private:
     bool CanRun() const;
 
     // Components are made by the ten thousand: keep them small (the size
-    // decides the allocation bucket and how many share a cache line).
+    // decides the allocation bucket and how many share a cache line). The
+    // flags a pass reads of every component come first, beside the table
+    // pointer, so that the walk touches one line per component.
+    std::uint8_t passes_ = 0;  // the per-frame handlers its type overrides (detail::kUpdatePass, ...)
+    bool runnable_ = false;    // CanRun(), kept by the runtime on every change, read by the passes
+    bool enabled_ = true;
     GameObject* gameObject_ = nullptr;
     std::vector<Held> subscriptions_;
     std::unique_ptr<std::vector<Receiver>> receivers_;  // most components receive no message
@@ -170,14 +175,11 @@ private:
     int order_ = 0;
     int createdFrame_ = 0;
     std::uint32_t nextListenKey_ = 1;  // never reset, so an old handle never drops a new subscription
-    std::uint8_t passes_ = 0;          // the per-frame handlers its type overrides (detail::kUpdatePass, ...)
-    bool runnable_ = false;            // CanRun(), kept by the runtime on every change, read by the passes
-    bool enabled_ = true;
-    bool created_ = false;      // OnCreate ran
-    bool usesHooks_ = false;    // its type overrides BeforeOnCreate or AfterOnDestroy
-    bool hooked_ = false;       // BeforeOnCreate ran and AfterOnDestroy has not
-    bool enableSent_ = false;   // OnEnable ran without a matching OnDisable
-    bool destroySent_ = false;  // OnDestroy ran
+    bool created_ = false;             // OnCreate ran
+    bool usesHooks_ = false;           // its type overrides BeforeOnCreate or AfterOnDestroy
+    bool hooked_ = false;              // BeforeOnCreate ran and AfterOnDestroy has not
+    bool enableSent_ = false;          // OnEnable ran without a matching OnDisable
+    bool destroySent_ = false;         // OnDestroy ran
     bool started_ = false;
     bool startQueued_ = false;
     bool inRunning_ = false;  // has its slot in the per-frame passes (kept across a pool's reuse)

@@ -7,7 +7,7 @@
 namespace tarnvale::engine {
 
 GameObject::GameObject(std::string name, Scene& scene)
-    : name_(std::move(name)), transform_(new Transform(*this)), scene_(&scene) {}
+    : transform_(new Transform(*this)), scene_(&scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

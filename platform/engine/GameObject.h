@@ -242,17 +242,18 @@ private:
         }
     }
 
-    std::string name_;
-    std::string tag_ = "";
-    std::unique_ptr<Transform> transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    Scene* scene_;
-    std::size_t sceneSlot_ = 0;
-    int layer_ = 0;
+    // What a look-up reads comes first, beside the table pointer; the texts last.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool markedForDestroy_ = false;
+    std::unique_ptr<Transform> transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    int layer_ = 0;
     bool removing_ = false;
+    Scene* scene_;
+    std::size_t sceneSlot_ = 0;
+    std::string name_;
+    std::string tag_ = "";
 };
 
 // Destruction at the end of the frame: OnDisable, OnDestroy (children too),

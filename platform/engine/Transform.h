@@ -108,17 +108,19 @@ private:
         return localRotation_ == Quaternion(1.0f, 0.0f, 0.0f, 0.0f) && localScale_ == Vector3(1.0f);
     }
 
-    GameObject* gameObject_;
+    // What a read of the world pose needs comes first, beside the table
+    // pointer; the owner and the children last.
+    mutable bool stale_ = true;  // the world values below need recomputing
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable Vector3 worldPosition_{0, 0, 0};
+    int colliders_ = 0;  // colliders of this object in the collision world, told of every move
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
-    mutable Vector3 worldPosition_{0, 0, 0};
-    mutable Quaternion worldRotation_{1, 0, 0, 0};
-    mutable Vector3 worldScale_{1, 1, 1};
-    int colliders_ = 0;          // colliders of this object in the collision world, told of every move
-    mutable bool stale_ = true;  // the world values above need recomputing
+    GameObject* gameObject_;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace tarnvale::engine

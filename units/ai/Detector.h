@@ -27,10 +27,11 @@ protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    std::string sensorName_;
-    MemoryKey variableName_;
-    PersonType personType_ = PersonType::Neutral;
+    // What a tick reads first; the sensor's name only finds it once.
     engine::Ref<Sensor> sensor_;
+    PersonType personType_ = PersonType::Neutral;
+    MemoryKey variableName_;
+    std::string sensorName_;
 };
 
 }  // namespace tarnvale

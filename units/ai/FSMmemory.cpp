@@ -31,7 +31,7 @@ KeyIds& InternedKeys() {
 }
 }  // namespace
 
-MemoryKey::MemoryKey(std::string_view text) : text_(text), id_(Intern(text)) {}
+MemoryKey::MemoryKey(std::string_view text) : id_(Intern(text)), text_(text) {}
 
 std::optional<std::uint32_t> MemoryKey::Find(std::string_view text) {
     const KeyIds& ids = InternedKeys();

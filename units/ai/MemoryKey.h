@@ -26,8 +26,9 @@ public:
     static std::uint32_t Intern(std::string_view text);
 
 private:
-    std::string text_;
+    // The id first: a tick reads only the id.
     std::uint32_t id_ = 0;
+    std::string text_;
 };
 
 }  // namespace tarnvale

@@ -31,7 +31,8 @@ std::uint64_t MindNewToken() {
 
 Mind::Mind() : memory_(std::make_unique<FSMmemory>()), startedToken_(MindNewToken()), tickToken_(MindNewToken()) {}
 
-Mind::~Mind() = default;
+// The tree goes first, before the memory, the sensors and the asset it came from.
+Mind::~Mind() { root_.reset(); }
 
 void Mind::Configure(const Settings& settings) {
     sensors_ = settings.sensors;

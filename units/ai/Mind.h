@@ -76,22 +76,23 @@ protected:
     void OnDestroy() override { Release(); }
 
 private:
+    // What a tick reads comes first.
     bool isActive_ = true;
     bool isPause_ = false;
     bool released_ = false;
-    std::vector<engine::Ref<Sensor>> sensors_;
-    std::shared_ptr<const AIAsset> aiTree_;
+    std::unique_ptr<Root> root_;
     std::unique_ptr<FSMmemory> memory_;
-    std::vector<Node*> activatedNodes_;
-    std::vector<Node*> copyActivatedNodes_;
     // Nodes carrying startedToken_ are in activatedNodes_; those carrying
     // tickToken_ ran in the current tick.
     std::uint64_t startedToken_;
     std::uint64_t tickToken_;
-    std::unique_ptr<Root> root_;
+    std::vector<Node*> activatedNodes_;
+    std::vector<Node*> copyActivatedNodes_;
     engine::Ref<GamePerson> avatar_;
     // The avatar's operations, looked up with it: valid while avatar_ lives.
     PersonActions* actions_ = nullptr;
+    std::vector<engine::Ref<Sensor>> sensors_;
+    std::shared_ptr<const AIAsset> aiTree_;
 };
 
 }  // namespace tarnvale

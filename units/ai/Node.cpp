@@ -14,7 +14,7 @@ namespace {
 engine::Static<std::uint64_t> idCounter{0};
 }  // namespace
 
-Node::Node(std::string_view namePrefix) { name_ = std::string(namePrefix) + Id(); }
+Node::Node(std::string_view namePrefix) { texts_->name = std::string(namePrefix) + Id(); }
 
 std::string Node::NewId() {
     const std::time_t now = std::time(nullptr);
@@ -26,8 +26,8 @@ std::string Node::NewId() {
 }
 
 const std::string& Node::Id() {
-    if (id_.empty()) id_ = NewId();
-    return id_;
+    if (texts_->id.empty()) texts_->id = NewId();
+    return texts_->id;
 }
 
 void Node::AddChilds(std::span<const NodePtr> nodes) {
@@ -57,7 +57,7 @@ void Node::TreeTraversal(const std::function<void(Node&)>& action) {
 }
 
 Node* Node::FindNodeById(std::string_view nodeId) {
-    if (id_ == nodeId) return this;
+    if (texts_->id == nodeId) return this;
     for (const NodePtr& child : childs_) {
         if (Node* found = child->FindNodeById(nodeId)) return found;
     }
@@ -77,9 +77,9 @@ void Node::StopAction(Mind& mind) {
 }
 
 Node& Node::CopyTo(Node& node) const {
-    node.name_ = name_;
+    node.texts_->name = texts_->name;
     node.repeat_ = repeat_;
-    node.id_ = id_;
+    node.texts_->id = texts_->id;
     node.state_ = state_;
     node.childs_.clear();
     node.childs_.reserve(childs_.size());
@@ -90,7 +90,7 @@ Node& Node::CopyTo(Node& node) const {
 std::string Node::Serialize() {
     nlohmann::ordered_json object;
     object["nodeType"] = std::string(KindName());
-    object["nodeName"] = name_;
+    object["nodeName"] = texts_->name;
     object["repeatType"] = static_cast<std::int32_t>(repeat_);
     object["nodeId"] = Id();
     std::string childIds;
@@ -105,12 +105,12 @@ std::string Node::Serialize() {
 }
 
 void Node::ReadFrame(const NodeData& data) {
-    name_ = data.Text("nodeName");
+    texts_->name = data.Text("nodeName");
     repeat_ = static_cast<RepeatType>(data.Int("repeatType", 0, 0, 2));
     if (data.Has("nodeId")) {
         std::string stored = data.Text("nodeId");
         // An empty stored id would match nothing and be replaced on first use anyway.
-        if (!stored.empty()) id_ = std::move(stored);
+        if (!stored.empty()) texts_->id = std::move(stored);
     }
 }
 

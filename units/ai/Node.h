@@ -39,15 +39,15 @@ public:
     [[nodiscard]] bool SwapChilds(int fromIndex, int toIndex);
 
     NodeActionResult State() const { return state_; }
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return texts_->name; }
+    void SetName(std::string name) { texts_->name = std::move(name); }
     RepeatType Repeat() const { return repeat_; }
     void SetRepeat(RepeatType repeat) { repeat_ = repeat; }
     // The id, made on first request when empty.
     const std::string& Id();
     // The id as stored, possibly empty.
-    const std::string& StoredId() const { return id_; }
-    void SetId(std::string id) { id_ = std::move(id); }
+    const std::string& StoredId() const { return texts_->id; }
+    void SetId(std::string id) { texts_->id = std::move(id); }
 
     // This node, then every child's subtree in order.
     void TreeTraversal(const std::function<void(Node&)>& action);
@@ -90,7 +90,7 @@ protected:
 
 private:
     // What a tick reads and writes comes first, so that it shares a cache
-    // line with the table pointer; the texts come last.
+    // line with the table pointer; the texts sit apart.
     RepeatType repeat_ = RepeatType::Default;
 
     friend class Mind;
@@ -101,8 +101,13 @@ private:
     std::uint64_t startedMark_ = 0;
     std::uint64_t ranMark_ = 0;
     std::vector<NodePtr> childs_;
-    std::string name_;
-    std::string id_;
+    // Only the loader, the editor and the look-ups by id read the texts:
+    // kept apart, they leave a kind's own fields on the node's first lines.
+    struct Texts {
+        std::string name;
+        std::string id;
+    };
+    std::unique_ptr<Texts> texts_ = std::make_unique<Texts>();
 };
 
 }  // namespace tarnvale

@@ -44,10 +44,10 @@ protected:
 
 private:
     SelectorType type_ = SelectorType::NullOrNot;
-    MemoryKey variableName_;
-    MemoryKey anotherVariableName_;
     Node* trueBranch_ = nullptr;
     Node* falseBranch_ = nullptr;
+    MemoryKey variableName_;
+    MemoryKey anotherVariableName_;
 };
 
 }  // namespace tarnvale

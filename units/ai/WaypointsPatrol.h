@@ -46,12 +46,12 @@ protected:
     void WriteOwnKeys(nlohmann::ordered_json& object) const override;
 
 private:
-    MemoryKey routeName_;
-    MemoryKey variableName_;
-    PatrolMode mode_ = PatrolMode::Once;
     MoveToPoint* move_ = nullptr;
     engine::Ref<Route> route_;
+    PatrolMode mode_ = PatrolMode::Once;
     bool reportedNoRoute_ = false;
+    MemoryKey variableName_;
+    MemoryKey routeName_;
 };
 
 }  // namespace tarnvale
