@@ -237,17 +237,21 @@ std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, C
             if (!first || ranked < *first) first = ranked;
         }
     }
-    if (first && first->first < layout_.cellSize * layout_.cellSize) {
-        const int cell = first->second;
-        if (flooded) {
-            if (reach_.Reached(cell)) return answer(cell);
-        } else if (Reachable(from, cell, mask, passable)) {
-            return cell;
-        } else {
-            flooded = true;
-            ++floods_;
-            KeepReach(from, mask);
-        }
+    // Orders mostly aim at open ground the unit can walk to: one path search
+    // settles them. A search that finds no way has visited every cell
+    // reachable from the start, which then answers for the rest.
+    const auto settles = [&](int cell) {
+        if (flooded) return reach_.Reached(cell);
+        if (Reachable(from, cell, mask, passable)) return true;
+        flooded = true;
+        ++floods_;
+        KeepReach(from, mask);
+        return false;
+    };
+    // Only answers the flood gave are kept for the crowd.
+    const auto found = [&](int cell) { return flooded ? answer(cell) : std::optional<int>(cell); };
+    if (first && first->first < layout_.cellSize * layout_.cellSize && settles(first->second)) {
+        return found(first->second);
     }
     // Nearest first, ties to the smaller index: the order the ring walk ranks by.
     ranked_.clear();
@@ -259,19 +263,8 @@ std::optional<int> Grid::NearestReachableInRings(const engine::Vector3& point, C
         }
     }
     std::sort(ranked_.begin(), ranked_.end());
-    // Orders mostly aim at open ground the unit can walk to: one path search
-    // settles them. A search that finds no way has visited every cell
-    // reachable from the start, which then answers for the rest.
     for (const auto& [distance, cell] : ranked_) {
-        if (flooded) {
-            if (reach_.Reached(cell)) return answer(cell);
-            continue;
-        }
-        if (Reachable(from, cell, mask, passable)) return cell;
-        // The search that found no way has visited every cell reachable from the start.
-        flooded = true;
-        ++floods_;
-        KeepReach(from, mask);
+        if (settles(cell)) return found(cell);
     }
     if (flooded) return answer(std::nullopt);
     return std::nullopt;
