@@ -749,6 +749,19 @@ protected:
             client_->SendText(Bulk(kFrameText), 0);
         }
     }
+
+    // The send queue once the writer has stalled on the full socket: read
+    // while the writer still moves frames out, the count is too high.
+    int StalledSendingQueueCount() {
+        int count = client_->SendingQueueCount();
+        for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+            std::this_thread::sleep_for(200ms);
+            const int now = client_->SendingQueueCount();
+            if (now == count) break;
+            count = now;
+        }
+        return count;
+    }
 };
 
 TEST_F(ClientSlowPeerTest, TheHeartbeatAnswerGoesOutAheadOfTheBacklog) {
@@ -787,7 +800,7 @@ TEST_F(ClientSlowPeerTest, CloseDropsTheFramesNotYetSent) {
     auto& client = MakeClient(Roomy());
     ConnectOpen();
     FillBacklog();
-    const int waiting = client.SendingQueueCount();
+    const int waiting = StalledSendingQueueCount();
     ASSERT_GT(waiting, 0);
     client.Disconnect();
     EXPECT_EQ(client.SendingQueueCount(), 0);
